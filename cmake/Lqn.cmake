@@ -1,0 +1,27 @@
+# lqn_library(<name> [DIRS dir...] [DEPS target...])
+# A static library of every .cpp file directly inside the given folders
+# (relative to the calling CMakeLists.txt; default: its own folder).
+function(lqn_library name)
+  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  if(NOT A_DIRS)
+    set(A_DIRS .)
+  endif()
+  set(srcs)
+  foreach(dir IN LISTS A_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND srcs ${found})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# lqn_test(<name> [DEPS target...])
+# One GoogleTest executable of every .cpp file in the calling folder.
+function(lqn_test name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LQN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
