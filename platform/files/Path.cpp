@@ -1,5 +1,8 @@
 #include "platform/files/Path.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/rtl/Encoding.h"
 
 namespace rtl {
@@ -16,6 +19,17 @@ std::string ToLinuxPath(std::string_view windowsPath) {
     i += len;
   }
   return Cp932ToUtf8(out);
+}
+
+std::string HostFolder() {
+  if (const char* root = std::getenv("LQN_HOST_ROOT"); root && *root) {
+    std::string folder = root;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+  }
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
 }
 
 std::string FromLinuxPath(std::string_view linuxPath) {

@@ -12,6 +12,11 @@ namespace rtl {
 // to letter case; a component that does not exist keeps the case it was given.
 std::string ToLinuxPath(std::string_view windowsPath);
 
+// The host folder: the folder of the running host program, or the value of
+// the environment variable LQN_HOST_ROOT when it is set. A Linux path (UTF-8)
+// without a trailing "/".
+std::string HostFolder();
+
 // The CP932 Windows-form path for a Linux path ("/" becomes "\").
 std::string FromLinuxPath(std::string_view linuxPath);
 
