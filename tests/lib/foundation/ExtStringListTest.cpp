@@ -128,7 +128,7 @@ TEST_F(PackedFile, DamagedFilesAreReportedNotTrusted) {
   for (const std::string& image : cases) {
     dir.Write("bad.tin", image);
     TExtStringList list;
-    EXPECT_THROW(list.LoadFromBinFile(path.substr(0, path.size() - 8) + "bad.tin"), rtl::EInOutError);
+    EXPECT_THROW(list.LoadFromBinFile(dir / "bad.tin"), rtl::EInOutError);
     EXPECT_FALSE(IsReadableBinFile(dir / "bad.tin"));
   }
 }
