@@ -34,6 +34,10 @@ namespace {
 // unbounded memory.
 constexpr int kMaxWidth = 4096;
 
+// Precision of reals: 1 to 18 significant digits.
+constexpr int kMaxPrecision = 18;
+constexpr size_t kKeptDigits = kMaxPrecision + 2;
+
 // A finite decimal number: value = (neg ? -1 : 1) * 0.d1d2d3... * 10^exp.
 // digits holds no leading and no trailing zeros; empty digits is zero.
 struct Decimal {
@@ -95,8 +99,9 @@ Decimal FromDouble(double v) {
   auto res = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::scientific, 800);
   std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
   size_t e = s.find('e');
-  d.digits.reserve(e);
-  for (size_t i = 0; i < e; ++i)
+  // Rounding half away from zero to at most 18 significant digits looks at
+  // the 19th digit only, so the exact digits after the 20th are not kept.
+  for (size_t i = 0; i < e && d.digits.size() < kKeptDigits; ++i)
     if (s[i] != '.') d.digits.push_back(s[i]);
   int x = 0;
   std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), x);
@@ -153,7 +158,7 @@ std::string GeneralText(const Decimal& d, int precision, int expDigits) {
 
 std::string FormatDecimal(Decimal d, TFloatFormat format, int precision, int digits) {
   if (precision < 1) precision = 1;
-  if (precision > 18) precision = 18;
+  if (precision > kMaxPrecision) precision = kMaxPrecision;
   d.RoundToSignificant(precision);
   switch (format) {
     case TFloatFormat::General:

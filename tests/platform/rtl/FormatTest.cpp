@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <charconv>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,7 +124,9 @@ TEST(Format, Texts) {
       {"%.4s", {"a表示"}, "a表"},
       {"%5.3s|", {"a表示"}, "  a表|"},
       {"%-7s|", {"規格値"}, "規格値 |"},
+      {"%s|", {static_cast<const char*>(nullptr)}, "|"},
   });
+  EXPECT_EQ(Format("%s-%s", {std::string("tem") + "porary", "x"}), "temporary-x");
 }
 
 TEST(Format, IndexAndStar) {
@@ -186,6 +191,8 @@ TEST(Format, RoundingRule) {
       {"%.2f", {2.675}, "2.67"},
       {"%.2f", {1.005}, "1.00"},
       {"%.1f", {0.25}, "0.3"},
+      {"%.2f", {-0.005}, "-0.01"},
+      {"%.17e", {1350608663292032.25}, "1.3506086632920323E+015"},
       {"%.17f", {0.1}, "0.10000000000000001"},
       {"%.2n", {2.675}, "2.67"},
   });
@@ -428,6 +435,64 @@ TEST(Format, FloatFormatsMatchFloatToStrF) {
     EXPECT_EQ(Format("%.7g", {v}), rtl::FloatToStrF(v, TFloatFormat::General, 7, 0));
     EXPECT_EQ(Format("%.3f", {v}), rtl::FloatToStrF(v, TFloatFormat::Fixed, 18, 3));
     EXPECT_EQ(Format("%n", {v}), rtl::FloatToStrF(v, TFloatFormat::Number, 18, 2));
+  }
+}
+
+// Random doubles (fixed seed) against std::to_chars, which rounds the exact
+// value correctly, half to even: apart from exact ties (skipped here, tested
+// in the tables) rounding half away from zero must give the same digits.
+bool IsExactTie(double v, int precision) {
+  char buf[1024];
+  auto r = std::to_chars(buf, buf + sizeof(buf), std::fabs(v), std::chars_format::scientific, 800);
+  std::string s(buf, r.ptr);
+  std::string digits;
+  for (char c : s.substr(0, s.find('e')))
+    if (c != '.') digits += c;
+  return digits[precision] == '5' && digits.find_first_not_of('0', precision + 1) == std::string::npos;
+}
+
+std::string ToCharsExponent(double v, int precision) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::scientific, precision - 1);
+  std::string s(buf, r.ptr);
+  size_t e = s.find('e');
+  std::string exp = s.substr(e + 2);
+  while (exp.size() < 3) exp.insert(exp.begin(), '0');
+  return s.substr(0, e) + "E" + s[e + 1] + exp;
+}
+
+TEST(FloatToStrF, ExponentDigitsMatchCorrectRounding) {
+  std::mt19937_64 rng(20240611);
+  int checked = 0;
+  for (int n = 0; n < 20000; ++n) {
+    uint64_t bits = rng();
+    double v;
+    static_assert(sizeof(v) == sizeof(bits));
+    std::memcpy(&v, &bits, sizeof(v));
+    if (!std::isfinite(v) || v == 0) continue;
+    for (int p : {1, 5, 15, 17}) {
+      std::string ours = rtl::FloatToStrF(v, TFloatFormat::Exponent, p, 3);
+      if (ours != ToCharsExponent(v, p)) {
+        ASSERT_TRUE(IsExactTie(v, p)) << ours << " " << p;
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 19000);
+}
+
+// Seventeen significant digits always read back to the same double.
+TEST(FloatToStrF, SeventeenDigitsRoundTrip) {
+  std::mt19937_64 rng(7);
+  for (int n = 0; n < 20000; ++n) {
+    uint64_t bits = rng();
+    double v;
+    std::memcpy(&v, &bits, sizeof(v));
+    if (!std::isfinite(v)) continue;
+    std::string g = rtl::FloatToStrF(v, TFloatFormat::General, 17, 0);
+    std::string e = rtl::FloatToStrF(v, TFloatFormat::Exponent, 17, 0);
+    ASSERT_EQ(rtl::StrToFloat(g), v) << g;
+    ASSERT_EQ(rtl::StrToFloat(e), v) << e;
   }
 }
 
