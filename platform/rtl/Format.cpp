@@ -264,7 +264,7 @@ public:
         ++i;
         continue;
       }
-      i = Spec(i, out);
+      i = Directive(i, out);
     }
     return out;
   }
@@ -277,7 +277,7 @@ private:
     return args_[next_++];
   }
 
-  // A number in the spec: digits or "*" (the next argument, an integer),
+  // A number in a directive: digits or "*" (the next argument, an integer),
   // 0 to kMaxWidth. Returns false when neither is there.
   bool Number(size_t& i, long& value) {
     if (i < fmt_.size() && fmt_[i] == '*') {
@@ -302,7 +302,7 @@ private:
     return false;
   }
 
-  size_t Spec(size_t i, std::string& out) {
+  size_t Directive(size_t i, std::string& out) {
     long width = -1, prec = -1, n = 0;
     bool left = false;
     bool haveNumber = Number(i, n);

@@ -131,7 +131,7 @@ TEST(Format, Texts) {
 
 TEST(Format, IndexAndStar) {
   CheckTable({
-      // An index moves the argument cursor; the next plain spec takes the one after it.
+      // An index moves the argument cursor; the next plain directive takes the one after it.
       {"%d %d %0:d %d", {10, 20}, "10 20 10 20"},
       {"%2:s %1:s %0:s", {"1st", "2nd", "3rd"}, "3rd 2nd 1st"},
       {"%1:d %d", {1, 2, 3}, "2 3"},
@@ -310,7 +310,7 @@ TEST(Format, MalformedOrUnfittingThrows) {
     std::vector<FormatArg> args;
   };
   const std::vector<Bad> table = {
-      // Malformed specs.
+      // Malformed directives.
       {"%", {}},
       {"abc%", {1}},
       {"%5", {1}},
