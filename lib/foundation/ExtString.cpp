@@ -140,7 +140,7 @@ std::string DropThousandsCommas(std::string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     size_t len = rtl::CharLenAt(text, i);
-    bool drop = len == 1 && text[i] == ',' && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() &&
+    bool drop = text[i] == ',' && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() &&
                 IsDigit(text[i + 1]);
     if (!drop) out.append(text.substr(i, len));
     i += len;
@@ -299,7 +299,7 @@ int TKstring::StrToIntEx(std::string_view text) { return TruncToInt32(StrToFloat
 int32_t TKstring::ParseHexAt(std::string_view text, int& pos) {
   if (pos < 1) return 0;
   size_t i = static_cast<size_t>(pos) - 1;
-  while (i < text.size() && !(text[i] == '$' && rtl::CharLenAt(text, i) == 1)) i += rtl::CharLenAt(text, i);
+  while (i < text.size() && text[i] != '$') i += rtl::CharLenAt(text, i);
   if (i >= text.size()) return 0;
   uint32_t value = 0;
   size_t j = i + 1;
@@ -416,14 +416,16 @@ void TKstring::SplitWords(std::string_view s, rtl::TStringList& list) {
 }
 
 std::string TKstring::FileBaseName(std::string_view path) {
+  // Stepping by characters never looks at a trail byte, so a 0x5C trail byte
+  // is not taken for a backslash.
   size_t nameBegin = 0;
   for (size_t i = 0; i < path.size(); i += rtl::CharLenAt(path, i)) {
-    if (rtl::CharLenAt(path, i) == 1 && (path[i] == '\\' || path[i] == '/' || path[i] == ':')) nameBegin = i + 1;
+    if (path[i] == '\\' || path[i] == '/' || path[i] == ':') nameBegin = i + 1;
   }
   std::string_view name = path.substr(nameBegin);
   size_t dot = std::string_view::npos;
   for (size_t i = 0; i < name.size(); i += rtl::CharLenAt(name, i)) {
-    if (name[i] == '.' && rtl::CharLenAt(name, i) == 1) dot = i;
+    if (name[i] == '.') dot = i;
   }
   return std::string(name.substr(0, dot));
 }
