@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 
 namespace {
@@ -150,16 +151,6 @@ std::string DropThousandsCommas(std::string_view text) {
 
 unsigned char RotateRight2(unsigned char b) { return static_cast<unsigned char>((b >> 2) | (b << 6)); }
 unsigned char RotateLeft2(unsigned char b) { return static_cast<unsigned char>((b << 2) | (b >> 6)); }
-
-// 0-based position of pattern in s at a character start at or after byte
-// index from; npos when absent or when the pattern is empty.
-size_t FindAtCharStart(std::string_view s, std::string_view pattern, size_t from) {
-  if (pattern.empty()) return std::string_view::npos;
-  for (size_t i = 0; i < s.size() && s.size() - i >= pattern.size(); i += rtl::CharLenAt(s, i)) {
-    if (i >= from && s.compare(i, pattern.size(), pattern) == 0) return i;
-  }
-  return std::string_view::npos;
-}
 
 }  // namespace
 
@@ -401,17 +392,13 @@ std::string TKstring::GetLine(std::string_view s, int n) {
 
 void TKstring::SplitWords(std::string_view s, rtl::TStringList& list) {
   list.Clear();
-  // Trim like the run time's Trim: codes up to blank at both ends.
-  size_t begin = 0, end = s.size();
-  while (begin < end && static_cast<unsigned char>(s[begin]) <= ' ') ++begin;
-  while (end > begin && static_cast<unsigned char>(s[end - 1]) <= ' ') --end;
-  while (begin < end) {
-    size_t word = begin;
-    while (word < end && s[word] != ' ') word += rtl::CharLenAt(s, word);
-    word = std::min(word, end);
-    list.Add(std::string(s.substr(begin, word - begin)));
-    begin = word;
-    while (begin < end && s[begin] == ' ') ++begin;
+  const std::string text = rtl::Trim(s);
+  for (size_t begin = 0; begin < text.size();) {
+    size_t end = begin;
+    while (end < text.size() && text[end] != ' ') end += rtl::CharLenAt(text, end);
+    list.Add(text.substr(begin, end - begin));
+    begin = end;
+    while (begin < text.size() && text[begin] == ' ') ++begin;
   }
 }
 
@@ -491,8 +478,7 @@ TKstring& GlobalKstring() {
 }
 
 int PosFrom(int from, std::string_view pattern, std::string_view s) {
-  const size_t i = FindAtCharStart(s, pattern, static_cast<size_t>(std::max(from, 1)) - 1);
-  return i == std::string_view::npos ? 0 : static_cast<int>(i) + 1;
+  return static_cast<int>(rtl::PosEx(pattern, s, static_cast<size_t>(std::max(from, 1))));
 }
 
 std::string ReplaceFrom(int from, std::string_view s, std::string_view pattern, std::string_view replacement) {
