@@ -39,7 +39,7 @@ bool IsAngleType(int32_t type) { return type == 1 || type == 2 || type == 4 || t
 
 }  // namespace
 
-TYekData::TYekData() { BindYekDll(); }
+TYekData::TYekData(TYekDllExports exports) { BindYekDll(exports); }
 
 void TYekData::SetHostFunctions(TGetYekDllVersion version, TGetYekDllData data, TGetYekDllKshData kshData) {
   SetYekHostCallbacks(version, data, kshData);
@@ -171,7 +171,7 @@ int32_t MaxMinQuery(int32_t item, int32_t first, int32_t last, int32_t valueKind
   return r.ResultInt;
 }
 
-// A range statistic with Option and ValueKind (codes 107, 108, 118).
+// A range statistic with Option and ValueKind (codes 107, 108, 114, 118).
 std::string OptionStatQuery(int32_t code, int32_t item, int32_t first, int32_t last, int32_t option,
                             int32_t valueKind, int32_t flag) {
   TYekDll r = RangeRequest(code, item, first, last);
@@ -464,6 +464,31 @@ double TYekData::GetHistogramScale(const std::vector<int32_t>& items, int32_t fi
   r.ValueKind = valueKind;
   SendYekRequest(r);
   return r.ResultValue;
+}
+
+double TYekData::GetChartStep(const std::vector<int32_t>& items, int32_t first, int32_t last, int32_t a, int32_t b,
+                              int32_t d) {
+  TYekDll r = ScaleRequest(YekCode::ChartStep, items, first, last, a, b, 0, d);
+  SendYekRequest(r);
+  return r.ResultValue;
+}
+
+double TYekData::GetHistogramStep(const std::vector<int32_t>& items, int32_t first, int32_t last, int32_t a,
+                                  int32_t b, int32_t d, int32_t valueKind) {
+  TYekDll r = ScaleRequest(YekCode::HistogramStep, items, first, last, a, b, 0, d);
+  r.ValueKind = valueKind;
+  SendYekRequest(r);
+  return r.ResultValue;
+}
+
+std::string TYekData::GetDiffExtremeText(int32_t item, int32_t first, int32_t last, int32_t valueKind,
+                                         int32_t side) {
+  return OptionStatQuery(YekCode::DiffExtreme, item, first, last, side, valueKind, 1);
+}
+
+std::string TYekData::GetDiffExtremeRaw(int32_t item, int32_t first, int32_t last, int32_t valueKind,
+                                        int32_t side) {
+  return OptionStatQuery(YekCode::DiffExtreme, item, first, last, side, valueKind, 0);
 }
 
 std::string TYekData::GetKikakuMoji(int32_t item, int32_t kind) {

@@ -9,13 +9,14 @@
 
 #include "prf/src/Tools_YekWin/YekCursors.h"
 #include "prf/src/Tools_YekWin/YekDll.h"
+#include "prf/src/Tools_YekWin/YekHost.h"
 
 // Value-kind, tolerance-kind and side arguments take the values of
 // YekValueKind, YekKikakuKind and YekSide. Item and point numbers run from 1.
 class TYekData {
 public:
   // Binds the host data library when it is present (see BindYekDll).
-  TYekData();
+  explicit TYekData(TYekDllExports exports = TYekDllExports::All);
   virtual ~TYekData() = default;
   TYekData(const TYekData&) = delete;
   TYekData& operator=(const TYekData&) = delete;
@@ -123,6 +124,16 @@ public:
                        int32_t c, int32_t d);
   double GetHistogramScale(const std::vector<int32_t>& items, int32_t first, int32_t last, int32_t a,
                            int32_t b, int32_t c, int32_t d, int32_t valueKind);
+
+  // The fixed-layout plug-in's chart step and histogram class width (the
+  // scale requests without Option), and its difference extremes: side 2 the
+  // maximum, 1 the minimum.
+  double GetChartStep(const std::vector<int32_t>& items, int32_t first, int32_t last, int32_t a, int32_t b,
+                      int32_t d);
+  double GetHistogramStep(const std::vector<int32_t>& items, int32_t first, int32_t last, int32_t a, int32_t b,
+                          int32_t d, int32_t valueKind);
+  std::string GetDiffExtremeText(int32_t item, int32_t first, int32_t last, int32_t valueKind, int32_t side);
+  std::string GetDiffExtremeRaw(int32_t item, int32_t first, int32_t last, int32_t valueKind, int32_t side);
 
   // From the host data library only; a kind outside 1 to 3 raises
   // "Assertion failure". Empty when the library is not bound.

@@ -49,7 +49,7 @@ std::string YekDllPath() {
   return std::filesystem::absolute(rtl::ToLinuxPath(windowsPath)).lexically_normal().string();
 }
 
-bool BindYekDll() {
+bool BindYekDll(TYekDllExports exports) {
   const std::string path = YekDllPath();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
@@ -62,9 +62,12 @@ bool BindYekDll() {
   f.Version = Lookup<TGetYekDllVersion>(handle, kYekDllVersionName);
   f.Data = Lookup<TGetYekDllData>(handle, kYekDllDataName);
   f.KshData = Lookup<TGetYekDllKshData>(handle, kYekDllKshDataName);
-  f.KmkTextData = Lookup<TGetYekDllKmkTextData>(handle, kYekDllKmkTextDataName);
-  f.KikTitleData = Lookup<TGetYekDllKikTitleData>(handle, kYekDllKikTitleDataName);
-  const bool complete = f.Version && f.Data && f.KshData && f.KmkTextData && f.KikTitleData;
+  bool complete = f.Version && f.Data && f.KshData;
+  if (exports == TYekDllExports::All) {
+    f.KmkTextData = Lookup<TGetYekDllKmkTextData>(handle, kYekDllKmkTextDataName);
+    f.KikTitleData = Lookup<TGetYekDllKikTitleData>(handle, kYekDllKikTitleDataName);
+    complete = complete && f.KmkTextData && f.KikTitleData;
+  }
   ReleaseLibrary();
   if (!complete || f.Version(nullptr) < kYekDllMinVersion) {
     dlclose(handle);

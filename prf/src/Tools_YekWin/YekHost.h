@@ -24,11 +24,16 @@ TYekHostFunctions YekHostFunctions();
 // below the host folder.
 std::string YekDllPath();
 
-// Binds the five functions of the host data library at YekDllPath, loaded by
-// that absolute path only. No file: nothing changes. A failed load, a missing
+// The functions a plug-in takes from the host data library: the
+// attribute-driven plug-in all five, the fixed-layout plug-in the version,
+// data and related-data functions only.
+enum class TYekDllExports { All, DataOnly };
+
+// Binds the functions of the host data library at YekDllPath, loaded by that
+// absolute path only. No file: nothing changes. A failed load, a missing
 // function or a version below 100 releases the library and leaves none of its
 // functions bound. Returns whether the library is bound.
-bool BindYekDll();
+bool BindYekDll(TYekDllExports exports = TYekDllExports::All);
 
 // The host's version, data and related-data functions, which replace those of
 // the library.

@@ -32,7 +32,9 @@ inline std::function<int32_t(TYekDll&)>& Responder() {
 inline int32_t RecordingData(TYekDll* r) {
   TRecordedRequest rec{*r, {}};
   size_t n = 0;
-  if (r->Code == YekCode::ChartScale || r->Code == YekCode::HistogramScale) n = r->IntParam + 1;
+  if (r->Code == YekCode::ChartScale || r->Code == YekCode::HistogramScale || r->Code == YekCode::ChartStep ||
+      r->Code == YekCode::HistogramStep)
+    n = r->IntParam + 1;
   if (r->Code == YekCode::PointDate || r->Code == YekCode::ItemPointDate) n = r->IntParam;
   if (r->Items) rec.Items.assign(r->Items, r->Items + n);
   Recorded().push_back(rec);

@@ -210,6 +210,16 @@ const TQueryCase kCases[] = {
     {"HistogramScale", [](Y& y) { y.GetHistogramScale({3, 5}, 1, 20, 1, 3, 2, 5, 4); },
      {.Code = 241, .FirstPoint = 1, .LastPoint = 20, .IntParam = 1, .ValueKind = 4, .KikakuKind = 1, .Option2 = 3,
       .Option = 2, .DisplayFlag = 5, .Items = {3, 5}}},
+    {"ChartStep", [](Y& y) { y.GetChartStep({3, 5, 8}, 1, 20, 1, 3, 5); },
+     {.Code = 110, .FirstPoint = 1, .LastPoint = 20, .IntParam = 2, .KikakuKind = 1, .Option2 = 3, .DisplayFlag = 5,
+      .Items = {3, 5, 8}}},
+    {"HistogramStep", [](Y& y) { y.GetHistogramStep({3}, 1, 20, 1, 3, 5, 4); },
+     {.Code = 111, .FirstPoint = 1, .LastPoint = 20, .IntParam = 0, .ValueKind = 4, .KikakuKind = 1, .Option2 = 3,
+      .DisplayFlag = 5, .Items = {3}}},
+    {"DiffExtremeText", [](Y& y) { y.GetDiffExtremeText(3, 4, 9, 2, 1); },
+     {.Code = 114, .FirstPoint = 4, .LastPoint = 9, .Item = 3, .ValueKind = 2, .Option = 1, .DisplayFlag = 1}},
+    {"DiffExtremeRaw", [](Y& y) { y.GetDiffExtremeRaw(3, 4, 9, 2, 1); },
+     {.Code = 114, .FirstPoint = 4, .LastPoint = 9, .Item = 3, .ValueKind = 2, .Option = 1}},
 };
 
 class QueryFields : public RecordingTest, public ::testing::WithParamInterface<TQueryCase> {};

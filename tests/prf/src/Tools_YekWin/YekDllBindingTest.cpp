@@ -60,6 +60,19 @@ TEST_F(Binding, PathIsAbsoluteBelowTheHostFolder) {
   EXPECT_EQ(path, (host_ / "relative" / "Common Files" / "Bin" / "YekDll.so").string());
 }
 
+TEST_F(Binding, DataOnlyBindingNeedsNoTextFunctions) {
+  Install(YEKDLL_PARTIAL, host_, kLibraryPlace);
+  TYekData data(TYekDllExports::DataOnly);
+  EXPECT_TRUE(Bound(data));
+  EXPECT_EQ(data.GetKikakuMoji(1, 1), "");
+}
+
+TEST_F(Binding, DataOnlyBindingStillNeedsVersion100) {
+  Install(YEKDLL_OLD, host_, kLibraryPlace);
+  TYekData data(TYekDllExports::DataOnly);
+  EXPECT_FALSE(Bound(data));
+}
+
 TEST_F(Binding, FailedRebindReleasesTheEarlierLibrary) {
   Install(YEKDLL_GOOD, host_, kLibraryPlace);
   TYekData first;
