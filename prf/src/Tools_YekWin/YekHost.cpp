@@ -45,8 +45,9 @@ TYekHostFunctions YekHostFunctions() {
 }
 
 std::string YekDllPath() {
-  std::string windowsPath = rtl::FromLinuxPath(rtl::HostFolder()) + "\\Common Files\\Bin\\YekDll.so";
-  return std::filesystem::absolute(rtl::ToLinuxPath(windowsPath)).lexically_normal().string();
+  const std::string windowsPath = rtl::FromLinuxPath(rtl::HostFolder()) + "\\Common Files\\Bin\\YekDll.so";
+  std::error_code ec;
+  return std::filesystem::absolute(rtl::ToLinuxPath(windowsPath), ec).lexically_normal().string();
 }
 
 bool BindYekDll(TYekDllExports exports) {

@@ -21,7 +21,7 @@ struct TYekHostFunctions {
 TYekHostFunctions YekHostFunctions();
 
 // The absolute path of the host data library: "Common Files\Bin\YekDll.so"
-// below the host folder.
+// below the host folder; empty when the current folder cannot be read.
 std::string YekDllPath();
 
 // The functions a plug-in takes from the host data library: the
