@@ -6,7 +6,7 @@
 #include <ctime>
 #include <set>
 
-#include "tests/platform/files/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "tests/platform/files/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
