@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/rtl/Encoding.h"
 
 namespace fs = std::filesystem;
@@ -34,36 +35,6 @@ namespace {
 
 [[noreturn]] void ThrowIo(const std::string& what, const std::string& fileName) {
   throw EInOutError(what + " " + Utf8ToCp932(fileName) + ": " + std::strerror(errno));
-}
-
-// The whole file; empty when it does not exist.
-std::string ReadFile(const std::string& fileName) {
-  int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return {};
-    ThrowIo("Cannot read registry file", fileName);
-  }
-  std::string text;
-  char buf[65536];
-  ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-  int err = errno;
-  close(fd);
-  if (n < 0) {
-    errno = err;
-    ThrowIo("Cannot read registry file", fileName);
-  }
-  return text;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 // Exclusive lock on "<file>.lock" for the lifetime of the object.
@@ -155,7 +126,7 @@ Store& Store::Current() {
 }
 
 void Store::Refresh() {
-  std::string text = ReadFile(fileName_);
+  std::string text = ReadWholeFile(fileName_).value_or(std::string());
   if (valid_ && text == loaded_) return;
   valid_ = false;
   Tree fresh;
@@ -167,23 +138,7 @@ void Store::Refresh() {
 
 void Store::Save() {
   std::string text = FormatTree(tree_);
-  std::string temp = fileName_ + ".tmp." + std::to_string(getpid());
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) ThrowIo("Cannot write registry file", temp);
-  if (!WriteAll(fd, text) || fsync(fd) != 0) {
-    int err = errno;
-    close(fd);
-    unlink(temp.c_str());
-    errno = err;
-    ThrowIo("Cannot write registry file", temp);
-  }
-  close(fd);
-  if (rename(temp.c_str(), fileName_.c_str()) != 0) {
-    int err = errno;
-    unlink(temp.c_str());
-    errno = err;
-    ThrowIo("Cannot replace registry file", fileName_);
-  }
+  WriteFileAtomic(fileName_, text);
   loaded_ = std::move(text);
 }
 
