@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "prf/src/Tools_YekWin/YekDll.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
+#include "tests/support/TempFolder.h"
 
 struct TRecordedRequest {
   TYekDll Request;
@@ -57,13 +59,11 @@ protected:
     ResetYekHostFunctions();
     Responder() = nullptr;
     unsetenv("LQN_HOST_ROOT");
-    for (const auto& f : folders_) std::filesystem::remove_all(f);
   }
 
   std::filesystem::path NewFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "yekhostXXXXXX").string();
-    folders_.emplace_back(mkdtemp(pattern.data()));
-    return folders_.back();
+    folders_.push_back(std::make_unique<TempFolder>());
+    return folders_.back()->Linux();
   }
 
   static void UseHost(const std::filesystem::path& folder) { setenv("LQN_HOST_ROOT", folder.c_str(), 1); }
@@ -78,7 +78,7 @@ protected:
   std::filesystem::path host_;
 
 private:
-  std::vector<std::filesystem::path> folders_;
+  std::vector<std::unique_ptr<TempFolder>> folders_;
 };
 
 // A host folder with the recording data function handed over by the host.

@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TRejectCase{"NotALibrary", "/proc/self/cmdline", kLibraryPlace}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(Binding, FolderAndFileNamesMatchWithoutRegardToCase) {
+  Install(YEKDLL_GOOD, host_, "COMMON FILES/bin/yekdll.SO");
+  TYekData data;
+  EXPECT_TRUE(Bound(data));
+}
+
 TEST_F(Binding, PathIsAbsoluteBelowTheHostFolder) {
   EXPECT_EQ(YekDllPath(), (host_ / "Common Files" / "Bin" / "YekDll.so").string());
   const auto cwd = std::filesystem::current_path();
