@@ -232,7 +232,7 @@ void TTreeIni::LoadFromFile(std::string_view fileName, int mode) {
   if (FileExists(name)) {
     TExtStringList text;
     if (IsIniFile(name))
-      text.LoadFromFile(name);
+      text.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(name)).value_or(std::string()));
     else
       text.LoadFromBinFile(name);
     if (mode >= 2) {

@@ -102,7 +102,7 @@ void TProfileText::SetValue(std::string_view section, std::string_view key, std:
   if (!range) {
     if (!lines_.empty() && !IsBlankLine(lines_.back())) lines_.emplace_back();
     lines_.push_back("[" + std::string(section) + "]");
-    lines_.push_back(std::string(key) + "=" + std::string(value));
+    lines_.push_back(Trim(key) + "=" + std::string(value));
     return;
   }
   if (auto at = FindKey(*range, key)) {
@@ -114,7 +114,7 @@ void TProfileText::SetValue(std::string_view section, std::string_view key, std:
   while (at > range->header + 1 && IsBlankLine(lines_[at - 1])) --at;
   // A new key takes the header's indentation, as tree-ini sections are written.
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                std::string(Indentation(lines_[range->header])) + std::string(key) + "=" + std::string(value));
+                std::string(Indentation(lines_[range->header])) + Trim(key) + "=" + std::string(value));
 }
 
 void TProfileText::DeleteKey(std::string_view section, std::string_view key) {
@@ -141,9 +141,10 @@ std::optional<TProfileText::Range> TProfileText::FindSection(std::string_view se
 }
 
 std::optional<size_t> TProfileText::FindKey(const Range& range, std::string_view key) const {
+  std::string trimmed = Trim(key);
   for (size_t i = range.header + 1; i < range.end; ++i) {
     auto kv = SplitKeyLine(lines_[i]);
-    if (kv && SameText(kv->first, key)) return i;
+    if (kv && SameText(kv->first, trimmed)) return i;
   }
   return std::nullopt;
 }

@@ -20,7 +20,8 @@ struct TProfileHeader {
 };
 std::optional<TProfileHeader> ParseProfileHeader(std::string_view line);
 
-// Section and key names match without regard to the case of ASCII letters;
+// Section and key names match without regard to the case of ASCII letters
+// (keys also without regard to blanks around them);
 // bytes 0x80-0xFF pass unchanged. When a section name occurs more than once,
 // the first occurrence is the one read and edited.
 class TProfileText {
