@@ -116,7 +116,8 @@ void TTreeIniItem::ParseLines(const rtl::TStringList& lines, int& index, int fla
     if (auto header = rtl::ParseProfileHeader(line)) {
       if (base + header->Column <= Depth) return;
       ++index;
-      FindOrAddPath(header->Name)->ParseLines(lines, index, flags, base);
+      // A header without a name names no section; its lines stay where they are.
+      if (TTreeIniItem* child = FindOrAddPath(header->Name); child != this) child->ParseLines(lines, index, flags, base);
       continue;
     }
     ++index;

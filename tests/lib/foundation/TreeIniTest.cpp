@@ -36,6 +36,13 @@ TEST(TreeIni, ParsesNestedSectionsByIndentation) {
   EXPECT_EQ(Joined(tree.GetValues()), "a=1\r\n[S]\r\nx=1\r\n\r\n [T]\r\n y=2\r\n\r\n");
 }
 
+TEST(TreeIni, HeaderWithoutANameKeepsTheSectionsLines) {
+  TTreeIni tree;
+  tree.ReplaceLines(rtl::TStringList{"[S]", "x=1", " []", "y=2"});
+  EXPECT_EQ(Joined(tree.GetSection("S")), "x=1\r\ny=2\r\n");
+  EXPECT_EQ(tree.FindChild("S")->Count(), 0);
+}
+
 TEST(TreeIni, IndentedFirstHeaderIsTopLevel) {
   TTreeIni tree;
   tree.ReplaceLines(rtl::TStringList{"  [A]", "k=v", "[B]"});
