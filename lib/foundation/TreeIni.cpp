@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
 #include "platform/profile/ProfileText.h"
 #include "platform/rtl/Encoding.h"
@@ -52,16 +52,10 @@ bool IsIniFile(std::string_view fileName) {
   return dot != std::string_view::npos && dot >= nameStart && rtl::SameText(fileName.substr(dot), ".ini");
 }
 
-bool FileExists(std::string_view fileName) {
-  std::error_code ec;
-  return !fileName.empty() && std::filesystem::is_regular_file(rtl::ToLinuxPath(fileName), ec);
-}
-
 void CreateFolderOf(std::string_view fileName) {
-  std::filesystem::path folder = std::filesystem::path(rtl::ToLinuxPath(fileName)).parent_path();
-  std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (ec) throw rtl::EInOutError(rtl::Utf8ToCp932("cannot create folder " + folder.string() + ": " + ec.message()));
+  std::string folder = rtl::ExtractFilePath(fileName);
+  if (!folder.empty() && !rtl::ForceDirectories(folder))
+    throw rtl::EInOutError("Cannot create folder " + folder);
 }
 
 }  // namespace
@@ -230,7 +224,7 @@ TExtStringList& TTreeIni::GetValues() {
 
 void TTreeIni::LoadFromFile(std::string_view fileName, int mode) {
   std::string name = fileName.empty() ? FileName : std::string(fileName);
-  if (FileExists(name)) {
+  if (rtl::FileExists(name)) {
     TExtStringList text;
     if (IsIniFile(name))
       text.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(name)).value_or(std::string()));
@@ -260,7 +254,7 @@ void TTreeIni::SaveToFile(std::string_view fileName, int mode) {
   TExtStringList& text = GetValues();
   std::string name = fileName.empty() ? FileName : std::string(fileName);
   bool needed = Modified() || !rtl::SameText(name, FileName) || mode != 0;
-  if (!name.empty() && needed && (text.Count() > 0 || FileExists(name))) {
+  if (!name.empty() && needed && (text.Count() > 0 || rtl::FileExists(name))) {
     CreateFolderOf(name);
     if (IsIniFile(name))
       rtl::WriteFileAtomic(rtl::ToLinuxPath(name), text.Text());
