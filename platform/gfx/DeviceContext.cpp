@@ -1,5 +1,8 @@
 #include "platform/gfx/DeviceContext.h"
 
+#include "platform/gfx/FontFace.h"
+#include "platform/rtl/Encoding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -157,6 +160,116 @@ void TDeviceContext::Ellipse(const Rect& box) { DrawFigure(FigureKind::Ellipse, 
 void TDeviceContext::Arc(const Rect& box, Point start, Point end) { DrawFigure(FigureKind::Arc, box, start, end); }
 void TDeviceContext::Pie(const Rect& box, Point start, Point end) { DrawFigure(FigureKind::Pie, box, start, end); }
 void TDeviceContext::Chord(const Rect& box, Point start, Point end) { DrawFigure(FigureKind::Chord, box, start, end); }
+
+// ---- Text
+
+namespace {
+
+// Logical em size of a font: a positive height is the cell, a negative one the em.
+double LogicalEm(const Font& font, const TFontFace& face) {
+  double cell = face.Ascent() + face.Descent();
+  if (font.height < 0) return -font.height;
+  return (font.height == 0 ? 12.0 : font.height) / cell;
+}
+
+double WidthScale(const Font& font, const TFontFace& face, double em) {
+  if (font.width == 0 || face.AveCharWidth() <= 0) return 1;
+  return std::abs(font.width) / (face.AveCharWidth() * em);
+}
+
+unsigned CodeAt(std::string_view text, size_t i, size_t len) {
+  auto b = [&](size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(text[k])); };
+  return len == 2 ? b(i) << 8 | b(i + 1) : b(i);
+}
+
+}  // namespace
+
+DeviceFont TDeviceContext::ResolveFont() const {
+  const TFontFace& face = TFontFace::Find(s_.font.face);
+  double em = LogicalEm(s_.font, face);
+  DeviceFont f;
+  f.face = s_.font.face;
+  f.em = em * std::abs(ScaleY());
+  f.widthScale = WidthScale(s_.font, face, em) * std::abs(ScaleX() / ScaleY());
+  f.weight = s_.font.weight;
+  f.italic = s_.font.italic;
+  f.underline = s_.font.underline;
+  f.escapement = s_.font.escapement;
+  return f;
+}
+
+TextMetrics TDeviceContext::GetTextMetrics() const {
+  const TFontFace& face = TFontFace::Find(s_.font.face);
+  double em = LogicalEm(s_.font, face);
+  double across = em * WidthScale(s_.font, face, em);
+  TextMetrics m;
+  m.ascent = RoundHalfAway(face.Ascent() * em);
+  m.descent = RoundHalfAway(face.Descent() * em);
+  m.height = m.ascent + m.descent;
+  m.aveCharWidth = RoundHalfAway(face.AveCharWidth() * across);
+  m.maxCharWidth = RoundHalfAway(face.MaxCharWidth() * across);
+  m.fixedPitch = face.FixedPitch();
+  return m;
+}
+
+int TDeviceContext::GetCharWidth(unsigned code) const {
+  const TFontFace& face = TFontFace::Find(s_.font.face);
+  double em = LogicalEm(s_.font, face);
+  return RoundHalfAway(face.Advance(code) * em * WidthScale(s_.font, face, em));
+}
+
+std::vector<int> TDeviceContext::GetCharAdvances(std::string_view text) const {
+  std::vector<int> advances(text.size(), 0);
+  for (size_t i = 0; i < text.size();) {
+    size_t len = CharLenAt(text, i);
+    advances[i] = GetCharWidth(CodeAt(text, i, len));
+    i += len;
+  }
+  return advances;
+}
+
+Size TDeviceContext::GetTextExtent(std::string_view text) const {
+  int width = 0;
+  for (int a : GetCharAdvances(text)) width += a;
+  return {width, GetTextMetrics().height};
+}
+
+// The reference point is placed by the alignment in the frame of the
+// baseline (along: the escapement direction; up: a quarter turn further).
+void TDeviceContext::ExtTextOut(Point p, std::string_view text, std::span<const int> advances) {
+  std::vector<int> natural;
+  if (advances.size() < text.size()) {
+    natural = GetCharAdvances(text);
+    advances = natural;
+  }
+  TextRun run;
+  run.text = std::string(text);
+  run.font = ResolveFont();
+  run.color = s_.textColor;
+  const double sx = std::abs(ScaleX());
+  double width = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    run.advances.push_back(advances[i] * sx);
+    width += run.advances.back();
+  }
+
+  const TFontFace& face = TFontFace::Find(s_.font.face);
+  const double angle = s_.font.escapement * M_PI / 1800;
+  const PointF along{std::cos(angle), -std::sin(angle)};
+  const PointF up{-std::sin(angle), -std::cos(angle)};
+  const PointF ref = LPtoDP(s_.align.updateCP ? PointF{double(s_.current.x), double(s_.current.y)}
+                                              : PointF{double(p.x), double(p.y)});
+  double shift = s_.align.h == HAlign::Center ? -width / 2 : s_.align.h == HAlign::Right ? -width : 0;
+  double rise = s_.align.v == VAlign::Top ? -face.Ascent() * run.font.em
+                : s_.align.v == VAlign::Bottom ? face.Descent() * run.font.em : 0;
+  run.origin = {ref.x + along.x * shift + up.x * rise, ref.y + along.y * shift + up.y * rise};
+
+  if (s_.align.updateCP) {
+    double move = s_.align.h == HAlign::Left ? width : s_.align.h == HAlign::Right ? -width : 0;
+    s_.current = DPtoLP(Point{RoundHalfAway(ref.x + along.x * move), RoundHalfAway(ref.y + along.y * move)});
+  }
+  if (!text.empty()) device_->Text(run, Resolve());
+}
 
 // ---- Bitmaps
 
