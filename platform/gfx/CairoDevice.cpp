@@ -102,6 +102,10 @@ struct TCairoDevice::Impl {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool finished = false;
+  // A page gets its white paper with its first drawing (or when a picture
+  // is read): raster operations on vector pages then mix with white too,
+  // and a PDF page ended last adds no empty page.
+  bool paperPending = true;
 
   ~Impl() {
     if (cr) cairo_destroy(cr);
@@ -120,6 +124,12 @@ struct TCairoDevice::Impl {
     cairo_translate(c, caps.physicalOffsetX, caps.physicalOffsetY);
   }
 
+  void Paper() {
+    if (!paperPending) return;
+    Clear();
+    paperPending = false;
+  }
+
   void Clear() {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -130,6 +140,7 @@ struct TCairoDevice::Impl {
   // Sets up transform and clip, draws, and mixes with the raster operation.
   void Draw(const DrawState& state, const std::function<void(cairo_t*, RasterOp)>& draw) {
     if (finished || state.rop == RasterOp::Nop) return;
+    Paper();
     if (state.rop == RasterOp::Copy) return DrawOn(cr, state, RasterOp::Copy, draw);
     if (Vector()) {
       cairo_save(cr);
@@ -256,7 +267,6 @@ TCairoDevice::TCairoDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
   if (cairo_surface_status(impl_->surface) != CAIRO_STATUS_SUCCESS)
     throw EInOutError("描画先を作成できません。");
   impl_->cr = cairo_create(impl_->surface);
-  if (impl_->kind == Kind::Image) impl_->Clear();
 }
 
 TCairoDevice::~TCairoDevice() = default;
@@ -270,16 +280,19 @@ void TCairoDevice::Finish() {
 DeviceCaps TCairoDevice::Caps() const { return impl_->caps; }
 
 void TCairoDevice::StartPage() {
-  if (impl_->kind == Kind::Image && !impl_->finished) impl_->Clear();
+  if (impl_->kind == Kind::Image) impl_->paperPending = true;
 }
 
 void TCairoDevice::EndPage() {
-  if (impl_->kind == Kind::Pdf && !impl_->finished) cairo_show_page(impl_->cr);
+  if (impl_->kind != Kind::Pdf || impl_->finished) return;
+  cairo_show_page(impl_->cr);
+  impl_->paperPending = true;
 }
 
 Bitmap TCairoDevice::Pixels() const {
   Bitmap b;
   if (impl_->kind != Kind::Image) return b;
+  impl_->Paper();
   cairo_surface_flush(impl_->surface);
   b.width = cairo_image_surface_get_width(impl_->surface);
   b.height = cairo_image_surface_get_height(impl_->surface);
@@ -294,6 +307,7 @@ Bitmap TCairoDevice::Pixels() const {
 }
 
 void TCairoDevice::WritePng(const std::string& path) const {
+  impl_->Paper();
   if (impl_->kind != Kind::Image || cairo_surface_write_to_png(impl_->surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
     throw EInOutError("画像ファイルを書き込めません。");
 }
