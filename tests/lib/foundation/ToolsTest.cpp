@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/files/FileSystem.h"
 #include "platform/files/FileVersion.h"
+#include "platform/gfx/FontFace.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 #include "tests/support/TempFolder.h"
 
@@ -105,6 +109,40 @@ TEST(GetFileVersion, ReadsTheProgramsVersionOrZeros) {
   TempFolder dir;
   dir.Write("plain.txt", "x");
   EXPECT_EQ(GetFileVersion(dir.Win() + "plain.txt"), (std::array<uint16_t, 4>{}));
+}
+
+std::vector<std::string> FontNames(int filter) {
+  rtl::TStringList list{"left over"};
+  GetFontNames(list, filter);
+  return {list.begin(), list.end()};
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(GetFontNames, OffersTheWindowsFacesWithTheirPitch) {
+  auto all = FontNames(0);
+  for (std::string face : {"ＭＳ 明朝", "@ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "@ＭＳ Ｐ明朝"}) {
+    char pitch = rtl::gfx::TFontFace::Find(face).FixedPitch() ? '0' : '1';
+    EXPECT_TRUE(Contains(all, pitch + face)) << face;
+  }
+  EXPECT_FALSE(Contains(all, "left over"));
+}
+
+TEST(GetFontNames, FilterSevenKeepsFixedPitchHorizontalDoubleByteFaces) {
+  auto all = FontNames(0), kept = FontNames(7);
+  for (const std::string& name : kept) EXPECT_TRUE(Contains(all, "0" + name)) << name;
+  for (const std::string& entry : all) {
+    std::string name = entry.substr(1);
+    bool doubleByte = false;
+    for (size_t i = 0; i < name.size(); i += rtl::CharLenAt(name, i)) doubleByte |= rtl::CharLenAt(name, i) == 2;
+    bool wanted = entry[0] == '0' && name[0] != '@' && doubleByte;
+    EXPECT_EQ(Contains(kept, name), wanted) << name;
+  }
+  auto horizontal = FontNames(2);
+  EXPECT_TRUE(Contains(horizontal, "ＭＳ 明朝"));
+  EXPECT_FALSE(Contains(horizontal, "@ＭＳ 明朝"));
 }
 
 }  // namespace
