@@ -34,8 +34,10 @@ std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::s
                 template_.LastWriteTime < user.LastWriteTime && user.Size > 0;
     if (!keep) {
       rtl::ForceDirectories(rtl::ExtractFilePath(dst));
-      if (!rtl::CopyFile(src, dst, false) && !IsUsable(dst))
-        throw rtl::EInOutError("Cannot copy " + src + " to " + dst);
+      ClearReadOnly(dst);
+      bool copied = rtl::CopyFile(src, dst, false);
+      if (!copied && !IsUsable(dst)) throw rtl::EInOutError("Cannot copy " + src + " to " + dst);
+      ClearReadOnly(dst);
     }
     return dst;
   }

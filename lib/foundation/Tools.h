@@ -17,8 +17,8 @@ std::string AppFolder();
 // The user copy of a shipped settings template: for ".tin", then ".ini", the
 // first template dir + sysRel + name + ext that exists is copied to
 // dir + usrRel + name + ext (creating that folder with its parents) unless
-// the user copy is newer than the template and not empty; returns the user
-// path. Raises the silent cancel when neither template exists, and
+// the user copy is newer than the template and not empty; the copy is never
+// read-only. Returns the user path. Raises the silent cancel when neither template exists, and
 // EInOutError when the copy failed and no user copy with content is left.
 std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::string_view usrRel,
                            std::string_view name);

@@ -87,6 +87,16 @@ TEST_F(ResolveUserIniTest, CreatesTheWholeUserFolderPath) {
   EXPECT_EQ(Read("Yek/Prf3/Usr/Deep/B.ini"), "b");
 }
 
+TEST_F(ResolveUserIniTest, AReadOnlyTemplateGivesAWritableUserCopy) {
+  Put("Yek/Prf3/Sys/R.ini", "new", 0);
+  Put("Yek/Prf3/Usr/R.ini", "old", -1);
+  for (auto rel : {"Yek\\Prf3\\Sys\\R.ini", "Yek\\Prf3\\Usr\\R.ini"})
+    ASSERT_TRUE(rtl::FileSetAttr(dir_.Win() + rel, rtl::faReadOnly));
+  ResolveUserIni(ExeFolder(), kSys, kUsr, "R");
+  EXPECT_EQ(Read("Yek/Prf3/Usr/R.ini"), "new");
+  EXPECT_EQ(rtl::FileGetAttr(dir_.Win() + kUsr + "R.ini") & rtl::faReadOnly, 0);
+}
+
 TEST_F(ResolveUserIniTest, WithoutTemplateTheOperationIsCancelled) {
   Put("Yek/Prf3/Usr/C.ini", "user", 0);
   EXPECT_THROW(ResolveUserIni(ExeFolder(), kSys, kUsr, "C"), rtl::ESilentCancel);
