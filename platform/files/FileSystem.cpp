@@ -122,6 +122,11 @@ int FileGetAttr(std::string_view path) {
   return GetFileStatus(path, status) ? static_cast<int>(status.Attr) : -1;
 }
 
+TFileTime FileAge(std::string_view path) {
+  TFileStatus status;
+  return GetFileStatus(path, status) ? status.LastWriteTime : -1;
+}
+
 bool FileSetAttr(std::string_view path, uint32_t attr) {
   std::string linuxPath = ToLinuxPath(path);
   struct stat st;
