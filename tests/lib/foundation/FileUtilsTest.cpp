@@ -115,6 +115,16 @@ TEST_F(FindTest, FileListTakesEveryMaskOrOnlyFolders) {
   EXPECT_EQ(names, (std::set<std::string>{"Sub1", "Sub2.ini"}));
 }
 
+TEST(FileList, FindsBelowADriveLetter) {
+  TempFolder dir;
+  for (auto name : {"C/x/a.ini", "C/x/b.tin", "C/x/c.txt"}) dir.Write(name);
+  setenv("LQN_DRIVE_ROOT", dir.Linux().c_str(), 1);
+  TFileList list;
+  EXPECT_EQ(list.Find("C:\\x\\*.ini;*.tin", 63), 2);
+  unsetenv("LQN_DRIVE_ROOT");
+  EXPECT_EQ(std::set<std::string>(list.begin(), list.end()), (std::set<std::string>{"a.ini", "b.tin"}));
+}
+
 TEST_F(FindTest, FileListKeepsAndRefetchesFindData) {
   TFileList list;
   ASSERT_EQ(list.Find(dir_.Win() + "A1.ini", 0), 1);
