@@ -1,0 +1,120 @@
+#include "platform/rtl/StringList.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/Path.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace rtl {
+namespace {
+
+std::string_view NameOf(std::string_view line) {
+  size_t eq = line.find('=');
+  return eq == std::string_view::npos ? std::string_view() : line.substr(0, eq);
+}
+
+}  // namespace
+
+const std::string& TStringList::Get(int index) const {
+  Assert(index >= 0 && index < Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  return lines_[index];
+}
+
+void TStringList::Put(int index, std::string s) {
+  Assert(index >= 0 && index < Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  lines_[index] = std::move(s);
+}
+
+int TStringList::Add(std::string s) {
+  lines_.push_back(std::move(s));
+  return Count() - 1;
+}
+
+void TStringList::Insert(int index, std::string s) {
+  Assert(index >= 0 && index <= Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  lines_.insert(lines_.begin() + index, std::move(s));
+}
+
+void TStringList::Delete(int index) {
+  Assert(index >= 0 && index < Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  lines_.erase(lines_.begin() + index);
+}
+
+void TStringList::AddStrings(const TStringList& other) {
+  lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+}
+
+int TStringList::IndexOf(std::string_view s) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(lines_[i], s)) return i;
+  return -1;
+}
+
+int TStringList::IndexOfName(std::string_view name) const {
+  for (int i = 0; i < Count(); ++i) {
+    const std::string& line = lines_[i];
+    if (line.find('=') != std::string::npos && SameText(NameOf(line), name)) return i;
+  }
+  return -1;
+}
+
+std::string TStringList::Names(int index) const { return std::string(NameOf(Get(index))); }
+
+std::string TStringList::ValueFromIndex(int index) const {
+  const std::string& line = Get(index);
+  size_t eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+}
+
+std::string TStringList::Values(std::string_view name) const {
+  int i = IndexOfName(name);
+  return i < 0 ? std::string() : ValueFromIndex(i);
+}
+
+void TStringList::SetValues(std::string_view name, std::string_view value) {
+  int i = IndexOfName(name);
+  if (value.empty()) {
+    if (i >= 0) Delete(i);
+    return;
+  }
+  std::string line = std::string(name) + "=" + std::string(value);
+  if (i >= 0)
+    lines_[i] = std::move(line);
+  else
+    lines_.push_back(std::move(line));
+}
+
+std::string TStringList::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+void TStringList::SetText(std::string_view text) {
+  lines_.clear();
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines_.emplace_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines_.emplace_back(text.substr(start));
+}
+
+void TStringList::LoadFromFile(std::string_view fileName) {
+  std::string path = ToLinuxPath(fileName);
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) throw EInOutError("File not found: " + std::string(fileName));
+  SetText(*bytes);
+}
+
+void TStringList::SaveToFile(std::string_view fileName) const {
+  WriteFileAtomic(ToLinuxPath(fileName), Text());
+}
+
+}  // namespace rtl
