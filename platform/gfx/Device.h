@@ -62,6 +62,14 @@ struct TextRun {
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
+enum class Paper : uint8_t { A4, A3 };
+
+// A printer of the given paper at dpi pixels per inch: technology raster
+// printer, a printable area inset by 4 mm on every side (the physical offsets).
+DeviceCaps PrinterCaps(Paper paper, bool landscape, int dpi = 600);
+// A screen or a picture of width x height pixels at dpi.
+DeviceCaps ScreenCaps(int width, int height, int dpi = 96);
+
 class TDevice {
 public:
   virtual ~TDevice() = default;

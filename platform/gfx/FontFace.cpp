@@ -213,16 +213,19 @@ double TFontFace::Advance(unsigned code) const {
   return perEm;
 }
 
-cairo_font_face_t* TFontFace::CairoFace() const {
-  if (!cairo_ && ft_) {
+cairo_font_face_t* TFontFace::CairoFace(bool bold, bool italic) const {
+  cairo_font_face_t*& face = cairo_[(bold ? 1 : 0) + (italic ? 2 : 0)];
+  if (!face && ft_) {
     static const cairo_user_data_key_t key{};
-    cairo_ = cairo_ft_font_face_create_for_ft_face(ft_, 0);
+    face = cairo_ft_font_face_create_for_ft_face(ft_, 0);
+    cairo_ft_font_face_set_synthesize(face, (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) |
+                                                (italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
     // cairo may keep the face in its caches after we let it go; it then
     // holds its own reference to the FreeType face.
     FT_Reference_Face(ft_);
-    cairo_font_face_set_user_data(cairo_, &key, ft_, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+    cairo_font_face_set_user_data(face, &key, ft_, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
   }
-  return cairo_;
+  return face;
 }
 
 hb_font_t* TFontFace::HbFont() const {
@@ -237,7 +240,8 @@ hb_font_t* TFontFace::HbFont() const {
 
 TFontFace::~TFontFace() {
   if (hb_) hb_font_destroy(hb_);
-  if (cairo_) cairo_font_face_destroy(cairo_);
+  for (cairo_font_face_t* face : cairo_)
+    if (face) cairo_font_face_destroy(face);
   if (ft_) FT_Done_Face(ft_);
 }
 

@@ -42,7 +42,8 @@ public:
 
   // The glyphs drawn with; null when no font file could be loaded.
   FT_Face Face() const { return ft_; }
-  cairo_font_face_t* CairoFace() const;
+  // The cairo face, with bold and oblique synthesised on request.
+  cairo_font_face_t* CairoFace(bool bold, bool italic) const;
   hb_font_t* HbFont() const;
 
   TFontFace(const TFontFace&) = delete;
@@ -60,7 +61,7 @@ private:
   double ascent_ = 0.8, descent_ = 0.2, aveCharWidth_ = 0.5, maxCharWidth_ = 1;
   bool fixedPitch_ = true;
   mutable std::unordered_map<unsigned, double> advances_;
-  mutable cairo_font_face_t* cairo_ = nullptr;
+  mutable cairo_font_face_t* cairo_[4] = {};
   mutable hb_font_t* hb_ = nullptr;
 };
 
