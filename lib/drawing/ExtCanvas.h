@@ -3,6 +3,11 @@
 // the unit factor and the zoom and draws on a bound device context. Pens carry
 // a 32-bit dash mask whose bits are reference pixels; dashes keep their phase
 // across joined segments, and thick or dashed outlines are filled per dash.
+//
+// The pen and brush live in the surface; each figure selects what it needs
+// into the bound context and restores the context's own pen and brush after.
+// Device points of a figure go to a buffer of the surface, so a figure may
+// have any number of points and surfaces do not share state.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +70,8 @@ public:
   virtual void SetPaperZoom(int32_t formPaper, int32_t outputPaper);
   // Values (x, y), (x, y, flags), (x, y, width, flags) or (x, y, width,
   // angle, flags); size receives the text's width and height in user units.
+  // For now every text is placed simply: its bottom-left corner at (x, y),
+  // natural advances; widths, anchors and flags are not yet applied.
   virtual void TextOut(std::span<const double> values, const std::string& text, TDblPoint& size);
   virtual void TextOutLine(const TDblRect& box, const std::string& text, double flags, double line,
                            double lineCount);
