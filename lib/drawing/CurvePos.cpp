@@ -62,6 +62,10 @@ bool TCurvePos::Next() {
 
 namespace {
 
+// Base steps for a curve: at most ten million, so that a curve far larger
+// than any page still ends in bounded time.
+int32_t StepCount(double steps) { return static_cast<int32_t>(RoundHalfEven(std::min(steps, 1e7))); }
+
 double Dist(TPoint a, TPoint b) { return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y); }
 
 // Coefficients of the cubic through Bezier control values v0..v3, constant first.
@@ -81,7 +85,7 @@ void TBezierPos::Start(TPoint p0, TPoint p1, TPoint p2, TPoint p3) {
   BezierCoefficients(p0.X, p1.X, p2.X, p3.X, Ax);
   BezierCoefficients(p0.Y, p1.Y, p2.Y, p3.Y, Ay);
   double length = Dist(p0, p1) + Dist(p1, p2) + 2 * Dist(p2, p3);
-  Begin(0, 1, static_cast<int32_t>(RoundHalfEven(length)), true);
+  Begin(0, 1, StepCount(length), true);
   // A straight curve at even speed needs no point between its ends.
   if (Ax[2] == 0 && Ax[3] == 0 && Ay[2] == 0 && Ay[3] == 0) {
     Step = Steps;
@@ -102,8 +106,8 @@ void TEllipseRdPos::Start(TPoint centre, int32_t rx, double rotation, double t0,
   Ry = ry;
   SinRot = std::sin(rotation);
   CosRot = std::cos(rotation);
-  double steps = std::max(std::abs(rx), std::abs(ry)) * 2 * std::numbers::pi * 1.5;
-  Begin(t0, t1, static_cast<int32_t>(RoundHalfEven(steps)), true);
+  double radius = std::max(std::fabs(double(rx)), std::fabs(double(ry)));
+  Begin(t0, t1, StepCount(radius * 2 * std::numbers::pi * 1.5), true);
 }
 
 double TEllipseRdPos::XAt(double t) const {
@@ -127,5 +131,5 @@ void TSplinePos::Start(std::span<const TPoint> points) {
     if (i > 0) length += Dist(points[i - 1], points[i]);
   }
   Curve.Setup(pts);
-  Begin(0, 1, static_cast<int32_t>(RoundHalfEven(1.5 * length)), false);
+  Begin(0, 1, StepCount(1.5 * length), false);
 }

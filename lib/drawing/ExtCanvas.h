@@ -207,6 +207,8 @@ private:
   void FlattenEllipse(double x, double y, double rx, double ry, double t0, double t1, double rotation);
   void DrawLine(double x1, double y1, double x2, double y2);
   void DrawDashedArc(double cx, double cy, double r, double start, double sweep, bool full);
+  void SkipDashes(double length);
+  void VisibleSpan(rtl::gfx::Point p1, double c, double s, double length, double& from, double& to) const;
   rtl::gfx::Point PhysicalOffset() const;
   rtl::gfx::Pen DevicePen(int32_t color, int width) const;
 };

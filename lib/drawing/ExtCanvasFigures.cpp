@@ -112,20 +112,28 @@ void TExtCanvas::DashSegment(Point p1, Point p2) {
   Canvas->SelectPen(DevicePen(PenColor, 1));
   Canvas->SelectBrush(SolidBrush(PenColor));
 
-  double pos = 0;
-  while (pos < length) {
+  // Only the part near the page is walked; the pattern runs on over the rest.
+  double from, to;
+  VisibleSpan(p1, c, s, length, from, to);
+  if (from >= to) {
+    SkipDashes(length);
+    return;
+  }
+  SkipDashes(from);
+  double pos = from;
+  while (pos < to) {
     double segment = DashSegments[DashIndex];
     double end = pos + std::max(0.0, std::fabs(segment) - DashPhase);
     bool advance;
     if (DashLast == 0) {
-      end = length;  // one segment: the whole line
+      end = to;  // one segment: the whole line
       advance = false;
-    } else if (end < length - kDashEpsilon) {
+    } else if (end < to - kDashEpsilon) {
       DashPhase = 0;
       advance = true;
     } else {
-      DashPhase += length - pos;
-      end = length;
+      DashPhase += to - pos;
+      end = to;
       advance = DashPhase >= std::fabs(segment) - kDashEpsilon;
       if (advance) DashPhase = 0;
     }
@@ -146,6 +154,49 @@ void TExtCanvas::DashSegment(Point p1, Point p2) {
       }
     }
     pos = end;
+  }
+  SkipDashes(length - to);
+}
+
+// Moves the dash position on by a length without drawing.
+void TExtCanvas::SkipDashes(double length) {
+  if (DashLast == 0 || length <= 0) return;
+  double period = 0;
+  for (int i = 0; i <= DashLast; ++i) period += std::fabs(DashSegments[i]);
+  length = std::fmod(length, period);
+  while (length > 0) {
+    double rest = std::fabs(DashSegments[DashIndex]) - DashPhase;
+    if (length < rest - kDashEpsilon) {
+      DashPhase += length;
+      return;
+    }
+    length -= rest;
+    DashPhase = 0;
+    DashIndex = DashIndex >= DashLast ? 0 : DashIndex + 1;
+  }
+}
+
+// The part [from, to] of the segment p1 + t (c, s), 0 <= t <= length, that
+// lies within a page's size of the device's page; dashes beyond it cannot
+// show, and a far-off line would otherwise cost one call per dash.
+void TExtCanvas::VisibleSpan(Point p1, double c, double s, double length, double& from, double& to) const {
+  from = 0;
+  to = length;
+  gfx::DeviceCaps caps = Canvas->Caps();
+  int width = std::max(caps.horzRes, caps.physicalWidth), height = std::max(caps.vertRes, caps.physicalHeight);
+  if (width <= 0 || height <= 0) return;
+  Point a = Canvas->DPtoLP({-width, -height}), b = Canvas->DPtoLP({2 * width, 2 * height});
+  const double lo[2] = {double(std::min(a.x, b.x)), double(std::min(a.y, b.y))};
+  const double hi[2] = {double(std::max(a.x, b.x)), double(std::max(a.y, b.y))};
+  const double start[2] = {double(p1.x), double(p1.y)}, dir[2] = {c, s};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::fabs(dir[axis]) < 1e-12) {
+      if (start[axis] < lo[axis] || start[axis] > hi[axis]) from = to;
+      continue;
+    }
+    double t0 = (lo[axis] - start[axis]) / dir[axis], t1 = (hi[axis] - start[axis]) / dir[axis];
+    from = std::max(from, std::min(t0, t1));
+    to = std::min(to, std::max(t0, t1));
   }
 }
 

@@ -83,3 +83,12 @@ TEST(CurvePos, SplineRunsThroughItsEnds) {
   EXPECT_LE(LongestChord(pts), 40);
   EXPECT_FALSE(pos.Next());
 }
+
+TEST(CurvePos, HugeCurvesHaveBoundedSteps) {
+  TEllipseRdPos ellipse;
+  ellipse.Start({0, 0}, INT32_MAX, 0, 0, 0.001, INT32_MIN);
+  EXPECT_EQ(ellipse.Steps, 10000000);
+  TBezierPos bezier;
+  bezier.Start({INT32_MIN, 0}, {INT32_MAX, 0}, {INT32_MIN, 5}, {INT32_MAX, 9});
+  EXPECT_EQ(bezier.Steps, 10000000);
+}

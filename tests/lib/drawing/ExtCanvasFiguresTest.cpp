@@ -22,12 +22,6 @@ struct ScreenCanvas : Bound {
   ScreenCanvas() : Bound(Screen()) { canvas.SetBrush(0, 1); }
 };
 
-std::vector<Points> PointsOf(const std::vector<gfx::Record>& records) {
-  std::vector<Points> all;
-  for (const gfx::Record& r : records) all.push_back(r.points);
-  return all;
-}
-
 }  // namespace
 
 TEST(ExtCanvasLines, ThinSolidLineGoesStraightToTheContext) {
@@ -216,7 +210,9 @@ TEST(ExtCanvasFigures, PenAndBrushWithoutColour) {
     s.canvas.Line(0, 0, 50, 50);
     size_t lines = c.penColor == kNoColor ? 0 : 1;
     ASSERT_EQ(s.Records().size(), c.records + lines);
-    if (c.fill) EXPECT_EQ(s.Records()[0].state.brush.color, c.fill);
+    if (c.fill) {
+      EXPECT_EQ(s.Records()[0].state.brush.color, c.fill);
+    }
   }
 }
 
@@ -465,7 +461,9 @@ TEST(ExtCanvasMarkers, Shapes) {
     }
     EXPECT_EQ(kinds, c.kinds) << c.def;
     EXPECT_EQ(boxes, c.boxes) << c.def;
-    if (!c.triangle.empty()) EXPECT_EQ(s.Records()[0].points, c.triangle);
+    if (!c.triangle.empty()) {
+      EXPECT_EQ(s.Records()[0].points, c.triangle);
+    }
     if (c.halo == kNoColor && !s.Records().empty()) {
       EXPECT_EQ(s.Records()[0].state.pen.color, 0u);
       EXPECT_EQ(s.Records()[0].state.brush.color, 0xFFFFFFu);
@@ -515,4 +513,33 @@ TEST(ExtCanvasText, NothingToDraw) {
   s.canvas.SetFontSize(0);
   s.canvas.TextOut(two, "abc", size);
   EXPECT_TRUE(s.Records().empty());
+}
+
+TEST(ExtCanvasDashes, FarOffLinesDrawOnlyNearThePage) {
+  struct Case {
+    double x1, x2;
+    std::vector<std::pair<int, int>> pieces;
+    int32_t index;
+    double phase;
+  };
+  // 1e6 is a whole number of 16-unit patterns: the dashes on the page sit
+  // where they would sit had the line started at 0.
+  const Case cases[] = {
+      {-1e6, 40, {{0, 8}, {16, 24}, {32, 40}}, 1, 0},
+      {-1e6 - 4, 20, {{-4, 4}, {12, 20}}, 3, 0},
+      {0, 1e6 + 20, {{0, 8}, {16, 24}, {32, 40}}, 2, 4},
+      {-1e6 - 4, -1e6, {}, 0, 4},
+  };
+  for (const Case& c : cases) {
+    ScreenCanvas s;
+    s.canvas.SetPen(0, 1, kDashDash, 4);
+    s.canvas.Line(c.x1, 300, c.x2, 300);
+    std::vector<std::pair<int, int>> pieces;
+    for (const gfx::Record& r : s.Of(RecordKind::Polyline))
+      if (r.points[1].x > -8 && r.points[0].x < 48) pieces.push_back({r.points[0].x, r.points[1].x});
+    EXPECT_EQ(pieces, c.pieces) << c.x1 << " " << c.x2;
+    EXPECT_LT(s.Records().size(), 200u);
+    EXPECT_EQ(s.canvas.DashIndex, c.index) << c.x1 << " " << c.x2;
+    EXPECT_NEAR(s.canvas.DashPhase, c.phase, 1e-6) << c.x1 << " " << c.x2;
+  }
 }
