@@ -500,6 +500,16 @@ TEST(ExtCanvasText, SimpleTextSitsOnItsBottomLeft) {
   EXPECT_EQ(texts[0].run.origin.y, 36);  // the baseline above the descent of 4
 }
 
+TEST(ExtCanvasText, TextOutLineSitsOnTheMiddleOfItsLine) {
+  ScreenCanvas s;
+  s.canvas.SetFontName(rtl::gfx::kTestFixedFace);
+  s.canvas.SetFontSize(15);
+  s.canvas.TextOutLine(DblRect(10, 0, 110, 60), "abc", 0, 2, 3);
+  std::vector<gfx::Record> texts = s.Of(RecordKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].run.origin, (gfx::PointF{10, 26}));
+}
+
 TEST(ExtCanvasText, NothingToDraw) {
   ScreenCanvas s;
   s.canvas.SetFontSize(15);
