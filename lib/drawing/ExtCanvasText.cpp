@@ -1,9 +1,21 @@
 // Text state and text output of the drawing surface.
+#include <climits>
 #include <cmath>
 
 #include "lib/drawing/ExtCanvas.h"
 
 namespace gfx = rtl::gfx;
+
+namespace {
+
+// Truncates toward zero, saturating at the limits of int.
+int TruncToInt(double v) {
+  if (!(v > INT_MIN)) return INT_MIN;
+  if (!(v < INT_MAX)) return INT_MAX;
+  return static_cast<int>(v);
+}
+
+}  // namespace
 
 void TExtCanvas::ResetFont() {
   LogFont = gfx::Font{};
@@ -36,8 +48,8 @@ void TExtCanvas::SetTextColor(int32_t color, int32_t background) {
 
 void TExtCanvas::UpdateFontHeight() {
   FontHeight = std::fabs(FontSize * Zoom * HeightRatio);
-  LogFont.height = static_cast<int>(std::trunc(FontHeight));
-  LogFont.width = static_cast<int>(std::trunc(FontHeight * WidthRatio / 2));
+  LogFont.height = TruncToInt(FontHeight);
+  LogFont.width = TruncToInt(FontHeight * WidthRatio / 2);
 }
 
 // Simple placement: the text's bottom-left corner at (x, y) with the natural
