@@ -211,4 +211,5 @@ private:
   void VisibleSpan(rtl::gfx::Point p1, double c, double s, double length, double& from, double& to) const;
   rtl::gfx::Point PhysicalOffset() const;
   rtl::gfx::Pen DevicePen(int32_t color, int width) const;
+  rtl::gfx::Brush FillBrush() const;
 };

@@ -50,6 +50,10 @@ gfx::Pen TExtCanvas::DevicePen(int32_t color, int width) const {
   return pen;
 }
 
+gfx::Brush TExtCanvas::FillBrush() const {
+  return {static_cast<gfx::Color>(BrushColor), static_cast<gfx::BrushStyle>(std::min<uint8_t>(BrushStyle, 7))};
+}
+
 // --- The dash engine -------------------------------------------------------
 
 void TExtCanvas::PrepareDash(bool continueLine) {
@@ -218,7 +222,7 @@ void TExtCanvas::FillPolygon(std::span<const Point> points, bool closed) {
   PenBrushGuard guard(*Canvas);
   if (BrushStyle != kBrushClear) {
     Canvas->SelectPen(DevicePen(kNoColor, 1));
-    Canvas->SelectBrush({static_cast<gfx::Color>(BrushColor), static_cast<gfx::BrushStyle>(std::min<uint8_t>(BrushStyle, 7))});
+    Canvas->SelectBrush(FillBrush());
     Canvas->Polygon(points);
     // The fill reaches under the outline.
     Canvas->SelectPen(DevicePen(BrushColor, DevicePenWidth()));
@@ -339,8 +343,7 @@ void TExtCanvas::DrawArc(double x, double y, double radius, double start, double
   int32_t w = DevicePenWidth();
   PenBrushGuard guard(*Canvas);
   if (BrushStyle != kBrushClear) {
-    gfx::Brush fill{static_cast<gfx::Color>(BrushColor), static_cast<gfx::BrushStyle>(std::min<uint8_t>(BrushStyle, 7))};
-    Canvas->SelectBrush(fill);
+    Canvas->SelectBrush(FillBrush());
     if (full) {
       Canvas->SelectPen(DevicePen(BrushColor, w));
       Canvas->Ellipse(box);
