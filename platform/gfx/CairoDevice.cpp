@@ -387,24 +387,30 @@ void TCairoDevice::Text(const TextRun& run, const DrawState& state) {
   impl_->Draw(copy, [&](cairo_t* c, RasterOp) { DrawTextRun(c, run, state.background); });
 }
 
+// Only the source rectangle is handed to cairo, so smoothing never blends
+// in pixels from outside it.
 void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
                                  const DrawState& state) {
-  if (dest.IsEmpty() || src.IsEmpty()) return;
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap.width, bitmap.height);
+  const Rect s{std::max(src.left, 0), std::max(src.top, 0), std::min(src.right, bitmap.width),
+               std::min(src.bottom, bitmap.height)};
+  if (dest.IsEmpty() || s.IsEmpty()) return;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.Width(), s.Height());
   const int stride = cairo_image_surface_get_stride(image);
   unsigned char* data = cairo_image_surface_get_data(image);
-  for (int y = 0; y < bitmap.height; ++y) {
+  for (int y = 0; y < s.Height(); ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < bitmap.width; ++x) row[x] = bitmap.At(x, y);
+    for (int x = 0; x < s.Width(); ++x) row[x] = bitmap.At(s.left + x, s.top + y);
   }
   cairo_surface_mark_dirty(image);
   impl_->Draw(state, [&](cairo_t* c, RasterOp) {
     cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
     cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, src.left, src.top);
-    cairo_matrix_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
-                       static_cast<double>(src.Height()) / dest.Height());
+    cairo_matrix_init_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
+                            static_cast<double>(src.Height()) / dest.Height());
     cairo_matrix_translate(&m, -dest.left, -dest.top);
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, src.left - s.left, src.top - s.top);
+    cairo_matrix_multiply(&m, &m, &shift);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_filter(p, mode == StretchMode::Halftone ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);

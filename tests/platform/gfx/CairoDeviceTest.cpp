@@ -98,6 +98,20 @@ TEST(CairoImage, XorTwiceRestoresThePage) {
   EXPECT_EQ(device->Pixels(), TCairoDevice::Image(ScreenCaps(40, 40))->Pixels());
 }
 
+TEST(CairoImage, StretchesBitmapsIntoTheirBox) {
+  auto device = TCairoDevice::Image(ScreenCaps(40, 40));
+  TDeviceContext dc(*device);
+  const Bitmap bitmap{2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x000000}};
+  dc.StretchBitmap({0, 0, 20, 20}, bitmap, StretchMode::ColorOnColor);
+  dc.StretchBitmap({20, 20, 40, 40}, bitmap, {1, 0, 2, 1});
+  Bitmap page = device->Pixels();
+  EXPECT_EQ(page.At(2, 2), 0xFF0000u);
+  EXPECT_EQ(page.At(17, 2), 0x00FF00u);
+  EXPECT_EQ(page.At(2, 17), 0x0000FFu);
+  EXPECT_EQ(page.At(17, 17), 0x000000u);
+  EXPECT_EQ(page.At(30, 30), 0x00FF00u);
+}
+
 TEST(CairoImage, ClipKeepsDrawingInside) {
   auto device = TCairoDevice::Image(ScreenCaps(40, 40));
   TDeviceContext dc(*device);
