@@ -192,6 +192,8 @@ std::vector<std::string> ListFontFaceNames() {
   return {names.begin(), names.end()};
 }
 
+bool IsFixedPitchFace(std::string_view face) { return TFontFace::Find(face).FixedPitch(); }
+
 const TFontFace& TFontFace::Find(std::string_view face) { return TFontLibrary::Get().Find(face); }
 
 void TFontFace::LoadFile(const std::string& path, int index) {

@@ -24,6 +24,13 @@ TEST(FontNames, ListTheMappedFacesTheirVerticalFormsAndTheInstalledFamilies) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
+TEST(FontNames, PitchOfTheMappedFaces) {
+  EXPECT_TRUE(IsFixedPitchFace("ＭＳ ゴシック"));
+  EXPECT_TRUE(IsFixedPitchFace("@ＭＳ 明朝"));
+  EXPECT_FALSE(IsFixedPitchFace("ＭＳ Ｐゴシック"));
+  EXPECT_TRUE(IsFixedPitchFace(kTestFixedFace));
+}
+
 struct FamilyCase {
   const char* face;
   const char* family;
