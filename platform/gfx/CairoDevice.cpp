@@ -221,17 +221,14 @@ struct TCairoDevice::Impl {
     if (s.pen.style == PenStyle::Null || s.pen.color == kNoColor) return;
     cairo_set_line_width(c, s.pen.width);
     bool thick = s.pen.width > 1;
-    cairo_set_line_cap(c, thick ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_cap(c, thick ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(c, thick ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
     std::vector<double> dashes = thick ? std::vector<double>{} : DashesOf(s.pen.style);
     if (!dashes.empty() && s.background != kNoColor) {
       SetColor(c, Shown(op, s.background));
       cairo_stroke_preserve(c);
     }
-    if (!dashes.empty()) {
-      cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
-      cairo_set_dash(c, dashes.data(), static_cast<int>(dashes.size()), 0);
-    }
+    if (!dashes.empty()) cairo_set_dash(c, dashes.data(), static_cast<int>(dashes.size()), 0);
     SetColor(c, Shown(op, s.pen.color));
     cairo_stroke_preserve(c);
   }
@@ -312,10 +309,21 @@ void TCairoDevice::WritePng(const std::string& path) const {
     throw EInOutError("画像ファイルを書き込めません。");
 }
 
+// A one-pixel line lights its first pixel and stops before its last one:
+// both ends move back half a pixel along their segments.
 void TCairoDevice::Polyline(std::span<const Point> points, const DrawState& state) {
+  const double back = state.pen.width <= 1 ? 0.5 : 0;
+  // The centre of pixel at, moved back along the direction from -> to.
+  auto end = [back](Point at, Point from, Point to) {
+    double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+    return len == 0 ? PointF{C(at.x), C(at.y)} : PointF{C(at.x) - back * dx / len, C(at.y) - back * dy / len};
+  };
+  const size_t n = points.size();
   impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
-    cairo_move_to(c, C(points[0].x), C(points[0].y));
-    for (Point p : points.subspan(1)) cairo_line_to(c, C(p.x), C(p.y));
+    PointF first = end(points[0], points[0], points[1]), last = end(points[n - 1], points[n - 2], points[n - 1]);
+    cairo_move_to(c, first.x, first.y);
+    for (size_t i = 1; i + 1 < n; ++i) cairo_line_to(c, C(points[i].x), C(points[i].y));
+    cairo_line_to(c, last.x, last.y);
     impl_->Stroke(c, state, op);
     cairo_new_path(c);
   });

@@ -87,6 +87,23 @@ TEST(CairoImage, FillsBoxesInsideTheirEdgesAtThePhysicalOffset) {
   EXPECT_EQ(page.At(15, 15), kWhitePixel);
 }
 
+// Thin lines light their first pixel and stop before their last, so
+// one-pixel dashes stay one pixel long.
+TEST(CairoImage, ThinLinesStopBeforeTheirLastPixel) {
+  auto device = TCairoDevice::Image(ScreenCaps(20, 20));
+  TDeviceContext dc(*device);
+  dc.SelectPen({kBlack, 1});
+  dc.Polyline(std::vector<Point>{{2, 5}, {12, 5}});
+  dc.Polyline(std::vector<Point>{{2, 9}, {3, 9}});
+  Bitmap page = device->Pixels();
+  EXPECT_EQ(page.At(1, 5), kWhitePixel);
+  EXPECT_EQ(page.At(2, 5), 0u);
+  EXPECT_EQ(page.At(11, 5), 0u);
+  EXPECT_EQ(page.At(12, 5), kWhitePixel);
+  EXPECT_EQ(page.At(2, 9), 0u);
+  EXPECT_EQ(page.At(3, 9), kWhitePixel);
+}
+
 TEST(CairoImage, XorTwiceRestoresThePage) {
   auto device = TCairoDevice::Image(ScreenCaps(40, 40));
   TDeviceContext dc(*device);
