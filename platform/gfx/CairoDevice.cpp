@@ -221,17 +221,14 @@ struct TCairoDevice::Impl {
     if (s.pen.style == PenStyle::Null || s.pen.color == kNoColor) return;
     cairo_set_line_width(c, s.pen.width);
     bool thick = s.pen.width > 1;
-    cairo_set_line_cap(c, thick ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_cap(c, thick ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(c, thick ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
     std::vector<double> dashes = thick ? std::vector<double>{} : DashesOf(s.pen.style);
     if (!dashes.empty() && s.background != kNoColor) {
       SetColor(c, Shown(op, s.background));
       cairo_stroke_preserve(c);
     }
-    if (!dashes.empty()) {
-      cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
-      cairo_set_dash(c, dashes.data(), static_cast<int>(dashes.size()), 0);
-    }
+    if (!dashes.empty()) cairo_set_dash(c, dashes.data(), static_cast<int>(dashes.size()), 0);
     SetColor(c, Shown(op, s.pen.color));
     cairo_stroke_preserve(c);
   }
@@ -312,10 +309,21 @@ void TCairoDevice::WritePng(const std::string& path) const {
     throw EInOutError("画像ファイルを書き込めません。");
 }
 
+// A one-pixel line lights its first pixel and stops before its last one:
+// both ends move back half a pixel along their segments.
 void TCairoDevice::Polyline(std::span<const Point> points, const DrawState& state) {
+  const double back = state.pen.width <= 1 ? 0.5 : 0;
+  // The centre of pixel at, moved back along the direction from -> to.
+  auto end = [back](Point at, Point from, Point to) {
+    double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+    return len == 0 ? PointF{C(at.x), C(at.y)} : PointF{C(at.x) - back * dx / len, C(at.y) - back * dy / len};
+  };
+  const size_t n = points.size();
   impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
-    cairo_move_to(c, C(points[0].x), C(points[0].y));
-    for (Point p : points.subspan(1)) cairo_line_to(c, C(p.x), C(p.y));
+    PointF first = end(points[0], points[0], points[1]), last = end(points[n - 1], points[n - 2], points[n - 1]);
+    cairo_move_to(c, first.x, first.y);
+    for (size_t i = 1; i + 1 < n; ++i) cairo_line_to(c, C(points[i].x), C(points[i].y));
+    cairo_line_to(c, last.x, last.y);
     impl_->Stroke(c, state, op);
     cairo_new_path(c);
   });
@@ -387,24 +395,30 @@ void TCairoDevice::Text(const TextRun& run, const DrawState& state) {
   impl_->Draw(copy, [&](cairo_t* c, RasterOp) { DrawTextRun(c, run, state.background); });
 }
 
+// Only the source rectangle is handed to cairo, so smoothing never blends
+// in pixels from outside it.
 void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
                                  const DrawState& state) {
-  if (dest.IsEmpty() || src.IsEmpty()) return;
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap.width, bitmap.height);
+  const Rect s{std::max(src.left, 0), std::max(src.top, 0), std::min(src.right, bitmap.width),
+               std::min(src.bottom, bitmap.height)};
+  if (dest.IsEmpty() || s.IsEmpty()) return;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.Width(), s.Height());
   const int stride = cairo_image_surface_get_stride(image);
   unsigned char* data = cairo_image_surface_get_data(image);
-  for (int y = 0; y < bitmap.height; ++y) {
+  for (int y = 0; y < s.Height(); ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < bitmap.width; ++x) row[x] = bitmap.At(x, y);
+    for (int x = 0; x < s.Width(); ++x) row[x] = bitmap.At(s.left + x, s.top + y);
   }
   cairo_surface_mark_dirty(image);
   impl_->Draw(state, [&](cairo_t* c, RasterOp) {
     cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
     cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, src.left, src.top);
-    cairo_matrix_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
-                       static_cast<double>(src.Height()) / dest.Height());
+    cairo_matrix_init_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
+                            static_cast<double>(src.Height()) / dest.Height());
     cairo_matrix_translate(&m, -dest.left, -dest.top);
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, src.left - s.left, src.top - s.top);
+    cairo_matrix_multiply(&m, &m, &shift);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_filter(p, mode == StretchMode::Halftone ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);

@@ -67,7 +67,7 @@ void Shape(const TFontFace& face, bool vertical, const std::string& utf8, const 
 void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0); }
 
 // Drawn in the frame of the baseline: x along it, y across it downwards.
-// A double-byte character of a vertical face is turned a quarter turn
+// A text without colour shows only its background. A double-byte character of a vertical face is turned a quarter turn
 // counter-clockwise, its em box standing on the baseline between the
 // ascent and descent lines.
 void DrawTextRun(cairo_t* cr, const TextRun& run, Color background) {
@@ -84,6 +84,10 @@ void DrawTextRun(cairo_t* cr, const TextRun& run, Color background) {
     SetColor(cr, background);
     cairo_rectangle(cr, 0, -ascent, total, ascent + descent);
     cairo_fill(cr);
+  }
+  if (run.color == kNoColor) {
+    cairo_restore(cr);
+    return;
   }
   SetColor(cr, run.color);
 

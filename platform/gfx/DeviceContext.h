@@ -97,8 +97,9 @@ public:
   void Chord(const Rect& box, Point start, Point end);
 
   // Text at p positioned by the text alignment; advances per byte in
-  // logical units (see the file comment), natural advances when empty.
-  // An opaque background mode fills the text's cell with the background colour.
+  // logical units (see the file comment), the font's natural advances when
+  // fewer entries than bytes are given. An opaque background mode fills the
+  // text's cell (ascent to descent along the advances) with the background colour.
   void ExtTextOut(Point p, std::string_view text, std::span<const int> advances = {});
   void TextOut(Point p, std::string_view text) { ExtTextOut(p, text); }
 

@@ -107,8 +107,21 @@ public:
     return it == lowerFamilies_.end() ? std::string() : it->second;
   }
 
+  // Faces by name first, so a name is mapped to its family only once.
   const TFontFace& Find(std::string_view face) {
-    bool testFace = WithoutAt(face) == kTestFixedFace;
+    std::string_view name = WithoutAt(face);
+    auto known = byName_.find(name);
+    if (known != byName_.end()) return *known->second;
+    const TFontFace& found = Load(name);
+    byName_.emplace(std::string(name), &found);
+    return found;
+  }
+
+  FT_Library Ft() { return ft_; }
+
+private:
+  const TFontFace& Load(std::string_view face) {
+    bool testFace = face == kTestFixedFace;
     std::string key = testFace ? std::string(kTestFixedFace) : FamilyOf(face);
     auto it = faces_.find(key);
     if (it != faces_.end()) return *it->second;
@@ -120,9 +133,6 @@ public:
     return *faces_.emplace(key, std::move(f)).first->second;
   }
 
-  FT_Library Ft() { return ft_; }
-
-private:
   TFontLibrary() { FT_Init_FreeType(&ft_); }
   ~TFontLibrary() {
     faces_.clear();
@@ -132,7 +142,8 @@ private:
   }
 
   FT_Library ft_ = nullptr;
-  std::map<std::string, std::unique_ptr<TFontFace>> faces_;
+  std::map<std::string, std::unique_ptr<TFontFace>> faces_;  // by family
+  std::map<std::string, const TFontFace*, std::less<>> byName_;
   std::set<std::string> families_;
   std::map<std::string, std::string> lowerFamilies_;
   bool familiesLoaded_ = false;
@@ -180,6 +191,8 @@ std::vector<std::string> ListFontFaceNames() {
   }
   return {names.begin(), names.end()};
 }
+
+bool IsFixedPitchFace(std::string_view face) { return TFontFace::Find(face).FixedPitch(); }
 
 const TFontFace& TFontFace::Find(std::string_view face) { return TFontLibrary::Get().Find(face); }
 

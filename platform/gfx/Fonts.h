@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rtl::gfx {
@@ -16,5 +17,9 @@ inline constexpr const char* kTestFixedFace = "LQN Test Fixed";
 // installed families and the Windows face names of the mapping with their
 // "@" forms.
 std::vector<std::string> ListFontFaceNames();
+
+// True when the face's single-byte characters are all one width (the
+// double-byte ones then twice that): what a font list shows as fixed pitch.
+bool IsFixedPitchFace(std::string_view face);
 
 }  // namespace rtl::gfx

@@ -75,5 +75,8 @@ Recording ReadRecording(std::istream& in);
 // Draws the records onto device, every device coordinate, pen width and
 // font size multiplied by scale and then shifted by offset (device pixels).
 void Replay(const std::vector<Record>& records, TDevice& device, double scale = 1, Point offset = {});
+// Draws the records with the device rectangle from of the recording mapped
+// onto to (each axis stretched on its own), as a picture is drawn into a box.
+void Replay(const std::vector<Record>& records, TDevice& device, const Rect& from, const Rect& to);
 
 }  // namespace rtl::gfx

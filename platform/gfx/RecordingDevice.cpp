@@ -1,6 +1,8 @@
 #include "platform/gfx/Recording.h"
 
 #include <cstdio>
+#include <ostream>
+#include <sstream>
 
 #include "platform/rtl/Encoding.h"
 
@@ -39,73 +41,75 @@ constexpr const char* kBrushStyles[] = {"solid", "clear", "horizontal", "vertica
 constexpr const char* kRops[] = {"black", "white", "nop", "not", "copy", "notcopy", "mergepennot", "maskpennot",
                                  "mergenotpen", "masknotpen", "merge", "notmerge", "mask", "notmask", "xor", "notxor"};
 
-std::string ColorText(Color c) {
-  if (c == kNoColor) return "none";
+struct ColorText {
+  Color c;
+};
+
+std::ostream& operator<<(std::ostream& out, ColorText t) {
+  if (t.c == kNoColor) return out << "none";
   char buf[16];
-  std::snprintf(buf, sizeof buf, "$%08X", c);
-  return buf;
+  std::snprintf(buf, sizeof buf, "$%08X", t.c);
+  return out << buf;
 }
 
-std::string Num(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
+std::ostream& operator<<(std::ostream& out, Point p) { return out << '(' << p.x << ',' << p.y << ')'; }
+std::ostream& operator<<(std::ostream& out, PointF p) { return out << '(' << p.x << ',' << p.y << ')'; }
+
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+  return out << '[' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ']';
 }
 
-std::string PointText(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-
-std::string RectText(const Rect& r) {
-  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + "]";
+void WriteState(std::ostream& out, const DrawState& s) {
+  out << " pen=" << ColorText{s.pen.color} << '/' << s.pen.width << '/' << kPenStyles[int(s.pen.style)]
+      << " brush=" << ColorText{s.brush.color} << '/' << kBrushStyles[int(s.brush.style)]
+      << " rop=" << kRops[int(s.rop)] << " bk=" << ColorText{s.background} << " clip=";
+  if (s.clip)
+    out << *s.clip;
+  else
+    out << "none";
 }
 
-std::string StateText(const DrawState& s) {
-  return " pen=" + ColorText(s.pen.color) + "/" + std::to_string(s.pen.width) + "/" + kPenStyles[int(s.pen.style)] +
-         " brush=" + ColorText(s.brush.color) + "/" + kBrushStyles[int(s.brush.style)] + " rop=" + kRops[int(s.rop)] +
-         " bk=" + ColorText(s.background) + " clip=" + (s.clip ? RectText(*s.clip) : "none");
-}
-
-std::string RunText(const TextRun& t) {
-  std::string s = " (" + Num(t.origin.x) + "," + Num(t.origin.y) + ") \"" + Cp932ToUtf8(t.text) + "\" font=\"" +
-                  Cp932ToUtf8(t.font.face) + "\"/" + Num(t.font.em) + "/x" + Num(t.font.widthScale) + "/w" +
-                  std::to_string(t.font.weight) + (t.font.italic ? "/italic" : "") +
-                  (t.font.underline ? "/underline" : "") + " esc=" + std::to_string(t.font.escapement) +
-                  " color=" + ColorText(t.color) + " adv=";
-  for (size_t i = 0; i < t.advances.size(); ++i) s += (i ? "," : "") + Num(t.advances[i]);
-  return s;
+void WriteRun(std::ostream& out, const TextRun& t) {
+  const DeviceFont& f = t.font;
+  out << ' ' << t.origin << " \"" << Cp932ToUtf8(t.text) << "\" font=\"" << Cp932ToUtf8(f.face) << "\"/" << f.em
+      << "/x" << f.widthScale << "/w" << f.weight << (f.italic ? "/italic" : "") << (f.underline ? "/underline" : "")
+      << " esc=" << f.escapement << " color=" << ColorText{t.color} << " adv=";
+  for (size_t i = 0; i < t.advances.size(); ++i) out << (i ? "," : "") << t.advances[i];
 }
 
 }  // namespace
 
 std::string Record::ToString() const {
-  std::string s = kKindNames[int(kind)];
+  std::ostringstream out;
+  out << kKindNames[int(kind)];
   switch (kind) {
     case RecordKind::StartPage:
     case RecordKind::EndPage:
-      return s;
+      return out.str();
     case RecordKind::Polyline:
     case RecordKind::Polygon:
     case RecordKind::PolyBezier:
-      for (Point p : points) s += " " + PointText(p);
+      for (Point p : points) out << ' ' << p;
       break;
     case RecordKind::Rectangle:
     case RecordKind::Ellipse:
-      s += " " + RectText(box);
+      out << ' ' << box;
       break;
     case RecordKind::Arc:
     case RecordKind::Pie:
     case RecordKind::Chord:
-      s += " " + RectText(box) + " " + PointText(start) + " " + PointText(end);
+      out << ' ' << box << ' ' << start << ' ' << end;
       break;
     case RecordKind::Text:
-      s += RunText(run);
+      WriteRun(out, run);
       break;
     case RecordKind::Bitmap:
-      s += " " + RectText(box) + " from " + RectText(source) + " of " + std::to_string(bitmap.width) + "x" +
-           std::to_string(bitmap.height) + (stretch == StretchMode::Halftone ? " halftone" : " coloroncolor");
+      out << ' ' << box << " from " << source << " of " << bitmap.width << 'x' << bitmap.height
+          << (stretch == StretchMode::Halftone ? " halftone" : " coloroncolor");
       break;
   }
-  return s + StateText(state);
+  WriteState(out, state);
+  return out.str();
 }
 
 TRecordingDevice::TRecordingDevice(const DeviceCaps& caps) : caps_(caps) {}

@@ -7,20 +7,24 @@ namespace rtl::gfx {
 
 namespace {
 
-// Maps recorded device geometry onto the target: p * scale + offset.
+// Maps recorded device geometry onto the target: the point from becomes
+// to, and lengths grow by sx across and sy down.
 struct Scaler {
-  double scale;
-  Point offset;
+  double sx, sy;
+  PointF from, to;
 
-  int Len(int v) const { return static_cast<int>(std::lround(v * scale)); }
-  Point operator()(Point p) const { return {Len(p.x) + offset.x, Len(p.y) + offset.y}; }
-  PointF operator()(PointF p) const { return {p.x * scale + offset.x, p.y * scale + offset.y}; }
+  double X(double x) const { return (x - from.x) * sx + to.x; }
+  double Y(double y) const { return (y - from.y) * sy + to.y; }
+  static int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+  Point operator()(Point p) const { return {Round(X(p.x)), Round(Y(p.y))}; }
+  PointF operator()(PointF p) const { return {X(p.x), Y(p.y)}; }
   Rect operator()(const Rect& r) const {
     Point a = (*this)(Point{r.left, r.top}), b = (*this)(Point{r.right, r.bottom});
     return {a.x, a.y, b.x, b.y};
   }
   DrawState operator()(DrawState s) const {
-    s.pen.width = std::max(1, Len(s.pen.width));
+    s.pen.width = std::max(1, Round(s.pen.width * (std::abs(sx) + std::abs(sy)) / 2));
     if (s.clip) s.clip = (*this)(*s.clip);
     return s;
   }
@@ -30,10 +34,15 @@ struct Scaler {
     for (Point p : points) out.push_back((*this)(p));
     return out;
   }
+  // Advances stretch with the baseline's direction, the em across it.
   TextRun operator()(TextRun run) const {
+    const double a = run.font.escapement * M_PI / 1800;
+    const double along = std::hypot(sx * std::cos(a), sy * std::sin(a));
+    const double across = std::hypot(sx * std::sin(a), sy * std::cos(a));
     run.origin = (*this)(run.origin);
-    run.font.em *= scale;
-    for (double& a : run.advances) a *= scale;
+    run.font.em *= across;
+    run.font.widthScale *= along / across;
+    for (double& adv : run.advances) adv *= along;
     return run;
   }
 };
@@ -48,10 +57,7 @@ FigureKind FigureOf(RecordKind kind) {
   }
 }
 
-}  // namespace
-
-void Replay(const std::vector<Record>& records, TDevice& device, double scale, Point offset) {
-  const Scaler map{scale, offset};
+void Play(const std::vector<Record>& records, TDevice& device, const Scaler& map) {
   for (const Record& rec : records) {
     const DrawState state = map(rec.state);
     switch (rec.kind) {
@@ -71,6 +77,18 @@ void Replay(const std::vector<Record>& records, TDevice& device, double scale, P
       case RecordKind::Bitmap: device.StretchBitmap(map(rec.box), rec.bitmap, rec.source, rec.stretch, state); break;
     }
   }
+}
+
+}  // namespace
+
+void Replay(const std::vector<Record>& records, TDevice& device, double scale, Point offset) {
+  Play(records, device, Scaler{scale, scale, {}, {double(offset.x), double(offset.y)}});
+}
+
+void Replay(const std::vector<Record>& records, TDevice& device, const Rect& from, const Rect& to) {
+  if (from.IsEmpty()) return;
+  const double sx = double(to.Width()) / from.Width(), sy = double(to.Height()) / from.Height();
+  Play(records, device, Scaler{sx, sy, {double(from.left), double(from.top)}, {double(to.left), double(to.top)}});
 }
 
 }  // namespace rtl::gfx

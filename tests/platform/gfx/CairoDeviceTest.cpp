@@ -9,6 +9,7 @@
 
 #include "platform/gfx/CairoDevice.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
 
 namespace rtl::gfx {
@@ -86,6 +87,23 @@ TEST(CairoImage, FillsBoxesInsideTheirEdgesAtThePhysicalOffset) {
   EXPECT_EQ(page.At(15, 15), kWhitePixel);
 }
 
+// Thin lines light their first pixel and stop before their last, so
+// one-pixel dashes stay one pixel long.
+TEST(CairoImage, ThinLinesStopBeforeTheirLastPixel) {
+  auto device = TCairoDevice::Image(ScreenCaps(20, 20));
+  TDeviceContext dc(*device);
+  dc.SelectPen({kBlack, 1});
+  dc.Polyline(std::vector<Point>{{2, 5}, {12, 5}});
+  dc.Polyline(std::vector<Point>{{2, 9}, {3, 9}});
+  Bitmap page = device->Pixels();
+  EXPECT_EQ(page.At(1, 5), kWhitePixel);
+  EXPECT_EQ(page.At(2, 5), 0u);
+  EXPECT_EQ(page.At(11, 5), 0u);
+  EXPECT_EQ(page.At(12, 5), kWhitePixel);
+  EXPECT_EQ(page.At(2, 9), 0u);
+  EXPECT_EQ(page.At(3, 9), kWhitePixel);
+}
+
 TEST(CairoImage, XorTwiceRestoresThePage) {
   auto device = TCairoDevice::Image(ScreenCaps(40, 40));
   TDeviceContext dc(*device);
@@ -97,6 +115,58 @@ TEST(CairoImage, XorTwiceRestoresThePage) {
   dc.Rectangle({5, 5, 30, 30});
   EXPECT_EQ(device->Pixels(), TCairoDevice::Image(ScreenCaps(40, 40))->Pixels());
 }
+
+TEST(CairoImage, StretchesBitmapsIntoTheirBox) {
+  auto device = TCairoDevice::Image(ScreenCaps(40, 40));
+  TDeviceContext dc(*device);
+  const Bitmap bitmap{2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x000000}};
+  dc.StretchBitmap({0, 0, 20, 20}, bitmap, StretchMode::ColorOnColor);
+  dc.StretchBitmap({20, 20, 40, 40}, bitmap, {1, 0, 2, 1});
+  Bitmap page = device->Pixels();
+  EXPECT_EQ(page.At(2, 2), 0xFF0000u);
+  EXPECT_EQ(page.At(17, 2), 0x00FF00u);
+  EXPECT_EQ(page.At(2, 17), 0x0000FFu);
+  EXPECT_EQ(page.At(17, 17), 0x000000u);
+  EXPECT_EQ(page.At(30, 30), 0x00FF00u);
+}
+
+struct GlyphCase {
+  const char* name;
+  const char* face;
+  int escapement;
+  Point at;
+};
+
+class GlyphPlacementTest : public ::testing::TestWithParam<GlyphCase> {};
+
+// A black square "■" 40 pixels high whose cell is the box (10, 10)-(50, 50):
+// its middle is inked, the space beside the cell is not.
+TEST_P(GlyphPlacementTest, InksTheCharacterCell) {
+  const GlyphCase& c = GetParam();
+  auto device = TCairoDevice::Image(ScreenCaps(100, 100));
+  TDeviceContext dc(*device);
+  Font f;
+  f.face = c.face;
+  f.height = -40;
+  f.escapement = c.escapement;
+  dc.SelectFont(f);
+  dc.SetTextColor(Rgb(255, 0, 0));
+  dc.SetBkMode(BkMode::Transparent);
+  dc.TextOut(c.at, "■");
+  Bitmap page = device->Pixels();
+  EXPECT_EQ(page.At(30, 30), kRedPixel);
+  EXPECT_EQ(page.At(30, 75), kWhitePixel);
+  EXPECT_EQ(page.At(75, 30), kWhitePixel);
+  EXPECT_EQ(page.At(5, 30), kWhitePixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, GlyphPlacementTest,
+                         ::testing::Values(GlyphCase{"Horizontal", "ＭＳ 明朝", 0, {10, 10}},
+                                           GlyphCase{"TestFace", kTestFixedFace, 0, {10, 10}},
+                                           // Down the page: the top of the text is its right side.
+                                           GlyphCase{"Vertical", "@ＭＳ ゴシック", 2700, {50, 10}},
+                                           GlyphCase{"Upwards", "ＭＳ ゴシック", 900, {10, 50}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CairoImage, ClipKeepsDrawingInside) {
   auto device = TCairoDevice::Image(ScreenCaps(40, 40));

@@ -130,5 +130,30 @@ TEST(Recording, ReplayScalesAndShifts) {
   EXPECT_EQ(r[8].state.clip, (Rect{60, 45, 160, 145}));
 }
 
+TEST(Recording, ReplayIntoABoxStretchesEachAxis) {
+  TRecordingDevice first(DeviceCaps{});
+  TDeviceContext dc(first);
+  dc.SelectFont(Font{"ＭＳ 明朝", -10});
+  dc.SetTextAlign({HAlign::Left, VAlign::Baseline});
+  dc.Rectangle({0, 0, 100, 50});
+  dc.TextOut({10, 20}, "AB");
+  Font vertical{"@ＭＳ 明朝", -10};
+  vertical.escapement = 2700;
+  dc.SelectFont(vertical);
+  dc.TextOut({10, 20}, "AB");
+
+  TRecordingDevice second(DeviceCaps{});
+  Replay(first.Records(), second, Rect{0, 0, 100, 50}, Rect{200, 100, 400, 400});
+  const auto& r = second.Records();
+  EXPECT_EQ(r[0].box, (Rect{200, 100, 400, 400}));
+  EXPECT_EQ(r[1].run.origin, (PointF{220, 220}));
+  EXPECT_DOUBLE_EQ(r[1].run.font.em, 60);
+  EXPECT_DOUBLE_EQ(r[1].run.font.widthScale, 2.0 / 6);
+  EXPECT_EQ(r[1].run.advances, (std::vector<double>{10, 10}));
+  // Down the page the advances follow the vertical stretch and the em the horizontal one.
+  EXPECT_NEAR(r[2].run.font.em, 20, 1e-9);
+  EXPECT_NEAR(r[2].run.advances[0], 30, 1e-9);
+}
+
 }  // namespace
 }  // namespace rtl::gfx
