@@ -30,7 +30,7 @@ void PutText(char (&field)[kYekTextSize], std::string_view text) {
     if (next > kYekTextSize - 1) break;
     length = next;
   }
-  std::memcpy(field, text.data(), length);
+  if (length > 0) std::memcpy(field, text.data(), length);
   field[length] = '\0';
 }
 
@@ -356,7 +356,7 @@ int DataEngine::AnswerCondition(TYekDll& r) const {
   const Item* item = ItemOf(r);
   if (!item) return kNotAnswered;
   if (r.Code == YekCode::PointCondition) {
-    if (r.FirstPoint < 1) return kNotAnswered;
+    if (r.FirstPoint < 1 || static_cast<size_t>(r.FirstPoint) > data_->Points.size()) return kNotAnswered;
     r.ResultInt = ConditionAt(*item, static_cast<size_t>(r.FirstPoint - 1));
     return kAnswered;
   }

@@ -222,14 +222,16 @@ json ParseFile(const std::filesystem::path& path) {
   throw rtl::EInOutError(rtl::Utf8ToCp932(message));
 }
 
-RelatedSet LoadRelated(const std::filesystem::path& path) {
+// The names of a related data set; its faults are reported at `where` of
+// the data set that names it.
+RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& where) {
   try {
     json doc = ParseFile(path);
     RequireObject(doc, "");
     return RelatedSet{rtl::Utf8ToCp932(path.filename().string()), Text(doc, "workType", ""),
                       Text(doc, "category", ""), Text(doc, "measurer", "")};
   } catch (const Fault& fault) {
-    Fail(path.string(), fault);
+    throw Fault{where, path.string() + ": " + (fault.where.empty() ? "" : fault.where + ": ") + fault.what};
   }
 }
 
@@ -238,7 +240,6 @@ RelatedSet LoadRelated(const std::filesystem::path& path) {
 DataSet LoadDataSet(const std::string& path) {
   std::filesystem::path file(path);
   DataSet set;
-  std::vector<std::filesystem::path> related;
   try {
     json doc = ParseFile(file);
     RequireObject(doc, "");
@@ -260,12 +261,11 @@ DataSet LoadDataSet(const std::string& path) {
     const json& names = Array(doc, "related", "");
     for (size_t r = 0; r < names.size(); ++r) {
       if (!names[r].is_string()) throw Fault{Element("related", r), "a file name is expected"};
-      related.push_back(file.parent_path() / names[r].get<std::string>());
+      set.Related.push_back(LoadRelated(file.parent_path() / names[r].get<std::string>(), Element("related", r)));
     }
   } catch (const Fault& fault) {
     Fail(path, fault);
   }
-  for (const auto& r : related) set.Related.push_back(LoadRelated(r));
   return set;
 }
 
