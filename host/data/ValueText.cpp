@@ -82,7 +82,7 @@ std::string AngleText(double value, int valueType) {
   std::string text = negative ? "-" : "";
   for (int i = first; i < count; ++i) {
     std::string digits = std::to_string(parts[i]);
-    if (i > first && digits.size() < 2) digits.insert(0, "0");
+    if (i > first && digits.size() < 2) digits = "0" + digits;
     text += digits + kMarks[i];
   }
   return text;
