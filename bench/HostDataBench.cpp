@@ -47,7 +47,7 @@ std::vector<TYekDll> RequestMix(int items, int points) {
 
 void AnswerRequests(benchmark::State& state) {
   host::DataEngine engine;
-  engine.Open(LQN_SAMPLES_DIR "/earthwork.json");
+  engine.Open(LQN_SAMPLE_DATA_DIR "/earthwork.json");
   const std::vector<TYekDll> mix =
       RequestMix(static_cast<int>(engine.Data().Items.size()), static_cast<int>(engine.Data().Points.size()));
   TYekDll request;

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string Sample(const std::string& name) { return std::string(LQN_SAMPLES_DIR) + "/" + name; }
+std::string Sample(const std::string& name) { return std::string(LQN_SAMPLE_DATA_DIR) + "/" + name; }
 
 // The fields of one request; the rest stay 0 as after InitYekDll.
 struct Q {
@@ -343,7 +343,7 @@ TEST(DataEngine, AnswersNothingBeforeADataSetIsOpen) {
 TEST(DataEngine, OpensByFolderAndFileRequests) {
   host::DataEngine engine;
   TYekDll folder = Make({.code = 0});
-  std::strcpy(folder.Text0, LQN_SAMPLES_DIR);
+  std::strcpy(folder.Text0, LQN_SAMPLE_DATA_DIR);
   EXPECT_EQ(engine.Answer(folder), 0);
   TYekDll open = Make({.code = 2});
   std::strcpy(open.Text0, "pavement.json");
@@ -360,7 +360,7 @@ TEST(DataEngine, OpensByFolderAndFileRequests) {
     engine.Answer(missing);
     ADD_FAILURE() << "no error";
   } catch (const rtl::EInOutError& e) {
-    EXPECT_EQ(e.MessageUtf8(), std::string(LQN_SAMPLES_DIR) + "/absent.json: the file cannot be opened");
+    EXPECT_EQ(e.MessageUtf8(), std::string(LQN_SAMPLE_DATA_DIR) + "/absent.json: the file cannot be opened");
   }
   EXPECT_EQ(engine.Data().Category, "下層路盤工");  // the open data stays
 }

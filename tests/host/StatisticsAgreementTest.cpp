@@ -54,7 +54,7 @@ double Parse(const char* text) { return std::strtod(text, nullptr); }
 class StatisticsAgreement : public testing::TestWithParam<const char*> {};
 
 TEST_P(StatisticsAgreement, AveragesDeviationsSumsAndExtremes) {
-  std::string path = std::string(LQN_SAMPLES_DIR) + "/" + GetParam();
+  std::string path = std::string(LQN_SAMPLE_DATA_DIR) + "/" + GetParam();
   json doc = json::parse(std::ifstream(path));
   host::DataEngine engine;
   engine.Open(path);

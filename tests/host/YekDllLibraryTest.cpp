@@ -11,7 +11,7 @@ namespace {
 
 // The library as the plug-ins bind it: by its five exported names.
 TEST(YekDllLibrary, AnswersFromTheDataFileOfTheEnvironment) {
-  setenv("LQN_DATA_FILE", LQN_SAMPLES_DIR "/earthwork.json", 1);
+  setenv("LQN_DATA_FILE", LQN_SAMPLE_DATA_DIR "/earthwork.json", 1);
   void* library = dlopen(LQN_YEKDLL_PATH, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   auto version = reinterpret_cast<TGetYekDllVersion>(dlsym(library, kYekDllVersionName));
