@@ -77,6 +77,7 @@ public:
 
   static int LineCount(std::string_view s);
   static std::string GetLine(std::string_view s, int n);
+  // The text trimmed and split at runs of blanks; list is cleared first.
   static void SplitWords(std::string_view s, rtl::TStringList& list);
   static std::string FileBaseName(std::string_view path);
 

@@ -6,10 +6,16 @@
 
 namespace rtl {
 
-// The Linux path (UTF-8) for a Windows-form CP932 path: "\" becomes "/"
-// (stepping by characters, so a trail byte 0x5C is never taken for "\"),
-// CP932 becomes UTF-8, and each existing component is matched without regard
-// to letter case; a component that does not exist keeps the case it was given.
+// The Linux path (UTF-8) for a Windows-form CP932 path. "\" and "/" separate
+// components (stepping by characters, so a trail byte 0x5C is never taken for
+// "\"); CP932 becomes UTF-8; each existing component is matched without regard
+// to letter case, an exact match first; a component that does not exist keeps
+// the case it was given. A leading "\\?\" is dropped.
+//   "\x\y"    -> "/x/y"
+//   "C:\x\y"  -> DriveRoot() + "/C/x/y" (the drive folder matched like any
+//                component; "C:x" counts as "C:\x")
+//   "x\y"     -> "x/y", relative to the current folder
+// A trailing separator is kept; repeated separators count as one.
 std::string ToLinuxPath(std::string_view windowsPath);
 
 // The host folder: the folder of the running host program, or the value of
@@ -17,7 +23,25 @@ std::string ToLinuxPath(std::string_view windowsPath);
 // without a trailing "/".
 std::string HostFolder();
 
+// The folder that holds one folder per drive letter: the value of the
+// environment variable LQN_DRIVE_ROOT when it is set, else the host folder.
+// A Linux path (UTF-8) without a trailing "/".
+std::string DriveRoot();
+
+// The file name of the running program, CP932, without folder ("lqnhost").
+std::string HostExeName();
+
 // The CP932 Windows-form path for a Linux path ("/" becomes "\").
 std::string FromLinuxPath(std::string_view linuxPath);
+
+// The folder part of a Windows-form path, up to and including its last "\"
+// (or ":" of a drive); empty when there is none.
+std::string ExtractFilePath(std::string_view path);
+
+// The part of a Windows-form path after its last "\" (or ":" of a drive).
+std::string ExtractFileName(std::string_view path);
+
+// The path with a "\" at its end, unless its last character already is one.
+std::string IncludeTrailingBackslash(std::string_view path);
 
 }  // namespace rtl

@@ -21,7 +21,8 @@ int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 
 // Byte position (from 1) of the first occurrence of pattern that starts on a
-// character boundary at or after byte `from`; 0 when absent.
+// character boundary at or after byte `from`; 0 when absent, when the pattern
+// is empty, or when `from` is 0 or past the end.
 size_t PosEx(std::string_view pattern, std::string_view s, size_t from = 1);
 
 }  // namespace rtl

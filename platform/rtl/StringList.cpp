@@ -1,7 +1,5 @@
 #include "platform/rtl/StringList.h"
 
-#include "platform/files/AtomicFile.h"
-#include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -104,17 +102,6 @@ void TStringList::SetText(std::string_view text) {
     start = i + 1;
   }
   if (start < text.size()) lines_.emplace_back(text.substr(start));
-}
-
-void TStringList::LoadFromFile(std::string_view fileName) {
-  std::string path = ToLinuxPath(fileName);
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) throw EInOutError("File not found: " + std::string(fileName));
-  SetText(*bytes);
-}
-
-void TStringList::SaveToFile(std::string_view fileName) const {
-  WriteFileAtomic(ToLinuxPath(fileName), Text());
 }
 
 }  // namespace rtl

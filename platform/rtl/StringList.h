@@ -45,11 +45,6 @@ public:
   // Splits at CR LF, LF or CR; a final line end adds no empty line.
   void SetText(std::string_view text);
 
-  // File names are Windows-form paths (see platform/files/Path.h).
-  // A failure throws EInOutError.
-  void LoadFromFile(std::string_view fileName);
-  void SaveToFile(std::string_view fileName) const;
-
   std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
   std::vector<std::string>::const_iterator end() const { return lines_.end(); }
 

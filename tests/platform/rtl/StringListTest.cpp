@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Errors.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -50,18 +49,6 @@ TEST(StringList, IndexChecksThrow) {
   EXPECT_THROW(list.Get(1), rtl::EAssertionFailed);
   EXPECT_THROW(list.Delete(-1), rtl::EAssertionFailed);
   EXPECT_THROW(list.Insert(2, "x"), rtl::EAssertionFailed);
-}
-
-TEST(StringList, FileRoundTripKeepsBytesAndWritesCrLf) {
-  testing_support::TempDir dir;
-  TStringList list{"[測定]", "名前=表ソ"};
-  std::string name = dir / "list.txt";
-  list.SaveToFile(name);
-  EXPECT_EQ(dir.Read("list.txt"), "[測定]\r\n名前=表ソ\r\n");
-  TStringList back;
-  back.LoadFromFile(name);
-  EXPECT_EQ(back.Text(), list.Text());
-  EXPECT_THROW(back.LoadFromFile(dir / "missing.txt"), rtl::EInOutError);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The host executable's folder, shipped settings templates and file versions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+
+// The folder of the host executable, Windows form, with a trailing "\".
+std::string ExeFolder();
+std::string AppFolder();
+
+// The user copy of a shipped settings template: for ".tin", then ".ini", the
+// first template dir + sysRel + name + ext that exists is copied to
+// dir + usrRel + name + ext (creating that folder with its parents) unless
+// the user copy is newer than the template and not empty; returns the user
+// path. Raises the silent cancel when neither template exists, and
+// EInOutError when the copy failed and no user copy with content is left.
+std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::string_view usrRel,
+                           std::string_view name);
+
+// Major, minor, release and build of a file's version; all 0 without one.
+std::array<uint16_t, 4> GetFileVersion(std::string_view file);

@@ -1,0 +1,40 @@
+#include "platform/desktop/MessageBox.h"
+
+namespace rtl::desktop {
+
+MessageService& MessageService::Instance() {
+  static MessageService service;
+  return service;
+}
+
+int MessageService::DefaultAnswer(unsigned buttons) {
+  static constexpr std::pair<MsgButton, ModalResult> kOrder[] = {
+      {mbOK, mrOk},       {mbYes, mrYes}, {mbRetry, mrRetry},   {mbIgnore, mrIgnore},
+      {mbAbort, mrAbort}, {mbNo, mrNo},   {mbCancel, mrCancel},
+  };
+  for (auto [button, result] : kOrder)
+    if (buttons & button) return result;
+  return mrOk;
+}
+
+int MessageService::Show(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons) {
+  int result = DefaultAnswer(buttons);
+  if (!answers_.empty()) {
+    result = answers_.front();
+    answers_.pop_front();
+  }
+  shown_.push_back({kind, caption, text, buttons, result});
+  if (sink_) sink_(shown_.back());
+  return result;
+}
+
+void MessageService::Reset() {
+  answers_.clear();
+  shown_.clear();
+}
+
+int ShowMessageBox(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons) {
+  return MessageService::Instance().Show(kind, caption, text, buttons);
+}
+
+}  // namespace rtl::desktop

@@ -1,0 +1,64 @@
+// Modal message boxes through one service. Nothing is drawn here: every box
+// is recorded, and its answer comes from a script (tests) or from the
+// default answer (batch hosts); a sink can show the text to a person.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rtl::desktop {
+
+enum class MsgKind { Information, Warning, Error, Confirmation };
+
+// Button sets and results use the classic numbering: results 1 OK, 2 Cancel,
+// 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
+enum MsgButton : unsigned {
+  mbOK = 1u << 0,
+  mbCancel = 1u << 1,
+  mbAbort = 1u << 2,
+  mbRetry = 1u << 3,
+  mbIgnore = 1u << 4,
+  mbYes = 1u << 5,
+  mbNo = 1u << 6,
+};
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+struct MessageBoxRecord {
+  MsgKind kind;
+  std::string caption;  // CP932
+  std::string text;     // CP932
+  unsigned buttons;
+  int result;
+};
+
+class MessageService {
+public:
+  static MessageService& Instance();
+
+  // Shows a box and returns the pressed button's result.
+  int Show(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons);
+
+  // Queues the answer of the next box; queued answers are used in order.
+  void PushAnswer(int result) { answers_.push_back(result); }
+  // Called with each box as it is shown (for a terminal or a log).
+  void SetSink(std::function<void(const MessageBoxRecord&)> sink) { sink_ = std::move(sink); }
+
+  const std::vector<MessageBoxRecord>& Shown() const { return shown_; }
+  // Forgets what was shown and any queued answers.
+  void Reset();
+
+  // The answer without a script: the first button of OK, Yes, Retry, Ignore, Abort, No, Cancel.
+  static int DefaultAnswer(unsigned buttons);
+
+private:
+  std::deque<int> answers_;
+  std::vector<MessageBoxRecord> shown_;
+  std::function<void(const MessageBoxRecord&)> sink_;
+};
+
+// Convenience for MessageService::Instance().Show.
+int ShowMessageBox(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons);
+
+}  // namespace rtl::desktop

@@ -1,0 +1,163 @@
+#include "platform/registry/RegistryStore.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/rtl/Encoding.h"
+
+namespace fs = std::filesystem;
+
+namespace rtl {
+
+std::string RegistryFileName() {
+  if (const char* file = std::getenv("LQN_REGISTRY"); file && *file) return file;
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+    return std::string(config) + "/lqn/registry.txt";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = getpwuid(getuid());
+    home = pw ? pw->pw_dir : "/";
+  }
+  return std::string(home) + "/.config/lqn/registry.txt";
+}
+
+namespace registry {
+namespace {
+
+[[noreturn]] void ThrowIo(const std::string& what, const std::string& fileName) {
+  throw EInOutError(what + " " + Utf8ToCp932(fileName) + ": " + std::strerror(errno));
+}
+
+// Exclusive lock on "<file>.lock" for the lifetime of the object.
+class FileLock {
+public:
+  explicit FileLock(const std::string& fileName) {
+    std::string lockName = fileName + ".lock";
+    fd_ = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) ThrowIo("Cannot lock registry file", fileName);
+    while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FileLock() { close(fd_); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+private:
+  int fd_;
+};
+
+void MakeParentFolder(const std::string& fileName) {
+  fs::path parent = fs::path(fileName).parent_path();
+  if (parent.empty()) return;
+  std::error_code ec;
+  if (fs::is_directory(parent, ec)) return;
+  fs::create_directories(parent, ec);
+  fs::permissions(parent, fs::perms::owner_all, fs::perm_options::replace, ec);
+}
+
+}  // namespace
+
+std::string Fold(std::string_view name) {
+  std::string out(name);
+  for (size_t i = 0; i < out.size(); i += CharLenAt(out, i))
+    if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 32);
+  return out;
+}
+
+std::vector<std::string> SplitKeyPath(std::string_view path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (size_t i = 0; i < path.size();) {
+    size_t len = CharLenAt(path, i);
+    if (len == 1 && path[i] == '\\') {
+      if (!part.empty()) parts.push_back(std::move(part));
+      part.clear();
+    } else {
+      part.append(path.substr(i, len));
+    }
+    i += len;
+  }
+  if (!part.empty()) parts.push_back(std::move(part));
+  return parts;
+}
+
+Key* FindKey(Key& root, const std::vector<std::string>& parts, bool create) {
+  Key* key = &root;
+  for (const auto& part : parts) {
+    std::string fold = Fold(part);
+    auto it = key->Keys.find(fold);
+    if (it == key->Keys.end()) {
+      if (!create) return nullptr;
+      auto sub = std::make_unique<Key>();
+      sub->Name = part;
+      it = key->Keys.emplace(std::move(fold), std::move(sub)).first;
+    }
+    key = it->second.get();
+  }
+  return key;
+}
+
+void CopyKey(const Key& from, Key& to) {
+  for (const auto& [fold, v] : from.Values) to.Values[fold] = v;
+  for (const auto& [fold, sub] : from.Keys) {
+    auto& slot = to.Keys[fold];
+    if (!slot) {
+      slot = std::make_unique<Key>();
+      slot->Name = sub->Name;
+    }
+    CopyKey(*sub, *slot);
+  }
+}
+
+Store& Store::Current() {
+  static std::unique_ptr<Store> store;
+  std::string fileName = RegistryFileName();
+  if (!store || store->fileName_ != fileName) store.reset(new Store(fileName));
+  return *store;
+}
+
+void Store::Refresh() {
+  std::string text = ReadWholeFile(fileName_).value_or(std::string());
+  if (valid_ && text == loaded_) return;
+  valid_ = false;
+  Tree fresh;
+  ParseTree(text, fileName_, fresh);
+  for (int r = 0; r < 2; ++r) tree_.Roots[r] = std::move(fresh.Roots[r]);
+  loaded_ = std::move(text);
+  valid_ = true;
+}
+
+void Store::Save() {
+  std::string text = FormatTree(tree_);
+  WriteFileAtomic(fileName_, text);
+  loaded_ = std::move(text);
+}
+
+void Store::Read(const std::function<void(Tree&)>& read) {
+  Refresh();
+  read(tree_);
+}
+
+void Store::Change(const std::function<bool(Tree&)>& change) {
+  MakeParentFolder(fileName_);
+  FileLock lock(fileName_);
+  Refresh();
+  try {
+    if (change(tree_)) Save();
+  } catch (...) {
+    valid_ = false;  // the tree may hold a change that was not saved
+    throw;
+  }
+}
+
+}  // namespace registry
+}  // namespace rtl
