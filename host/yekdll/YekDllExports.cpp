@@ -1,29 +1,53 @@
-// The five functions of the host data library. They answer from the data set
-// named by the environment variable LQN_DATA_FILE (a Linux path), opened on
-// the first request, or from the one a folder and open request (codes 0 and
-// 2) names. No exception leaves these functions.
+// The five functions of the host data library. The current project comes
+// from the registry values DataDir and DataFile under "Software\Varlo": its
+// data sub-folder (DataDir + DataFile up to its first ".") is the folder the
+// open requests (code 2) name their data sets in; a DataFile that is itself
+// a JSON data set is opened at once. No exception leaves these functions.
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 #include "host/data/DataEngine.h"
+#include "platform/registry/Registry.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace {
 
 constexpr int32_t kVersion = 100;
 
+void Report(const rtl::Exception& e) { std::fprintf(stderr, "YekDll: %s\n", e.MessageUtf8().c_str()); }
+
+// Sends a folder (code 0) or open (code 2) request with a Windows-form path.
+void Request(host::DataEngine& engine, int32_t code, const std::string& path) {
+  TYekDll r;
+  InitYekDll(r);
+  r.Code = code;
+  std::strncpy(r.Text0, path.c_str(), sizeof r.Text0 - 1);
+  engine.Answer(r);
+}
+
+void OpenCurrentProject(host::DataEngine& engine) {
+  rtl::TRegistry registry;
+  if (!registry.OpenKeyReadOnly("Software\\Varlo")) return;
+  std::string dir = registry.ReadString("DataDir");
+  std::string file = registry.ReadString("DataFile");
+  size_t dot = file.find('.');
+  if (file.empty() || dot == 0) return;
+  if (dot != std::string::npos) Request(engine, YekCode::DataFolder, dir + file.substr(0, dot) + "\\");
+  if (rtl::SameText(file.substr(dot == std::string::npos ? file.size() : dot), ".json")) {
+    Request(engine, YekCode::OpenData, dir + file);
+  }
+}
+
 host::DataEngine& Engine() {
   static host::DataEngine engine;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
-    const char* file = std::getenv("LQN_DATA_FILE");
-    if (file && *file) {
-      try {
-        engine.Open(file);
-      } catch (const rtl::Exception& e) {
-        std::fprintf(stderr, "YekDll: %s\n", e.MessageUtf8().c_str());
-      }
+  static bool projectRead = false;
+  if (!projectRead) {
+    projectRead = true;
+    try {
+      OpenCurrentProject(engine);
+    } catch (const rtl::Exception& e) {
+      Report(e);
     }
   }
   return engine;
@@ -40,7 +64,7 @@ YEKDLL_EXPORT int32_t GetYekDllData(TYekDll* request) {
   try {
     return Engine().Answer(*request);
   } catch (const rtl::Exception& e) {
-    std::fprintf(stderr, "YekDll: %s\n", e.MessageUtf8().c_str());
+    Report(e);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "YekDll: %s\n", e.what());
   }

@@ -2,16 +2,30 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
+#include <unistd.h>
+
+#include "platform/files/Path.h"
+#include "platform/registry/Registry.h"
 #include "prf/src/Tools_YekWin/YekDll.h"
 
 namespace {
 
-// The library as the plug-ins bind it: by its five exported names.
-TEST(YekDllLibrary, AnswersFromTheDataFileOfTheEnvironment) {
-  setenv("LQN_DATA_FILE", LQN_SAMPLE_DATA_DIR "/earthwork.json", 1);
+// The library as the plug-ins bind it, by its five exported names, with the
+// sample project as the registry's current project.
+TEST(YekDllLibrary, AnswersFromTheCurrentProjectsDataSets) {
+  std::string registryFile = testing::TempDir() + "/registry-" + std::to_string(::getpid()) + ".txt";
+  setenv("LQN_REGISTRY", registryFile.c_str(), 1);
+  {
+    rtl::TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("Software\\Varlo", true));
+    registry.WriteString("DataDir", rtl::FromLinuxPath(std::filesystem::path(LQN_SAMPLE_DATA_DIR).parent_path().string()) + "\\");
+    registry.WriteString("DataFile", "K001.KOJ");
+  }
   void* library = dlopen(LQN_YEKDLL_PATH, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   auto version = reinterpret_cast<TGetYekDllVersion>(dlsym(library, kYekDllVersionName));
@@ -23,6 +37,10 @@ TEST(YekDllLibrary, AnswersFromTheDataFileOfTheEnvironment) {
 
   EXPECT_GE(version(nullptr), kYekDllMinVersion);
   TYekDll r;
+  InitYekDll(r);
+  r.Code = YekCode::OpenData;
+  std::strcpy(r.Text0, "earthwork.json");
+  EXPECT_EQ(data(&r), 0);
   InitYekDll(r);
   r.Code = YekCode::Item;
   r.SubCode = YekItemSub::Count;
@@ -49,6 +67,8 @@ TEST(YekDllLibrary, AnswersFromTheDataFileOfTheEnvironment) {
   title(&t);
   EXPECT_STREQ(t.Text, "社内規格値");
   dlclose(library);
+  unsetenv("LQN_REGISTRY");
+  std::remove(registryFile.c_str());
 }
 
 }  // namespace
