@@ -81,6 +81,10 @@ const Item* DataEngine::ItemOf(const TYekDll& r) const {
 int DataEngine::Answer(TYekDll& r) {
   if (r.Code == YekCode::DataFolder) return AnswerFolder(r);
   if (r.Code == YekCode::OpenData) return AnswerOpen(r);
+  if (r.Code == YekCode::DataSet && r.SubCode == YekDataSetSub::Count) {
+    r.ResultInt = static_cast<int32_t>(RelatedSets().size());
+    return kAnswered;
+  }
   if (!data_) return kNotAnswered;
   switch (r.Code) {
     case YekCode::DataSet: return AnswerDataSet(r);
@@ -126,6 +130,7 @@ int DataEngine::AnswerFolder(TYekDll& r) {
   std::string folder = rtl::ToLinuxPath(TextOf(r.Text0));
   std::error_code ec;
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return kNotAnswered;
+  folderSets_ = LoadFolderSets(folder);
   folder_ = folder;
   return kAnswered;
 }
@@ -140,7 +145,6 @@ int DataEngine::AnswerOpen(TYekDll& r) {
 
 int DataEngine::AnswerDataSet(TYekDll& r) const {
   switch (r.SubCode) {
-    case YekDataSetSub::Count: r.ResultInt = static_cast<int32_t>(data_->Related.size()); return kAnswered;
     case YekDataSetSub::Names:
       PutText(r.Text0, data_->WorkType);
       PutText(r.Text1, data_->Category);
@@ -471,8 +475,9 @@ int DataEngine::AnswerDelete(TYekDll& r) {
 }
 
 int DataEngine::AnswerRelated(TYekKshRequest& request) const {
-  if (!data_ || request.Index < 1 || static_cast<size_t>(request.Index) > data_->Related.size()) return kNotAnswered;
-  const RelatedSet& set = data_->Related[static_cast<size_t>(request.Index - 1)];
+  const std::vector<RelatedSet>& sets = RelatedSets();
+  if (request.Index < 1 || static_cast<size_t>(request.Index) > sets.size()) return kNotAnswered;
+  const RelatedSet& set = sets[static_cast<size_t>(request.Index - 1)];
   const std::string* texts[] = {&set.FileName, &set.WorkType, &set.Category, &set.Measurer};
   for (size_t i = 0; i < 8; ++i) PutText(request.Texts[i], i < 4 ? std::string_view(*texts[i]) : std::string_view());
   return kAnswered;

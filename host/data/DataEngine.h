@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/data/DataSet.h"
 #include "prf/src/Tools_YekWin/YekDll.h"
@@ -20,12 +21,14 @@ public:
 
   // Answers one request in place; 0 when it was answered. Unknown codes and
   // items or points outside the data leave the answer fields as they came
-  // (empty texts, zeros) and give 1. Only the open request (code 2) throws,
-  // with the loader's error.
+  // (empty texts, zeros) and give 1. Only the folder and open requests
+  // (codes 0 and 2) throw, with the loader's error.
   int Answer(TYekDll& request);
 
   // The related-data function: fills the eight texts of entry Index (from 1)
-  // and gives 0, or 1 when there is no such entry.
+  // and gives 0, or 1 when there is no such entry. The related data sets are
+  // those the open data set names; before one is open, the data sets of the
+  // folder of the last folder request.
   int AnswerRelated(TYekKshRequest& request) const;
 
   // The item-text and tolerance-title functions. The answer text stays valid
@@ -52,8 +55,10 @@ private:
 
   // The item of the request's Item field, or null outside the data.
   const Item* ItemOf(const TYekDll& r) const;
+  const std::vector<RelatedSet>& RelatedSets() const { return data_ ? data_->Related : folderSets_; }
 
   std::string folder_;  // Linux path of the data folder
+  std::vector<RelatedSet> folderSets_;
   std::optional<DataSet> data_;
   std::string sideAnswer_;
 };

@@ -1,5 +1,6 @@
 #include "host/data/DataSetLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -223,7 +224,7 @@ json ParseFile(const std::filesystem::path& path) {
 }
 
 // The names of a related data set; its faults are reported at `where` of
-// the data set that names it.
+// the data set that names it, or as its own without `where`.
 RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& where) {
   try {
     json doc = ParseFile(path);
@@ -231,6 +232,7 @@ RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& whe
     return RelatedSet{rtl::Utf8ToCp932(path.filename().string()), Text(doc, "workType", ""),
                       Text(doc, "category", ""), Text(doc, "measurer", "")};
   } catch (const Fault& fault) {
+    if (where.empty()) Fail(path.string(), fault);
     throw Fault{where, path.string() + ": " + (fault.where.empty() ? "" : fault.where + ": ") + fault.what};
   }
 }
@@ -267,6 +269,18 @@ DataSet LoadDataSet(const std::string& path) {
     Fail(path, fault);
   }
   return set;
+}
+
+std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<RelatedSet> sets;
+  for (const auto& file : files) sets.push_back(LoadRelated(file, ""));
+  return sets;
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/data/DataSet.h"
 
@@ -12,5 +13,10 @@ namespace host {
 // data sets. A missing, unreadable or malformed file throws rtl::EInOutError
 // whose message names the file and the fault.
 DataSet LoadDataSet(const std::string& path);
+
+// The names of the data sets (files ending in ".json") of a folder, by file
+// name; the related data sets of a project before one of them is open.
+// Faults as above.
+std::vector<RelatedSet> LoadFolderSets(const std::string& folder);
 
 }  // namespace host

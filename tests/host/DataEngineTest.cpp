@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
@@ -332,12 +333,43 @@ TEST_F(SampleTest, UnknownCodesAndOutsideItemsOrPointsGiveEmptyAnswers) {
 TEST(DataEngine, AnswersNothingBeforeADataSetIsOpen) {
   host::DataEngine engine;
   for (int code : {4, 6, 8, 14, 98, 101, 129, 240}) {
-    TYekDll r = Make({.code = code, .item = 1, .first = 1, .last = 1});
+    TYekDll r = Make({.code = code, .sub = 1, .item = 1, .first = 1, .last = 1});
     EXPECT_EQ(engine.Answer(r), 1);
   }
+  TYekDll count = Make({.code = 4, .sub = 0});
+  EXPECT_EQ(engine.Answer(count), 0);
+  EXPECT_EQ(count.ResultInt, 0);
   TYekKshRequest k{};
   k.Index = 1;
   EXPECT_EQ(engine.AnswerRelated(k), 1);
+}
+
+// Before a data set is open, the related data sets are those of the folder.
+TEST(DataEngine, FolderRequestListsTheFoldersDataSets) {
+  host::DataEngine engine;
+  TYekDll folder = Make({.code = 0});
+  std::strcpy(folder.Text0, LQN_SAMPLE_DATA_DIR);
+  ASSERT_EQ(engine.Answer(folder), 0);
+  TYekDll count = Make({.code = 4, .sub = 0});
+  engine.Answer(count);
+  EXPECT_EQ(count.ResultInt, 3);
+  TYekKshRequest k{};
+  k.Index = 3;
+  ASSERT_EQ(engine.AnswerRelated(k), 0);
+  EXPECT_STREQ(k.Texts[0], "surface.json");
+  EXPECT_STREQ(k.Texts[2], "表層工");
+
+  std::string broken = (std::filesystem::path(testing::TempDir()) / ("folder-" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(broken);
+  std::ofstream(broken + "/bad.json") << "[1,";
+  std::strcpy(folder.Text0, broken.c_str());
+  try {
+    engine.Answer(folder);
+    ADD_FAILURE() << "no error";
+  } catch (const rtl::EInOutError& e) {
+    EXPECT_EQ(e.MessageUtf8().rfind(broken + "/bad.json: not valid JSON", 0), 0u) << e.MessageUtf8();
+  }
+  std::filesystem::remove_all(broken);
 }
 
 TEST(DataEngine, OpensByFolderAndFileRequests) {
