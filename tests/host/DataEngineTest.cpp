@@ -411,4 +411,37 @@ TEST(DataEngine, LongTextsAreCutOnCharacterBoundaries) {
   std::remove(path.c_str());
 }
 
+
+// A difference is measured − design, or design − measured for an item that
+// says so, in difference units; so is a percentage tolerance of the design.
+TEST(DataEngine, DifferenceSignRuleAndPercentToleranceFollowTheItem) {
+  std::string path = (std::filesystem::path(testing::TempDir()) / ("sign-" + std::to_string(::getpid()) + ".json")).string();
+  std::ofstream(path) << R"({"items": [
+    {"id": "a", "name": "a", "differenceFactor": 1000,
+     "conditions": [{"percent": true, "tolerances": [[-2.5, 1]]}]},
+    {"id": "b", "name": "b", "differenceFactor": 1000, "designMinusMeasured": true}],
+    "points": [{"name": "p", "values": {"a": {"design": 10, "measured": [10.004]},
+                                        "b": {"design": 10, "measured": [10.004]}}}]})";
+  host::DataEngine engine;
+  engine.Open(path);
+  struct Case {
+    Q q;
+    const char* expected;
+  } cases[] = {
+      {{.code = 101, .item = 1, .first = 1, .valueKind = 3, .flag = 1}, "4"},
+      {{.code = 101, .item = 2, .first = 1, .valueKind = 3, .flag = 1}, "-4"},
+      {{.code = 129, .item = 1, .first = 1, .last = 1, .kikakuKind = 1, .option = 1, .flag = 1}, "-250"},
+      {{.code = 129, .item = 1, .first = 1, .last = 1, .kikakuKind = 1, .option = 2, .flag = 0}, "100"},
+  };
+  for (const auto& c : cases) {
+    TYekDll r = Make(c.q);
+    engine.Answer(r);
+    EXPECT_STREQ(r.Text0, c.expected) << c.q.code << " item " << c.q.item;
+  }
+  TYekDll flags = Make({.code = 6, .sub = 18, .item = 2});
+  engine.Answer(flags);
+  EXPECT_EQ(flags.ResultInt, 1);
+  std::remove(path.c_str());
+}
+
 }  // namespace
