@@ -27,8 +27,11 @@ public:
   // The Linux path of a name inside the folder.
   std::string operator/(std::string_view name) const { return (path_ / name).string(); }
 
-  void Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  void Write(std::string_view name, std::string_view bytes) const { WriteFile(path_ / name, bytes); }
+  // Writes a file, creating its folder first.
+  static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
   }
   std::string Read(std::string_view name) const {
     std::ifstream in(path_ / name, std::ios::binary);

@@ -24,7 +24,7 @@ TEST(YekDllLibrary, AnswersFromTheCurrentProjectsDataSets) {
     rtl::TRegistry registry;
     ASSERT_TRUE(registry.OpenKey("Software\\Varlo", true));
     registry.WriteString("DataDir", rtl::FromLinuxPath(std::filesystem::path(LQN_SAMPLE_DATA_DIR).parent_path().string()) + "\\");
-    registry.WriteString("DataFile", "KJ0001.KOJ");
+    registry.WriteString("DataFile", "K001.KOJ");
   }
   void* library = dlopen(LQN_YEKDLL_PATH, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();

@@ -1,0 +1,153 @@
+#include "platform/profile/ProfileFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/Path.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
+
+namespace rtl {
+namespace {
+
+// What identifies one version of a file without reading it.
+struct Identity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  int64_t mtimeNs = 0;
+
+  bool operator==(const Identity&) const = default;
+};
+
+Identity IdentityOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+int64_t NowNs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_REALTIME, &ts);
+  return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// File times are coarser than the clock (a scheduler tick, or whole seconds
+// on some file systems): a file changed this close to the moment it was read
+// may have changed again without a visible difference.
+constexpr int64_t kTimestampSlackNs = 2'000'000'000;
+
+struct CachedText {
+  Identity id;
+  int64_t readAtNs = 0;  // when the bytes were taken from the file
+  std::string bytes;
+  std::shared_ptr<const TProfileText> text;
+
+  // The cached text is the file's without reading it again.
+  bool Current(const Identity& now) const { return id == now && id.mtimeNs + kTimestampSlackNs < readAtNs; }
+};
+
+std::mutex cacheMutex;
+std::unordered_map<std::string, CachedText>& Cache() {
+  static auto* cache = new std::unordered_map<std::string, CachedText>;
+  return *cache;
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& linuxPath, int err) {
+  throw EInOutError(Utf8ToCp932(std::string(what) + " " + linuxPath + ": " + std::strerror(err)));
+}
+
+class FileDescriptor {
+public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+private:
+  int fd_;
+};
+
+std::string ReadAll(int fd, const std::string& linuxPath) {
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) return bytes;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot read", linuxPath, errno);
+    }
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+}
+
+const std::shared_ptr<const TProfileText>& EmptyText() {
+  static const auto* empty = new std::shared_ptr<const TProfileText>(std::make_shared<const TProfileText>());
+  return *empty;
+}
+
+// The current text of the file; the caller holds cacheMutex.
+std::shared_ptr<const TProfileText> Load(const std::string& linuxPath) {
+  auto& cache = Cache();
+  FileDescriptor fd(::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) Fail("cannot open", linuxPath, errno);
+    cache.erase(linuxPath);
+    return EmptyText();
+  }
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) Fail("cannot examine", linuxPath, errno);
+  Identity id = IdentityOf(st);
+  auto it = cache.find(linuxPath);
+  if (it != cache.end() && it->second.Current(id)) return it->second.text;
+
+  int64_t readAt = NowNs();
+  std::string bytes = ReadAll(fd.get(), linuxPath);
+  if (it != cache.end() && it->second.bytes == bytes) {
+    it->second.id = id;
+    it->second.readAtNs = readAt;
+    return it->second.text;
+  }
+  auto text = std::make_shared<const TProfileText>(bytes);
+  cache[linuxPath] = CachedText{id, readAt, std::move(bytes), text};
+  return text;
+}
+
+}  // namespace
+
+std::shared_ptr<const TProfileText> ReadProfile(std::string_view fileName) {
+  std::string linuxPath = ToLinuxPath(fileName);
+  std::lock_guard lock(cacheMutex);
+  return Load(linuxPath);
+}
+
+void UpdateProfile(std::string_view fileName, const std::function<void(TProfileText&)>& edit) {
+  std::string linuxPath = ToLinuxPath(fileName);
+  std::lock_guard lock(cacheMutex);
+  auto current = Load(linuxPath);
+  auto next = std::make_shared<TProfileText>(*current);
+  edit(*next);
+  std::string bytes = next->Bytes();
+  if (bytes == current->Bytes()) return;
+
+  int64_t writtenAt = NowNs();
+  WriteFileAtomic(linuxPath, bytes);
+  struct stat st{};
+  if (::stat(linuxPath.c_str(), &st) == 0)
+    Cache()[linuxPath] = CachedText{IdentityOf(st), writtenAt, std::move(bytes), std::move(next)};
+  else
+    Cache().erase(linuxPath);
+}
+
+}  // namespace rtl

@@ -1,0 +1,25 @@
+// Profile files on disk, addressed by Windows-form CP932 paths (mapped with
+// ToLinuxPath). Every edit is written through at once and replaces the file
+// atomically, so every reader in this process and in others sees it at once
+// and a crash never leaves half a file. Parsed texts are cached per file and
+// re-read when the file changed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/profile/ProfileText.h"
+
+namespace rtl {
+
+// The current text of the file; empty when the file does not exist. A file
+// that exists but cannot be read throws EInOutError.
+std::shared_ptr<const TProfileText> ReadProfile(std::string_view fileName);
+
+// Applies edit to the current text and, when the text changed, writes it back;
+// the file is created on the first write (its folder must exist). A failed
+// write throws EInOutError and leaves the file as it was.
+void UpdateProfile(std::string_view fileName, const std::function<void(TProfileText&)>& edit);
+
+}  // namespace rtl
