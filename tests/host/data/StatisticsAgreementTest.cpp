@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -100,6 +101,15 @@ TEST_P(StatisticsAgreement, AveragesDeviationsSumsAndExtremes) {
         if (values.size() > 1) {
           EXPECT_NEAR(Parse(ask(156, 0, 6, 2).Text0), std::sqrt(squares / (n - 1)), 0.5e-6) << where;
         }
+        std::map<double, int> counts;
+        for (double v : values) ++counts[v];
+        auto mode = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_NEAR(Parse(ask(155, 0, 0, 0).Text0), mode->first, 1e-9) << where;
+        TYekDll bounds = ask(105, 0, 0, 0);
+        EXPECT_EQ(bounds.ResultInt, 0) << where;
+        EXPECT_NEAR(bounds.ResultValue, *std::min_element(values.begin(), values.end()), 1e-9) << where;
+        EXPECT_NEAR(bounds.ResultValue2, *std::max_element(values.begin(), values.end()), 1e-9) << where;
         TYekDll extremes = ask(106, 0, 0, 0);
         EXPECT_EQ(extremes.ResultInt, static_cast<int>(values.size())) << where;
         EXPECT_NEAR(Parse(extremes.Text0), *std::max_element(values.begin(), values.end()), 1e-9) << where;
