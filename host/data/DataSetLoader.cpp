@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/data/ValueText.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -102,8 +103,8 @@ Date DateOf(const json& object, const char* key, const std::string& where) {
   char dash1 = 0, dash2 = 0;
   std::istringstream in(text);
   in >> d.Year >> dash1 >> d.Month >> dash2 >> d.Day;
-  if (in.fail() || !in.eof() || dash1 != '-' || dash2 != '-' || d.Year < 1 || d.Month < 1 ||
-      d.Month > 12 || d.Day < 1 || d.Day > 31) {
+  rtl::TDateTime encoded;
+  if (in.fail() || !in.eof() || dash1 != '-' || dash2 != '-' || !rtl::TryEncodeDate(d.Year, d.Month, d.Day, encoded)) {
     throw Fault{Child(where, key), "a date \"YYYY-MM-DD\" is expected"};
   }
   return d;

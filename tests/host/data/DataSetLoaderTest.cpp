@@ -62,6 +62,7 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
        "items[0].conditions[0].tolerances[0][0]: a number or null is expected"},
       {u8R"({"workType": "😀"})", "workType: the text has characters outside code page 932"},
       {u8R"({"points": [{"name": "No.0", "date": "2026-13-01"}]})", "points[0].date: a date \"YYYY-MM-DD\" is expected"},
+      {u8R"({"points": [{"name": "No.0", "date": "2026-02-29"}]})", "points[0].date: a date \"YYYY-MM-DD\" is expected"},
       {u8R"({"points": [{"name": "No.0", "values": {"b": {}}}]})", "points[0].values.b: no item has this id"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, 2, 3, 4]}}}]})",
        "points[0].values.a.measured: at most three measured values"},
