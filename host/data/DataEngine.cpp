@@ -150,7 +150,7 @@ int DataEngine::AnswerDataSet(TYekDll& r) const {
       PutText(r.Text1, data_->Category);
       return kAnswered;
     case YekDataSetSub::Measurer: PutText(r.Text0, data_->Measurer); return kAnswered;
-    case YekDataSetSub::SketchFolder: PutText(r.Text0, data_->SketchFolder); return kAnswered;
+    case YekDataSetSub::SketchFolder: PutText(r.Text0, data_->Sketch); return kAnswered;
     default: return kNotAnswered;
   }
 }

@@ -80,7 +80,7 @@ struct DataSet {
   std::string WorkType;  // 工種名
   std::string Category;  // 種別名
   std::string Measurer;  // 測定者名
-  std::string SketchFolder;
+  std::string Sketch;    // name of the data's sketch (略図)
   int DateStyle = 0;     // not 0: dates without an era name
   std::array<std::string, 3> KikakuTitles{"規格値", "管理基準値", "社内規格値"};
   std::vector<Item> Items;

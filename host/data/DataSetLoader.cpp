@@ -250,7 +250,7 @@ DataSet LoadDataSet(const std::string& path) {
     set.WorkType = Text(doc, "workType", "");
     set.Category = Text(doc, "category", "");
     set.Measurer = Text(doc, "measurer", "");
-    set.SketchFolder = Text(doc, "sketchFolder", "");
+    set.Sketch = Text(doc, "sketch", "");
     set.DateStyle = Integer(doc, "dateStyle", "", 0);
     set.KikakuTitles = Texts<3>(doc, "kikakuTitles", "", set.KikakuTitles);
     std::map<std::string, size_t> itemIndex;
