@@ -28,7 +28,7 @@ struct TYekDll {
   int32_t Item;          // measured item from 1
   int32_t Reserved32;    // 0
   int32_t Reserved36;    // 0; the integer array travels in Items
-  int32_t IntParam;      // highest index of Items (240/241), 4 (162/163), argument (187)
+  int32_t IntParam;      // highest index of Items (110/111/240/241), 4 (162/163), argument (187)
   int32_t ValueKind;     // YekValueKind
   int32_t Condition;     // tolerance-condition number
   int32_t Reserved52;    // 0
@@ -43,7 +43,7 @@ struct TYekDll {
   int32_t Reserved844;
   double ResultValue;    // double result, or double input (120, 121, 187)
   double ResultValue2;   // second double result
-  const int32_t* Items;  // item numbers (240/241), text lengths (162/163); owned by the sender
+  const int32_t* Items;  // item numbers (110/111/240/241), text lengths (162/163); valid during the call
   uint8_t Reserved872;   // 0
   uint8_t Padding[7];
 };
