@@ -40,6 +40,9 @@ std::string_view TextOf(const char (&field)[kYekTextSize]) {
 
 bool Display(const TYekDll& r) { return r.DisplayFlag == 1; }
 
+// Decimals a request asks for, kept to what a double holds.
+int AskedDecimals(int32_t asked) { return std::clamp(asked, 0, 15); }
+
 // Display or raw text of a value of the kind.
 std::string KindText(const Item& item, int kind, double value, bool display) {
   if (!display) return RawText(value, KindDecimals(item, kind));
@@ -265,14 +268,14 @@ int DataEngine::AnswerStatistic(TYekDll& r) const {
       return kAnswered;
     }
     case YekCode::Average:
-      PutText(r.Text0, KindTextWith(*item, kind, *Mean(values), std::max(0, r.Option), display));
+      PutText(r.Text0, KindTextWith(*item, kind, *Mean(values), AskedDecimals(r.Option), display));
       return kAnswered;
     case YekCode::Sum: PutText(r.Text0, KindText(*item, kind, Sum(values), display)); return kAnswered;
     case YekCode::Mode: PutText(r.Text0, KindText(*item, kind, *Mode(values), display)); return kAnswered;
     case YekCode::StdDev: {
       std::optional<double> sd = StdDev(values, r.Option2 != 1);
       if (!sd) return kNotAnswered;
-      int decimals = std::max(0, r.KikakuKind);
+      int decimals = AskedDecimals(r.KikakuKind);
       PutText(r.Text0, display ? DifferenceDisplayWith(*item, *sd, decimals) : RawText(*sd, decimals));
       return kAnswered;
     }
@@ -405,7 +408,7 @@ int DataEngine::AnswerFormat(TYekDll& r) const {
       PutText(r.Text0, KindText(*item, 3, r.ResultValue, display));
       return kAnswered;
     default: {
-      int extra = std::clamp(r.IntParam, 0, 10);
+      int extra = AskedDecimals(r.IntParam);
       PutText(r.Text0, display ? DifferenceDisplay(*item, r.ResultValue, extra)
                                : RawText(r.ResultValue, DifferenceDecimals(*item) + extra));
       return kAnswered;

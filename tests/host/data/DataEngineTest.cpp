@@ -326,6 +326,17 @@ TEST_F(SampleTest, UnknownCodesAndOutsideItemsOrPointsGiveEmptyAnswers) {
       }
     }
   }
+  for (int decimals : {-5, 16, 1000, INT_MAX, INT_MIN}) {
+    TYekDll average = Ask({.code = 107, .item = 1, .first = 1, .last = 30, .valueKind = 3, .option = decimals, .flag = 1});
+    TYekDll deviation = Ask({.code = 156, .item = 1, .first = 1, .last = 30, .valueKind = 3, .kikakuKind = decimals, .flag = 1});
+    TYekDll extra = Make({.code = 187, .item = 1, .flag = 1});
+    extra.IntParam = decimals;
+    extra.ResultValue = 1.5;
+    engine_.Answer(extra);
+    for (const char* text : {average.Text0, deviation.Text0, extra.Text0}) {
+      EXPECT_TRUE(std::isfinite(std::strtod(text, nullptr)) && *text && std::strlen(text) <= 20) << decimals << " " << text;
+    }
+  }
   EXPECT_EQ(Ask({.code = 8, .sub = 0}).ResultInt, 30);  // nothing was deleted
   EXPECT_EQ(Ask({.code = 6, .sub = 0}).ResultInt, 5);
 }
