@@ -123,11 +123,13 @@ std::array<std::string, N> Texts(const json& object, const char* key, const std:
 
 // A format from data must format one real, such as "%.3f" or "%8.1F".
 void RequireNumberFormat(const std::string& format, const std::string& where) {
+  bool formats;
   try {
-    FormatNumber(format, 1);
+    formats = FormatNumber(format, 1) != FormatNumber(format, 2);
   } catch (const rtl::EConvertError&) {
-    throw Fault{where, "not a number format such as \"%.3f\""};
+    formats = false;
   }
+  if (!formats) throw Fault{where, "not a number format such as \"%.3f\""};
 }
 
 Tolerance ToleranceOf(const json& pair, const std::string& where) {

@@ -55,6 +55,7 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
       {u8R"({"items": [)" + item + u8"," + item + u8"]}", "items[1].id: the id is used twice"},
       {u8R"({"items": [{"id": "a", "name": "x", "valueFormat": "%d"}]})", "items[0].valueFormat: not a number format"},
       {u8R"({"items": [{"id": "a", "name": "x", "valueFormat": "%.3"}]})", "items[0].valueFormat: not a number format"},
+      {u8R"({"items": [{"id": "a", "name": "x", "differenceFormat": "mm"}]})", "items[0].differenceFormat: not a number format"},
       {u8R"({"items": [{"id": "a", "name": "x", "valueType": 1.5}]})", "items[0].valueType: a whole number is expected"},
       {u8R"({"items": [{"id": "a", "name": "x", "conditions": [{"tolerances": [[1]]}]}]})",
        "items[0].conditions[0].tolerances[0]: a pair [lower, upper] is expected"},
