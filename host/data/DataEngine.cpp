@@ -88,6 +88,7 @@ int DataEngine::Answer(TYekDll& r) {
     r.ResultInt = static_cast<int32_t>(RelatedSets().size());
     return kAnswered;
   }
+  if (r.Code == YekCode::PointDate || r.Code == YekCode::ItemPointDate) return AnswerDate(r);
   if (!data_) return kNotAnswered;
   switch (r.Code) {
     case YekCode::DataSet: return AnswerDataSet(r);
@@ -119,8 +120,6 @@ int DataEngine::Answer(TYekDll& r) {
     case YekCode::ConditionBound: return AnswerCondition(r);
     case YekCode::DeleteItem:
     case YekCode::DeletePoint: return AnswerDelete(r);
-    case YekCode::PointDate:
-    case YekCode::ItemPointDate: return AnswerDate(r);
     case YekCode::ChartStep:
     case YekCode::HistogramStep:
     case YekCode::ChartScale:
@@ -416,25 +415,31 @@ int DataEngine::AnswerFormat(TYekDll& r) const {
   }
 }
 
+// Text0 comes with the four joining texts and goes back with the date, or
+// empty when there is none.
 int DataEngine::AnswerDate(TYekDll& r) const {
-  if (r.FirstPoint < 1 || static_cast<size_t>(r.FirstPoint) > data_->Points.size()) return kNotAnswered;
+  std::array<std::string, 4> texts;
+  bool textsFit = true;
+  if (r.Items && r.IntParam == 4) {
+    std::string_view joined = TextOf(r.Text0);
+    size_t at = 0;
+    for (size_t i = 0; i < 4 && textsFit; ++i) {
+      int32_t length = r.Items[i];
+      textsFit = length >= 0 && at + static_cast<size_t>(length) <= joined.size();
+      if (textsFit) texts[i] = joined.substr(at, static_cast<size_t>(length));
+      at += static_cast<size_t>(std::max(0, length));
+    }
+  }
+  r.Text0[0] = '\0';
+  if (!textsFit || !data_ || r.FirstPoint < 1 || static_cast<size_t>(r.FirstPoint) > data_->Points.size()) {
+    return kNotAnswered;
+  }
   size_t p = static_cast<size_t>(r.FirstPoint - 1);
   Date date = data_->Points[p].MeasuredOn;
   if (r.Code == YekCode::ItemPointDate) {
     const Item* item = ItemOf(r);
     if (!item) return kNotAnswered;
     if (item->Cells[p].MeasuredOn.Valid()) date = item->Cells[p].MeasuredOn;
-  }
-  std::array<std::string, 4> texts;
-  if (r.Items && r.IntParam == 4) {
-    std::string_view joined = TextOf(r.Text0);
-    size_t at = 0;
-    for (size_t i = 0; i < 4; ++i) {
-      int32_t length = r.Items[i];
-      if (length < 0 || at + static_cast<size_t>(length) > joined.size()) return kNotAnswered;
-      texts[i] = joined.substr(at, static_cast<size_t>(length));
-      at += static_cast<size_t>(length);
-    }
   }
   PutText(r.Text0, DateText(date, r.DisplayFlag, r.Option, texts));
   return kAnswered;

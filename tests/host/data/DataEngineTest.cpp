@@ -216,7 +216,8 @@ TEST_F(SampleTest, Dates) {
   EXPECT_EQ(date(162, 0, 1, 1, 0), "11");
   EXPECT_EQ(date(163, 5, 1, 7, 0), "8/5/14");  // the item's own date
   EXPECT_EQ(date(163, 1, 1, 7, 0), "8/5/11");  // the point's date
-  EXPECT_EQ(date(162, 0, 31, 7, 0), "//");     // no such point: unanswered
+  EXPECT_EQ(date(162, 0, 31, 7, 0), "");  // no such point
+  EXPECT_EQ(date(163, 6, 1, 7, 0), "");   // no such item
 }
 
 TEST_F(SampleTest, ChartScaleCoversDifferencesAndShownTolerances) {
@@ -350,6 +351,10 @@ TEST(DataEngine, AnswersNothingBeforeADataSetIsOpen) {
   TYekDll count = Make({.code = 4, .sub = 0});
   EXPECT_EQ(engine.Answer(count), 0);
   EXPECT_EQ(count.ResultInt, 0);
+  TYekDll date = Make({.code = 162, .first = 1, .flag = 7});
+  std::strcpy(date.Text0, "/");  // the joining texts go out with the request
+  EXPECT_EQ(engine.Answer(date), 1);
+  EXPECT_STREQ(date.Text0, "");
   TYekKshRequest k{};
   k.Index = 1;
   EXPECT_EQ(engine.AnswerRelated(k), 1);
