@@ -26,6 +26,18 @@ TEST(DecimalsOf, ReadsThePrecision) {
   EXPECT_EQ(host::DecimalsOf("%f"), 2);
 }
 
+TEST(FormatNumber, RoundsLikeTheHostAndKeepsTheFormat) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* expected;
+  } cases[] = {
+      {"%.2f", 2.675, "2.68"}, {"%.0f", -0.4, "0"},       {"%.1F", 1234.5, "1,234.5"},
+      {"%8.2f", 3.14159, "    3.14"}, {"%.3f", 12.0005, "12.001"}, {"%.0f", -43.5, "-44"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::FormatNumber(c.format, c.value), c.expected) << c.format << " " << c.value;
+}
+
 TEST(AngleText, WritesDegreesMinutesSeconds) {
   struct Case {
     double value;
