@@ -9,16 +9,6 @@
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Format.h"
 
-namespace {
-
-bool EndsWithBackslash(std::string_view path) {
-  bool last = false;
-  for (size_t i = 0; i < path.size(); i += rtl::CharLenAt(path, i)) last = path[i] == '\\';
-  return last;
-}
-
-}  // namespace
-
 bool ShellOpen(std::string_view file, bool wait, bool /*minimise*/) {
   using namespace rtl::desktop;
   BeginBusy();
@@ -40,11 +30,7 @@ bool ShellOpen(std::string_view file, bool wait, bool /*minimise*/) {
   return result.ok;
 }
 
-std::string AddBackslash(std::string_view path) {
-  std::string out(path);
-  if (!EndsWithBackslash(out)) out += '\\';
-  return out;
-}
+std::string AddBackslash(std::string_view path) { return rtl::IncludeTrailingBackslash(path); }
 
 std::string GetSpecialFolder(int csidl) {
   std::string folder = rtl::desktop::SpecialFolderPath(csidl);

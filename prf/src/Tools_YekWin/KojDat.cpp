@@ -1,8 +1,8 @@
 // Reading the host's project files: item definitions, defaults, project data.
-#include <filesystem>
-
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/Tools.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -17,11 +17,6 @@ constexpr const char* kTags[kKojFieldCount] = {
     "(BANGO)", "(KOU1)", "(KOU2)", "(SEKOU)", "(UKEOI)", "(KANTK)",
     "(SHUCO)", "(SHUNIN)", "(GENDAI)", "(ROSEN)", "(JIMU)",
 };
-
-bool FileExists(const std::string& windowsPath) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(rtl::ToLinuxPath(windowsPath), ec);
-}
 
 // The lines of a text file; empty when it cannot be read.
 rtl::TStringList ReadLines(const std::string& windowsPath) {
@@ -43,31 +38,9 @@ int LineAfter(const rtl::TStringList& lines, std::string_view header, int from =
   return lines.Count();
 }
 
-// The file name of a Windows-form path: what follows its last "\", "/" or ":".
-std::string FileNamePart(std::string_view path) {
-  size_t start = 0;
-  for (size_t i = 0; i < path.size(); i += rtl::CharLenAt(path, i))
-    if (path[i] == '\\' || path[i] == '/' || path[i] == ':') start = i + 1;
-  return std::string(path.substr(start));
-}
-
-std::string HostFolderPath() { return rtl::FromLinuxPath(rtl::HostFolder()) + "\\"; }
-
 }  // namespace
 
 const char* KojFieldTag(TKojField field) { return kTags[field]; }
-
-std::string FindApplicationRoot() {
-  std::error_code ec;
-  std::filesystem::path folder = rtl::HostFolder();
-  for (;;) {
-    std::string candidate = rtl::FromLinuxPath(folder.string());
-    if (candidate.empty() || candidate.back() != '\\') candidate += '\\';
-    if (FileExists(candidate + "KOJ\\Def\\KOJSET.SET")) return candidate;
-    if (!folder.has_relative_path() || folder.parent_path() == folder) return {};
-    folder = folder.parent_path();
-  }
-}
 
 TQDVKojDat::TItem* TQDVKojDat::FindItem(std::string_view tag) {
   for (TItem& item : items_)
@@ -116,7 +89,7 @@ void TQDVKojDat::ReadDefinitions(const std::string& root) {
 
 // Entries are five lines: the tag, three unused lines and the value.
 void TQDVKojDat::ReadDefaults() {
-  rtl::TStringList lines = ReadLines(HostFolderPath() + "KOJ\\Def\\BACKUP.KOJ");
+  rtl::TStringList lines = ReadLines(ExeFolder() + "KOJ\\Def\\BACKUP.KOJ");
   for (int i = LineAfter(lines, "[DATA_BLOCK]"); i < lines.Count(); ++i) {
     if (Key(lines[i]) != "(UKEOI)") continue;
     if (TItem* item = FindItem("(UKEOI)"); item && i + 4 < lines.Count()) item->Value = lines[i + 4];
@@ -126,8 +99,8 @@ void TQDVKojDat::ReadDefaults() {
 
 void TQDVKojDat::ReadProjectData(std::string_view path) {
   std::string file(path);
-  if (!FileExists(file)) return;
-  dataFileName_ = FileNamePart(file);
+  if (!rtl::FileExists(file)) return;
+  dataFileName_ = rtl::ExtractFileName(file);
   rtl::TStringList lines = ReadLines(file);
 
   for (int i = LineAfter(lines, "[HEAD_BLOCK]"); i < lines.Count(); ++i) {

@@ -4,18 +4,14 @@
 #include <dlfcn.h>
 
 #include <cstring>
-#include <filesystem>
 
+#include "lib/foundation/Tools.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Format.h"
 
 namespace {
-
-bool FileExists(const std::string& windowsPath) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(rtl::ToLinuxPath(windowsPath), ec);
-}
 
 // The folder that holds a folder path ending in "\": its parent with the "\".
 std::string ParentFolder(std::string folder) {
@@ -41,7 +37,7 @@ public:
   int Load(std::string_view folder) {
     if (handle_) return 2;
     std::string base(folder);
-    if (base.empty()) base = rtl::FromLinuxPath(rtl::HostFolder()) + "\\";
+    if (base.empty()) base = ExeFolder();
     std::string path = rtl::ToLinuxPath(base + "Common Files\\Bin\\Tabvor.so");
     if (path.empty() || path[0] != '/') return 0;  // never through a search path
     handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -118,12 +114,11 @@ bool TKojHeader::LoadFolders() {
   size_t dot = DataFile.find('.');
   if (dot != std::string::npos && dot > 0) {
     std::string sub = DataDir + DataFile.substr(0, dot);
-    std::error_code ec;
-    std::filesystem::create_directories(rtl::ToLinuxPath(sub), ec);
+    rtl::ForceDirectories(sub);
     DataSubFolder = sub + "\\";
     DataFolder = ParentFolder(DataSubFolder);
   }
-  return !DataFile.empty() && FileExists(DataDir + DataFile);
+  return !DataFile.empty() && rtl::FileExists(DataDir + DataFile);
 }
 
 void TKojHeader::SetPeriodTexts() {

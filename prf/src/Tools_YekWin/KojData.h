@@ -10,17 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/foundation/ApplicationRoot.h"
 #include "platform/rtl/DateTime.h"
 #include "prf/src/Tools_YekWin/TabvorApi.h"
 
 // A string value under HKEY_CURRENT_USER "Software\Varlo"; empty when the key
 // cannot be opened.
 std::string ReadRegistryString(std::string_view name);
-
-// The folder that holds "KOJ\Def\KOJSET.SET": the host folder or its nearest
-// ancestor that has it, as a Windows-form path with a trailing "\"; empty
-// when there is none.
-std::string FindApplicationRoot();
 
 // The eleven header texts, in the order the project-data library serves them.
 enum TKojField : int {
