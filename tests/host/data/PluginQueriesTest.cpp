@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/data/HostFunctions.h"
 #include "platform/files/Path.h"
 #include "platform/registry/Registry.h"
 #include "prf/src/Tools_YekWin/YekData.h"
@@ -75,6 +76,20 @@ TEST_F(PluginQueries, AnswerFromTheSampleProject) {
   data.DeletePoint(1);
   EXPECT_EQ(data.PointCount(), 29);
   EXPECT_EQ(data.Points(1).GetName(), "No.0+10");
+}
+
+// The host program's way: its own functions handed to the plug-in.
+TEST(HostFunctions, ServeThePluginQueries) {
+  TYekData::SetHostFunctions(host::HostVersion, host::HostData, host::HostKshData);
+  TYekData data(TYekDllExports::DataOnly);
+  EXPECT_EQ(data.SetDataFolder(rtl::FromLinuxPath(LQN_SAMPLE_DATA_DIR)), 0);
+  data.OpenDataFile("surface.json");
+  EXPECT_EQ(data.GetShubetsuName(), "表層工");
+  EXPECT_EQ(data.GetKikakuText(1, 1, 30, YekKikakuKind::Standard, YekSide::Lower), "-9");
+  data.OpenDataFile("absent.json");  // reported on the standard error, not thrown
+  EXPECT_EQ(data.GetShubetsuName(), "表層工");
+  EXPECT_EQ(host::HostData(nullptr), 1);
+  ResetYekHostFunctions();
 }
 
 }  // namespace
