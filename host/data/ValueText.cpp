@@ -1,5 +1,6 @@
 #include "host/data/ValueText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,7 @@ std::string Fixed(double value, int decimals, bool thousands) {
 }  // namespace
 
 double RoundTo(double value, int decimals) {
-  if (!std::isfinite(value)) return value;
+  if (!std::isfinite(value) || decimals > 15) return value;
   double scale = std::pow(10.0, decimals);
   return std::round(Clean13(Clean13(value) * scale)) / scale;
 }
@@ -38,7 +39,7 @@ int DecimalsOf(std::string_view format) {
   if (dot == std::string_view::npos) return 2;
   int decimals = 0;
   for (size_t i = dot + 1; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
-    decimals = decimals * 10 + (format[i] - '0');
+    decimals = std::min(decimals * 10 + (format[i] - '0'), 99);
   }
   return decimals;
 }

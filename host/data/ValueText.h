@@ -11,11 +11,12 @@
 namespace host {
 
 // Rounds half away from zero to the decimals, after cleaning the value to
-// 13 significant digits so that 2.675 rounds to 2.68.
+// 13 significant digits so that 2.675 rounds to 2.68. More than 15 decimals
+// leave the value as it is.
 double RoundTo(double value, int decimals);
 
 // Decimals of a printf-style number format: the digits after its first "."
-// ("%.3f" gives 3), 2 without a precision.
+// ("%.3f" gives 3; at most 99), 2 without a precision.
 int DecimalsOf(std::string_view format);
 
 // The value in the format; a final "F" asks for thousands separators.

@@ -14,7 +14,7 @@ TEST(RoundTo, RoundsHalfAwayFromZeroOnDecimalDigits) {
     double expected;
   } cases[] = {
       {2.675, 2, 2.68}, {-2.675, 2, -2.68}, {1.005, 2, 1.01}, {0.5, 0, 1},   {-0.5, 0, -1},
-      {12.3449, 2, 12.34}, {0.0035 * 1000, 0, 4}, {-43.5, 0, -44}, {1e-9, 3, 0}, {123456.785, 2, 123456.79},
+      {12.3449, 2, 12.34}, {0.0035 * 1000, 0, 4}, {-43.5, 0, -44}, {1e-9, 3, 0}, {123456.785, 2, 123456.79}, {0.1, 400, 0.1},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(host::RoundTo(c.value, c.decimals), c.expected) << c.value;
 }
@@ -24,6 +24,7 @@ TEST(DecimalsOf, ReadsThePrecision) {
   EXPECT_EQ(host::DecimalsOf("%8.1F"), 1);
   EXPECT_EQ(host::DecimalsOf("%.0f"), 0);
   EXPECT_EQ(host::DecimalsOf("%f"), 2);
+  EXPECT_EQ(host::DecimalsOf("%.99999999999f"), 99);
 }
 
 TEST(FormatNumber, RoundsLikeTheHostAndKeepsTheFormat) {
