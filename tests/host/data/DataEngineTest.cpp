@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <unistd.h>
 
@@ -340,6 +341,39 @@ TEST_F(SampleTest, UnknownCodesAndOutsideItemsOrPointsGiveEmptyAnswers) {
   }
   EXPECT_EQ(Ask({.code = 8, .sub = 0}).ResultInt, 30);  // nothing was deleted
   EXPECT_EQ(Ask({.code = 6, .sub = 0}).ResultInt, 5);
+}
+
+// Random requests over every code with fields in and around their ranges,
+// deletions included: the sanitizers watch every answer.
+TEST_F(SampleTest, RandomRequestsAreSafe) {
+  const int codes[] = {0, 4, 6, 8, 14, 98, 101, 103, 105, 106, 107, 108, 109, 110, 111, 114, 118, 120,
+                       121, 122, 129, 130, 133, 134, 136, 139, 155, 156, 157, 159, 160, 162, 163, 187, 240, 241};
+  std::mt19937 random(20261214);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  auto field = [&]() {
+    switch (pick(0, 3)) {
+      case 0: return pick(-2, 35);
+      case 1: return pick(INT_MIN, INT_MAX);
+      default: return pick(0, 8);
+    }
+  };
+  std::vector<int32_t> numbers(50);
+  for (int i = 0; i < 20000; ++i) {
+    int code = codes[pick(0, std::size(codes) - 1)];
+    if ((code == 159 || code == 160) && pick(0, 50) != 0) continue;
+    TYekDll r = Make({.code = code, .sub = field(), .subSub = pick(0, 1) ? 101 : field(), .item = field(),
+                      .first = field(), .last = field(), .valueKind = field(), .kikakuKind = field(),
+                      .condition = field(), .option = field(), .option2 = field(), .flag = field()});
+    for (int32_t& n : numbers) n = field();
+    if (pick(0, 3) != 0) {
+      r.Items = numbers.data();
+      r.IntParam = pick(-1, static_cast<int>(numbers.size()) - 1);
+    }
+    r.ResultValue = std::uniform_real_distribution<double>(-1e6, 1e6)(random);
+    if (code == 0 || code == 2) std::strcpy(r.Text0, "/nonexistent");
+    engine_.Answer(r);
+    EXPECT_LT(strnlen(r.Text0, kYekTextSize), static_cast<size_t>(kYekTextSize));
+  }
 }
 
 TEST(DataEngine, AnswersNothingBeforeADataSetIsOpen) {
