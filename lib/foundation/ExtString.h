@@ -11,6 +11,10 @@
 namespace rtl {
 class TStringList;
 }
+namespace rtl::gfx {
+class TDeviceContext;
+struct Size;
+}
 
 // Positions are 1-based byte or character indexes, as in the settings and
 // drawing-record formats. The character-map routines (SetText and those that
@@ -74,6 +78,11 @@ public:
   static std::string MidFrom(std::string_view s, int pos);
   // s with the n bytes at pos replaced by ins.
   static std::string StuffStr(std::string_view s, std::string_view ins, int pos, int n);
+
+  // Width and height of s, and of n "x" characters, in the selected font
+  // of dc (its logical units).
+  static rtl::gfx::Size TextSize(const rtl::gfx::TDeviceContext& dc, std::string_view s);
+  static rtl::gfx::Size CharsSize(const rtl::gfx::TDeviceContext& dc, int n);
 
   static int LineCount(std::string_view s);
   static std::string GetLine(std::string_view s, int n);

@@ -92,7 +92,11 @@ TEST(ProfileFile, KilledWriterNeverLeavesAPartialFile) {
           t.SetValue("T", "n", std::to_string(i));
         });
     }
-    ::usleep(30000 + 7000 * round);
+    // Let the writer get going (a loaded machine may be slow to start it),
+    // then kill it at a varying point of its work.
+    for (int wait = 0; wait < 500 && TProfileText(dir.Read("Crash.ini")).Value("S", "n") == "0"; ++wait)
+      ::usleep(10000);
+    ::usleep(3000 * round);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -1,0 +1,419 @@
+#include "platform/gfx/CairoDevice.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/gfx/CairoText.h"
+#include "platform/rtl/Errors.h"
+
+namespace rtl::gfx {
+
+namespace {
+
+enum class Kind { Pdf, Svg, Image };
+
+// Device pixel (x, y) has its centre at (x + 0.5, y + 0.5): a one-pixel pen
+// through the centres lights exactly the pixels named.
+double C(int v) { return v + 0.5; }
+
+// Dash patterns of one-pixel styled pens, in pixels.
+std::vector<double> DashesOf(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+  }
+}
+
+// An 8 x 8 cell of a hatch, grown with the resolution so that hatches look
+// alike on screen and paper: the brush colour on transparent or background.
+cairo_pattern_t* HatchPattern(BrushStyle style, Color color, Color background, int cell) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cell, cell);
+  cairo_t* cr = cairo_create(s);
+  if (background != kNoColor) {
+    SetColor(cr, background);
+    cairo_paint(cr);
+  }
+  SetColor(cr, color);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  const double w = std::max(1, cell / 8), h = cell / 2.0;
+  cairo_set_line_width(cr, w);
+  bool horizontal = style == BrushStyle::Horizontal || style == BrushStyle::Cross;
+  bool vertical = style == BrushStyle::Vertical || style == BrushStyle::Cross;
+  bool fdiag = style == BrushStyle::FDiagonal || style == BrushStyle::DiagCross;
+  bool bdiag = style == BrushStyle::BDiagonal || style == BrushStyle::DiagCross;
+  if (horizontal) cairo_rectangle(cr, 0, h, cell, w);
+  if (vertical) cairo_rectangle(cr, h, 0, w, cell);
+  cairo_fill(cr);
+  for (int k = -1; k <= 1; ++k) {
+    if (fdiag) {  // top left to bottom right
+      cairo_move_to(cr, k * cell, 0);
+      cairo_line_to(cr, (k + 1) * cell, cell);
+    }
+    if (bdiag) {  // bottom left to top right
+      cairo_move_to(cr, k * cell, cell);
+      cairo_line_to(cr, (k + 1) * cell, 0);
+    }
+  }
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+  cairo_surface_destroy(s);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+  return p;
+}
+
+// The result of a raster operation on pen colour p and destination d.
+uint32_t Mix(RasterOp op, uint32_t p, uint32_t d) {
+  switch (op) {
+    case RasterOp::Black: return 0;
+    case RasterOp::White: return ~0u;
+    case RasterOp::Nop: return d;
+    case RasterOp::Not: return ~d;
+    case RasterOp::Copy: return p;
+    case RasterOp::NotCopy: return ~p;
+    case RasterOp::MergePenNot: return p | ~d;
+    case RasterOp::MaskPenNot: return p & ~d;
+    case RasterOp::MergeNotPen: return ~p | d;
+    case RasterOp::MaskNotPen: return ~p & d;
+    case RasterOp::Merge: return p | d;
+    case RasterOp::NotMerge: return ~(p | d);
+    case RasterOp::Mask: return p & d;
+    case RasterOp::NotMask: return ~(p & d);
+    case RasterOp::Xor: return p ^ d;
+    case RasterOp::NotXor: return ~(p ^ d);
+  }
+  return p;
+}
+
+}  // namespace
+
+struct TCairoDevice::Impl {
+  Kind kind;
+  DeviceCaps caps;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  bool finished = false;
+  // A page gets its white paper with its first drawing (or when a picture
+  // is read): raster operations on vector pages then mix with white too,
+  // and a PDF page ended last adds no empty page.
+  bool paperPending = true;
+
+  ~Impl() {
+    if (cr) cairo_destroy(cr);
+    if (surface) {
+      cairo_surface_finish(surface);
+      cairo_surface_destroy(surface);
+    }
+  }
+
+  bool Vector() const { return kind != Kind::Image; }
+
+  // Device pixels to surface units: the printable area starts at the
+  // physical offsets; vector surfaces count in points.
+  void DeviceTransform(cairo_t* c) const {
+    if (Vector()) cairo_scale(c, 72.0 / caps.logPixelsX, 72.0 / caps.logPixelsY);
+    cairo_translate(c, caps.physicalOffsetX, caps.physicalOffsetY);
+  }
+
+  void Paper() {
+    if (!paperPending) return;
+    Clear();
+    paperPending = false;
+  }
+
+  void Clear() {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+
+  // Sets up transform and clip, draws, and mixes with the raster operation.
+  void Draw(const DrawState& state, const std::function<void(cairo_t*, RasterOp)>& draw) {
+    if (finished || state.rop == RasterOp::Nop) return;
+    Paper();
+    if (state.rop == RasterOp::Copy) return DrawOn(cr, state, RasterOp::Copy, draw);
+    if (Vector()) {
+      cairo_save(cr);
+      bool difference = state.rop == RasterOp::Xor || state.rop == RasterOp::NotXor || state.rop == RasterOp::Not;
+      if (difference) cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+      DrawOn(cr, state, state.rop, draw);
+      cairo_restore(cr);
+      return;
+    }
+    MixRaster(state, draw);
+  }
+
+  void DrawOn(cairo_t* c, const DrawState& state, RasterOp op,
+              const std::function<void(cairo_t*, RasterOp)>& draw) const {
+    cairo_save(c);
+    DeviceTransform(c);
+    if (state.clip) {
+      const Rect& r = *state.clip;
+      cairo_rectangle(c, r.left, r.top, r.Width(), r.Height());
+      cairo_clip(c);
+    }
+    draw(c, op);
+    cairo_restore(c);
+  }
+
+  // Raster operations on a picture: the figure is drawn without smoothing
+  // onto a clear layer, then every pixel it covers is mixed into the page.
+  void MixRaster(const DrawState& state, const std::function<void(cairo_t*, RasterOp)>& draw) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* c = cairo_create(layer);
+    cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
+    DrawOn(c, state, RasterOp::Copy, draw);
+    cairo_destroy(c);
+    cairo_surface_flush(layer);
+    cairo_surface_flush(surface);
+    const int ls = cairo_image_surface_get_stride(layer), ds = cairo_image_surface_get_stride(surface);
+    unsigned char* lp = cairo_image_surface_get_data(layer);
+    unsigned char* dp = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < h; ++y) {
+      auto* src = reinterpret_cast<uint32_t*>(lp + y * ls);
+      auto* dst = reinterpret_cast<uint32_t*>(dp + y * ds);
+      for (int x = 0; x < w; ++x)
+        if ((src[x] >> 24) >= 0x80) dst[x] = Mix(state.rop, src[x], dst[x]) & 0xFFFFFF;
+    }
+    cairo_surface_mark_dirty(surface);
+    cairo_surface_destroy(layer);
+  }
+
+  int HatchCell() const { return std::max(8, static_cast<int>(std::lround(8.0 * caps.logPixelsX / 96))); }
+
+  // Colour of the pen or brush under a raster operation that vector
+  // surfaces show by a fixed colour or a difference.
+  static Color Shown(RasterOp op, Color c) {
+    switch (op) {
+      case RasterOp::Black: return kBlack;
+      case RasterOp::White:
+      case RasterOp::Not: return kWhite;
+      default: return c;
+    }
+  }
+
+  void Fill(cairo_t* c, const DrawState& s, RasterOp op) const {
+    if (s.brush.IsClear()) return;
+    Color color = Shown(op, s.brush.color);
+    if (s.brush.style == BrushStyle::Solid) {
+      SetColor(c, color);
+      cairo_fill_preserve(c);
+      return;
+    }
+    cairo_pattern_t* p = HatchPattern(s.brush.style, color, s.background, HatchCell());
+    cairo_set_source(c, p);
+    cairo_fill_preserve(c);
+    cairo_pattern_destroy(p);
+  }
+
+  void Stroke(cairo_t* c, const DrawState& s, RasterOp op) const {
+    if (s.pen.style == PenStyle::Null || s.pen.color == kNoColor) return;
+    cairo_set_line_width(c, s.pen.width);
+    bool thick = s.pen.width > 1;
+    cairo_set_line_cap(c, thick ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_join(c, thick ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    std::vector<double> dashes = thick ? std::vector<double>{} : DashesOf(s.pen.style);
+    if (!dashes.empty() && s.background != kNoColor) {
+      SetColor(c, Shown(op, s.background));
+      cairo_stroke_preserve(c);
+    }
+    if (!dashes.empty()) {
+      cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
+      cairo_set_dash(c, dashes.data(), static_cast<int>(dashes.size()), 0);
+    }
+    SetColor(c, Shown(op, s.pen.color));
+    cairo_stroke_preserve(c);
+  }
+};
+
+std::unique_ptr<TCairoDevice> TCairoDevice::Pdf(const std::string& path, const DeviceCaps& caps) {
+  auto impl = std::make_unique<Impl>();
+  impl->kind = Kind::Pdf;
+  impl->caps = caps;
+  impl->surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
+                                           caps.physicalHeight * 72.0 / caps.logPixelsY);
+  return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
+}
+
+std::unique_ptr<TCairoDevice> TCairoDevice::Svg(const std::string& path, const DeviceCaps& caps) {
+  auto impl = std::make_unique<Impl>();
+  impl->kind = Kind::Svg;
+  impl->caps = caps;
+  impl->surface = cairo_svg_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
+                                           caps.physicalHeight * 72.0 / caps.logPixelsY);
+  return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
+}
+
+std::unique_ptr<TCairoDevice> TCairoDevice::Image(const DeviceCaps& caps) {
+  auto impl = std::make_unique<Impl>();
+  impl->kind = Kind::Image;
+  impl->caps = caps;
+  impl->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, caps.physicalWidth, caps.physicalHeight);
+  return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
+}
+
+TCairoDevice::TCairoDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  if (cairo_surface_status(impl_->surface) != CAIRO_STATUS_SUCCESS)
+    throw EInOutError("描画先を作成できません。");
+  impl_->cr = cairo_create(impl_->surface);
+}
+
+TCairoDevice::~TCairoDevice() = default;
+
+void TCairoDevice::Finish() {
+  if (impl_->finished) return;
+  cairo_surface_finish(impl_->surface);
+  impl_->finished = true;
+}
+
+DeviceCaps TCairoDevice::Caps() const { return impl_->caps; }
+
+void TCairoDevice::StartPage() {
+  if (impl_->kind == Kind::Image) impl_->paperPending = true;
+}
+
+void TCairoDevice::EndPage() {
+  if (impl_->kind != Kind::Pdf || impl_->finished) return;
+  cairo_show_page(impl_->cr);
+  impl_->paperPending = true;
+}
+
+Bitmap TCairoDevice::Pixels() const {
+  Bitmap b;
+  if (impl_->kind != Kind::Image) return b;
+  impl_->Paper();
+  cairo_surface_flush(impl_->surface);
+  b.width = cairo_image_surface_get_width(impl_->surface);
+  b.height = cairo_image_surface_get_height(impl_->surface);
+  const int stride = cairo_image_surface_get_stride(impl_->surface);
+  const unsigned char* data = cairo_image_surface_get_data(impl_->surface);
+  b.pixels.reserve(static_cast<size_t>(b.width) * b.height);
+  for (int y = 0; y < b.height; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < b.width; ++x) b.pixels.push_back(row[x] & 0xFFFFFF);
+  }
+  return b;
+}
+
+void TCairoDevice::WritePng(const std::string& path) const {
+  impl_->Paper();
+  if (impl_->kind != Kind::Image || cairo_surface_write_to_png(impl_->surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
+    throw EInOutError("画像ファイルを書き込めません。");
+}
+
+void TCairoDevice::Polyline(std::span<const Point> points, const DrawState& state) {
+  impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
+    cairo_move_to(c, C(points[0].x), C(points[0].y));
+    for (Point p : points.subspan(1)) cairo_line_to(c, C(p.x), C(p.y));
+    impl_->Stroke(c, state, op);
+    cairo_new_path(c);
+  });
+}
+
+void TCairoDevice::Polygon(std::span<const Point> points, const DrawState& state) {
+  impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_move_to(c, C(points[0].x), C(points[0].y));
+    for (Point p : points.subspan(1)) cairo_line_to(c, C(p.x), C(p.y));
+    cairo_close_path(c);
+    impl_->Fill(c, state, op);
+    impl_->Stroke(c, state, op);
+    cairo_new_path(c);
+  });
+}
+
+void TCairoDevice::PolyBezier(std::span<const Point> points, const DrawState& state) {
+  impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
+    cairo_move_to(c, C(points[0].x), C(points[0].y));
+    for (size_t i = 1; i + 2 < points.size(); i += 3)
+      cairo_curve_to(c, C(points[i].x), C(points[i].y), C(points[i + 1].x), C(points[i + 1].y), C(points[i + 2].x),
+                     C(points[i + 2].y));
+    impl_->Stroke(c, state, op);
+    cairo_new_path(c);
+  });
+}
+
+// Box figures run through the centres of their outermost pixels: the box
+// (l, t, r, b) spans pixels l .. r - 1 and t .. b - 1.
+void TCairoDevice::Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) {
+  const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+  const double rx = (box.Width() - 1) / 2.0, ry = (box.Height() - 1) / 2.0;
+  if (rx < 0 || ry < 0) return;
+  impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
+    if (kind == FigureKind::Rectangle) {
+      cairo_rectangle(c, box.left + 0.5, box.top + 0.5, rx * 2, ry * 2);
+    } else if (rx > 0 && ry > 0) {
+      // Angles of the rays through the radial points, on the unit circle
+      // the ellipse is scaled from; counter-clockwise on the page is
+      // negative in cairo's y-down space.
+      double a1 = std::atan2((start.y - cy) / ry, (start.x - cx) / rx);
+      double a2 = std::atan2((end.y - cy) / ry, (end.x - cx) / rx);
+      cairo_save(c);
+      cairo_translate(c, cx, cy);
+      cairo_scale(c, rx, ry);
+      if (kind == FigureKind::Ellipse) {
+        cairo_arc(c, 0, 0, 1, 0, 2 * M_PI);
+      } else {
+        if (kind == FigureKind::Pie) cairo_move_to(c, 0, 0);
+        if (a2 >= a1) a2 -= 2 * M_PI;
+        cairo_arc_negative(c, 0, 0, 1, a1, a2);
+        if (kind != FigureKind::Arc) cairo_close_path(c);
+      }
+      cairo_restore(c);
+    } else {
+      return;
+    }
+    if (kind != FigureKind::Arc) impl_->Fill(c, state, op);
+    impl_->Stroke(c, state, op);
+    cairo_new_path(c);
+  });
+}
+
+void TCairoDevice::Text(const TextRun& run, const DrawState& state) {
+  if (impl_->finished) return;
+  DrawState copy = state;
+  copy.rop = RasterOp::Copy;
+  impl_->Draw(copy, [&](cairo_t* c, RasterOp) { DrawTextRun(c, run, state.background); });
+}
+
+void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
+                                 const DrawState& state) {
+  if (dest.IsEmpty() || src.IsEmpty()) return;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap.width, bitmap.height);
+  const int stride = cairo_image_surface_get_stride(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  for (int y = 0; y < bitmap.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < bitmap.width; ++x) row[x] = bitmap.At(x, y);
+  }
+  cairo_surface_mark_dirty(image);
+  impl_->Draw(state, [&](cairo_t* c, RasterOp) {
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, src.left, src.top);
+    cairo_matrix_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
+                       static_cast<double>(src.Height()) / dest.Height());
+    cairo_matrix_translate(&m, -dest.left, -dest.top);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_pattern_set_filter(p, mode == StretchMode::Halftone ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_set_source(c, p);
+    cairo_rectangle(c, dest.left, dest.top, dest.Width(), dest.Height());
+    cairo_fill(c);
+    cairo_pattern_destroy(p);
+  });
+  cairo_surface_destroy(image);
+}
+
+}  // namespace rtl::gfx

@@ -1,0 +1,248 @@
+#include "platform/gfx/FontFace.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+#include <cairo-ft.h>
+#include <hb.h>
+#include <hb-ft.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/gfx/Fonts.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
+
+namespace rtl::gfx {
+
+namespace {
+
+constexpr const char* kDefaultFamily = "IPAMincho";
+
+struct FaceMapping {
+  const char* windowsFace;  // CP932
+  const char* family;       // fontconfig family
+};
+
+constexpr FaceMapping kFaceMappings[] = {
+    {"ＭＳ 明朝", "IPAMincho"},
+    {"ＭＳ ゴシック", "IPAGothic"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+};
+
+std::string_view WithoutAt(std::string_view face) { return IsVerticalFace(face) ? face.substr(1) : face; }
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Every family name fontconfig knows (UTF-8), each font's names included.
+std::set<std::string> QueryInstalledFamilies() {
+  std::set<std::string> families;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* name = nullptr;
+    for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
+      families.insert(reinterpret_cast<const char*>(name));
+  }
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return families;
+}
+
+// The file and index fontconfig picks for a family.
+std::pair<std::string, int> MatchFile(const std::string& family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::pair<std::string, int> file{"", 0};
+  FcChar8* path = nullptr;
+  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    file.first = reinterpret_cast<const char*>(path);
+    FcPatternGetInteger(match, FC_INDEX, 0, &file.second);
+  }
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+}  // namespace
+
+// Owns FreeType, the loaded faces and the library state of fontconfig and
+// cairo; tears them down in order at exit so nothing is left behind.
+class TFontLibrary {
+public:
+  static TFontLibrary& Get() {
+    static TFontLibrary library;
+    return library;
+  }
+
+  const std::set<std::string>& InstalledFamilies() {
+    if (!familiesLoaded_) {
+      families_ = QueryInstalledFamilies();
+      for (const std::string& f : families_) lowerFamilies_[Lower(f)] = f;
+      familiesLoaded_ = true;
+    }
+    return families_;
+  }
+
+  // The installed family spelled as fontconfig spells it, or empty.
+  std::string InstalledFamily(const std::string& utf8) {
+    InstalledFamilies();
+    auto it = lowerFamilies_.find(Lower(utf8));
+    return it == lowerFamilies_.end() ? std::string() : it->second;
+  }
+
+  const TFontFace& Find(std::string_view face) {
+    bool testFace = WithoutAt(face) == kTestFixedFace;
+    std::string key = testFace ? std::string(kTestFixedFace) : FamilyOf(face);
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return *it->second;
+    std::unique_ptr<TFontFace> f(new TFontFace);
+    auto [path, index] = MatchFile(testFace ? kDefaultFamily : key);
+    if (!path.empty()) f->LoadFile(path, index);
+    f->fixedMetrics_ = testFace;
+    if (!testFace) f->TakeMetricsFromFile();
+    return *faces_.emplace(key, std::move(f)).first->second;
+  }
+
+  FT_Library Ft() { return ft_; }
+
+private:
+  TFontLibrary() { FT_Init_FreeType(&ft_); }
+  ~TFontLibrary() {
+    faces_.clear();
+    cairo_debug_reset_static_data();
+    FT_Done_FreeType(ft_);
+    FcFini();
+  }
+
+  FT_Library ft_ = nullptr;
+  std::map<std::string, std::unique_ptr<TFontFace>> faces_;
+  std::set<std::string> families_;
+  std::map<std::string, std::string> lowerFamilies_;
+  bool familiesLoaded_ = false;
+};
+
+std::string FamilyOf(std::string_view face) {
+  std::string_view name = WithoutAt(face);
+  for (const FaceMapping& m : kFaceMappings)
+    if (name == m.windowsFace) return m.family;
+  std::string installed = TFontLibrary::Get().InstalledFamily(Cp932ToUtf8(name));
+  return installed.empty() ? kDefaultFamily : installed;
+}
+
+char32_t UnicodeOf(unsigned code) {
+  std::string bytes;
+  if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
+  bytes.push_back(static_cast<char>(code & 0xFF));
+  std::string utf8;
+  try {
+    utf8 = Cp932ToUtf8Strict(bytes);
+  } catch (const EConvertError&) {
+    return 0;
+  }
+  if (utf8.empty()) return 0;
+  auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
+  if (b(0) < 0x80) return b(0);
+  if (b(0) < 0xE0 && utf8.size() >= 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+  if (b(0) < 0xF0 && utf8.size() >= 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  if (utf8.size() >= 4) return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  return 0;
+}
+
+std::vector<std::string> ListFontFaceNames() {
+  std::set<std::string> names;
+  for (const std::string& family : TFontLibrary::Get().InstalledFamilies()) {
+    try {
+      names.insert(Utf8ToCp932Strict(family));
+    } catch (const EConvertError&) {
+      // A family with no CP932 spelling cannot be chosen by name.
+    }
+  }
+  for (const FaceMapping& m : kFaceMappings) {
+    names.insert(m.windowsFace);
+    names.insert(std::string("@") + m.windowsFace);
+  }
+  return {names.begin(), names.end()};
+}
+
+const TFontFace& TFontFace::Find(std::string_view face) { return TFontLibrary::Get().Find(face); }
+
+void TFontFace::LoadFile(const std::string& path, int index) {
+  if (FT_New_Face(TFontLibrary::Get().Ft(), path.c_str(), index, &ft_) != 0) ft_ = nullptr;
+}
+
+// Ascent and descent from the horizontal header (the IPA fonts' cell is
+// exactly one em there), the average width from the OS/2 table.
+void TFontFace::TakeMetricsFromFile() {
+  if (!ft_) return;
+  const double em = ft_->units_per_EM;
+  ascent_ = ft_->ascender / em;
+  descent_ = -ft_->descender / em;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft_, FT_SFNT_OS2));
+  aveCharWidth_ = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth / em : Advance('x');
+  maxCharWidth_ = ft_->max_advance_width / em;
+  fixedPitch_ = Advance('i') == Advance('W');
+}
+
+double TFontFace::Advance(unsigned code) const {
+  if (fixedMetrics_) return code > 0xFF ? 1.0 : 0.5;
+  if (!ft_) return code > 0xFF ? 1.0 : 0.5;
+  auto it = advances_.find(code);
+  if (it != advances_.end()) return it->second;
+  FT_Fixed advance = 0;
+  FT_UInt glyph = FT_Get_Char_Index(ft_, UnicodeOf(code));
+  FT_Get_Advance(ft_, glyph, FT_LOAD_NO_SCALE, &advance);
+  double perEm = static_cast<double>(advance) / ft_->units_per_EM;
+  advances_.emplace(code, perEm);
+  return perEm;
+}
+
+cairo_font_face_t* TFontFace::CairoFace(bool bold, bool italic) const {
+  cairo_font_face_t*& face = cairo_[(bold ? 1 : 0) + (italic ? 2 : 0)];
+  if (!face && ft_) {
+    static const cairo_user_data_key_t key{};
+    face = cairo_ft_font_face_create_for_ft_face(ft_, 0);
+    cairo_ft_font_face_set_synthesize(face, (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) |
+                                                (italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
+    // cairo may keep the face in its caches after we let it go; it then
+    // holds its own reference to the FreeType face.
+    FT_Reference_Face(ft_);
+    cairo_font_face_set_user_data(face, &key, ft_, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+  }
+  return face;
+}
+
+hb_font_t* TFontFace::HbFont() const {
+  if (!hb_ && ft_) {
+    hb_face_t* face = hb_ft_face_create_referenced(ft_);
+    hb_ = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_font_set_scale(hb_, ft_->units_per_EM, ft_->units_per_EM);
+  }
+  return hb_;
+}
+
+TFontFace::~TFontFace() {
+  if (hb_) hb_font_destroy(hb_);
+  for (cairo_font_face_t* face : cairo_)
+    if (face) cairo_font_face_destroy(face);
+  if (ft_) FT_Done_Face(ft_);
+}
+
+}  // namespace rtl::gfx

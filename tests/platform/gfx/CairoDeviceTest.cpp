@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+#include "platform/gfx/CairoDevice.h"
+#include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Recording.h"
+
+namespace rtl::gfx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kWhitePixel = 0xFFFFFF;
+constexpr uint32_t kRedPixel = 0xFF0000;  // pixels are 0x00RRGGBB
+
+class TempDir {
+public:
+  TempDir() : path_(fs::temp_directory_path() / ("lqn-gfx-" + std::to_string(::getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+  fs::path path_;
+};
+
+std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// Runs a command and returns its standard output; nullopt when it fails.
+std::optional<std::string> RunCommand(const std::string& command) {
+  FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  return ::pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
+}
+
+bool HaveTool(const std::string& name) { return RunCommand("command -v " + name).has_value(); }
+
+// Figures of every kind and Japanese text, horizontal, rotated and vertical.
+void DrawPage(TDeviceContext& dc) {
+  dc.SelectPen({Rgb(0, 0, 255), 3});
+  dc.SelectBrush({Rgb(255, 220, 220), BrushStyle::Solid});
+  dc.Rectangle({20, 20, 200, 120});
+  dc.SelectBrush({Rgb(0, 128, 0), BrushStyle::DiagCross});
+  dc.Ellipse({220, 20, 400, 120});
+  dc.SelectPen({kBlack, 1, PenStyle::Dash});
+  dc.Pie({420, 20, 520, 120}, {520, 70}, {470, 20});
+  dc.Chord({540, 20, 640, 120}, {640, 70}, {590, 20});
+  dc.Arc({660, 20, 760, 120}, {760, 70}, {710, 20});
+  const Point bezier[] = {{20, 300}, {80, 200}, {140, 400}, {200, 300}};
+  dc.PolyBezier(bezier);
+  Font f;
+  f.height = -28;
+  dc.SelectFont(f);
+  dc.SetTextAlign({HAlign::Left, VAlign::Baseline});
+  dc.TextOut({20, 180}, "規格値 ABC 管理基準値");
+  f.face = "@ＭＳ ゴシック";
+  f.escapement = 2700;
+  dc.SelectFont(f);
+  dc.TextOut({400, 200}, "縦書き「テスト」ー。");
+  const Bitmap bitmap{2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}};
+  dc.StretchBitmap({600, 300, 700, 400}, bitmap);
+}
+
+TEST(CairoImage, FillsBoxesInsideTheirEdgesAtThePhysicalOffset) {
+  DeviceCaps caps = PrinterCaps(Paper::A4, false, 96);
+  auto device = TCairoDevice::Image(caps);
+  TDeviceContext dc(*device);
+  dc.SelectPen({kNoColor, 1});
+  dc.SelectBrush({Rgb(255, 0, 0)});
+  dc.Polygon(std::vector<Point>{{10, 10}, {20, 10}, {20, 20}, {10, 20}});
+  Bitmap page = device->Pixels();
+  ASSERT_EQ(page.width, caps.physicalWidth);
+  const int ox = caps.physicalOffsetX, oy = caps.physicalOffsetY;
+  EXPECT_EQ(page.At(ox + 15, oy + 15), kRedPixel);
+  EXPECT_EQ(page.At(ox + 5, oy + 15), kWhitePixel);
+  EXPECT_EQ(page.At(15, 15), kWhitePixel);
+}
+
+TEST(CairoImage, XorTwiceRestoresThePage) {
+  auto device = TCairoDevice::Image(ScreenCaps(40, 40));
+  TDeviceContext dc(*device);
+  dc.SelectPen({kWhite, 1, PenStyle::Solid, RasterOp::Xor});
+  dc.SelectBrush({Rgb(255, 0, 0)});
+  dc.Rectangle({5, 5, 30, 30});
+  EXPECT_EQ(device->Pixels().At(15, 15), 0x00FFFFu);  // white xor red brush
+  EXPECT_EQ(device->Pixels().At(5, 15), 0x000000u);   // white xor white pen
+  dc.Rectangle({5, 5, 30, 30});
+  EXPECT_EQ(device->Pixels(), TCairoDevice::Image(ScreenCaps(40, 40))->Pixels());
+}
+
+TEST(CairoImage, ClipKeepsDrawingInside) {
+  auto device = TCairoDevice::Image(ScreenCaps(40, 40));
+  TDeviceContext dc(*device);
+  dc.IntersectClipRect({0, 0, 20, 40});
+  dc.SelectBrush({Rgb(255, 0, 0)});
+  dc.Rectangle({5, 5, 35, 35});
+  EXPECT_EQ(device->Pixels().At(15, 15), kRedPixel);
+  EXPECT_EQ(device->Pixels().At(25, 15), kWhitePixel);
+}
+
+TEST(CairoImage, ReplayGivesTheSamePixelsAsDirectDrawing) {
+  DeviceCaps caps = ScreenCaps(800, 600);
+  auto direct = TCairoDevice::Image(caps);
+  TDeviceContext directDc(*direct);
+  DrawPage(directDc);
+
+  TRecordingDevice recorder(caps);
+  TDeviceContext recordDc(recorder);
+  DrawPage(recordDc);
+  TempDir dir;
+  SaveRecording({caps, recorder.Records()}, dir.File("page.rec"));
+  Recording loaded = LoadRecording(dir.File("page.rec"));
+  auto replayed = TCairoDevice::Image(loaded.caps);
+  Replay(loaded.records, *replayed);
+
+  EXPECT_EQ(replayed->Pixels(), direct->Pixels());
+}
+
+TEST(CairoImage, WritesPng) {
+  TempDir dir;
+  auto device = TCairoDevice::Image(ScreenCaps(800, 600));
+  TDeviceContext dc(*device);
+  DrawPage(dc);
+  device->WritePng(dir.File("page.png"));
+  std::ifstream in(dir.File("page.png"), std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(CairoPdf, PagesAreValidAndTheirJapaneseTextExtracts) {
+  if (!HaveTool("qpdf") || !HaveTool("pdftotext")) GTEST_SKIP() << "qpdf or pdftotext missing";
+  TempDir dir;
+  const std::string path = dir.File("sheet.pdf");
+  {
+    auto device = TCairoDevice::Pdf(path, PrinterCaps(Paper::A4, false));
+    TDeviceContext dc(*device);
+    dc.SetMapMode(MapMode::Anisotropic);
+    dc.SetWindowExt({96, 96});
+    dc.SetViewportExt({600, 600});
+    for (int page = 0; page < 2; ++page) {
+      dc.StartPage();
+      DrawPage(dc);
+      dc.EndPage();
+    }
+  }
+  EXPECT_TRUE(RunCommand("qpdf --check '" + path + "'"));
+  auto info = RunCommand("pdfinfo '" + path + "'");
+  if (info) {
+    size_t at = info->find("Pages:");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(std::stoi(info->substr(at + 6)), 2) << *info;
+  }
+  auto text = RunCommand("pdftotext -enc UTF-8 '" + path + "' -");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find(Utf8(u8"規格値")), std::string::npos) << *text;
+  EXPECT_NE(text->find(Utf8(u8"管理基準値")), std::string::npos) << *text;
+  EXPECT_NE(text->find(Utf8(u8"縦")), std::string::npos) << *text;
+}
+
+TEST(CairoSvg, WritesAFile) {
+  TempDir dir;
+  {
+    auto device = TCairoDevice::Svg(dir.File("page.svg"), ScreenCaps(800, 600));
+    TDeviceContext dc(*device);
+    DrawPage(dc);
+  }
+  std::ifstream in(dir.File("page.svg"));
+  std::string head(200, '\0');
+  in.read(head.data(), 200);
+  EXPECT_NE(head.find("<svg"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rtl::gfx
