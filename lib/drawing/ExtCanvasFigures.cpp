@@ -392,7 +392,8 @@ void TExtCanvas::DrawDashedArc(double cx, double cy, double r, double start, dou
     double repeats = std::max(1.0, std::trunc(kTwoPi * r / 32 / DashUnit));
     perUnit = kTwoPi / (repeats * 32 * DashUnit);
   } else {
-    perUnit = r == 0 ? 1 : 1 / r;
+    // A wide pen on a tiny arc leaves r at or below 0; the dashes must still advance.
+    perUnit = r <= 0 ? 1 : 1 / r;
   }
 
   Canvas->SelectPen(DevicePen(PenColor, 1));

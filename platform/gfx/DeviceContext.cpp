@@ -4,6 +4,8 @@
 #include "platform/rtl/Encoding.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -229,9 +231,11 @@ std::vector<int> TDeviceContext::GetCharAdvances(std::string_view text) const {
 }
 
 Size TDeviceContext::GetTextExtent(std::string_view text) const {
-  int width = 0;
+  // Summed wide and saturated: a huge font must not overflow the width.
+  int64_t width = 0;
   for (int a : GetCharAdvances(text)) width += a;
-  return {width, GetTextMetrics().height};
+  width = std::clamp<int64_t>(width, INT_MIN, INT_MAX);
+  return {static_cast<int>(width), GetTextMetrics().height};
 }
 
 // The reference point is placed by the alignment in the frame of the

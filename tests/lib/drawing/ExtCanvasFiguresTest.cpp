@@ -553,3 +553,10 @@ TEST(ExtCanvasDashes, FarOffLinesDrawOnlyNearThePage) {
     EXPECT_NEAR(s.canvas.DashPhase, c.phase, 1e-6) << c.x1 << " " << c.x2;
   }
 }
+
+TEST(ExtCanvasDashes, WidePenOnATinyArcFinishes) {
+  ScreenCanvas s;
+  s.canvas.SetPen(kRed, 6, kDashDash, 4);
+  s.canvas.Arc(100, 100, 0.001, 0, kPi);
+  EXPECT_LE(s.Records().size(), 10u);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
@@ -103,6 +105,19 @@ TEST(TextLayout, UpdateCpMovesTheCurrentPosition) {
   dc.ExtTextOut({999, 999}, "C");
   EXPECT_EQ(dc.GetCurrentPosition(), (Point{35, 50}));
   EXPECT_DOUBLE_EQ(device.Records()[1].run.origin.x, 25);
+}
+
+}  // namespace
+}  // namespace rtl::gfx
+
+namespace rtl::gfx {
+namespace {
+
+TEST(TestFixedFont, ExtentOfAHugeFontSaturates) {
+  TRecordingDevice device(DeviceCaps{});
+  TDeviceContext dc(device);
+  dc.SelectFont(TestFont(2000000000));
+  EXPECT_EQ(dc.GetTextExtent("ABCDEFGH").cx, INT_MAX);
 }
 
 }  // namespace
