@@ -379,10 +379,10 @@ void TDrawParts::DrawRecord(int index, TDblPoint min, TDblPoint at, double scale
       TDblPoint a = map(arc.Start), b = map(arc.End);
       Canvas->Line(a.X, a.Y, b.X, b.Y);
     }
-  } else if ((kind == 'T' || kind == 'U') && ContinuationCount(Records, index) == 2) {
+  } else if ((kind == 'T' || kind == 'U') && f.Require(28) && ContinuationCount(Records, index) == 2) {
     TDblPoint p = map(f.Point(19));
     Canvas->SetFontName(ContinuationText(Records, index + 1));
-    Canvas->SetFontSizeUnits(-static_cast<double>(Font.Height) * scale);
+    Canvas->SetFontSizeUnits(Font.Height * scale);
     Canvas->Angle = RoundToInt32(TextAngle * 1800 / std::numbers::pi);
     std::vector<double> values{p.X, p.Y};
     if (line.size() > 32) values.push_back(f.Num(29) * scale);

@@ -64,3 +64,24 @@ TEST(DrawRecords, DrawsTextsWithTheirFaceAndUnfilledOutlinesAsLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawRecords, ShortTextRecordIsPassedOver) {
+  TExtDrawParts w;
+  w.AddLine(0, 0, 1000, 1000);
+  w.Font.Name = gfx::kTestFixedFace;
+  w.Font.Height = 100;
+  const double values[] = {100, 900, 0};
+  w.AddText(values, "AB");
+  w.Records.Put(1, w.Records[1].substr(0, 24));  // the y coordinate cut short
+  Drawn d;
+  TDrawParts parts;
+  parts.Records.Assign(w.Records);
+  parts.Bind(d.dc, 0, {0, 0, 500, 500});
+  parts.Draw();
+  EXPECT_FALSE(d.Of(gfx::RecordKind::Polyline).empty());
+  EXPECT_TRUE(d.Of(gfx::RecordKind::Text).empty());
+}
+
+}  // namespace
