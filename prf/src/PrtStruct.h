@@ -34,8 +34,9 @@ public:
   //   "[Kik_Min]", "[Kik_Max]", "[Kij_Min]", "[Kij_Max]", "[Snk_Min]",
   //   "[Snk_Max]" n: item n's lower / upper standard, control reference and
   //   in-house standard value over all survey points
-  //   "<each of these>List", "[Sa_TanList]": the item count, then the value
-  //   for every item ("[Sa_TanList]": the difference unit)
+  //   the same names with "List" before the "]" ("[Kmk_NameList]" ...
+  //   "[Snk_MaxList]"): the item count, then that value for every item
+  //   "[Sa_TanList]": the item count, then every item's difference unit
   //   "[Skt_List]": the point count, then every survey point's name
   //   "[SJS_List]" n: the point count, then item n's design values, measured
   //   values and differences at every point
