@@ -4,6 +4,9 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/FileVersion.h"
 #include "platform/files/Path.h"
+#include "platform/gfx/FontFace.h"
+#include "platform/gfx/Fonts.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
 std::string ExeFolder() { return rtl::IncludeTrailingBackslash(rtl::FromLinuxPath(rtl::HostFolder())); }
@@ -31,8 +34,10 @@ std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::s
                 template_.LastWriteTime < user.LastWriteTime && user.Size > 0;
     if (!keep) {
       rtl::ForceDirectories(rtl::ExtractFilePath(dst));
-      if (!rtl::CopyFile(src, dst, false) && !IsUsable(dst))
-        throw rtl::EInOutError("Cannot copy " + src + " to " + dst);
+      ClearReadOnly(dst);
+      bool copied = rtl::CopyFile(src, dst, false);
+      if (!copied && !IsUsable(dst)) throw rtl::EInOutError("Cannot copy " + src + " to " + dst);
+      ClearReadOnly(dst);
     }
     return dst;
   }
@@ -41,4 +46,31 @@ std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::s
 
 std::array<uint16_t, 4> GetFileVersion(std::string_view file) {
   return rtl::ReadFileVersion(file).value_or(std::array<uint16_t, 4>{});
+}
+
+namespace {
+
+bool HasDoubleByteChar(std::string_view s) {
+  for (size_t i = 0; i < s.size(); i += rtl::CharLenAt(s, i))
+    if (rtl::CharLenAt(s, i) == 2) return true;
+  return false;
+}
+
+}  // namespace
+
+void GetFontNames(rtl::TStringList& list, int filter) {
+  list.Clear();
+  for (const std::string& face : rtl::gfx::ListFontFaceNames())
+    list.Add((rtl::gfx::TFontFace::Find(face).FixedPitch() ? "0" : "1") + face);
+  if (filter == 0) return;
+  for (int i = list.Count() - 1; i >= 0; --i) {
+    const std::string& entry = list[i];
+    std::string_view name = std::string_view(entry).substr(1);
+    bool drop = ((filter & 1) && !HasDoubleByteChar(name)) || ((filter & 2) && rtl::gfx::IsVerticalFace(name)) ||
+                ((filter & 4) && entry[0] == '1');
+    if (drop)
+      list.Delete(i);
+    else
+      list.Put(i, std::string(name));
+  }
 }

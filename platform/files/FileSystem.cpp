@@ -10,6 +10,7 @@
 
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -32,12 +33,6 @@ timespec ToTimespec(TFileTime t) {
 }
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
-
-std::string UpperAscii(std::string_view s) {
-  std::string out(s);
-  for (size_t i = 0; i < out.size(); i += CharLenAt(out, i)) out[i] = UpperAscii(out[i]);
-  return out;
-}
 
 bool StatusOf(const std::string& linuxPath, std::string_view name, TFileStatus& status) {
   struct stat st;
@@ -71,10 +66,12 @@ std::string ShortName(std::string_view name) {
   std::string_view base = name.substr(0, dot), ext = dot == std::string_view::npos ? "" : name.substr(dot + 1);
   if (base.empty() || base.size() > 8 || ext.size() > 3 || base.find('.') != std::string_view::npos)
     return {};
-  for (char c : name)
-    if (static_cast<unsigned char>(c) <= ' ' || std::string_view("\"*+,/:;<=>?[\\]|").find(c) != std::string_view::npos)
+  for (size_t i = 0; i < name.size(); i += CharLenAt(name, i)) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (CharLenAt(name, i) == 1 && (c <= ' ' || std::string_view("\"*+,/:;<=>?[\\]|").find(name[i]) != std::string_view::npos))
       return {};
-  return UpperAscii(name);
+  }
+  return UpperCase(name);
 }
 
 // Mask matching by characters: "*" any run, "?" exactly one character.
@@ -123,6 +120,11 @@ bool GetFileStatus(std::string_view path, TFileStatus& status) {
 int FileGetAttr(std::string_view path) {
   TFileStatus status;
   return GetFileStatus(path, status) ? static_cast<int>(status.Attr) : -1;
+}
+
+TFileTime FileAge(std::string_view path) {
+  TFileStatus status;
+  return GetFileStatus(path, status) ? status.LastWriteTime : -1;
 }
 
 bool FileSetAttr(std::string_view path, uint32_t attr) {
@@ -231,8 +233,8 @@ int FindFirst(std::string_view pattern, uint32_t attr, TSearchRec& rec) {
     found.push_back(std::move(entry));
   }
   std::sort(found.begin(), found.end(), [](const TSearchEntry& a, const TSearchEntry& b) {
-    std::string ua = UpperAscii(a.Name), ub = UpperAscii(b.Name);
-    return ua != ub ? ua < ub : a.Name < b.Name;
+    int order = CompareText(a.Name, b.Name);
+    return order != 0 ? order < 0 : a.Name < b.Name;
   });
   if (found.empty()) return kFileNotFound;
   rec.Pending = std::move(found);

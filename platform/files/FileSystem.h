@@ -41,6 +41,9 @@ struct TFileStatus {
 bool GetFileStatus(std::string_view path, TFileStatus& status);
 // The attributes, or -1 when nothing is at path.
 int FileGetAttr(std::string_view path);
+// The last-write time of what is at path, or -1 when nothing is. Unlike the
+// two-second ages of old, every rewrite that changes the time shows.
+TFileTime FileAge(std::string_view path);
 // Sets or clears the read-only bit from attr; the other bits are ignored.
 bool FileSetAttr(std::string_view path, uint32_t attr);
 

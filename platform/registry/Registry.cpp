@@ -1,7 +1,6 @@
 #include "platform/registry/Registry.h"
 
 #include "platform/registry/RegistryStore.h"
-#include "platform/rtl/Encoding.h"
 
 namespace rtl {
 namespace {
@@ -13,7 +12,7 @@ using registry::Value;
 
 bool IsAbsolute(std::string_view key) { return !key.empty() && key[0] == '\\'; }
 
-// The path parts of a path below the root, resolved at each use.
+// The components of a path below the root.
 std::vector<std::string> Parts(const std::string& path) { return registry::SplitKeyPath(path); }
 
 // Whether `inner` is `outer` or lies below it.
@@ -45,7 +44,7 @@ std::string TRegistry::Resolve(std::string_view key) const {
 
 bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
   std::string path = Resolve(key);
-  if (canCreate ? !CreateKey(path.empty() ? "\\" : "\\" + path) : !KeyExists("\\" + path)) return false;
+  if (canCreate ? !CreateKey("\\" + path) : !KeyExists("\\" + path)) return false;
   path_ = std::move(path);
   open_ = true;
   readOnly_ = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform/files/Path.h"
 
@@ -36,6 +37,18 @@ public:
     std::ofstream(Linux(rel), std::ios::binary) << bytes;
   }
   void MakeDir(const std::string& rel) const { std::filesystem::create_directories(Linux(rel)); }
+  std::string Read(const std::string& rel) const {
+    std::ifstream in(Linux(rel), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path path() const { return path_; }
+  std::string operator/(std::string_view rel) const { return Linux(std::string(rel)); }
+  // Writes a file anywhere, creating its folder first.
+  static void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
 
 private:
   std::string path_;

@@ -9,7 +9,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/rtl/DateTime.h"
 #include "prf/src/Tools_YekWin/KojData.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -49,15 +49,15 @@ TEST(EraTable, EraYearsOutsideTheirEraDoNotConvert) {
 // A host folder with the project files and our Tabvor.so in "Common Files\Bin".
 class TabvorLibraryTest : public ::testing::Test {
 protected:
-  testing_support::TempDir dir;
+  TempFolder dir;
 
   void SetUp() override {
     ::setenv("LQN_HOST_ROOT", dir.path().c_str(), 1);
     ::setenv("LQN_REGISTRY", (dir / "registry.txt").c_str(), 1);
-    testing_support::TempDir::WriteFile(dir.path() / "KOJ/Def/KOJSET.SET",
+    TempFolder::WriteFile(dir.path() / "KOJ/Def/KOJSET.SET",
                                         "[DATA_BLOCK]\r\nh\r\n(KOU1)\r\n\r\n1\r\n\r\n0\r\n\r\n"
                                         "(JIMU)\r\n\r\n1\r\n\r\n0\r\n\r\n");
-    testing_support::TempDir::WriteFile(dir.path() / "Data/K001.KOJ",
+    TempFolder::WriteFile(dir.path() / "Data/K001.KOJ",
                                         "[HEAD_BLOCK]\r\n(KOKI)\r\n38\r\n4\r\n1\r\n39\r\n3\r\n31\r\n"
                                         "[DATA_BLOCK]\r\n(KOU1)\r\na\r\nb\r\nc\r\n東山地区改良工事\r\n");
     rtl::TRegistry registry;

@@ -7,14 +7,14 @@
 #include "lib/foundation/ExtStringList.h"
 #include "platform/desktop/Application.h"
 #include "platform/files/Path.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 // A host folder with the suite's menu and resource folders.
 class ResourceTree : public ::testing::Test {
 protected:
-  testing_support::TempDir dir;
+  TempFolder dir;
   std::string base = rtl::FromLinuxPath(dir.path().string()) + "\\";
 
   void SetUp() override { ::setenv("LQN_HOST_ROOT", dir.path().c_str(), 1); }

@@ -6,16 +6,15 @@
 #include "lib/foundation/TreeIni.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-using testing_support::TempDir;
 
-std::string WinPath(const TempDir& dir, std::string_view name) { return rtl::FromLinuxPath(dir / name); }
+std::string WinPath(const TempFolder& dir, std::string_view name) { return rtl::FromLinuxPath(dir / name); }
 
 TEST(ExtIniFile, TwoObjectsOnOneFileSeeEachOthersWritesAtOnce) {
-  TempDir dir;
+  TempFolder dir;
   TExtIniFile a(WinPath(dir, "LQN21000.ini"));
   TExtIniFile b(WinPath(dir, "LQN21000.ini"));
   a.WriteString("Common Setting", "KC 1", "$00FF");
@@ -30,7 +29,7 @@ TEST(ExtIniFile, TwoObjectsOnOneFileSeeEachOthersWritesAtOnce) {
 }
 
 TEST(ExtIniFile, TypedReadsGiveTheirDefaults) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("t.ini",
             "[S]\r\nHex=$1F\r\nC=0x10\r\nBad=12a\r\nZero=0\r\nTwo=2\r\nF= 2.5 \r\nFx=1.5x\r\n"
             "T=True\r\nEmpty=\r\n");
@@ -53,7 +52,7 @@ TEST(ExtIniFile, TypedReadsGiveTheirDefaults) {
 }
 
 TEST(ExtIniFile, TypedWritesUseFixedForms) {
-  TempDir dir;
+  TempFolder dir;
   TExtIniFile ini(WinPath(dir, "w.ini"));
   ini.WriteBool("S", "B", true);
   ini.WriteBoolStr("S", "BS", false);
@@ -63,7 +62,7 @@ TEST(ExtIniFile, TypedWritesUseFixedForms) {
 }
 
 TEST(ExtIniFile, ReadSectionValuesKeepsEmptyValuesAndOtherLines) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("v.ini", "[Form Information]\r\nA=1\r\nEmpty=\r\nB=2\r\n");
   TExtIniFile ini(WinPath(dir, "v.ini"));
   TExtStringList list;
@@ -77,7 +76,7 @@ TEST(ExtIniFile, ReadSectionValuesKeepsEmptyValuesAndOtherLines) {
 }
 
 TEST(ExtIniFile, KeysAndSectionsAreListedInFileOrder) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("k.ini", "[A]\r\nx=1\r\ny=\r\n  [B]\r\n");
   TExtIniFile ini(WinPath(dir, "k.ini"));
   rtl::TStringList list{"stale"};
@@ -88,7 +87,7 @@ TEST(ExtIniFile, KeysAndSectionsAreListedInFileOrder) {
 }
 
 TEST(ExtIniFile, WriteSectionValuesWritesNamedLinesOnly) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("s.ini", "[Title Text]\r\nKeep=1\r\nT1=old\r\n");
   TExtIniFile ini(WinPath(dir, "s.ini"));
   ini.WriteSectionValues("Title Text", rtl::TStringList{"T1=new", "=x", "plain", "T2=", "T3=a=b"});
@@ -97,7 +96,7 @@ TEST(ExtIniFile, WriteSectionValuesWritesNamedLinesOnly) {
 
 // Page settings files are tree-ini texts that are also written as ini files.
 TEST(ExtIniFile, WritingATreeIniTextKeepsItsOtherLines) {
-  TempDir dir;
+  TempFolder dir;
   const std::string original =
       "; page\r\n"
       "[Form Information]\r\n"
@@ -122,7 +121,7 @@ TEST(ExtIniFile, WritingATreeIniTextKeepsItsOtherLines) {
 }
 
 TEST(ExtIniFile, WriteIntoAMissingFolderThrows) {
-  TempDir dir;
+  TempFolder dir;
   TExtIniFile ini(WinPath(dir, "Missing/x.ini"));
   EXPECT_THROW(ini.WriteString("S", "k", "v"), rtl::EInOutError);
   EXPECT_EQ(ini.ReadString("S", "k", "d"), "d");

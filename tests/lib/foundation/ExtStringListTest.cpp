@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Errors.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(ExtStringList, CaseSensitiveLookups) {
 
 class PackedFile : public ::testing::Test {
 protected:
-  testing_support::TempDir dir;
+  TempFolder dir;
   std::string path = dir / "list.tin";
 };
 

@@ -9,7 +9,7 @@
 #include "platform/desktop/Cursor.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/Path.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(WinSys, PathTexts) {
 
 class ShellOpenMessages : public Messages {
 protected:
-  testing_support::TempDir dir;
+  TempFolder dir;
   void TearDown() override { ::unsetenv("LQN_SHELL_OPENER"); }
   void UseOpenerExiting(int code) {
     dir.Write("opener.sh", "#!/bin/sh\nexit " + std::to_string(code) + "\n");

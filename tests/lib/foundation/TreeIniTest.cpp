@@ -8,13 +8,12 @@
 #include "lib/foundation/PrfTreeIni.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-using testing_support::TempDir;
 
-std::string WinPath(const TempDir& dir, std::string_view name) { return rtl::FromLinuxPath(dir / name); }
+std::string WinPath(const TempFolder& dir, std::string_view name) { return rtl::FromLinuxPath(dir / name); }
 
 std::string Joined(const rtl::TStringList& lines) { return lines.Text(); }
 
@@ -54,7 +53,7 @@ TEST(TreeIni, IndentedFirstHeaderIsTopLevel) {
 }
 
 TEST(TreeIni, MergeLoadingSetsValuesAndAddsOtherLinesOnce) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("base.ini", "[S]\r\nx=1\r\nplain\r\n");
   dir.Write("more.ini", "[s]\r\nx=5\r\nplain\r\nother\r\n[N]\r\nn=1\r\n");
   TTreeIni tree(WinPath(dir, "base.ini"));
@@ -67,7 +66,7 @@ TEST(TreeIni, MergeLoadingSetsValuesAndAddsOtherLinesOnce) {
 }
 
 TEST(TreeIni, MergeIntoModifiedSectionsOnly) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("base.ini", "[A]\r\nx=1\r\n[B]\r\ny=1\r\n");
   dir.Write("more.ini", "[A]\r\nx=2\r\n[B]\r\ny=2\r\n");
   TTreeIni tree(WinPath(dir, "base.ini"));
@@ -79,7 +78,7 @@ TEST(TreeIni, MergeIntoModifiedSectionsOnly) {
 }
 
 TEST(TreeIni, ReplaceLoadingDropsTheOldTree) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("one.ini", "[A]\r\nx=1\r\n");
   dir.Write("two.ini", "[B]\r\ny=1\r\n");
   TTreeIni tree(WinPath(dir, "one.ini"));
@@ -106,7 +105,7 @@ const char kSettings[] =
     "  k = v\r\n";
 
 TEST(TreeIni, SavesOnlyWhenModified) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("p.ini", kSettings);
   {
     TTreeIni tree(WinPath(dir, "p.ini"));
@@ -127,7 +126,7 @@ TEST(TreeIni, SavesOnlyWhenModified) {
 }
 
 TEST(TreeIni, ClearingAChildLeavesOtherChangesStanding) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("p.ini", kSettings);
   TTreeIni tree(WinPath(dir, "p.ini"));
   TTreeIniItem* child = tree.FindOrAddItem("Form Information\\Child");
@@ -141,7 +140,7 @@ TEST(TreeIni, ClearingAChildLeavesOtherChangesStanding) {
 }
 
 TEST(TreeIni, DeletingASectionIsAChange) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("p.ini", kSettings);
   {
     TTreeIni tree(WinPath(dir, "p.ini"));
@@ -159,7 +158,7 @@ TEST(TreeIni, RebuildingKeepsTheRootLines) {
       {"a=1\r\nb=2\r\n", "a=1\r\nb=2\r\n[A]\r\ny=2\r\n\r\n"},
   };
   for (const Case& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     dir.Write("r.ini", c.text);
     {
       TTreeIni tree(WinPath(dir, "r.ini"));
@@ -170,7 +169,7 @@ TEST(TreeIni, RebuildingKeepsTheRootLines) {
 }
 
 TEST(TreeIni, PackedFilesAreWrittenRotatedAndTextFilesAsText) {
-  TempDir dir;
+  TempFolder dir;
   TTreeIni tree;
   tree.GetSection("S").Add("k=v");
   tree.SaveToFile(WinPath(dir, "Sub/Settings.tin"), 2);
@@ -188,7 +187,7 @@ TEST(TreeIni, PackedFilesAreWrittenRotatedAndTextFilesAsText) {
 }
 
 TEST(TreeIni, DamagedPackedFileThrows) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("bad.tin", std::string("\x01\x05\x00\x00\x00", 5));
   EXPECT_THROW(TTreeIni{WinPath(dir, "bad.tin")}, rtl::EInOutError);
 }
@@ -212,7 +211,7 @@ TEST(TreeIni, PathsStepByCharacters) {
 }
 
 TEST(TreeIni, FailedSaveIsReportedNotSwallowed) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("file", "");
   std::string name = WinPath(dir, "file/x.ini");  // a folder that cannot exist
   {
@@ -226,14 +225,14 @@ TEST(TreeIni, FailedSaveIsReportedNotSwallowed) {
 
 class SelectIniFileTest : public testing::Test {
 protected:
-  static bool WriteLayers(const TempDir& dir) {
+  static bool WriteLayers(const TempFolder& dir) {
     dir.Write("data.ini", "[LQN21003 Header Attribute]\r\n[LQN21000 Header Attribute]\r\n[LQN21000 Only]\r\n");
     dir.Write("LQN21000.ini", "[Plugin]\r\n");
     dir.Write("LQN21003.ini", "[Own]\r\n");
     return true;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   bool written_ = WriteLayers(dir_);
   TPrfTreeIni first_{WinPath(dir_, "data.ini")};
   TPrfTreeIni second_{WinPath(dir_, "LQN21000.ini")};
@@ -262,7 +261,7 @@ TEST_F(SelectIniFileTest, PicksTheFirstLayerThatHoldsTheSection) {
 }
 
 TEST(SelectIniFile, FallsBackToThePluginWideSectionOfTheFirstLayer) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("data.ini", "[LQN21000 Header Attribute]\r\nVisible=True\r\n");
   dir.Write("LQN21000.ini", "[Form Information]\r\n");
   dir.Write("LQN21003.ini", "[Form Information]\r\n");

@@ -5,7 +5,7 @@
 
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Shell.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(MessageService, DefaultAnswerPicksTheAffirmativeButton) {
 // The opener is replaced by small scripts so that nothing real is started.
 class ShellOpenTest : public ::testing::Test {
 protected:
-  testing_support::TempDir dir;
+  TempFolder dir;
   std::string doc = dir / "help.pdf";
 
   void SetUp() override { dir.Write("help.pdf", "%PDF"); }

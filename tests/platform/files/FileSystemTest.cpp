@@ -95,9 +95,8 @@ TEST_F(FileSystemTest, CopyKeepsTheLastWriteTime) {
   ASSERT_TRUE(rtl::SetFileLastWriteTime(src, t));
   ASSERT_TRUE(rtl::CopyFile(src, dst, true));
   EXPECT_FALSE(rtl::CopyFile(src, dst, true));
-  rtl::TFileStatus status;
-  ASSERT_TRUE(rtl::GetFileStatus(dst, status));
-  EXPECT_EQ(status.LastWriteTime, t);
+  EXPECT_EQ(rtl::FileAge(dst), t);
+  EXPECT_EQ(rtl::FileAge(dir_.Win() + "missing"), -1);
 }
 
 TEST(FileTimes, LocalDateTimeFollowsTheTimeZone) {

@@ -12,23 +12,22 @@
 
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using rtl::ReadProfile;
 using rtl::TProfileText;
 using rtl::UpdateProfile;
-using testing_support::TempDir;
 
-std::string WinPath(const TempDir& dir, std::string_view name) { return rtl::FromLinuxPath(dir / name); }
+std::string WinPath(const TempFolder& dir, std::string_view name) { return rtl::FromLinuxPath(dir / name); }
 
 void Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) {
   UpdateProfile(file, [&](TProfileText& t) { t.SetValue(section, key, value); });
 }
 
 TEST(ProfileFile, FirstWriteCreatesTheFileWithCrLf) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = WinPath(dir, "New.ini");
   EXPECT_EQ(ReadProfile(file)->Value("S", "k"), std::nullopt);
   UpdateProfile(file, [](TProfileText& t) { t.DeleteKey("S", "k"); });
@@ -39,13 +38,13 @@ TEST(ProfileFile, FirstWriteCreatesTheFileWithCrLf) {
 }
 
 TEST(ProfileFile, MissingFolderFailsAndCreatesNothing) {
-  TempDir dir;
+  TempFolder dir;
   EXPECT_THROW(Write(WinPath(dir, "No/Such.ini"), "S", "k", "v"), rtl::EInOutError);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(ProfileFile, ReadersSeeEveryWriteAtOnce) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = WinPath(dir, "Shared.ini");
   for (int i = 0; i < 20; ++i) {
     Write(file, "S", "n", std::to_string(i));
@@ -54,7 +53,7 @@ TEST(ProfileFile, ReadersSeeEveryWriteAtOnce) {
 }
 
 TEST(ProfileFile, ChangesByOtherWritersAreSeen) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = WinPath(dir, "Other.ini");
   dir.Write("Other.ini", "[S]\nn=1\n");
   EXPECT_EQ(ReadProfile(file)->Value("S", "n"), "1");
@@ -66,7 +65,7 @@ TEST(ProfileFile, ChangesByOtherWritersAreSeen) {
 }
 
 TEST(ProfileFile, AnUnchangedOldFileIsParsedOnce) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = WinPath(dir, "Old.ini");
   dir.Write("Old.ini", "[S]\r\nn=1\r\n");
   struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
@@ -77,7 +76,7 @@ TEST(ProfileFile, AnUnchangedOldFileIsParsedOnce) {
 
 // A writer killed at any moment leaves the old or the new file, never a part.
 TEST(ProfileFile, KilledWriterNeverLeavesAPartialFile) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = WinPath(dir, "Crash.ini");
   Write(file, "S", "n", "0");
   int interrupted = 0;
@@ -92,7 +91,11 @@ TEST(ProfileFile, KilledWriterNeverLeavesAPartialFile) {
           t.SetValue("T", "n", std::to_string(i));
         });
     }
-    ::usleep(30000 + 7000 * round);
+    // Let the writer get going (a loaded machine may be slow to start it),
+    // then kill it at a varying point of its work.
+    for (int wait = 0; wait < 500 && TProfileText(dir.Read("Crash.ini")).Value("S", "n") == "0"; ++wait)
+      ::usleep(10000);
+    ::usleep(3000 * round);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

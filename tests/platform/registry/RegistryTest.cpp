@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -195,6 +198,33 @@ TEST_F(RegistryTest, PicksUpChangesOfOtherProcesses) {
   Reload();
   EXPECT_EQ(reg.ReadInteger("b"), 12);
   EXPECT_EQ(reg.ReadString("c"), "3");
+}
+
+// Two processes that write at once lose none of each other's values.
+TEST_F(RegistryTest, ConcurrentWritersKeepEveryValue) {
+  constexpr int kEach = 40;
+  auto writeAll = [](const char* prefix) {
+    rtl::TRegistry reg;
+    reg.OpenKey("K", true);
+    for (int i = 0; i < kEach; ++i) reg.WriteInteger(prefix + std::to_string(i), i);
+  };
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    try {
+      writeAll("child");
+    } catch (...) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  writeAll("parent");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  rtl::TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("K", false));
+  EXPECT_EQ(reg.GetValueNames().size(), 2u * kEach);
 }
 
 TEST_F(RegistryTest, ADamagedFileIsReportedAndLeftUntouched) {

@@ -8,7 +8,7 @@
 #include "platform/files/Path.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/DateTime.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string Lines(std::initializer_list<const char*> lines) {
 // files of one project and the registry values that name it.
 class ProjectFiles : public ::testing::Test {
 protected:
-  testing_support::TempDir dir;
+  TempFolder dir;
   fs::path root = dir.path() / "App";
   fs::path host = root / "Bin" / "Host";
 
@@ -47,7 +47,7 @@ protected:
   }
 
   static void Write(const fs::path& path, const std::string& bytes) {
-    testing_support::TempDir::WriteFile(path, bytes);
+    TempFolder::WriteFile(path, bytes);
   }
   std::string DataDir() const { return rtl::FromLinuxPath((dir.path() / "Data").string()) + "\\"; }
   void NameProject(const std::string& dataFile) {

@@ -1,0 +1,87 @@
+// Markers: small stacked figures drawn at chart points.
+#include <algorithm>
+#include <cmath>
+
+#include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/ExtMath.h"
+#include "lib/drawing/PenBrushGuard.h"
+
+using rtl::gfx::Point;
+using drawing_detail::PenBrushGuard;
+using drawing_detail::SolidBrush;
+
+namespace {
+
+// The three-column, right-aligned decimal field at pos; -1 when it is not one.
+int MarkerField(const std::string& def, size_t pos) {
+  if (pos + 3 > def.size()) return -1;
+  size_t i = pos;
+  while (i < pos + 3 && def[i] == ' ') ++i;
+  if (i == pos + 3) return -1;
+  int value = 0;
+  for (; i < pos + 3; ++i) {
+    if (def[i] < '0' || def[i] > '9') return -1;
+    value = value * 10 + (def[i] - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+void TExtCanvas::SelectMarker(int32_t markerNo, int32_t color0, double sizeFactor, double haloWidth,
+                              int32_t color1, int32_t color2) {
+  if (MarkerList.empty()) {
+    MarkerDef.clear();
+    return;
+  }
+  // A number beyond the list selects no marker.
+  MarkerDef = markerNo >= 0 && markerNo < static_cast<int32_t>(MarkerList.size()) ? MarkerList[markerNo] : std::string();
+  MarkerColors[0] = color0;
+  MarkerColors[1] = color1;
+  MarkerColors[2] = color2;
+  MarkerSizeFactor = sizeFactor;
+  MarkerHalo = haloWidth * PenScale;
+}
+
+void TExtCanvas::DrawMarker(double x, double y) {
+  if (MarkerDef.empty() || MarkerSizeFactor == 0) return;
+  Point c = DevicePoint(x, y);
+  auto colorAt = [&](int index) { return index >= 0 && index <= 2 ? MarkerColors[index] : kNoColor; };
+  PenBrushGuard guard(*Canvas);
+  int shapes = std::max(0, MarkerField(MarkerDef, 0));
+  // Pass 0 is the halo: shape 1 grown by the halo width, in colour 2.
+  for (int pass = MarkerColors[2] == kNoColor ? 1 : 0; pass <= shapes; ++pass) {
+    size_t at = 3 + 12 * (std::max(pass, 1) - 1);
+    int kind = MarkerField(MarkerDef, at);
+    int size = MarkerField(MarkerDef, at + 3);
+    bool halo = pass == 0;
+    int32_t penColor = halo ? MarkerColors[2] : colorAt(MarkerField(MarkerDef, at + 6));
+    int32_t brushColor = halo ? MarkerColors[2] : colorAt(MarkerField(MarkerDef, at + 9));
+    Canvas->SelectPen(DevicePen(penColor, 1));
+    Canvas->SelectBrush(SolidBrush(brushColor));
+    int r = RoundOff(size * MarkerSizeFactor * FontUnitScale / 50 + (halo ? MarkerHalo : 0));
+    switch (kind) {
+      case 1:
+        Canvas->Ellipse({c.x - r, c.y - r, c.x + r, c.y + r});
+        break;
+      case 2:
+        Canvas->Rectangle({c.x - r, c.y - r, c.x + r, c.y + r});
+        break;
+      case 3: {
+        if (halo) r += RoundOff(MarkerHalo / 2);
+        int h = RoundOff(r * 2 / std::sqrt(3.0));
+        const Point triangle[4] = {{c.x, c.y - h}, {c.x + r, c.y + h / 2}, {c.x - r, c.y + h / 2}, {c.x, c.y - h}};
+        Canvas->Polygon(triangle);
+        break;
+      }
+      case 4: {
+        int w = RoundOff((halo ? 1.5 : 0) * MarkerHalo + 0.5 * MarkerHalo);
+        Canvas->Rectangle({c.x - w, c.y - r, c.x + w, c.y + r});
+        Canvas->Rectangle({c.x - r, c.y - w, c.x + r, c.y + w});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}

@@ -1,0 +1,108 @@
+#include "host/data/DataSetLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/rtl/Errors.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataSetLoaderTest : public testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::path(testing::TempDir()) / ("loader-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Test documents are written as u8 literals: narrow ones are code page 932.
+  std::string Write(const std::string& name, std::u8string_view text) {
+    fs::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << std::string_view(reinterpret_cast<const char*>(text.data()), text.size());
+    return path.string();
+  }
+
+  // The UTF-8 message of the loader's error, or "" when it loads.
+  std::string ErrorOf(const std::string& path) {
+    try {
+      host::LoadDataSet(path);
+    } catch (const rtl::EInOutError& e) {
+      return e.MessageUtf8();
+    }
+    return std::string();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
+  const std::u8string item = u8R"({"id": "a", "name": "幅"})";
+  struct Case {
+    std::u8string document;
+    std::string fault;
+  } cases[] = {
+      {u8"{", "not valid JSON"},
+      {u8"[]", "document: an object is expected"},
+      {u8R"({"items": {}})", "items: a list is expected"},
+      {u8R"({"items": [{"id": "a"}]})", "items[0].name: missing"},
+      {u8R"({"items": [{"name": "x"}]})", "items[0].id: a text is expected"},
+      {u8R"({"items": [)" + item + u8"," + item + u8"]}", "items[1].id: the id is used twice"},
+      {u8R"({"items": [{"id": "a", "name": "x", "valueFormat": "%d"}]})", "items[0].valueFormat: not a number format"},
+      {u8R"({"items": [{"id": "a", "name": "x", "valueFormat": "%.3"}]})", "items[0].valueFormat: not a number format"},
+      {u8R"({"items": [{"id": "a", "name": "x", "differenceFormat": "mm"}]})", "items[0].differenceFormat: not a number format"},
+      {u8R"({"items": [{"id": "a", "name": "x", "valueType": 1.5}]})", "items[0].valueType: a whole number is expected"},
+      {u8R"({"items": [{"id": "a", "name": "x", "conditions": [{"tolerances": [[1]]}]}]})",
+       "items[0].conditions[0].tolerances[0]: a pair [lower, upper] is expected"},
+      {u8R"({"items": [{"id": "a", "name": "x", "conditions": [{"tolerances": [["1", 2]]}]}]})",
+       "items[0].conditions[0].tolerances[0][0]: a number or null is expected"},
+      {u8R"({"workType": "😀"})", "workType: the text has characters outside code page 932"},
+      {u8R"({"points": [{"name": "No.0", "date": "2026-13-01"}]})", "points[0].date: a date \"YYYY-MM-DD\" is expected"},
+      {u8R"({"points": [{"name": "No.0", "date": "2026-02-29"}]})", "points[0].date: a date \"YYYY-MM-DD\" is expected"},
+      {u8R"({"points": [{"name": "No.0", "values": {"b": {}}}]})", "points[0].values.b: no item has this id"},
+      {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, 2, 3, 4]}}}]})",
+       "points[0].values.a.measured: at most three measured values"},
+      {u8R"({"related": ["absent.json"]})", "absent.json: the file cannot be opened"},
+  };
+  for (const Case& c : cases) {
+    std::string path = Write("set.json", c.document);
+    std::string message = ErrorOf(path);
+    EXPECT_NE(message.find(path + ": "), std::string::npos) << message;
+    EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+  }
+}
+
+TEST_F(DataSetLoaderTest, MissingFileIsNamed) {
+  std::string path = (folder_ / "none.json").string();
+  EXPECT_EQ(ErrorOf(path), path + ": the file cannot be opened");
+}
+
+TEST_F(DataSetLoaderTest, TextsBecomeCodePage932AndCellsFollowThePoints) {
+  std::string path = Write("set.json", u8R"({
+    "workType": "道路土工",
+    "items": [{"id": "h", "name": "基準高", "conditions": [{"from": 1, "tolerances": [[-50, 50], null]}]},
+              {"id": "w", "name": "幅"}],
+    "points": [{"name": "No.0", "date": "2026-05-11", "values": {"w": {"design": 7, "measured": [7.01, null]}}},
+               {"name": "No.1"}]
+  })");
+  host::DataSet set = host::LoadDataSet(path);
+  EXPECT_EQ(set.WorkType, "道路土工");
+  EXPECT_EQ(set.FileName, "set.json");
+  ASSERT_EQ(set.Items.size(), 2u);
+  EXPECT_EQ(set.Items[0].Name, "基準高");
+  EXPECT_EQ(set.Items[0].Conditions[0].From, 1.0);
+  EXPECT_EQ(set.Items[0].Conditions[0].Kinds[0].Upper, 50.0);
+  EXPECT_FALSE(set.Items[0].Conditions[0].Kinds[1].Lower.has_value());
+  ASSERT_EQ(set.Items[1].Cells.size(), 2u);
+  EXPECT_EQ(set.Items[1].Cells[0].Measured[0], 7.01);
+  EXPECT_FALSE(set.Items[1].Cells[0].Measured[1].has_value());
+  EXPECT_FALSE(set.Items[0].Cells[1].Design.has_value());
+  EXPECT_EQ(set.Points[0].MeasuredOn.Day, 11);
+}
+
+}  // namespace
