@@ -10,7 +10,7 @@
 #include "platform/files/Path.h"
 #include "platform/registry/Registry.h"
 #include "prf/src/Tools_YekWin/YekData.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
     unsetenv("LQN_REGISTRY");
   }
 
-  testing_support::TempDir host_;
+  TempFolder host_;
 };
 
 TEST_F(PluginQueries, AnswerFromTheSampleProject) {
