@@ -292,7 +292,7 @@ void TExtCanvas::TextOut(std::span<const double> values, const std::string& text
   const double angle = Angle * std::numbers::pi / 1800;
   double x = values[0] * ScaleX, y = values[1] * ScaleY;
   double boxWidth = natural, gap = 0;
-  if (width != -1 || (flags & 0xF) != 0 || fourFields || LiterBlank) {
+  if (width != -1 || (flags & (kTextAnchorMask | kTextDistributeMask)) != 0 || fourFields || LiterBlank) {
     const bool distribute = distribution > 0 && hasWidth;
     const double bytes = static_cast<double>(measured.size());
     const double chars = static_cast<double>(CharCount(measured));
@@ -302,7 +302,7 @@ void TExtCanvas::TextOut(std::span<const double> values, const std::string& text
     } else {
       boxWidth = width * FontUnitScale;
       if (!distribute) {
-        offset = (flags & 0xF) * boxWidth / 2;
+        offset = (flags & (kTextAnchorMask | kTextDistributeMask)) * boxWidth / 2;
         boxWidth = std::min(boxWidth, SpacingFactor * natural);
       }
     }

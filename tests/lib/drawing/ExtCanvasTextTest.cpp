@@ -224,6 +224,31 @@ TEST_F(TextTest, LitreSignsReplaceTheLetterL) {
   EXPECT_NEAR(bottom - top, 0.6 * 48, 1.5);
 }
 
+TEST(LitreSigns, StayInTheirCellWhateverUnitAndZoom) {
+  Bound b(Printer(600, 600), true);
+  b.canvas.SetUnit(3);
+  b.canvas.SetZoom(1.5);
+  b.canvas.SetFontName(gfx::kTestFixedFace);
+  b.canvas.SetFontSizeUnits(5);
+  b.canvas.LiterBlank = true;
+  TDblPoint size;
+  const double at[3] = {20, 30, 0x30};
+  b.canvas.TextOut(at, "ml", size);
+  b.canvas.LiterBlank = false;
+  const std::vector<gfx::Record> texts = b.Of(gfx::RecordKind::Text), signs = b.Of(gfx::RecordKind::Polygon);
+  ASSERT_EQ(texts.size(), 1u);
+  ASSERT_EQ(signs.size(), 1u);
+  const gfx::TextRun& run = texts[0].run;
+  const double cellLeft = run.origin.x + run.advances[0], cellRight = cellLeft + run.advances[1];
+  const double cellTop = run.origin.y - 0.8 * run.font.em, cellBottom = run.origin.y + 0.2 * run.font.em;
+  for (gfx::Point p : signs[0].points) {
+    EXPECT_GE(p.x, cellLeft - 1);
+    EXPECT_LE(p.x, cellRight + 1);
+    EXPECT_GE(p.y, cellTop - 1);
+    EXPECT_LE(p.y, cellBottom + 1);
+  }
+}
+
 struct FontStateTest : TextTest {};
 
 TEST_F(FontStateTest, LongFaceNamesAreCutAtACharacterBoundary) {
