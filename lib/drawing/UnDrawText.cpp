@@ -212,8 +212,8 @@ void DrawValueTextInBox(TDrawTextContext& context, const TDblBox& box, const std
 
 void DrawValueTextAt(TDrawTextContext& context, std::span<const double> values, const TFontCL& font,
                      const std::string& text) {
-  ApplyFontCLFont(context, font);
   TCanvasResetGuard reset(context);
+  ApplyFontCLFont(context, font);
   DrawValueText(context.DrawCanvas(), values, text);
 }
 

@@ -206,6 +206,7 @@ TEST_F(BoxTextTest, ValueTextsDrawLitreSigns) {
   const std::vector<gfx::TextRun> runs = Runs();
   ASSERT_EQ(runs.size(), 1u);  // no digits: no raised row
   EXPECT_EQ(runs[0].text, " /s");
+  EXPECT_DOUBLE_EQ(runs[0].font.em, 16);
   EXPECT_EQ(b.Of(gfx::RecordKind::Polygon).size(), 1u);
 }
 
