@@ -16,7 +16,7 @@ public:
 
   virtual TYekData& Data() = 0;
   // The project file read when the plug-in object was created.
-  virtual const TQDVKojDat& KojDat() = 0;
+  virtual const TQDVKojDat& KojDat() const = 0;
   // The plug-in settings file "<code>0.ini".
   virtual TExtIniFile& PluginSettings() = 0;
 

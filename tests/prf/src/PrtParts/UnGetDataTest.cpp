@@ -153,6 +153,28 @@ TEST_F(ValueNames, RoomToTheTolerance) {
   EXPECT_EQ(Value("規格値との差(絶対値)", 1, 4), "");
 }
 
+TEST_F(ValueNames, RoomAtAZeroDifference) {
+  OpenJson(R"({"items": [
+    {"id": "a", "name": "A", "conditions": [{"tolerances": [[-5, 5]]}]},
+    {"id": "b", "name": "B", "conditions": [{"tolerances": [[0, 5]]}]},
+    {"id": "c", "name": "C", "conditions": [{"tolerances": [[0, 0]]}]}],
+    "points": [{"name": "P1", "values": {"a": {"design": 1, "measured": [1]}, "b": {"design": 1, "measured": [1]},
+                                         "c": {"design": 1, "measured": [1]}}}]})");
+  struct TCase {
+    int32_t Item, SignMode;
+    bool PlusMinus;
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {1, 0, true, "±5"},         {1, 0, false, "＋5\r\n－5"}, {1, 2, false, "＋5\r\n－5"},
+      {2, 0, false, "＋5\r\n0"}, {2, 1, false, "＋5\r\n±0"}, {2, 2, false, "＋5\r\n0"},
+      {2, 0, true, "＋5\r\n0"},  {3, 1, false, ""},           {3, 0, true, "±0"},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(Value("規格値との差", c.Item, 1, 0, c.SignMode, c.PlusMinus), c.Expected)
+        << c.Item << " " << c.SignMode << " " << c.PlusMinus;
+}
+
 TEST_F(ValueNames, RoomWithOneSideUsesThatSide) {
   // 厚さ: lower 0 only; the difference +2 is measured from the lower side.
   EXPECT_EQ(Value("規格値との差", 2, 1), "－2");

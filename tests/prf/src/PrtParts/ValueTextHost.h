@@ -69,7 +69,7 @@ public:
   TStubPrf(TYekData& data, const TQDVKojDat& koj, TExtIniFile& ini) : data_(data), koj_(koj), ini_(ini) {}
 
   TYekData& Data() override { return data_; }
-  const TQDVKojDat& KojDat() override { return koj_; }
+  const TQDVKojDat& KojDat() const override { return koj_; }
   TExtIniFile& PluginSettings() override { return ini_; }
   bool IsKmkInfo() override { return KmkInfo; }
   bool SekOvrOn() override { return SekOvr; }
