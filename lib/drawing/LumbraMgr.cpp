@@ -9,6 +9,7 @@
 #include "lib/foundation/ExtRegistry.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace {
@@ -65,7 +66,12 @@ bool LoadLumbraDll() {
     if (++lib.RefCount == 1) {
       for (size_t i = 0; i < kEntries.size(); ++i)
         lib.Entries[i] = ::dlsym(lib.Handle, LumbraEntryName(kEntries[i]).c_str());
-      SetParadoxNetDir("");
+      // The folder is recorded for the database engine; a registry that
+      // cannot be written does not keep the pictures from drawing.
+      try {
+        SetParadoxNetDir("");
+      } catch (const rtl::Exception&) {
+      }
     }
   }
   return lib.Loaded;

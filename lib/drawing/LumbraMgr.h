@@ -23,7 +23,7 @@ bool LumbraLoaded();
 int LumbraRefCount();
 
 // The plug-in's own reference, taken once when it loads and dropped (with
-// any left by others) when it unloads.
+// any left by others) when it unloads. Neither throws.
 void LumbraInitialization();
 void LumbraFinalization();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "lib/drawing/DxfPen.h"
+#include "platform/rtl/Errors.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ void OrkestDxfPens(TOrkestLibrary& orkest) {
 }
 
 void OrkestUtilsInitialization() {
-  OrkestDefaults();
-  OrkestDxfPens();
+  try {
+    OrkestDefaults();
+    OrkestDxfPens();
+  } catch (const rtl::Exception&) {
+    // A damaged registry leaves the pens at the library's own defaults.
+  }
 }

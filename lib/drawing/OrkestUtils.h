@@ -8,5 +8,5 @@
 void OrkestDefaults(TOrkestLibrary& orkest = Orkest());
 // The registry pen table on pens 1 to 15, and pen 0 as pen 7.
 void OrkestDxfPens(TOrkestLibrary& orkest = Orkest());
-// Both, in that order: what the plug-in runs when it loads.
+// Both, in that order: what the plug-in runs when it loads. Never throws.
 void OrkestUtilsInitialization();

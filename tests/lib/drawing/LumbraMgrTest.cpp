@@ -125,6 +125,13 @@ TEST_F(LumbraTest, JpegAndPngDrawThroughTheViewer) {
   EXPECT_EQ(LumbraRefCount(), 2);
 }
 
+TEST_F(LumbraTest, ADamagedRegistryDoesNotKeepTheViewerFromLoading) {
+  InstallLibrary();
+  dir.Write("registry.txt", "not a registry");
+  EXPECT_NO_THROW(LumbraInitialization());
+  EXPECT_TRUE(LumbraLoaded());
+}
+
 TEST_F(LumbraTest, ALargeJpegIsDecodedReducedForASmallBox) {
   InstallLibrary();
   WriteJpeg(dir / "Pic/big.jpg", MakeBitmap(400, 200, Split));

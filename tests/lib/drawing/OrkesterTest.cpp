@@ -10,6 +10,7 @@
 #include "lib/drawing/Orkester.h"
 #include "lib/drawing/OrkestUtils.h"
 #include "platform/registry/Registry.h"
+#include "platform/rtl/Errors.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -143,6 +144,12 @@ TEST_F(OrkestTest, StartUpSetsPensStylesAndDxfMappings) {
   EXPECT_NE(calls.find("SetPenColor(1,16711680,1);"), std::string::npos) << calls;
   EXPECT_NE(calls.find("SetPenColor(7,1193046,4);"), std::string::npos) << calls;
   EXPECT_NE(calls.find(";SetPenColor(0,1193046,4);"), std::string::npos) << calls;
+}
+
+TEST_F(OrkestTest, ADamagedRegistryDoesNotStopTheStartUp) {
+  dir.Write("registry.txt", "not a registry");
+  ASSERT_THROW(LoadDxfPenTable(), rtl::EInOutError);
+  EXPECT_NO_THROW(OrkestUtilsInitialization());
 }
 
 }  // namespace
