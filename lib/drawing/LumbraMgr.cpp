@@ -17,13 +17,12 @@ namespace {
 // The entries looked up in the library, by number.
 constexpr std::array<int, 9> kEntries = {1, 2, 3, 4, 5, 6, 7, 8, 17};
 
+// Trivially destructible, so managers freed late in the unload still find it.
 struct TLumbraLibrary {
-  void* Handle = nullptr;
-  bool Loaded = false;
-  int RefCount = 0;
-  std::array<void*, kEntries.size()> Entries{};
-
-  ~TLumbraLibrary() { LumbraFinalization(); }
+  void* Handle;
+  bool Loaded;
+  int RefCount;
+  std::array<void*, kEntries.size()> Entries;
 
   template <typename F>
   F Entry(int n) const {
@@ -33,10 +32,14 @@ struct TLumbraLibrary {
   }
 };
 
-TLumbraLibrary& Library() {
-  static TLumbraLibrary library;
-  return library;
-}
+constinit TLumbraLibrary gLibrary{};
+
+TLumbraLibrary& Library() { return gLibrary; }
+
+// Unloading the plug-in ends the binding: viewers first, then the library.
+struct TLumbraUnloader {
+  ~TLumbraUnloader() { LumbraFinalization(); }
+} gUnloader;
 
 void* OpenByAbsolutePath() {
   const std::string root = FindApplicationRoot();
@@ -90,6 +93,7 @@ void LumbraInitialization() { LoadLumbraDll(); }
 
 void LumbraFinalization() {
   TLumbraLibrary& lib = Library();
+  for (TLumbraManager* m = TLumbraManager::first_; m; m = m->next_) m->SetKind(0);
   while (lib.RefCount > 0) ReleaseLumbraDll();
   if (lib.Handle) FreeLibrary(lib);
 }
@@ -125,6 +129,19 @@ int LumbraViewerKind(std::string_view fileName) {
   if (ext == ".PWX") return 2;
   if (ext == ".QEL") return 3;
   return 4;
+}
+
+TLumbraManager* TLumbraManager::first_ = nullptr;
+
+TLumbraManager::TLumbraManager() : next_(first_) {
+  if (first_) first_->prev_ = this;
+  first_ = this;
+}
+
+TLumbraManager::~TLumbraManager() {
+  SetKind(0);
+  (prev_ ? prev_->next_ : first_) = next_;
+  if (next_) next_->prev_ = prev_;
 }
 
 void TLumbraManager::OpenFile(const std::string& fileName) {

@@ -22,8 +22,9 @@ void ReleaseLumbraDll();
 bool LumbraLoaded();
 int LumbraRefCount();
 
-// The plug-in's own reference, taken once when it loads and dropped (with
-// any left by others) when it unloads. Neither throws.
+// The plug-in's own reference, taken once when it loads. Finalization, run
+// when the plug-in unloads, gives back every manager's viewer and drops
+// every reference, so the library is freed. Neither throws.
 void LumbraInitialization();
 void LumbraFinalization();
 
@@ -46,10 +47,10 @@ int LumbraViewerKind(std::string_view fileName);
 
 class TLumbraManager {
 public:
-  TLumbraManager() = default;
+  TLumbraManager();
   TLumbraManager(const TLumbraManager&) = delete;
   TLumbraManager& operator=(const TLumbraManager&) = delete;
-  ~TLumbraManager() { SetKind(0); }
+  ~TLumbraManager();
 
   // Takes the file's kind; a file of a non-zero kind the viewer cannot open
   // falls back to kind 0. The path is kept when the file exists.
@@ -69,4 +70,10 @@ private:
   std::string fileName_;
   std::unique_ptr<TLumbraViewer> viewer_;
   bool holdsReference_ = false;
+  // The managers alive, so that unloading frees their viewers before the
+  // library that made them.
+  static TLumbraManager* first_;
+  TLumbraManager* next_ = nullptr;
+  TLumbraManager* prev_ = nullptr;
+  friend void LumbraFinalization();
 };

@@ -102,26 +102,26 @@ std::vector<uint8_t> ReadBytes(std::ifstream& in, size_t count) {
   return bytes;
 }
 
-// The headers, read from the start of the file, and the file's size.
-std::pair<Layout, uint64_t> ReadLayout(std::ifstream& in, const std::string& path) {
+// The layout from the headers at the start of the file.
+Layout ReadLayout(std::ifstream& in, const std::string& path) {
   if (!in) PictureError("Cannot open the picture", path);
   in.seekg(0, std::ios::end);
   const uint64_t fileSize = static_cast<uint64_t>(in.tellg());
   in.seekg(0);
-  return {ParseHeaders(ReadBytes(in, kFileHeaderSize + 124 + 12), fileSize, path), fileSize};
+  return ParseHeaders(ReadBytes(in, kFileHeaderSize + 124 + 12), fileSize, path);
 }
 
 }  // namespace
 
 PictureInfo ReadBmpInfo(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  Layout l = ReadLayout(in, path).first;
+  Layout l = ReadLayout(in, path);
   return {PictureFormat::Bmp, static_cast<int>(l.width), static_cast<int>(l.height)};
 }
 
 gfx::Bitmap DecodeBmp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  const Layout l = ReadLayout(in, path).first;
+  const Layout l = ReadLayout(in, path);
   in.clear();
   in.seekg(0);
   const std::vector<uint8_t> b = ReadBytes(in, l.pixelsAt + l.stride * static_cast<size_t>(l.height));

@@ -132,6 +132,24 @@ TEST_F(LumbraTest, ADamagedRegistryDoesNotKeepTheViewerFromLoading) {
   EXPECT_TRUE(LumbraLoaded());
 }
 
+TEST_F(LumbraTest, FinalizationTakesBackTheViewersBeforeFreeingTheLibrary) {
+  InstallLibrary();
+  WritePng(dir / "Pic/a.png", MakeBitmap(4, 4, Split));
+  LumbraInitialization();
+  TLumbraManager first, second;
+  first.OpenFile(Win("Pic/a.png"));
+  second.OpenFile(Win("Pic/a.png"));
+  ASSERT_EQ(LumbraRefCount(), 3);
+  LumbraFinalization();
+  EXPECT_FALSE(LumbraLoaded());
+  EXPECT_EQ(LumbraRefCount(), 0);
+  EXPECT_FALSE(first.HasViewer());
+  EXPECT_EQ(second.Kind(), 0);
+  Bound b(Screen());
+  first.Draw(b.canvas, 0, 0, 0, 10, 10, false);
+  EXPECT_TRUE(b.Of(gfx::RecordKind::Bitmap).empty());
+}
+
 TEST_F(LumbraTest, ALargeJpegIsDecodedReducedForASmallBox) {
   InstallLibrary();
   WriteJpeg(dir / "Pic/big.jpg", MakeBitmap(400, 200, Split));
