@@ -34,8 +34,6 @@ struct TLumbraLibrary {
 
 constinit TLumbraLibrary gLibrary{};
 
-TLumbraLibrary& Library() { return gLibrary; }
-
 // Unloading the plug-in ends the binding: viewers first, then the library.
 struct TLumbraUnloader {
   ~TLumbraUnloader() { LumbraFinalization(); }
@@ -60,7 +58,7 @@ void FreeLibrary(TLumbraLibrary& lib) {
 }  // namespace
 
 bool LoadLumbraDll() {
-  TLumbraLibrary& lib = Library();
+  TLumbraLibrary& lib = gLibrary;
   if (lib.RefCount == 0 && !lib.Handle) {
     lib.Handle = OpenByAbsolutePath();
     lib.Loaded = lib.Handle != nullptr;
@@ -81,18 +79,18 @@ bool LoadLumbraDll() {
 }
 
 void ReleaseLumbraDll() {
-  TLumbraLibrary& lib = Library();
+  TLumbraLibrary& lib = gLibrary;
   if (lib.RefCount <= 0) return;
   if (--lib.RefCount == 0 && lib.Handle) FreeLibrary(lib);
 }
 
-bool LumbraLoaded() { return Library().Loaded; }
-int LumbraRefCount() { return Library().RefCount; }
+bool LumbraLoaded() { return gLibrary.Loaded; }
+int LumbraRefCount() { return gLibrary.RefCount; }
 
 void LumbraInitialization() { LoadLumbraDll(); }
 
 void LumbraFinalization() {
-  TLumbraLibrary& lib = Library();
+  TLumbraLibrary& lib = gLibrary;
   for (TLumbraManager* m = TLumbraManager::first_; m; m = m->next_) m->SetKind(0);
   while (lib.RefCount > 0) ReleaseLumbraDll();
   if (lib.Handle) FreeLibrary(lib);
@@ -100,13 +98,13 @@ void LumbraFinalization() {
 
 void LumbraPictureSize(const std::string& fileName, int32_t (&size)[2]) {
   size[0] = size[1] = 0;
-  if (auto pictureSize = Library().Entry<TLumbraPictureSizeFn>(8)) pictureSize(fileName.c_str(), size);
+  if (auto pictureSize = gLibrary.Entry<TLumbraPictureSizeFn>(8)) pictureSize(fileName.c_str(), size);
 }
 
 std::string ParadoxNetDirFor(std::string_view folder) {
   if (!folder.empty()) return std::string(folder);
   const std::string root = FindApplicationRoot();
-  if (rtl::FileExists(root + "BDESetting.ini")) return TExtIniFile(root + "BDESetting.ini").ReadString("Paradox", "NetDir", "");
+  if (!root.empty() && rtl::FileExists(root + "BDESetting.ini")) return TExtIniFile(root + "BDESetting.ini").ReadString("Paradox", "NetDir", "");
   return root;
 }
 
@@ -153,7 +151,7 @@ void TLumbraManager::OpenFile(const std::string& fileName) {
 void TLumbraManager::SetKind(int kind) {
   if (kind_ == 0 && kind != 0) {
     holdsReference_ = LoadLumbraDll();
-    if (auto create = Library().Entry<TLumbraCreateViewer>(1)) viewer_.reset(create());
+    if (auto create = gLibrary.Entry<TLumbraCreateViewer>(1)) viewer_.reset(create());
   } else if (kind_ != 0 && kind == 0) {
     viewer_.reset();
     if (holdsReference_) ReleaseLumbraDll();
