@@ -119,6 +119,10 @@ public:
   // Device width of the current pen: at least one pixel.
   int32_t DevicePenWidth() const;
 
+  // Replaces the marker list by the lines of the file (a Windows-form path)
+  // when it exists; otherwise the list stays as it was.
+  void LoadMarkerFile(const std::string& fileName);
+
   // Text state.
   void ResetFont();
   void SetFontName(const std::string& face);
