@@ -88,6 +88,38 @@ void ShowError(const char* text) {
   rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Error, kCaption, text, rtl::desktop::mbOK);
 }
 
+// Puts back the surface's pen, brush, font and text colours when an overlay
+// is done, however its drawing ended.
+class SurfaceStateGuard {
+public:
+  explicit SurfaceStateGuard(TExtCanvas& c)
+      : c_(c), pen_{c.PenColor, c.PenWidth, c.DashMask, c.PenMode}, brush_{c.BrushColor, c.BrushStyle},
+        font_(c.LogFont), widthRatio_(c.WidthRatio), fontSize_(c.FontSize), heightRatio_(c.HeightRatio),
+        angle_(c.Angle), textColor_(c.TextColor), textBackColor_(c.TextBackColor) {}
+  ~SurfaceStateGuard() {
+    c_.SetPenRec(pen_);
+    c_.SetBrushRec(brush_);
+    c_.LogFont = font_;
+    c_.WidthRatio = widthRatio_;
+    c_.FontSize = fontSize_;
+    c_.HeightRatio = heightRatio_;
+    c_.Angle = angle_;
+    c_.FontDirty = true;
+    c_.UpdateFontHeight();
+    c_.SetTextColor(textColor_, textBackColor_);
+  }
+  SurfaceStateGuard(const SurfaceStateGuard&) = delete;
+  SurfaceStateGuard& operator=(const SurfaceStateGuard&) = delete;
+
+private:
+  TExtCanvas& c_;
+  TPenRec pen_;
+  TBrushRec brush_;
+  rtl::gfx::Font font_;
+  double widthRatio_, fontSize_, heightRatio_;
+  int32_t angle_, textColor_, textBackColor_;
+};
+
 TDblPoint Midpoint(const TDblPoint& a, const TDblPoint& b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
 
 }  // namespace
@@ -96,6 +128,7 @@ TFormOvr::TFormOvr() { GetFontNames(FontNames, 1); }
 
 bool TFormOvr::Draw(const rtl::TStringList& lines, TExtCanvas& canvas, const std::string& face) {
   Canvas = &canvas;
+  SurfaceStateGuard guard(canvas);
   if (Color != kNoColor) Canvas->SetTextColor(Color, kNoColor);
   for (int i = 0; i < lines.Count(); ++i) {
     const std::string& line = lines[i];

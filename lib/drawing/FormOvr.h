@@ -28,7 +28,8 @@ public:
 
   // Draws every line; face is the default face ("" for none). False after a
   // message for an empty list or a line without start or end point; the
-  // lines before such a line stay drawn.
+  // lines before such a line stay drawn. The surface's pen, brush, font and
+  // text colours are as before when it returns.
   bool Draw(const rtl::TStringList& lines, TExtCanvas& canvas, const std::string& face);
   bool DrawDefaultFont(const rtl::TStringList& lines, TExtCanvas& canvas) { return Draw(lines, canvas, ""); }
 

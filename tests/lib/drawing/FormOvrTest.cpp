@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lib/drawing/FormOvr.h"
@@ -19,16 +20,39 @@ namespace {
 
 constexpr int32_t kGrey = 0x808080, kWhite = 0xFFFFFF, kBlue = 0xFF0000;
 
-// A surface that remembers the texts it is asked to draw.
-struct TextSpy : TExtCanvas {
+// A surface that remembers the pen and brush of each figure and the font
+// and arguments of each text it is asked to draw.
+struct OverlaySpy : TExtCanvas {
+  struct Figure {
+    TPenRec pen;
+    TBrushRec brush;
+  };
   struct Call {
     std::vector<double> values;
     std::string text;
+    gfx::Font font;
+    double heightRatio, widthRatio, fontSize;
+    int32_t angle;
   };
+  void Line(double x1, double y1, double x2, double y2) override {
+    Remember();
+    TExtCanvas::Line(x1, y1, x2, y2);
+  }
+  void Rectangle(double x1, double y1, double x2, double y2) override {
+    Remember();
+    TExtCanvas::Rectangle(x1, y1, x2, y2);
+  }
+  void CircleByDiameter(double x1, double y1, double x2, double y2) override {
+    Remember();
+    TExtCanvas::CircleByDiameter(x1, y1, x2, y2);
+  }
   void TextOut(std::span<const double> values, const std::string& text, TDblPoint& size) override {
-    calls.push_back({{values.begin(), values.end()}, text});
+    calls.push_back({{values.begin(), values.end()}, text, LogFont, HeightRatio, WidthRatio, FontSize, Angle});
     TExtCanvas::TextOut(values, text, size);
   }
+  void Remember() { figures.push_back({{PenColor, PenWidth, DashMask, PenMode}, {BrushColor, BrushStyle}}); }
+
+  std::vector<Figure> figures;
   std::vector<Call> calls;
 };
 
@@ -54,7 +78,7 @@ struct OverlayTest : ::testing::Test {
 
   gfx::TRecordingDevice device;
   gfx::TDeviceContext dc;
-  TextSpy canvas;
+  OverlaySpy canvas;
   TFormOvr overlay;
 };
 
@@ -62,8 +86,9 @@ struct OverlayTest : ::testing::Test {
 
 TEST_F(OverlayTest, RepeatedDashedLines) {
   ASSERT_TRUE(Draw({"LINE S(10,20) E(30,20) RS(0,2) RT 3 LK 2 W 3"}));
-  EXPECT_EQ(canvas.DashMask, kDashDash);
-  EXPECT_EQ(canvas.PenWidth, 3);
+  ASSERT_EQ(canvas.figures.size(), 3u);
+  EXPECT_EQ(canvas.figures[0].pen.DashMask, kDashDash);
+  EXPECT_EQ(canvas.figures[0].pen.Width, 3);
   // Each line is cut into dashes, each dash a quad three pixels across its line.
   std::vector<gfx::Record> dashes = Of(RecordKind::Polygon);
   std::set<int> rows;
@@ -96,10 +121,11 @@ TEST_F(OverlayTest, FieldValues) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Draw({c.line})) << c.line;
-    EXPECT_EQ(canvas.PenColor, c.color) << c.line;
-    EXPECT_EQ(canvas.PenWidth, c.width) << c.line;
-    EXPECT_EQ(canvas.DashMask, c.mask) << c.line;
-    EXPECT_EQ(canvas.BrushStyle, c.brush) << c.line;
+    const OverlaySpy::Figure& f = canvas.figures.back();
+    EXPECT_EQ(f.pen.Color, c.color) << c.line;
+    EXPECT_EQ(f.pen.Width, c.width) << c.line;
+    EXPECT_EQ(f.pen.DashMask, c.mask) << c.line;
+    EXPECT_EQ(f.brush.Style, c.brush) << c.line;
   }
 }
 
@@ -117,7 +143,7 @@ TEST_F(OverlayTest, ColourLevelsFollowTheOverlayColour) {
   for (const Case& c : cases) {
     overlay.Color = c.overlayColor;
     ASSERT_TRUE(Draw({std::string("LINE S(1,1) E(5,5)") + c.level}));
-    EXPECT_EQ(canvas.PenColor, c.color) << c.overlayColor << c.level;
+    EXPECT_EQ(canvas.figures.back().pen.Color, c.color) << c.overlayColor << c.level;
   }
 }
 
@@ -241,14 +267,15 @@ TEST_F(OverlayTest, TextFontFields) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Draw({c.line, "\"x\""}, c.face)) << c.line;
-    EXPECT_EQ(canvas.LogFont.face, c.font) << c.line;
-    EXPECT_EQ(canvas.Angle, c.angle) << c.line;
-    EXPECT_EQ(canvas.LogFont.weight, c.weight) << c.line;
-    EXPECT_EQ(canvas.HeightRatio, c.height) << c.line;
-    EXPECT_EQ(canvas.WidthRatio, c.widthRatio) << c.line;
+    const OverlaySpy::Call& call = canvas.calls.back();
+    EXPECT_EQ(call.font.face, c.font) << c.line;
+    EXPECT_EQ(call.angle, c.angle) << c.line;
+    EXPECT_EQ(call.font.weight, c.weight) << c.line;
+    EXPECT_EQ(call.heightRatio, c.height) << c.line;
+    EXPECT_EQ(call.widthRatio, c.widthRatio) << c.line;
   }
   ASSERT_TRUE(Draw({"CHAR S(0,0) E(9,0) CK64", "\"x\""}));
-  EXPECT_DOUBLE_EQ(canvas.FontSize, 96 * 20 / 72.0);
+  EXPECT_DOUBLE_EQ(canvas.calls.back().fontSize, 96 * 20 / 72.0);
 }
 
 TEST_F(OverlayTest, TextColourAndRepetitions) {
@@ -257,7 +284,26 @@ TEST_F(OverlayTest, TextColourAndRepetitions) {
   ASSERT_EQ(canvas.calls.size(), 2u);
   EXPECT_EQ(canvas.calls[1].values, (std::vector<double>{15, 37, -1, 0x20}));
   for (const gfx::Record& r : Of(RecordKind::Text)) EXPECT_EQ(r.run.color, static_cast<gfx::Color>(kBlue));
-  EXPECT_EQ(canvas.TextBackColor, kNoColor);
+}
+
+TEST_F(OverlayTest, SurfaceStateIsPutBack) {
+  canvas.SetPen(kBlue, 2, kDashDot, 4);
+  canvas.SetBrush(kGrey, 0);
+  canvas.SetFontName(gfx::kTestFixedFace);
+  canvas.SetFontSizeUnits(30);
+  canvas.SetFontAngle(90);
+  canvas.SetTextColor(kGrey, kWhite);
+  auto state = [&] {
+    return std::tuple(canvas.PenColor, canvas.PenWidth, canvas.DashMask, canvas.BrushColor, canvas.BrushStyle,
+                      canvas.LogFont, canvas.FontSize, canvas.HeightRatio, canvas.WidthRatio, canvas.Angle,
+                      canvas.TextColor, canvas.TextBackColor);
+  };
+  const auto before = state();
+  overlay.Color = kBlue;
+  ASSERT_TRUE(Draw({"BOX S(1,1) E(5,5) NK3 W4 LK2", "CHAR S(0,0) E(9,9) SD1 CS1 SZ2 CD1 CK64", "\"x\""}));
+  EXPECT_EQ(state(), before);
+  EXPECT_FALSE(Draw({"CHAR S(0,0) E(9,9) SZ1", "\"x\"", "LINE E(1,1) W5"}));
+  EXPECT_EQ(state(), before);
 }
 
 TEST_F(OverlayTest, TextLineIsTakenBetweenTheOuterQuotes) {
