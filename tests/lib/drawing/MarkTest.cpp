@@ -216,3 +216,15 @@ TEST(ExtCanvasMarkers, UndefinedFieldsGiveNoColourOrNoShape) {
     EXPECT_EQ(r.state.brush.IsClear(), c.clearBrush) << c.def;
   }
 }
+
+TEST(ExtCanvasMarkers, HaloWidthIsInReferencePixels) {
+  Bound s(Printer(600, 600), true);
+  s.canvas.SetUnit(3);  // millimetres: two device pixels per reference pixel
+  s.canvas.MarkerList = {"  1  1100  0  1"};  // radius 100 / 50 mm: 47 pixels
+  s.canvas.SelectMarker(0, 0, 1, 3, kWhite, kBlue);
+  s.canvas.DrawMarker(10, 10);  // at pixel 236
+  std::vector<gfx::Record> discs = s.Of(RecordKind::Ellipse);
+  ASSERT_EQ(discs.size(), 2u);
+  EXPECT_EQ(discs[0].box, (gfx::Rect{183, 183, 289, 289}));  // grown by 3 x 2 pixels
+  EXPECT_EQ(discs[1].box, (gfx::Rect{189, 189, 283, 283}));
+}
