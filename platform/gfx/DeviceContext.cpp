@@ -1,12 +1,12 @@
 #include "platform/gfx/DeviceContext.h"
 
-#include "platform/gfx/FontFace.h"
-#include "platform/rtl/Encoding.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#include "platform/gfx/FontFace.h"
+#include "platform/rtl/Encoding.h"
 
 namespace rtl::gfx {
 
