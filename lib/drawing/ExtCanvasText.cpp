@@ -10,7 +10,7 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/UNDrawLiter.h"
-#include "platform/desktop/Cursor.h"
+#include "platform/desktop/Screen.h"
 #include "platform/gfx/FontFace.h"
 #include "platform/rtl/Encoding.h"
 

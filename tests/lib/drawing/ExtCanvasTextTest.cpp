@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lib/drawing/ExtCanvas.h"
-#include "platform/desktop/Cursor.h"
+#include "platform/desktop/Screen.h"
 #include "platform/gfx/Fonts.h"
 #include "tests/lib/drawing/CanvasFixture.h"
 
