@@ -199,7 +199,8 @@ int TFormOvr::SetCharFont(const std::string& line, const std::string& face) {
   const double* ratios = kShapes[shape >= 0 && shape <= 5 ? shape : 6];
   Canvas->SetFontHeightRatio(ratios[0]);
   Canvas->SetFontWidthRatio(ratios[1]);
-  Canvas->SetFontWeight(FieldInt(line, "CD", 0) * 300 + 400);
+  // Weights run from 0 to 1000, so a few steps either way reach the ends.
+  Canvas->SetFontWeight(std::clamp(FieldInt(line, "CD", 0), -4, 4) * 300 + 400);
   return vertical ? 1 : 0;
 }
 

@@ -260,6 +260,8 @@ TEST_F(OverlayTest, TextFontFields) {
       {"CHAR S(0,0) E(9,0) CS2 SZ3", "", "", 0, 400, 2, 0},
       {"CHAR S(0,0) E(9,0) SD2 SZ4", "", "ＭＳ 明朝", 0, 400, 1, 0.5},
       {"CHAR S(0,0) E(9,0) SZ5 CD2", "", "ＭＳ 明朝", 0, 1000, 0.5, 0},
+      {"CHAR S(0,0) E(9,0) CD 99999999999", "", "ＭＳ 明朝", 0, 1000, 1, 0},
+      {"CHAR S(0,0) E(9,0) CD-1", "", "ＭＳ 明朝", 0, 100, 1, 0},
       {"CHAR S(0,0) E(9,0) SZ9", "ＭＳ ゴシック", "ＭＳ ゴシック", 0, 400, 0.5, 2},
       {"CHAR S(0,0) E(9,0) SD1", "ＭＳ ゴシック", "@ＭＳ ゴシック", 2700, 400, 1, 0},
       // A face whose vertical form is not installed is used as it is.
