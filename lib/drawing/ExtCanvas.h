@@ -118,6 +118,10 @@ public:
   void EndDraw();
   bool IsPrinting() const { return BindState > 1; }
 
+  // Replaces the marker list by the lines of the file (a Windows-form path)
+  // when it exists; otherwise the list stays as it was.
+  void LoadMarkerFile(const std::string& fileName);
+
   void SetPenRec(const TPenRec& pen) { SetPen(pen.Color, pen.Width, pen.DashMask, pen.Mode); }
   void SetBrushRec(const TBrushRec& brush) { SetBrush(brush.Color, brush.Style); }
   // A closed Bezier outline filled with the fill brush.
