@@ -94,6 +94,7 @@ void TExtCanvas::BeginDraw(gfx::TDeviceContext& canvas) {
     DeviceDpi = ReferenceDpi = caps.logPixelsY;
   }
   SetUnit(0);
+  FontDirty = true;
   SavedTextAlign = canvas.SetTextAlign({gfx::HAlign::Left, gfx::VAlign::Bottom});
 }
 

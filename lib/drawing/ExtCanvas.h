@@ -21,6 +21,15 @@
 // Colour value meaning "no colour": clear pen, clear brush, no text background.
 inline constexpr int32_t kNoColor = 0x1FFFFFFF;
 
+// TextOut flag word.
+inline constexpr int32_t kTextAnchorMask = 0x3;      // 0 left, 1 centre, 2 right, 3 one and a half widths
+inline constexpr int32_t kTextDistributeMask = 0xC;  // 1 justify, 2 half end gaps, 3 whole end gaps
+inline constexpr int32_t kTextVerticalMask = 0x70;   // 0 bottom, 1 baseline, 2 centre, 3-7 top
+inline constexpr int32_t kTextFourFields = 0x80;     // letters full size, digits raised at half height
+inline constexpr int32_t kTextKeepFont = 0x100;      // keep the width ratio and angle the call set
+inline constexpr int32_t kTextMeasureOnly = 0x200;
+inline constexpr int32_t kTextValidFlags = 0x7FF;
+
 // Standard dash masks, read from the most significant bit.
 inline constexpr int32_t kDashSolid = -1;                               // 0xFFFFFFFF
 inline constexpr int32_t kDashDash = static_cast<int32_t>(0xFF00FF00);  // 8 on, 8 off
@@ -69,9 +78,9 @@ public:
   virtual void SetZoom(double zoom);
   virtual void SetPaperZoom(int32_t formPaper, int32_t outputPaper);
   // Values (x, y), (x, y, flags), (x, y, width, flags) or (x, y, width,
-  // angle, flags); size receives the text's width and height in user units.
-  // For now every text is placed simply: its bottom-left corner at (x, y),
-  // natural advances; widths, anchors and flags are not yet applied.
+  // angle, flags) in user units, degrees and the flag word (kText* below);
+  // size receives the text's width and height in user units, (0, 0) when
+  // nothing was measured. A text wider than its box is squeezed.
   virtual void TextOut(std::span<const double> values, const std::string& text, TDblPoint& size);
   virtual void TextOutLine(const TDblRect& box, const std::string& text, double flags, double line,
                            double lineCount);
@@ -109,6 +118,10 @@ public:
   void EndDraw();
   bool IsPrinting() const { return BindState > 1; }
 
+  // Replaces the marker list by the lines of the file (a Windows-form path)
+  // when it exists; otherwise the list stays as it was.
+  void LoadMarkerFile(const std::string& fileName);
+
   void SetPenRec(const TPenRec& pen) { SetPen(pen.Color, pen.Width, pen.DashMask, pen.Mode); }
   void SetBrushRec(const TBrushRec& brush) { SetBrush(brush.Color, brush.Style); }
   // A closed Bezier outline filled with the fill brush.
@@ -119,13 +132,26 @@ public:
   // Device width of the current pen: at least one pixel.
   int32_t DevicePenWidth() const;
 
-  // Text state.
+  // Text state. The device font follows lazily: setters mark it dirty and
+  // the next text realises it.
   void ResetFont();
+  // Longer faces than the font record holds are cut at a character boundary.
   void SetFontName(const std::string& face);
   void SetFontSize(double points);
   void SetFontSizeUnits(double height);
+  void SetFontHeightRatio(double ratio);
+  void SetFontWidthRatio(double ratio);
+  void SetFontWeight(int32_t weight);
+  void SetFontAngle(double degrees);
+  void SetFontAngleRad(double radians);
   void SetTextColor(int32_t color, int32_t background);
   void UpdateFontHeight();
+  void RealizeFont();
+  // Natural advances of text at the current height and width ratio into
+  // Advances (Advances[i]: end of byte i); returns the natural width.
+  double MeasureText(const std::string& text);
+  // Litre signs in place of each "l" of the text just drawn.
+  void DrawLiterMarks(const std::string& text);
 
   // Dash state: segment lengths in device units, positive drawn, negative gaps.
   double DashSegments[32] = {};
@@ -164,14 +190,22 @@ public:
 
   // Text state.
   rtl::gfx::Font LogFont;
-  double WidthRatio = 0;         // 0 = the face's natural width
+  bool FontDirty = true;         // LogFont changed since it was last realised
+  double WidthRatio = 0;         // of half the font height; 0 = the face's natural width
   double FontSize = 0;           // device units at zoom 1
+  double SpacingFactor = 1;      // a box never widens a text beyond this times its natural width
+  int32_t Angle = 0;             // tenths of a degree, 0..3599
   double HeightRatio = 1;
-  int32_t Angle = 0;             // tenths of a degree
   rtl::gfx::TextAlign SavedTextAlign;
   int32_t TextColor = 0;
   int32_t TextBackColor = kNoColor;
   double FontHeight = 0;         // device units
+  double LastTextX = 0, LastTextY = 0;  // device reference point of the last text
+  int32_t LastTextAngle = 0;
+  int32_t LastTextVertical = -1;
+  // Advances[i]: device offset of the end of byte i from the start of the
+  // measured text; after a TextOut Advances[0] holds the text's width.
+  std::vector<double> Advances;
 
   // Marker state.
   std::vector<std::string> MarkerList;  // marker definitions, one per line
@@ -200,6 +234,17 @@ protected:
   std::vector<rtl::gfx::Point> Points;
 
 private:
+  // The angle in tenths of a degree, brought into 0..3599.
+  void SetAngleTenths(int32_t tenths);
+  // Runs a gap over the measured advances (once per character when it
+  // widens, at every byte when it squeezes) and returns the per-byte
+  // integer advances; Advances[0] becomes the text's width.
+  std::vector<int> SpreadAdvances(const std::string& text, double gap);
+  // Draws the four-field half-height rows below and above the full-size row at (x, y).
+  void DrawHalfRows(double x, double y, int32_t vertical, const std::string& lower,
+                    const std::string& upper, std::span<const int> advances);
+  void DrawRun(double x, double y, const std::string& text, std::span<const int> advances);
+
   rtl::gfx::Point ToDevice(const TDblPoint& p) const { return DevicePoint(p.X, p.Y); }
   void ToDevice(std::span<const TDblPoint> points);
   // Sets the current point and its device point.

@@ -1,10 +1,14 @@
 // Markers: small stacked figures drawn at chart points.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/PenBrushGuard.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/Path.h"
+#include "platform/rtl/StringList.h"
 
 using rtl::gfx::Point;
 using drawing_detail::PenBrushGuard;
@@ -26,7 +30,29 @@ int MarkerField(const std::string& def, size_t pos) {
   return value;
 }
 
+// One shape of a definition: four three-column fields.
+struct MarkerShape {
+  int kind, size, penIndex, brushIndex;
+};
+
+// Shape k (from 1) of the definition; none when a field is missing or not a number.
+std::optional<MarkerShape> ShapeAt(const std::string& def, int k) {
+  size_t at = 3 + 12 * static_cast<size_t>(k - 1);
+  MarkerShape shape{MarkerField(def, at), MarkerField(def, at + 3), MarkerField(def, at + 6),
+                    MarkerField(def, at + 9)};
+  if (shape.kind < 0 || shape.size < 0 || shape.penIndex < 0 || shape.brushIndex < 0) return std::nullopt;
+  return shape;
+}
+
 }  // namespace
+
+void TExtCanvas::LoadMarkerFile(const std::string& fileName) {
+  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
+  if (!bytes) return;
+  rtl::TStringList lines;
+  lines.SetText(*bytes);
+  MarkerList.assign(lines.begin(), lines.end());
+}
 
 void TExtCanvas::SelectMarker(int32_t markerNo, int32_t color0, double sizeFactor, double haloWidth,
                               int32_t color1, int32_t color2) {
@@ -46,21 +72,21 @@ void TExtCanvas::SelectMarker(int32_t markerNo, int32_t color0, double sizeFacto
 void TExtCanvas::DrawMarker(double x, double y) {
   if (MarkerDef.empty() || MarkerSizeFactor == 0) return;
   Point c = DevicePoint(x, y);
-  auto colorAt = [&](int index) { return index >= 0 && index <= 2 ? MarkerColors[index] : kNoColor; };
+  // Colour indexes outside the three colours mean no colour.
+  auto colorAt = [&](int index) { return index <= 2 ? MarkerColors[index] : kNoColor; };
   PenBrushGuard guard(*Canvas);
   int shapes = std::max(0, MarkerField(MarkerDef, 0));
   // Pass 0 is the halo: shape 1 grown by the halo width, in colour 2.
   for (int pass = MarkerColors[2] == kNoColor ? 1 : 0; pass <= shapes; ++pass) {
-    size_t at = 3 + 12 * (std::max(pass, 1) - 1);
-    int kind = MarkerField(MarkerDef, at);
-    int size = MarkerField(MarkerDef, at + 3);
+    std::optional<MarkerShape> shape = ShapeAt(MarkerDef, std::max(pass, 1));
+    if (!shape) continue;
     bool halo = pass == 0;
-    int32_t penColor = halo ? MarkerColors[2] : colorAt(MarkerField(MarkerDef, at + 6));
-    int32_t brushColor = halo ? MarkerColors[2] : colorAt(MarkerField(MarkerDef, at + 9));
+    int32_t penColor = halo ? MarkerColors[2] : colorAt(shape->penIndex);
+    int32_t brushColor = halo ? MarkerColors[2] : colorAt(shape->brushIndex);
     Canvas->SelectPen(DevicePen(penColor, 1));
     Canvas->SelectBrush(SolidBrush(brushColor));
-    int r = RoundOff(size * MarkerSizeFactor * FontUnitScale / 50 + (halo ? MarkerHalo : 0));
-    switch (kind) {
+    int r = RoundOff(shape->size * MarkerSizeFactor * FontUnitScale / 50 + (halo ? MarkerHalo : 0));
+    switch (shape->kind) {
       case 1:
         Canvas->Ellipse({c.x - r, c.y - r, c.x + r, c.y + r});
         break;

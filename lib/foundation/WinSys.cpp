@@ -9,10 +9,13 @@
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Format.h"
 
-bool ShellOpen(std::string_view file, bool wait, bool /*minimise*/) {
+bool ShellOpen(std::string_view file, bool wait, bool minimise) {
   using namespace rtl::desktop;
   BeginBusy();
+  bool childWait = wait && minimise;
+  if (childWait) ApplicationEx().BeginChildWait();
   ShellResult result = rtl::desktop::ShellOpen(rtl::ToLinuxPath(file), wait);
+  if (childWait) ApplicationEx().EndChildWait();
   if (!result.ok) {
     if (result.error == kErrorNoAssociation) {
       ShowMessageBox(MsgKind::Information, "",

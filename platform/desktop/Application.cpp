@@ -7,4 +7,10 @@ Application& Application::Instance() {
   return application;
 }
 
+bool Application::SendCommand(WindowCommand command) {
+  if (MainWindowHook && MainWindowHook(command)) return false;
+  if (command == WindowCommand::Restore) Restore();
+  return true;
+}
+
 }  // namespace rtl::desktop

@@ -276,6 +276,21 @@ void TCairoDevice::Finish() {
 
 DeviceCaps TCairoDevice::Caps() const { return impl_->caps; }
 
+void TCairoDevice::SetCaps(const DeviceCaps& caps) {
+  if (impl_->finished) return;
+  if (impl_->kind == Kind::Pdf) {
+    cairo_pdf_surface_set_size(impl_->surface, caps.physicalWidth * 72.0 / caps.logPixelsX,
+                               caps.physicalHeight * 72.0 / caps.logPixelsY);
+  } else if (impl_->kind == Kind::Image) {
+    cairo_destroy(impl_->cr);
+    cairo_surface_destroy(impl_->surface);
+    impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, caps.physicalWidth, caps.physicalHeight);
+    impl_->cr = cairo_create(impl_->surface);
+    impl_->paperPending = true;
+  }
+  impl_->caps = caps;
+}
+
 void TCairoDevice::StartPage() {
   if (impl_->kind == Kind::Image) impl_->paperPending = true;
 }

@@ -22,6 +22,10 @@ public:
 
   ~TCairoDevice() override;
 
+  // Another paper for the pages that follow: a PDF page takes it when it
+  // starts (call it between EndPage and the next drawing), a picture is
+  // made anew at the new size. SVG files keep their size.
+  void SetCaps(const DeviceCaps& caps);
   // Ends the file; later drawing is ignored.
   void Finish();
   // The picture (image devices; an empty bitmap for the others).

@@ -1,14 +1,14 @@
 #include "platform/gfx/DeviceContext.h"
 
-#include "platform/gfx/FontFace.h"
-#include "platform/rtl/Encoding.h"
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#include "platform/gfx/FontFace.h"
+#include "platform/rtl/Encoding.h"
 
 namespace rtl::gfx {
 

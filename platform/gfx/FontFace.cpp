@@ -82,13 +82,14 @@ std::pair<std::string, int> MatchFile(const std::string& family) {
 
 }  // namespace
 
-// Owns FreeType, the loaded faces and the library state of fontconfig and
-// cairo; tears them down in order at exit so nothing is left behind.
+// FreeType and the faces loaded so far. Lives until the process ends and is
+// never torn down: cairo's caches and other libraries of the process (the
+// window toolkit) may use the faces and fontconfig up to the very end.
 class TFontLibrary {
 public:
   static TFontLibrary& Get() {
-    static TFontLibrary library;
-    return library;
+    static TFontLibrary* library = new TFontLibrary;
+    return *library;
   }
 
   const std::set<std::string>& InstalledFamilies() {
@@ -134,12 +135,6 @@ private:
   }
 
   TFontLibrary() { FT_Init_FreeType(&ft_); }
-  ~TFontLibrary() {
-    faces_.clear();
-    cairo_debug_reset_static_data();
-    FT_Done_FreeType(ft_);
-    FcFini();
-  }
 
   FT_Library ft_ = nullptr;
   std::map<std::string, std::unique_ptr<TFontFace>> faces_;  // by family

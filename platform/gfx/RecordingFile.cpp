@@ -3,7 +3,8 @@
 // hexadecimal bytes so CP932 passes unchanged; doubles keep every digit.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <istream>
+#include <ostream>
 
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"

@@ -519,7 +519,6 @@ TEST(ExtCanvasText, NothingToDraw) {
   s.canvas.TextOut(one, "abc", size);
   EXPECT_EQ(size, (TDblPoint{0, 0}));
   s.canvas.TextOut(two, "", size);
-  s.canvas.TextOut(two, std::string(255, 'a'), size);
   s.canvas.SetFontSize(0);
   s.canvas.TextOut(two, "abc", size);
   EXPECT_TRUE(s.Records().empty());

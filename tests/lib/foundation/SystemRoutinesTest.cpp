@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "lib/foundation/FormUtils.h"
 #include "lib/foundation/QZMessages.h"
 #include "lib/foundation/WinSys.h"
-#include "platform/desktop/Cursor.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Screen.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/Path.h"
 #include "tests/support/TempFolder.h"
@@ -113,6 +115,95 @@ TEST_F(ShellOpenMessages, OtherFailuresShowTheErrorNumber) {
   dir.Write("help.pdf", "");
   EXPECT_TRUE(ShellOpen(rtl::FromLinuxPath(dir / "help.pdf"), true, false));
   EXPECT_EQ(Shown().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using rtl::desktop::Application;
+using rtl::desktop::WindowCommand;
+
+TEST(ApplicationEx, ChildWaitMinimisesAndSilencesTheMainWindow) {
+  Application& app = Application::Instance();
+  TApplicationEx& ex = ApplicationEx();
+  ex.BeginChildWait();
+  ex.BeginChildWait();
+  EXPECT_TRUE(ex.ChildWaiting);
+  EXPECT_TRUE(app.Minimized());
+  for (WindowCommand c : {WindowCommand::Close, WindowCommand::QueryOpen, WindowCommand::Restore})
+    EXPECT_FALSE(app.SendCommand(c));
+  EXPECT_TRUE(app.Minimized());
+  int front = app.BroughtToFront();
+  ex.EndChildWait();
+  EXPECT_FALSE(app.Minimized());
+  EXPECT_EQ(app.BroughtToFront(), front + 1);
+  EXPECT_TRUE(app.SendCommand(WindowCommand::Close));
+}
+
+struct ShownForm : FormWindow {
+  explicit ShownForm(int handle) {
+    Handle = handle;
+    Screen::Instance().Forms.push_back(this);
+  }
+  ~ShownForm() override {
+    auto& forms = Screen::Instance().Forms;
+    forms.erase(std::find(forms.begin(), forms.end(), this));
+  }
+};
+
+TEST(ApplicationEx, ActiveFormBecomesTheApplicationWindowUntilUnhooked) {
+  Application& app = Application::Instance();
+  app.Handle = 1;
+  ShownForm dialog(42);
+  Screen::Instance().SetActiveForm(&dialog);
+  ApplicationEx().HookForm(&dialog);
+  EXPECT_EQ(app.Handle, 42);
+  EXPECT_TRUE(dialog.HasMainMenu);
+  EXPECT_TRUE(FormExists(&dialog));
+  ApplicationEx().UnhookForm();
+  EXPECT_EQ(app.Handle, 1);
+  EXPECT_FALSE(dialog.HasMainMenu);
+  EXPECT_EQ(ApplicationEx().HookedForm, nullptr);
+}
+
+TEST(ApplicationEx, InactiveFormTakesOverWhenItBecomesActive) {
+  Application& app = Application::Instance();
+  Screen& screen = Screen::Instance();
+  app.Handle = 1;
+  int previousCalls = 0;
+  screen.OnActiveFormChange = [&] { ++previousCalls; };
+  ShownForm other(7);
+  ShownForm dialog(43);
+  dialog.HasMainMenu = true;
+  screen.SetActiveForm(&other);
+  ApplicationEx().HookForm(&dialog);
+  EXPECT_EQ(app.Handle, 1);
+  screen.SetActiveForm(&other);
+  EXPECT_EQ(app.Handle, 1);
+  screen.SetActiveForm(&dialog);
+  EXPECT_EQ(app.Handle, 43);
+  EXPECT_EQ(previousCalls, 3);  // the earlier handler still runs, and is back afterwards
+  screen.SetActiveForm(&other);
+  EXPECT_EQ(previousCalls, 4);
+  EXPECT_TRUE(dialog.HasMainMenu);  // it had its own menu
+  ApplicationEx().UnhookForm();
+  EXPECT_EQ(app.Handle, 1);
+  EXPECT_TRUE(dialog.HasMainMenu);
+  screen.OnActiveFormChange = nullptr;
+}
+
+TEST(ApplicationEx, UnhookNeverTouchesAFormThatIsGone) {
+  Application::Instance().Handle = 1;
+  auto* dialog = new ShownForm(44);
+  Screen::Instance().SetActiveForm(dialog);
+  ApplicationEx().HookForm(dialog);
+  FormWindow* stale = dialog;
+  delete dialog;
+  EXPECT_FALSE(FormExists(stale));
+  Screen::Instance().SetActiveForm(nullptr);
+  ApplicationEx().UnhookForm();
+  EXPECT_EQ(Application::Instance().Handle, 1);
 }
 
 }  // namespace

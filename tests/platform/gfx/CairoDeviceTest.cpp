@@ -238,6 +238,35 @@ TEST(CairoPdf, PagesAreValidAndTheirJapaneseTextExtracts) {
   EXPECT_NE(text->find(Utf8(u8"縦")), std::string::npos) << *text;
 }
 
+TEST(CairoPdf, PagesTakeThePaperSetBeforeThem) {
+  if (!HaveTool("pdfinfo")) GTEST_SKIP() << "pdfinfo missing";
+  TempDir dir;
+  const std::string path = dir.File("papers.pdf");
+  {
+    auto device = TCairoDevice::Pdf(path, PrinterCaps(Paper::A4, false));
+    TDeviceContext dc(*device);
+    for (DeviceCaps caps : {PrinterCaps(Paper::A4, false), PrinterCaps(Paper::A3, true)}) {
+      device->SetCaps(caps);
+      dc.StartPage();
+      dc.Rectangle({0, 0, 100, 100});
+      dc.EndPage();
+    }
+  }
+  auto info = RunCommand("pdfinfo -f 1 -l 2 '" + path + "'");
+  ASSERT_TRUE(info);
+  EXPECT_NE(info->find("Page    1 size:  595.32 x 841.92"), std::string::npos) << *info;
+  EXPECT_NE(info->find("Page    2 size:  1190.52 x 841.92"), std::string::npos) << *info;
+}
+
+TEST(CairoImage, NewCapsMakeANewPicture) {
+  auto device = TCairoDevice::Image(ScreenCaps(40, 30));
+  device->SetCaps(ScreenCaps(20, 10));
+  Bitmap page = device->Pixels();
+  EXPECT_EQ(page.width, 20);
+  EXPECT_EQ(page.height, 10);
+  EXPECT_EQ(page.At(19, 9), kWhitePixel);
+}
+
 TEST(CairoSvg, WritesAFile) {
   TempDir dir;
   {

@@ -1,13 +1,22 @@
-// The screen cursor of a headless desktop: a current cursor index and a table
-// of cursors added by name. Recorded so that tests can see busy states.
+// The screen of a headless desktop: the forms shown, the active form, the
+// current cursor and a table of cursors added by name.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace rtl::desktop {
 
 enum : int { crDefault = 0, crHourGlass = -11 };
+
+// A top-level window as the application and the screen see it.
+struct FormWindow {
+  virtual ~FormWindow() = default;
+  int Handle = 0;
+  bool HasMainMenu = false;
+};
 
 class Screen {
 public:
@@ -24,10 +33,18 @@ public:
   void Beep() { ++beeps_; }
   int Beeps() const { return beeps_; }
 
+  // The forms being shown; a form removes itself when it goes.
+  std::vector<FormWindow*> Forms;
+  FormWindow* ActiveForm() const { return activeForm_; }
+  // Makes the form active and runs OnActiveFormChange.
+  void SetActiveForm(FormWindow* form);
+  std::function<void()> OnActiveFormChange;
+
 private:
   int cursor_ = crDefault;
   int beeps_ = 0;
   std::map<int, std::string> cursors_;
+  FormWindow* activeForm_ = nullptr;
 };
 
 }  // namespace rtl::desktop

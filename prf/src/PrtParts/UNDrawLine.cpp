@@ -1,0 +1,66 @@
+#include "prf/src/PrtParts/UNDrawLine.h"
+
+#include "platform/rtl/Format.h"
+#include "platform/rtl/StrUtils.h"
+#include "prf/src/PrtParts/YekDrawTools.h"
+
+namespace {
+
+constexpr const char* kSection = "Nini Attribute";
+
+std::string Key(const char* name, int32_t n) { return name + rtl::IntToStr(n); }
+
+// A switch as the settings dialog writes it: "True"/"False", or a number
+// (not 0 is on); the default when the key is missing.
+bool ReadSwitch(TPrfValueSource& source, const std::string& key, bool def) {
+  const TExtIniFile& ini = source.PluginSettings();
+  if (!ini.ValueExists(kSection, key)) return def;
+  const std::string value = ini.ReadString(kSection, key, "");
+  int32_t number = 0;
+  return rtl::SameText(rtl::Trim(value), "True") || (rtl::TryStrToInt(value, number) && number != 0);
+}
+
+}  // namespace
+
+bool TUNDrawLine::ReadNiniLine(TPrfValueSource& source, bool upper, int32_t& percent, int32_t n) {
+  percent = source.PluginSettings().ReadInteger(kSection, Key(upper ? "UpData" : "DnData", n), 0);
+  return ReadSwitch(source, Key(upper ? "UpFlg" : "DnFlg", n), false);
+}
+
+bool TUNDrawLine::NiniLineOn(TPrfValueSource& source, bool upper, int32_t n) {
+  return ReadSwitch(source, Key(upper ? "UpFlg" : "DnFlg", n), true);
+}
+
+int32_t TUNDrawLine::NiniLinePercent(TPrfValueSource& source, bool upper, int32_t n) {
+  return source.PluginSettings().ReadInteger(kSection, Key(upper ? "UpData" : "DnData", n), 80);
+}
+
+bool TUNDrawLine::NiniKikakuOn(TPrfValueSource& source, int32_t n) {
+  return ReadSwitch(source, Key("NiniKikaku", n - 1), true);
+}
+
+bool TUNDrawLine::NiniHugouOn(TPrfValueSource& source) { return ReadSwitch(source, "HugouOn", false); }
+
+bool TUNDrawLine::NiniCalMode(TPrfValueSource& source) { return ReadSwitch(source, "CalMode", false); }
+
+bool TUNDrawLine::NiniKasouOn(TPrfValueSource& source) { return ReadSwitch(source, "KasouOn", false); }
+
+void TUNDrawLine::GetNiniLineText(TPrfValueSource& source, int32_t percent, int32_t item, const std::string& upperRaw,
+                                  const std::string& lowerRaw, double& value, std::string& text) {
+  value = 0;
+  text.clear();
+  const bool hasUpper = !rtl::Trim(upperRaw).empty();
+  const bool hasLower = NiniKasouOn(source) && !rtl::Trim(lowerRaw).empty();
+  if (!hasUpper && !hasLower) return;
+  const double base = hasUpper ? ValueOfText(upperRaw) : -ValueOfText(lowerRaw);
+  value = percent / 100.0 * base;
+  if (value == 0) return;
+  if (NiniCalMode(source)) {
+    TYekData& data = source.Data();
+    text = FormatSignedDifference(data.FormatDifferenceEx(item, 1, value), data.FormatDifferenceExRaw(item, 1, value),
+                                  0);
+    return;
+  }
+  const std::string sign = NiniHugouOn(source) ? (base > 0 ? "＋" : "－") : "";
+  text = rtl::Format("%7s", {sign + rtl::Format("%d％", {percent})});
+}
