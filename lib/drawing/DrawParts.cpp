@@ -6,7 +6,9 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/OrkestUtils.h"
 #include "lib/foundation/ExtString.h"
+#include "platform/rtl/Errors.h"
 
 namespace gfx = rtl::gfx;
 
@@ -90,7 +92,13 @@ std::string ContinuationText(const rtl::TStringList& list, int index) { return l
 
 }  // namespace
 
-TDrawParts::TDrawParts() = default;
+TDrawParts::TDrawParts() {
+  try {
+    OrkestDxfPens();
+  } catch (const rtl::Exception&) {
+    // A damaged registry leaves the CAD viewer's pens as they were.
+  }
+}
 
 TDrawParts::~TDrawParts() {
   if (ownCanvas_) ownCanvas_->EndDraw();
@@ -217,7 +225,7 @@ TDblPoint TDrawParts::MeasureText(const std::string& face, int32_t height, doubl
                                   const std::string& text) {
   Canvas->SetFontName(face);
   Canvas->SetFontSizeUnits(height);
-  Canvas->Angle = RoundToInt32(angle * 1800 / std::numbers::pi);
+  Canvas->SetFontAngleRad(angle);
   const double values[3] = {0, 0, static_cast<double>(flags | kMeasureOnly)};
   TDblPoint size;
   Canvas->TextOut(values, text, size);
@@ -383,7 +391,7 @@ void TDrawParts::DrawRecord(int index, TDblPoint min, TDblPoint at, double scale
     TDblPoint p = map(f.Point(19));
     Canvas->SetFontName(ContinuationText(Records, index + 1));
     Canvas->SetFontSizeUnits(Font.Height * scale);
-    Canvas->Angle = RoundToInt32(TextAngle * 1800 / std::numbers::pi);
+    Canvas->SetFontAngleRad(TextAngle);
     std::vector<double> values{p.X, p.Y};
     if (line.size() > 32) values.push_back(f.Num(29) * scale);
     values.push_back(TextFlags);
