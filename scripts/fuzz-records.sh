@@ -16,6 +16,8 @@ rm -rf "$out/seeds"
 mkdir -p "$out/seeds" "$out/corpus"
 "$out/record_seeds" "$out/seeds"
 
+# fontconfig keeps its allocations for the life of the process.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$out"
 ./fuzz_records -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
   -print_final_stats=1 corpus seeds
