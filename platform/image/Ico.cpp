@@ -1,0 +1,68 @@
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/image/Picture.h"
+
+namespace rtl::image {
+
+namespace {
+
+constexpr size_t kDirSize = 6, kEntrySize = 16, kInfoHeaderSize = 40;
+
+uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
+uint32_t U32(const std::vector<uint8_t>& b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
+
+struct Entry {
+  int width = 0, height = 0;
+  uint32_t bytes = 0, offset = 0;
+};
+
+// The largest image of the directory, every entry checked against the file.
+Entry LargestEntry(const std::vector<uint8_t>& b, const std::string& path) {
+  if (b.size() < kDirSize || U16(b, 0) != 0 || U16(b, 2) != 1) PictureError("Not an icon file", path);
+  const size_t count = U16(b, 4);
+  if (count == 0 || b.size() < kDirSize + count * kEntrySize) PictureError("Damaged icon file", path);
+  Entry best;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = kDirSize + i * kEntrySize;
+    Entry e{b[at] ? b[at] : 256, b[at + 1] ? b[at + 1] : 256, U32(b, at + 8), U32(b, at + 12)};
+    if (e.offset > b.size() || e.bytes > b.size() - e.offset) PictureError("Damaged icon file", path);
+    if (e.width * e.height > best.width * best.height) best = e;
+  }
+  return best;
+}
+
+}  // namespace
+
+gfx::Bitmap DecodeIcon(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) PictureError("Cannot open the picture", path);
+  const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const Entry e = LargestEntry(b, path);
+  if (e.bytes < kInfoHeaderSize || U32(b, e.offset) != kInfoHeaderSize)
+    PictureError("Icon image variant we do not read", path);
+  const size_t h = e.offset;
+  const int64_t width = static_cast<int32_t>(U32(b, h + 4));
+  const int64_t height = static_cast<int32_t>(U32(b, h + 8)) / 2;  // colour rows, then the mask
+  const uint32_t bits = U16(b, h + 14);
+  if ((bits != 24 && bits != 32) || U32(b, h + 16) != 0) PictureError("Icon image variant we do not read", path);
+  CheckPictureSize(path, width, height);
+  const size_t stride = (static_cast<size_t>(width) * bits / 8 + 3) / 4 * 4;
+  const size_t maskStride = (static_cast<size_t>(width) + 31) / 32 * 4;
+  const size_t colours = h + kInfoHeaderSize;
+  const size_t mask = colours + stride * height;
+  if (mask + maskStride * height > static_cast<size_t>(e.offset) + e.bytes) PictureError("Damaged icon file", path);
+
+  gfx::Bitmap bmp = gfx::Bitmap::FromDib(b.data() + colours, static_cast<int>(width), static_cast<int>(height),
+                                         static_cast<int>(bits), static_cast<int>(stride), true);
+  // Pixels the mask leaves out are transparent: white, as pictures are composed onto white.
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint8_t m = b[mask + (height - 1 - y) * maskStride + x / 8];
+      if (m & (0x80 >> (x % 8))) bmp.pixels[static_cast<size_t>(y) * width + x] = 0xFFFFFF;
+    }
+  return bmp;
+}
+
+}  // namespace rtl::image
