@@ -141,23 +141,44 @@ TEST(DrawGraphicInRect, JpegOnScreenIsDecodedNoLargerThanNeeded) {
 
 TEST(DrawGraphicInRect, PrinterGetsEveryPixel) {
   TempFolder tmp;
-  WriteJpeg(tmp.Linux("p.jpg"), MakeBitmap(800, 600, [](int, int) { return 0x808080u; }));
-  TJPEGImage jpeg;
-  jpeg.LoadFromFile(tmp.Win() + "p.jpg");
-  const auto records = RecordsOf(kPrinter, Rect{0, 0, 100, 60}, jpeg);
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].bitmap.width, 800);
-  EXPECT_EQ(records[0].bitmap.height, 600);
+  const gfx::Bitmap pixels = MakeBitmap(80, 60, [](int x, int) { return x < 40 ? 0u : 0xFFFFFFu; });
+  WriteJpeg(tmp.Linux("p.jpg"), pixels);
+  tmp.Write("p.bmp", Bmp24Bytes(pixels));
+  for (const char* name : {"p.jpg", "p.bmp"}) {
+    auto picture = TPicture::LoadFromFile(tmp.Win() + name);
+    const auto records = RecordsOf(kPrinter, Rect{0, 0, 8, 6}, *picture);
+    ASSERT_EQ(records.size(), 1u) << name;
+    EXPECT_EQ(records[0].bitmap.width, 80) << name;
+    EXPECT_EQ(records[0].bitmap.height, 60) << name;
+  }
 }
 
 TEST(DrawGraphicInRect, FarSmallerRectangleGoesThroughAnIntermediateBitmap) {
+  struct Case {
+    gfx::Size bitmap;
+    Rect rect;
+    gfx::Size drawn;
+  } cases[] = {
+      {{20000, 4}, {0, 0, 100, 2}, {200, 4}},       // twice the rectangle
+      {{200, 200}, {0, 0, 10, 10}, {160, 160}},     // 16 times the rectangle
+      {{100, 100}, {0, 0, 20000, 1}, {100, 100}},   // too large an intermediate: drawn directly
+      {{100, 100}, {0, 0, 10, 10}, {100, 100}},     // near enough: no intermediate
+  };
+  for (const Case& c : cases) {
+    TBitmap b;
+    b.Pixels = MakeBitmap(c.bitmap.cx, c.bitmap.cy, [](int x, int) { return x % 2 ? 0xFFFFFFu : 0u; });
+    const auto records = RecordsOf(kScreen, c.rect, b);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ((gfx::Size{records[0].bitmap.width, records[0].bitmap.height}), c.drawn) << c.bitmap.cx;
+    EXPECT_EQ(records[0].box, c.rect);
+  }
+}
+
+TEST(DrawGraphicInRect, HalftoneReductionAveragesStripes) {
   TBitmap wide;
   wide.Pixels = MakeBitmap(20000, 4, [](int x, int) { return x % 2 ? 0xFFFFFFu : 0u; });
   const auto records = RecordsOf(kScreen, Rect{0, 0, 100, 2}, wide);
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].bitmap.width, 200);
-  EXPECT_EQ(records[0].bitmap.height, 4);
-  // Halftone averages the stripes to grey.
   const uint32_t grey = records[0].bitmap.At(50, 1) & 0xFF;
   EXPECT_GT(grey, 0x40u);
   EXPECT_LT(grey, 0xC0u);
