@@ -33,6 +33,24 @@ Entry LargestEntry(const std::vector<uint8_t>& b, const std::string& path) {
   return best;
 }
 
+// 32-bit images with an alpha channel composed onto white; images whose
+// alpha bytes are all 0 have none and stay as they are.
+void ComposeAlpha(gfx::Bitmap& bmp, const uint8_t* rows, size_t stride) {
+  auto alpha = [&](int x, int y) { return rows[(bmp.height - 1 - y) * stride + x * 4 + 3]; };
+  bool any = false;
+  for (int y = 0; y < bmp.height && !any; ++y)
+    for (int x = 0; x < bmp.width && !any; ++x) any = alpha(x, y) != 0;
+  if (!any) return;
+  for (int y = 0; y < bmp.height; ++y)
+    for (int x = 0; x < bmp.width; ++x) {
+      uint32_t& p = bmp.pixels[static_cast<size_t>(y) * bmp.width + x];
+      const uint32_t a = alpha(x, y);
+      uint32_t out = 0;
+      for (int shift : {0, 8, 16}) out |= (((p >> shift & 0xFF) * a + 0xFF * (0xFF - a) + 127) / 0xFF) << shift;
+      p = out;
+    }
+}
+
 }  // namespace
 
 gfx::Bitmap DecodeIcon(const std::string& path) {
@@ -56,6 +74,7 @@ gfx::Bitmap DecodeIcon(const std::string& path) {
 
   gfx::Bitmap bmp = gfx::Bitmap::FromDib(b.data() + colours, static_cast<int>(width), static_cast<int>(height),
                                          static_cast<int>(bits), static_cast<int>(stride), true);
+  if (bits == 32) ComposeAlpha(bmp, b.data() + colours, stride);
   // Pixels the mask leaves out are transparent: white, as pictures are composed onto white.
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {

@@ -36,7 +36,8 @@ gfx::Bitmap DecodePng(const std::string& path);
 // bit-field masks), bottom-up or top-down rows. Run-length packing is refused.
 gfx::Bitmap DecodeBmp(const std::string& path);
 // Icon file: its largest image, 24 or 32 bits per pixel, pixels outside the
-// mask white. Compressed and palette images are refused.
+// mask and any alpha channel composed onto white. Compressed and palette
+// images are refused.
 gfx::Bitmap DecodeIcon(const std::string& path);
 // Any of the three by signature; scaleDenom applies to JPEG only.
 gfx::Bitmap DecodePicture(const std::string& path, int scaleDenom = 1);

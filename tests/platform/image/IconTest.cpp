@@ -73,6 +73,15 @@ TEST(DecodeIcon, TakesTheLargestImageAndWhitensMaskedPixels) {
   EXPECT_EQ(b.At(2, 1), 0xFFFFFFu);
 }
 
+TEST(DecodeIcon, AlphaIsComposedOntoWhite) {
+  const Bitmap b = MakeBitmap(2, 1, [](int x, int) { return x ? 0x80000000u : 0xFF000000u; });
+  TempFolder tmp;
+  tmp.Write("a.ico", IconFile({{2, IconImage(b, {false, false})}}));
+  const Bitmap decoded = rtl::image::DecodeIcon(tmp.Linux("a.ico"));
+  EXPECT_EQ(decoded.At(0, 0), 0u);
+  EXPECT_EQ(decoded.At(1, 0), 0x7F7F7Fu);
+}
+
 TEST(DecodeIcon, RefusesDamagedAndOversizedFiles) {
   const Bitmap b = MakeBitmap(2, 2, Pixel);
   const std::vector<bool> none(4, false);
