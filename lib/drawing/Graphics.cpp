@@ -80,6 +80,10 @@ void TBitmap::Assign(TGraphic* source) {
 }
 
 void TBitmap::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Pixels = {};
+    return;
+  }
   rtl::image::CheckPictureSize("bitmap", width, height);
   Pixels.width = width;
   Pixels.height = height;

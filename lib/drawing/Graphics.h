@@ -85,7 +85,8 @@ public:
   void Draw(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& rect) override;
   void Assign(TGraphic* source) override;
 
-  // A white picture of the new size; the pixel format stays.
+  // A white picture of the new size (empty when a side is not positive);
+  // the pixel format stays. EInOutError for a size we do not make.
   void SetSize(int width, int height);
   // Draws picture stretched into rect (pixels of this bitmap).
   void StretchDraw(const rtl::gfx::Rect& rect, TGraphic& picture);

@@ -205,6 +205,17 @@ TEST(TCustomGraphic, ToBitmapAtItsPixelSize) {
   EXPECT_EQ(bitmap.Pixels.At(50, 25), 0u);
 }
 
+TEST(TCustomGraphic, EmptyPictureGivesAnEmptyBitmapAndDrawsNothing) {
+  TFrameGraphic drawing;
+  drawing.Resize(0, 0);
+  drawing.Raster = true;
+  TBitmap bitmap;
+  bitmap.Assign(&drawing);
+  EXPECT_TRUE(bitmap.Empty());
+  EXPECT_TRUE(RecordsOf(kScreen, Rect{0, 0, 10, 10}, drawing).empty());
+  EXPECT_TRUE(RecordsOf(kPrinter, Rect{0, 0, 10, 10}, drawing).empty());
+}
+
 TEST(TCustomGraphic, HugeDrawingIsBoundedAndReducedInTwoSteps) {
   TFrameGraphic drawing;
   drawing.Resize(20000, 100);
