@@ -13,7 +13,6 @@
 class TCustomGraphic : public TGraphic {
 public:
   static constexpr const char* ClassName = "TCustomGraphic";
-  using Inherited = TGraphic;
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -46,7 +45,6 @@ private:
 class TMetafileEx : public TGraphicOf<TMetafileEx, TMetafile> {
 public:
   static constexpr const char* ClassName = "TMetafileEx";
-  using Inherited = TMetafile;
 
   void AssignTo(TGraphic& dest) override;
 };

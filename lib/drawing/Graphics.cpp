@@ -12,18 +12,6 @@ using rtl::gfx::Bitmap;
 using rtl::gfx::Rect;
 using rtl::gfx::TDeviceContext;
 
-bool TGraphicClassInfo::InheritsFrom(const TGraphicClassInfo* cls) const {
-  for (const TGraphicClassInfo* c = this; c; c = c->parent)
-    if (c == cls) return true;
-  return false;
-}
-
-template <>
-TGraphicClass ClassOf<TGraphic>() {
-  static const TGraphicClassInfo info{TGraphic::ClassName, nullptr, nullptr};
-  return &info;
-}
-
 void TGraphic::Assign(TGraphic* source) {
   if (!source) AssignError(source);
   source->AssignTo(*this);

@@ -13,27 +13,22 @@
 
 class TGraphic;
 
-// A picture class: its name, a way to make an instance (none for an
-// abstract class) and its ancestor.
+// A picture class: its name and a way to make an instance (none for an
+// abstract class).
 struct TGraphicClassInfo {
   const char* name;
   std::unique_ptr<TGraphic> (*create)();
-  const TGraphicClassInfo* parent;
-  // This class is cls or one of its descendants.
-  bool InheritsFrom(const TGraphicClassInfo* cls) const;
 };
 using TGraphicClass = const TGraphicClassInfo*;
 
-// The class of T; T names its ancestor as Inherited and its own name as ClassName.
+// The class of T, which names itself as ClassName.
 template <class T>
 TGraphicClass ClassOf() {
   std::unique_ptr<TGraphic> (*create)() = nullptr;
   if constexpr (!std::is_abstract_v<T>) create = [] { return std::unique_ptr<TGraphic>(new T); };
-  static const TGraphicClassInfo info{T::ClassName, create, ClassOf<typename T::Inherited>()};
+  static const TGraphicClassInfo info{T::ClassName, create};
   return &info;
 }
-template <>
-TGraphicClass ClassOf<TGraphic>();
 
 // Pixel formats, numbered as the pictures number them.
 enum TPixelFormat : int { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
@@ -76,7 +71,6 @@ public:
 class TBitmap : public TGraphicOf<TBitmap, TGraphic> {
 public:
   static constexpr const char* ClassName = "TBitmap";
-  using Inherited = TGraphic;
 
   int Width() const override { return Pixels.width; }
   int Height() const override { return Pixels.height; }
@@ -105,7 +99,6 @@ enum TJPEGScale { jsFullSize, jsHalf, jsQuarter, jsEighth };
 class TJPEGImage : public TGraphicOf<TJPEGImage, TGraphic> {
 public:
   static constexpr const char* ClassName = "TJPEGImage";
-  using Inherited = TGraphic;
 
   // The size at the current scale.
   int Width() const override;
@@ -134,7 +127,6 @@ private:
 class TIcon : public TGraphicOf<TIcon, TGraphic> {
 public:
   static constexpr const char* ClassName = "TIcon";
-  using Inherited = TGraphic;
 
   int Width() const override { return Pixels.width; }
   int Height() const override { return Pixels.height; }
@@ -152,7 +144,6 @@ public:
 class TMetafile : public TGraphicOf<TMetafile, TGraphic> {
 public:
   static constexpr const char* ClassName = "TMetafile";
-  using Inherited = TGraphic;
 
   int Width() const override { return size_.cx; }
   int Height() const override { return size_.cy; }

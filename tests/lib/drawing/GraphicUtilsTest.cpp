@@ -16,7 +16,6 @@ using gfx::Rect;
 class TFrameGraphic : public TGraphicOf<TFrameGraphic, TCustomGraphic> {
 public:
   static constexpr const char* ClassName = "TFrameGraphic";
-  using Inherited = TCustomGraphic;
 
   TFrameGraphic() { SetSize(100, 50); }
   void Resize(int width, int height) { SetSize(width, height); }
