@@ -35,6 +35,10 @@ gfx::Bitmap DecodePng(const std::string& path);
 // BMP: 1, 4 and 8 bits with a palette, 16, 24 and 32 bits (plain or with
 // bit-field masks), bottom-up or top-down rows. Run-length packing is refused.
 gfx::Bitmap DecodeBmp(const std::string& path);
+// Icon file: its largest image, 24 or 32 bits per pixel, pixels outside the
+// mask and any alpha channel composed onto white. Compressed and palette
+// images are refused.
+gfx::Bitmap DecodeIcon(const std::string& path);
 // Any of the three by signature; scaleDenom applies to JPEG only.
 gfx::Bitmap DecodePicture(const std::string& path, int scaleDenom = 1);
 

@@ -8,6 +8,7 @@
 #include "platform/files/Path.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/support/HostProject.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -137,6 +138,33 @@ TEST_F(ProjectFiles, MissingRegistryKeyLeavesTheHeaderEmpty) {
   EXPECT_TRUE(data.NoProjectData);
   EXPECT_EQ(data.DataDir, "");
   EXPECT_FALSE(data.PeriodValid);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample project's header, read back from its CP932 project files.
+TEST_F(HostProject, SampleProjectHeaderReadsBackExactly) {
+  TKojData data;
+  const std::pair<TKojField, const char*> expected[] = {
+      {kfKojiBangou, "R8-0123-01"},
+      {kfKojiName1, "国道１２３号 東山地区改良工事"},
+      {kfKojiName2, "（第２工区）"},
+      {kfSekouPoint, "東山県西川市北町地内"},
+      {kfUkeoiName, "株式会社 見本建設"},
+      {kfKantoku, "山田 太郎"},
+      {kfShutyou, "西川出張所"},
+      {kfShunin, "佐藤 次郎"},
+      {kfGenbadairi, "鈴木 一郎"},
+      {kfRosenName, "国道１２３号"},
+      {kfJimusyo, "東山河川国道事務所"},
+  };
+  for (auto [field, text] : expected) EXPECT_EQ(data.Texts[field], text) << KojFieldTag(field);
+  EXPECT_TRUE(data.PeriodValid);
+  EXPECT_DOUBLE_EQ(data.StartDate, rtl::EncodeDate(2026, 4, 1));
+  EXPECT_DOUBLE_EQ(data.EndDate, rtl::EncodeDate(2027, 3, 31));
+  EXPECT_EQ(data.DataSubFolder, DataFolder());
 }
 
 }  // namespace
