@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -98,6 +99,28 @@ TEST_F(AbsentLibraries, AnOpaqueEmptyCadPictureDrawsOnlyItsWhiteFill) {
     EXPECT_EQ(records[0].state.brush.color, gfx::kWhite);
   }
   DxfPenTable().DxfCompMode = false;
+}
+
+// The CAD-graphics library is a stand-in holding a single figure.
+using OneFigureLibrary = AbsentLibraries;
+
+TEST_F(OneFigureLibrary, PicturesTakeTheFigureFromTheLeastRecentlyDrawn) {
+  std::filesystem::create_directories(dir.path() / "BriskCad");
+  std::filesystem::copy_file(FAKE_CAD_ONE_FIGURE, dir.path() / "BriskCad" / "BriskGraphicCAD.so");
+  TGraphicMND a, b;
+  a.LoadFromFile("C:\\a.mnd");
+  EXPECT_EQ(a.Figure(), 0);
+  EXPECT_EQ(a.PhysicalWidth, 10000);
+  EXPECT_EQ(a.PhysicalHeight, 5000);
+  EXPECT_EQ(a.Width(), PixelSizeFor(100, 50, 96 / 25.4).cx);
+  b.LoadFromFile("C:\\b.mnd");
+  EXPECT_EQ(a.Figure(), -1);
+  EXPECT_EQ(b.Figure(), 0);
+  EXPECT_EQ(a.FileName(), "C:\\a.mnd");
+  Drawn(a, {0, 0, 100, 50});
+  EXPECT_EQ(a.Figure(), 0);
+  EXPECT_EQ(b.Figure(), -1);
+  EXPECT_FALSE(b.Empty());
 }
 
 TEST(CadPictureFigureList, HoldsEveryPictureFromLeastToMostRecentlyDrawn) {
