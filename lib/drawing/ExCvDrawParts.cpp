@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "lib/drawing/DrawPartsTools.h"
+#include "lib/drawing/ExtMath.h"
+#include "lib/drawing/MarkerDef.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
@@ -182,6 +184,67 @@ void TExCvDrawParts::MoveRel(double dx, double dy) {
   if (!Recording) return TExtCanvas::MoveRel(dx, dy);
   CurrentX += dx;
   CurrentY += dy;
+}
+
+void TExCvDrawParts::SelectMarker(int32_t markerNo, int32_t color0, double sizeFactor, double haloWidth,
+                                  int32_t color1, int32_t color2) {
+  TExtCanvas::SelectMarker(markerNo, color0, sizeFactor, haloWidth, color1, color2);
+  if (Recording) HaloWidth = PaperZoom;
+}
+
+void TExCvDrawParts::DrawMarker(double x, double y) {
+  if (!Recording) return TExtCanvas::DrawMarker(x, y);
+  if (MarkerDef.empty() || MarkerSizeFactor == 0) return;
+  const TDrawPen savedPen = RecordWriter.Pen;
+  const TDrawBrush savedBrush = RecordWriter.Brush;
+  RecordWriter.Pen.Style = rtl::gfx::PenStyle::Solid;
+  RecordWriter.Pen.Width = 0;
+  auto colorAt = [&](int index) { return index <= 2 ? MarkerColors[index] : kNoColor; };
+  const double px = RecX(x), py = RecY(y);
+  int shapes = std::max(0, drawing_detail::MarkerField(MarkerDef, 0));
+  // Pass 0 is the halo: shape 1 grown by the halo width, in colour 2.
+  for (int pass = MarkerColors[2] == kNoColor ? 1 : 0; pass <= shapes; ++pass) {
+    std::optional<drawing_detail::MarkerShape> shape = drawing_detail::ShapeAt(MarkerDef, std::max(pass, 1));
+    if (!shape) continue;
+    const int halo = pass == 0 ? 1 : 0;
+    int32_t penColor = halo ? MarkerColors[2] : colorAt(shape->penIndex);
+    int32_t brushColor = halo ? MarkerColors[2] : colorAt(shape->brushIndex);
+    RecordWriter.Pen.Color = penColor;
+    RecordWriter.Pen.Style = penColor == kNoColor ? rtl::gfx::PenStyle::Null : rtl::gfx::PenStyle::Solid;
+    RecordWriter.Brush.Color = brushColor;
+    RecordWriter.Brush.Style = brushColor == kNoColor ? rtl::gfx::BrushStyle::Clear : rtl::gfx::BrushStyle::Solid;
+    const int32_t fill = FillOfBrush();
+    double w = RoundToDigits(1, shape->size * MarkerSizeFactor * RecordScaleX / 50 + halo * HaloWidth);
+    switch (shape->kind) {
+      case 1:
+        RecordWriter.AddCircle(fill, px, py, px + w, py);
+        break;
+      case 2:
+        RecordWriter.AddRectangle(fill, px - w, py - w, px + w, py + w);
+        break;
+      case 3: {
+        w += RoundToDigits(1, halo * MarkerHalo / 2);
+        double s = RoundToDigits(1, std::sqrt(3.0) / 3 * w * 2);
+        RecordWriter.PendingFill = fill;
+        RecordWriter.BeginPolyline();
+        for (TDblPoint p : {TDblPoint{px, py - s}, TDblPoint{px + w, py + s / 2}, TDblPoint{px - w, py + s / 2},
+                            TDblPoint{px, py - s}})
+          RecordWriter.AddPoint(p.X, p.Y);
+        RecordWriter.EndPolyline();
+        break;
+      }
+      case 4: {
+        double t = RoundToDigits(1, (halo * 1.5 + 0.5) * HaloWidth);
+        RecordWriter.AddRectangle(fill, px - t, py - w, px + t, py + w);
+        RecordWriter.AddRectangle(fill, px - w, py - t, px + w, py + t);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  RecordWriter.Pen = savedPen;
+  RecordWriter.Brush = savedBrush;
 }
 
 void TExCvDrawParts::SetOrigin(TDblPoint& oldOrigin, double x, double y) {

@@ -31,6 +31,9 @@ public:
   void LineRel(double dx, double dy) override;
   void MoveTo(double x, double y) override;
   void MoveRel(double dx, double dy) override;
+  void SelectMarker(int32_t markerNo, int32_t color0, double sizeFactor, double haloWidth, int32_t color1,
+                    int32_t color2) override;
+  void DrawMarker(double x, double y) override;
   void SetOrigin(TDblPoint& oldOrigin, double x, double y) override;
   void PolyBezier(std::span<const TDblPoint> points) override;
   void Ellipse(double x, double y, double rx, double ry, double rotation) override;
@@ -55,6 +58,7 @@ public:
   double PaperZoom = 1;
   double RecordScaleX = 1, RecordScaleY = 1;
   double RecordOffsetX = 0, RecordOffsetY = 0;
+  double HaloWidth = 0;  // marker halo in record units
   std::string OutputFile;
   rtl::TStringList PageLines;
   bool DiskFull = false;

@@ -274,6 +274,43 @@ TEST_F(ExCvDrawPartsTest, PlacedPageDrawingFitsTheBoxCentredWithTextsScaled) {
   EXPECT_DOUBLE_EQ(r.canvas.RecX(1), 1);
 }
 
+TEST_F(ExCvDrawPartsTest, MarkerShapesBecomeRecordsWithTheirHalo) {
+  Recorder r;
+  r.canvas.MarkerList = {"  2  1100  0  1  2 50  1  0", "  1  4100  0  0", "  1  3100  0  0"};
+  r.Begin(File("x.PWX"));
+  r.canvas.SetPen(0x123456, 5, kDashDash, 4);
+  r.canvas.SelectMarker(0, 0xFF, 1, 0, kNoColor, 0x00FF00);
+  r.canvas.DrawMarker(100, 200);
+  const rtl::TStringList& rec = r.Records();
+  ASSERT_EQ(rec.Count(), 3);
+  EXPECT_EQ(rec[0].substr(0, 17), std::string("C 0") + P(0x00FF00) + "1" + " 1" + P(0x00FF00) + "1");
+  EXPECT_EQ(rec[0].substr(30), Pt(100, 200) + Pt(103, 200));
+  EXPECT_EQ(rec[1].substr(0, 17), std::string("C 0") + P(0xFF) + "1" + " 0" + P(kNoColor) + "1");
+  EXPECT_EQ(rec[1].substr(30), Pt(100, 200) + Pt(102, 200));
+  EXPECT_EQ(rec[2].substr(0, 17), std::string("L 0") + P(kNoColor) + "6" + " 1" + P(0xFF) + "1");
+  EXPECT_EQ(rec[2].substr(30), Pt(99, 199) + Pt(101, 199) + Pt(101, 201) + Pt(99, 201) + Pt(99, 199));
+  // The pen and brush set before are back.
+  r.canvas.Line(0, 0, 1, 1);
+  EXPECT_EQ(rec[3].substr(0, 9), std::string("L 4") + P(0x123456) + "2");
+
+  r.canvas.SelectMarker(1, 0xFF, 1, 0, kNoColor, kNoColor);
+  r.canvas.DrawMarker(0, 0);
+  ASSERT_EQ(rec.Count(), 6);
+  EXPECT_EQ(rec[4].substr(30), Pt(-0.5, -2) + Pt(0.5, -2) + Pt(0.5, 2) + Pt(-0.5, 2) + Pt(-0.5, -2));
+  EXPECT_EQ(rec[5].substr(30), Pt(-2, -0.5) + Pt(2, -0.5) + Pt(2, 0.5) + Pt(-2, 0.5) + Pt(-2, -0.5));
+
+  r.canvas.SelectMarker(2, 0xFF, 1, 0, kNoColor, kNoColor);
+  r.canvas.DrawMarker(0, 0);
+  ASSERT_EQ(rec.Count(), 7);
+  EXPECT_EQ(rec[6].substr(30), Pt(0, -2.3) + Pt(2, 1.15) + Pt(-2, 1.15) + Pt(0, -2.3));
+
+  r.canvas.SelectMarker(0, 0xFF, 0, 0, kNoColor, kNoColor);
+  r.canvas.DrawMarker(0, 0);
+  r.canvas.SelectMarker(9, 0xFF, 1, 0, kNoColor, kNoColor);
+  r.canvas.DrawMarker(0, 0);
+  EXPECT_EQ(rec.Count(), 7);
+}
+
 TEST_F(ExCvDrawPartsTest, OutsideARecordingEveryOperationDraws) {
   Recorder r;
   size_t before = r.device.Records().size();
