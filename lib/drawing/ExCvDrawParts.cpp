@@ -8,6 +8,7 @@
 
 #include "lib/drawing/DrawPartsTools.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/LumbraMgr.h"
 #include "lib/drawing/MarkerDef.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/AtomicFile.h"
@@ -33,13 +34,10 @@ PenStyle StyleOfMask(int32_t mask) {
   }
 }
 
-std::string UpperExtension(const std::string& fileName) {
+bool HasExtension(const std::string& fileName) {
   std::string name = rtl::ExtractFileName(fileName);
   size_t dot = name.rfind('.');
-  std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
-  for (char& c : ext)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return ext;
+  return dot != std::string::npos && dot + 1 < name.size();
 }
 
 std::string WithoutExtension(const std::string& fileName) {
@@ -347,9 +345,11 @@ void TExCvDrawParts::RecordFigure(const std::string& fileName, double x1, double
   if (!rtl::FileExists(fileName)) return;
   double zoom = Zoom;
   int32_t unit = UnitKind;
-  if (UpperExtension(fileName) == ".PWX")
+  // Sketch (kind 0) and structure drawing (kind 1) files have readers of their own.
+  int kind = !HasExtension(fileName) ? 4 : LumbraViewerKind(fileName);
+  if (kind == 2)
     RecordPageDrawing(fileName, x1, y1, x2, y2);
-  else
+  else if (kind > 2)
     RecordPicture(fileName, x1, y1, x2, y2);
   SetZoom(zoom);
   SetUnit(unit);
@@ -379,6 +379,22 @@ void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, d
 }
 
 void TExCvDrawParts::RecordPicture(const std::string& fileName, double x1, double y1, double x2, double y2) {
+  int32_t size[2] = {0, 0};
+  LumbraPictureSize(fileName, size);
+  if (size[0] >= 1 && size[1] >= 1) {
+    // Narrow the box to the picture's proportions, centred.
+    double ratio = (size[1] / RecordScaleY) / (size[0] / RecordScaleX);
+    double bw = x2 - x1, bh = y2 - y1;
+    if (ratio > bh / bw) {
+      double inset = (bw - bh / ratio) / 2;
+      x1 += inset;
+      x2 -= inset;
+    } else {
+      double inset = (bh - bw * ratio) / 2;
+      y1 += inset;
+      y2 -= inset;
+    }
+  }
   std::string folder = WithoutExtension(OutputFile);
   if (!rtl::DirectoryExists(folder) && !rtl::ForceDirectories(folder)) DiskFull = true;
   std::string name = rtl::ExtractFileName(fileName);

@@ -9,7 +9,10 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
+#include "lib/drawing/LumbraMgr.h"
+#include "platform/files/Path.h"
 #include "tests/lib/drawing/CanvasFixture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace gfx = rtl::gfx;
@@ -309,6 +312,39 @@ TEST_F(ExCvDrawPartsTest, MarkerShapesBecomeRecordsWithTheirHalo) {
   r.canvas.SelectMarker(9, 0xFF, 1, 0, kNoColor, kNoColor);
   r.canvas.DrawMarker(0, 0);
   EXPECT_EQ(rec.Count(), 7);
+}
+
+TEST_F(ExCvDrawPartsTest, SketchAndStructureFilesAreNotCopiedAsPictures) {
+  for (const char* name : {"s.RK0", "s.rk", "s.KZ1", "s.K"}) tmp.Write(name, "x");
+  tmp.Write("plain", "x");
+  Recorder r;
+  r.Begin(File("p1.PWX"));
+  for (const char* name : {"s.RK0", "s.rk", "s.KZ1", "s.K"}) r.canvas.RecordFigure(File(name), 0, 0, 10, 10);
+  EXPECT_EQ(r.Records().Count(), 0);
+  r.canvas.RecordFigure(File("plain"), 0, 0, 10, 10);
+  ASSERT_EQ(r.Records().Count(), 2);
+  EXPECT_EQ(r.Records()[1], "$plain");
+}
+
+// With the picture viewer loaded, a picture keeps its proportions in the box.
+TEST_F(ExCvDrawPartsTest, WidePictureIsCentredVerticallyInASquareBox) {
+  ::setenv("LQN_HOST_ROOT", tmp.Linux().c_str(), 1);
+  ::setenv("LQN_REGISTRY", (tmp / "registry.txt").c_str(), 1);
+  tmp.Write("KOJ/Def/KOJSET.SET", "[DATA_BLOCK]\r\n");
+  tmp.MakeDir("Common Files/Bin");
+  std::filesystem::copy_file(LUMBRA_LIBRARY, tmp / "Common Files/Bin/Lumbra.so");
+  LumbraInitialization();
+  WritePng(tmp / "wide.png", MakeBitmap(40, 20, [](int, int) { return 0xFF0000u; }));
+  {
+    Recorder r;
+    r.Begin(File("p1.PWX"));
+    r.canvas.RecordFigure(File("wide.png"), 100, 100, 200, 200);
+    EXPECT_EQ(r.Records()[0], "P" + Pt(100, 125) + Pt(200, 175));
+    r.canvas.EndRecord();
+  }
+  LumbraFinalization();
+  ::unsetenv("LQN_HOST_ROOT");
+  ::unsetenv("LQN_REGISTRY");
 }
 
 TEST_F(ExCvDrawPartsTest, OutsideARecordingEveryOperationDraws) {
