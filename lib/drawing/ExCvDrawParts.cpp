@@ -10,6 +10,7 @@
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/LumbraMgr.h"
 #include "lib/drawing/MarkerDef.h"
+#include "lib/drawing/Spline.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
@@ -283,6 +284,20 @@ void TExCvDrawParts::EllipseArc(double x, double y, double rx, double ry, double
     double t = startAngle + (endAngle - startAngle) * k / steps;
     double ex = rx * std::cos(t), ey = ry * std::sin(t);
     flat.push_back({x + ex * c - ey * s, y - (ex * s + ey * c)});
+  }
+  RecordPolyline(flat);
+}
+
+void TExCvDrawParts::Spline(std::span<const TDblPoint> points) {
+  if (!Recording) return TExtCanvas::Spline(points);
+  if (points.size() < 2) return RecordPolyline(points);
+  TSpline2D curve;
+  curve.Setup(points);
+  const int steps = 16 * static_cast<int>(points.size() - 1);
+  std::vector<TDblPoint> flat;
+  for (int k = 0; k <= steps; ++k) {
+    double t = double(k) / steps;
+    flat.push_back({curve.X(t), curve.Y(t)});
   }
   RecordPolyline(flat);
 }

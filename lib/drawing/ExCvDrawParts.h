@@ -39,6 +39,7 @@ public:
   void Ellipse(double x, double y, double rx, double ry, double rotation) override;
   void EllipseArc(double x, double y, double rx, double ry, double startAngle, double endAngle,
                   double rotation) override;
+  void Spline(std::span<const TDblPoint> points) override;
 
   // Starts recording the page drawing of one sheet drawn for formPaper onto outPaper.
   void BeginRecord(int32_t formPaper, int32_t outPaper, const std::string& fileName,

@@ -162,9 +162,13 @@ TEST_F(ExCvDrawPartsTest, CurvesWithoutARecordKindBecomePolylines) {
   const TDblPoint bez[] = {{0, 0}, {10, 0}, {20, 10}, {30, 10}};
   r.canvas.PolyBezier(bez);
   r.canvas.ArcSweep(0, 0, 10, 0, std::numbers::pi);
+  const TDblPoint knots[] = {{0, 0}, {10, 5}, {20, 0}};
+  r.canvas.Spline(knots);
   const rtl::TStringList& rec = r.Records();
-  ASSERT_EQ(rec.Count(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(rec[i][0], 'L') << i;
+  ASSERT_EQ(rec.Count(), 4);
+  EXPECT_EQ(rec[3].substr(30, 10), Pt(0, 0));
+  EXPECT_EQ(rec[3].substr(rec[3].size() - 10), Pt(20, 0));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rec[i][0], 'L') << i;
   EXPECT_EQ(rec[0].substr(30, 10), Pt(120, 100));
   EXPECT_EQ(rec[0].substr(rec[0].size() - 10), Pt(120, 100));
   EXPECT_EQ(rec[1].substr(rec[1].size() - 10), Pt(30, 10));
@@ -345,6 +349,38 @@ TEST_F(ExCvDrawPartsTest, WidePictureIsCentredVerticallyInASquareBox) {
   LumbraFinalization();
   ::unsetenv("LQN_HOST_ROOT");
   ::unsetenv("LQN_REGISTRY");
+}
+
+TEST_F(ExCvDrawPartsTest, FailedSaveShowsTheDiskFullMessage) {
+  Recorder r;
+  r.Begin(File("missing\\p.PWX"));
+  r.canvas.Line(0, 0, 1, 1);
+  r.canvas.EndRecord();
+  EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
+  ASSERT_EQ(rtl::desktop::MessageService::Instance().Shown().size(), 1u);
+}
+
+TEST_F(ExCvDrawPartsTest, PictureThatCannotBeCopiedMarksTheDiskFull) {
+  tmp.Write("a.bmp", "A");
+  tmp.MakeDir("p1/a.bmp");
+  Recorder r;
+  r.Begin(File("p1.PWX"));
+  r.canvas.RecordFigure(File("a.bmp"), 0, 0, 10, 10);
+  EXPECT_TRUE(r.canvas.DiskFull);
+  EXPECT_EQ(r.Records().Count(), 2);
+}
+
+TEST_F(ExCvDrawPartsTest, TextPositionAndWidthAreInRecordUnits) {
+  Recorder r;
+  r.Begin(File("x.PWX"));
+  r.canvas.SetUnit(3);
+  r.canvas.SetFontSizeUnits(3);
+  TDblPoint size;
+  const double values[] = {1, 2, 5, 0};
+  r.canvas.TextOut(values, "AB", size);
+  const std::string& t = r.Records()[0];
+  EXPECT_EQ(t.substr(8, 5), P(-30));
+  EXPECT_EQ(t.substr(18), Pt(10, 20) + RecNumField(50));
 }
 
 TEST_F(ExCvDrawPartsTest, OutsideARecordingEveryOperationDraws) {
