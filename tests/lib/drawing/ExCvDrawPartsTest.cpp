@@ -269,13 +269,18 @@ TEST_F(ExCvDrawPartsTest, PlacedPageDrawingFitsTheBoxCentredWithTextsScaled) {
     Recorder r;
     r.Begin(File("src.PWX"));
     r.canvas.Rectangle(0, 0, 200, 100);
+    r.canvas.SetFontSizeUnits(40);
+    TDblPoint size;
+    const double values[] = {0, 100, 0};
+    r.canvas.TextOut(values, "A", size);
     r.canvas.EndRecord();
   }
   Recorder r;
   r.Begin(File("dst.PWX"));
   r.canvas.RecordFigure(File("src.PWX"), 1000, 1000, 1100, 1100);
   const rtl::TStringList& rec = r.Records();
-  ASSERT_EQ(rec.Count(), 1);
+  ASSERT_EQ(rec.Count(), 4);
+  EXPECT_EQ(rec[1].substr(8, 5), P(-20));
   // 200 x 100 into 100 x 100: half size, centred vertically.
   EXPECT_EQ(rec[0].substr(30, 20), Pt(1000, 1025) + Pt(1100, 1025));
   EXPECT_DOUBLE_EQ(r.canvas.RecX(1), 1);
@@ -381,6 +386,16 @@ TEST_F(ExCvDrawPartsTest, TextPositionAndWidthAreInRecordUnits) {
   const std::string& t = r.Records()[0];
   EXPECT_EQ(t.substr(8, 5), P(-30));
   EXPECT_EQ(t.substr(18), Pt(10, 20) + RecNumField(50));
+}
+
+TEST_F(ExCvDrawPartsTest, FormPaperFitsOntoTheOutputPaper) {
+  Recorder r;
+  r.canvas.BeginRecord(3, kA4, File("x.PWX"), "Title");
+  r.canvas.SetUnit(4);
+  EXPECT_DOUBLE_EQ(r.canvas.PaperZoom, PaperFitZoom(3, kA4));
+  EXPECT_DOUBLE_EQ(r.canvas.RecX(1000), 1000 * PaperFitZoom(3, kA4));
+  r.canvas.SelectMarker(0, 0, 1, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(r.canvas.HaloWidth, PaperFitZoom(3, kA4));
 }
 
 TEST_F(ExCvDrawPartsTest, OutsideARecordingEveryOperationDraws) {
