@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
@@ -329,7 +330,11 @@ void TExCvDrawParts::EndRecord() {
   PageLines.AddStrings(records);
   rtl::TStringList index;
   for (int i = 0; i < records.Count(); ++i)
-    if (records[i].empty() || records[i][0] != '$') index.Add(HexField(i + 1, i + 1 > 0xFFFF ? 8 : 4));
+    if (records[i].empty() || records[i][0] != '$') {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(i + 1));
+      index.Add(hex);
+    }
   PageLines.Add(std::to_string(index.Count()));
   PageLines.AddStrings(index);
   Recording = false;
