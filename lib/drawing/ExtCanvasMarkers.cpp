@@ -5,6 +5,7 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/MarkerDef.h"
 #include "lib/drawing/PenBrushGuard.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Path.h"
@@ -13,10 +14,12 @@
 using rtl::gfx::Point;
 using drawing_detail::PenBrushGuard;
 using drawing_detail::SolidBrush;
+using drawing_detail::MarkerField;
+using drawing_detail::MarkerShape;
+using drawing_detail::ShapeAt;
 
-namespace {
+namespace drawing_detail {
 
-// The three-column, right-aligned decimal field at pos; -1 when it is not one.
 int MarkerField(const std::string& def, size_t pos) {
   if (pos + 3 > def.size()) return -1;
   size_t i = pos;
@@ -30,12 +33,6 @@ int MarkerField(const std::string& def, size_t pos) {
   return value;
 }
 
-// One shape of a definition: four three-column fields.
-struct MarkerShape {
-  int kind, size, penIndex, brushIndex;
-};
-
-// Shape k (from 1) of the definition; none when a field is missing or not a number.
 std::optional<MarkerShape> ShapeAt(const std::string& def, int k) {
   size_t at = 3 + 12 * static_cast<size_t>(k - 1);
   MarkerShape shape{MarkerField(def, at), MarkerField(def, at + 3), MarkerField(def, at + 6),
@@ -44,7 +41,7 @@ std::optional<MarkerShape> ShapeAt(const std::string& def, int k) {
   return shape;
 }
 
-}  // namespace
+}  // namespace drawing_detail
 
 void TExtCanvas::LoadMarkerFile(const std::string& fileName) {
   std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
