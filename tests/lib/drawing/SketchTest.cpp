@@ -152,8 +152,8 @@ TEST(SketchDraw, HalfArrowheadFoldsOneWing) {
   ASSERT_EQ(heads.size(), 1u);
   const auto& head = heads[0].points;
   EXPECT_EQ(head[1], (gfx::Point{200, 50}));
-  EXPECT_EQ(head[0].X, head[2].X);  // both wings square to the line
-  EXPECT_NE(head[0].Y, head[2].Y);
+  EXPECT_EQ(head[0].x, head[2].x);  // both wings square to the line
+  EXPECT_NE(head[0].y, head[2].y);
 }
 
 TEST(SketchDraw, ArcThroughThreePointsOrChord) {
