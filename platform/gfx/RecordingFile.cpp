@@ -70,22 +70,19 @@ public:
     return t;
   }
   int Int() {
-    std::string t = Token();
-    try {
-      size_t used = 0;
-      int v = std::stoi(t, &used);
-      if (used != t.size()) Fail();
-      return v;
-    } catch (const std::logic_error&) {
-      Fail();
-    }
+    return Whole([](const std::string& t, size_t* used) { return std::stoi(t, used); });
   }
   unsigned Unsigned() { return static_cast<unsigned>(std::stoll(Checked(Token()))); }
   double Real() {
+    return Whole([](const std::string& t, size_t* used) { return std::stod(t, used); });
+  }
+  // The next token converted by parse, which must take all of it.
+  template <typename Parse>
+  auto Whole(Parse parse) -> decltype(parse(std::string(), nullptr)) {
     std::string t = Token();
     try {
       size_t used = 0;
-      double v = std::stod(t, &used);
+      auto v = parse(t, &used);
       if (used != t.size()) Fail();
       return v;
     } catch (const std::logic_error&) {
