@@ -1,0 +1,27 @@
+#include "prf/src/Attribute/Custom/NiniAttribute.h"
+
+#include <string>
+
+#include "lib/foundation/PrfTreeIni.h"
+#include "prf/src/Attribute/Custom/AttributeValues.h"
+
+void TNiniAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, int kikakuCount, TPrfTreeIni* c) {
+  CheckSettingsLayers(a, b, c);
+  std::string section = "Nini Attribute";
+  TPrfTreeIni* layer = SelectIniFile(a, b, c, section);
+  if (!layer) return;
+  niniKikaku_.clear();
+  lines_.clear();
+  const TExtStringList* list = layer->FindSection(section);
+  if (!list) return;
+  for (int i = 0; i < kikakuCount; ++i) niniKikaku_.push_back(list->ReadBool("NiniKikaku" + std::to_string(i), false));
+  for (int j = 0; list->FindName("DnFlg" + std::to_string(j)) >= 0; ++j)
+    lines_.emplace_back(list->ReadBool("DnFlg" + std::to_string(j), false),
+                        list->ReadBool("UpFlg" + std::to_string(j), false));
+}
+
+bool TNiniAttribute::NiniKikaku(int i) const { return i >= 0 && i < KikakuCount() && niniKikaku_[i]; }
+
+uint16_t TNiniAttribute::Flags(int j) const {
+  return static_cast<uint16_t>((DnFlg(j) ? 1 : 0) | (UpFlg(j) ? 0x100 : 0));
+}
