@@ -27,11 +27,12 @@ void RaiseUnknownType(std::string_view key, std::string_view value) {
   throw rtl::EAssertionFailed("未知のタイプです。" + std::string(key) + " = " + std::string(value));
 }
 
-int ReadEnumeration(const TExtStringList& list, std::string_view key, TEnumNames names, int def) {
+int ReadEnumeration(const TExtStringList& list, std::string_view key, TEnumNames names, int def,
+                    std::string_view reportedKey) {
   const std::string value = list.GetValue(key);
   if (value.empty()) return def;
   int ordinal = FindEnumerator(names, value);
-  if (ordinal < 0) RaiseUnknownType(key, value);
+  if (ordinal < 0) RaiseUnknownType(reportedKey.empty() ? key : reportedKey, value);
   return ordinal;
 }
 

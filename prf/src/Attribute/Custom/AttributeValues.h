@@ -24,12 +24,15 @@ int FindEnumerator(TEnumNames names, std::string_view value);
 // Throws the assertion failure "未知のタイプです。<key> = <value>".
 [[noreturn]] void RaiseUnknownType(std::string_view key, std::string_view value);
 // The enumerator named by key's value; def when the value is empty or
-// absent; any other text raises RaiseUnknownType.
-int ReadEnumeration(const TExtStringList& list, std::string_view key, TEnumNames names, int def);
+// absent; any other text raises RaiseUnknownType with reportedKey (key
+// itself when reportedKey is empty).
+int ReadEnumeration(const TExtStringList& list, std::string_view key, TEnumNames names, int def,
+                    std::string_view reportedKey = {});
 
 template <class TEnum>
-TEnum ReadEnum(const TExtStringList& list, std::string_view key, TEnumNames names, TEnum def) {
-  return static_cast<TEnum>(ReadEnumeration(list, key, names, static_cast<int>(def)));
+TEnum ReadEnum(const TExtStringList& list, std::string_view key, TEnumNames names, TEnum def,
+               std::string_view reportedKey = {}) {
+  return static_cast<TEnum>(ReadEnumeration(list, key, names, static_cast<int>(def), reportedKey));
 }
 
 // Throws "設定ファイルがありません。" unless all three layers are given.
