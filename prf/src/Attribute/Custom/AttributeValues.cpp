@@ -36,6 +36,12 @@ int ReadEnumeration(const TExtStringList& list, std::string_view key, TEnumNames
   return ordinal;
 }
 
+const TExtStringList* SelectSection(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c, std::string_view section) {
+  std::string name(section);
+  TPrfTreeIni* layer = SelectIniFile(a, b, c, name);
+  return layer ? layer->FindSection(name) : nullptr;
+}
+
 void CheckSettingsLayers(const TPrfTreeIni* a, const TPrfTreeIni* b, const TPrfTreeIni* c) {
   if (!a || !b || !c) throw rtl::ESettingsError("設定ファイルがありません。");
 }

@@ -35,5 +35,10 @@ TEnum ReadEnum(const TExtStringList& list, std::string_view key, TEnumNames name
   return static_cast<TEnum>(ReadEnumeration(list, key, names, static_cast<int>(def), reportedKey));
 }
 
+// The lines of section in the single layer that holds it, as SelectIniFile
+// picks it (page file, plug-in file, then the per-data file under the page's
+// or the plug-in's name); nullptr when no layer holds it.
+const TExtStringList* SelectSection(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c, std::string_view section);
+
 // Throws "設定ファイルがありません。" unless all three layers are given.
 void CheckSettingsLayers(const TPrfTreeIni* a, const TPrfTreeIni* b, const TPrfTreeIni* c);

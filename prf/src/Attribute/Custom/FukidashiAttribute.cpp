@@ -1,18 +1,12 @@
 #include "prf/src/Attribute/Custom/FukidashiAttribute.h"
 
-#include "lib/foundation/PrfTreeIni.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TFukidashiAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, int count, TPrfTreeIni* c) {
   CheckSettingsLayers(a, b, c);
-  std::string section = section_;
-  TPrfTreeIni* layer = SelectIniFile(a, b, c, section);
-  if (!layer) return;
-  texts_.clear();
-  visible_ = false;
-  maxLength_ = 16;
-  const TExtStringList* list = layer->FindSection(section);
+  const TExtStringList* list = SelectSection(a, b, c, section_);
   if (!list) return;
+  texts_.clear();
   visible_ = list->ReadBool("Visible", false);
   for (int i = 0; i < 2 * count; ++i)
     texts_.push_back(visible_ ? ReadStoredText(*list, "Text" + std::to_string(i), "") : std::string());

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "lib/foundation/PrfTreeIni.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TKikakuAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
   CheckSettingsLayers(a, b, c);
-  std::string section = "Kikaku Attribute";
-  TPrfTreeIni* layer = SelectIniFile(a, b, c, section);
-  if (!layer) return;
-  switches_.clear();
-  const TExtStringList* list = layer->FindSection(section);
+  const TExtStringList* list = SelectSection(a, b, c, "Kikaku Attribute");
   if (!list) return;
+  switches_.clear();
   for (int i = 0;; ++i) {
     const std::string key = "Kikaku" + std::to_string(i);
     if (list->FindName(key) < 0) break;

@@ -2,18 +2,14 @@
 
 #include <string>
 
-#include "lib/foundation/PrfTreeIni.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TNiniAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, int kikakuCount, TPrfTreeIni* c) {
   CheckSettingsLayers(a, b, c);
-  std::string section = "Nini Attribute";
-  TPrfTreeIni* layer = SelectIniFile(a, b, c, section);
-  if (!layer) return;
+  const TExtStringList* list = SelectSection(a, b, c, "Nini Attribute");
+  if (!list) return;
   niniKikaku_.clear();
   lines_.clear();
-  const TExtStringList* list = layer->FindSection(section);
-  if (!list) return;
   for (int i = 0; i < kikakuCount; ++i) niniKikaku_.push_back(list->ReadBool("NiniKikaku" + std::to_string(i), false));
   for (int j = 0; list->FindName("DnFlg" + std::to_string(j)) >= 0; ++j)
     lines_.emplace_back(list->ReadBool("DnFlg" + std::to_string(j), false),
