@@ -1,0 +1,55 @@
+#include "prf/src/Attribute/Custom/FontAttribute.h"
+
+#include "lib/foundation/ExtString.h"
+#include "platform/rtl/Errors.h"
+
+int32_t LineCodeWidth(int lineCode) { return lineCode % 10 % 4; }
+
+int32_t LineCodeDashMask(int lineCode) {
+  switch (lineCode / 10) {
+    case 2:
+      return static_cast<int32_t>(0xFF00FF00u);
+    case 3:
+      return static_cast<int32_t>(0xF0F0F0F0u);
+    case 4:
+      return static_cast<int32_t>(0xFE38FE38u);
+    case 5:
+      return static_cast<int32_t>(0xF888F888u);
+    default:
+      return -1;
+  }
+}
+
+void TFontAttribute::ReadFont(const TExtStringList& list, std::string_view key) {
+  *this = TFontAttribute{};
+  if (list.Count() == 0) throw rtl::ESettingsError("設定ファイルがありません。");
+  int i = list.FindName(key);
+  if (i < 0) return;
+  TKstring tokens;
+  tokens.SetText(list.ValueFromIndex(i));
+  Title = tokens.NextQuoted();
+  Flags = TKstring::StrToIntEx(tokens.NextQuoted());
+  MaxSize = TKstring::StrToIntEx(tokens.NextQuoted());
+  Size = TKstring::StrToIntEx(tokens.NextQuoted());
+  Align = TKstring::StrToIntEx(tokens.NextQuoted());
+  FontName = tokens.NextQuoted();
+  Color = TKstring::HexToIntEx(tokens.NextQuoted());
+  LineCode = TKstring::StrToIntEx(tokens.NextQuoted());
+}
+
+void TFontAttribute::ToFontCL(TFontCL& font) const {
+  font.Name = FontName;
+  font.Size = Size;
+  font.Align = Align;
+  font.Color = Color;
+  font.Bold = false;
+  font.LineWidth = LineCodeWidth(LineCode);
+  font.DashMask = LineCodeDashMask(LineCode);
+  font.PenMode = 4;
+}
+
+void ReadFontCL(const TExtStringList& fonts, TFontCL& font, const std::string& key) {
+  TFontAttribute attribute;
+  attribute.ReadFont(fonts, key);
+  attribute.ToFontCL(font);
+}

@@ -1,0 +1,42 @@
+#include "prf/src/Attribute/Custom/UNGetFontForDrawObject.h"
+
+#include "lib/foundation/ExtString.h"
+#include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/Custom/FontAttribute.h"
+
+void TDrawObjectFontAttribute::ReadFont(const TExtStringList& list, std::string_view key) {
+  *this = TDrawObjectFontAttribute{};
+  if (list.Count() == 0) throw rtl::ESettingsError("設定ファイルがありません。");
+  int i = list.FindName(key);
+  if (i < 0) return;
+  TKstring tokens;
+  tokens.SetText(list.ValueFromIndex(i));
+  Size = TKstring::StrToIntEx(tokens.NextQuoted());
+  Align = TKstring::StrToIntEx(tokens.NextQuoted());
+  FontName = tokens.NextQuoted();
+  Color = TKstring::HexToIntEx(tokens.NextQuoted());
+  LineCode = TKstring::StrToIntEx(tokens.NextQuoted());
+}
+
+void TDrawObjectFontAttribute::ToFontCL(TFontCL& font) const {
+  font.Name = FontName;
+  font.Size = Size;
+  font.Align = Align;
+  font.Color = Color;
+  font.Bold = false;
+  font.LineWidth = LineCodeWidth(LineCode);
+  font.DashMask = LineCodeDashMask(LineCode);
+  font.PenMode = 4;
+}
+
+void GetFontForDrawObject(const TExtStringList& fonts, const TExtStringList& drawObjectFonts, const std::string& key,
+                          TFontCL& font) {
+  if (fonts.Count() == 0 && drawObjectFonts.Count() == 0) throw rtl::ESettingsError("設定ファイルがありません。");
+  if (fonts.Count() > 0 && fonts.FindName(key) >= 0) {
+    ReadFontCL(fonts, font, key);
+    return;
+  }
+  TDrawObjectFontAttribute attribute;
+  attribute.ReadFont(drawObjectFonts, key);
+  attribute.ToFontCL(font);
+}

@@ -1,0 +1,11 @@
+// A summary data table frame.
+#pragma once
+
+#include <string>
+
+#include "prf/src/Attribute/Data/DataGridFrameAttribute.h"
+
+class TSoukatsuDataFrameAttribute : public TDataGridFrameAttribute {
+public:
+  void LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& section, TPrfTreeIni* c) override;
+};

@@ -1,0 +1,26 @@
+#include "prf/src/Attribute/Graph/HorizonKijiAttribute.h"
+
+#include "prf/src/Attribute/Custom/AttributeValues.h"
+
+void THorizonKijiAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
+  BeginLoad(a, b, c);
+  Cascade(a, b, c, "HorizonGraph Attribute");
+}
+
+void THorizonKijiAttribute::ApplyKeys(const TExtStringList& list) {
+  THorizonKijiKeys& k = Kiji;
+  k.Visible = list.ReadBool("Kiji.Visible", k.Visible);
+  k.Height = list.ReadFloat("Kiji.Height", k.Height);
+  k.TitleWidth = list.ReadFloat("Kiji.TitleWidth", k.TitleWidth);
+  k.HnrFlg = list.ReadInteger("Kiji.HnrFlg", k.HnrFlg);
+  k.KikDirection = list.ReadInteger("Kiji.KikDirection", k.KikDirection);
+  k.OptKKJFlg = list.ReadBool("Kiji.OptKKJFlg", k.OptKKJFlg);
+  k.KijiFlg = list.ReadBool("Kiji.KijiFlg", k.KijiFlg);
+  k.KijiTitle = ReadStoredText(list, "Kiji.KijiTitle", k.KijiTitle);
+  k.KijiText = ReadStoredText(list, "Kiji.KijiText", k.KijiText);
+  k.IsMeshWidth = list.ReadBool("Kiji.IsMeshWidth", k.IsMeshWidth);
+  k.KijiTitleTopLineFlg = list.ReadBool("Kiji.KijiTitleTopLineFlg", k.KijiTitleTopLineFlg);
+  k.KijiTitleRightLineFlg = list.ReadBool("Kiji.KijiTitleRightLineFlg", k.KijiTitleRightLineFlg);
+  k.KijiTitleTopLineWidth = list.ReadInteger("Kiji.KijiTitleTopLineWidth", k.KijiTitleTopLineWidth);
+  k.KijiTitleRightLineWidth = list.ReadInteger("Kiji.KijiTitleRightLineWidth", k.KijiTitleRightLineWidth);
+}

@@ -1,0 +1,12 @@
+// A header frame of a page layout, read from "HeaderFrame Attribute<suffix>".
+#pragma once
+
+#include <string>
+
+#include "prf/src/Attribute/Custom/CustomPrfAttribute.h"
+
+class THeaderFrameAttribute : public TCustomPrfAttribute {
+public:
+  void LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) override { LoadSection(a, b, "", c); }
+  void LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c);
+};
