@@ -1,13 +1,13 @@
 #include "host/app/HostRun.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "host/app/HostFolder.h"
@@ -69,7 +69,7 @@ void PrintJob(const HostOptions& o, std::FILE* err) {
   PreparedData data = PrepareHostFolder(folder.Path(), settings, o.dataSet, OutsideLibraries());
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
   WriteHostChoice(data.dataDir, data.dataFile, rtl::Utf8ToCp932(code));
-  ProcessEngine() = DataEngine();
+  ProcessEngine() = DataEngine();  // no data set open from an earlier job
   {
     PluginLibrary library(o.plugin);  // unloaded before the host folder goes
     TPrfExports& prf = library.Create();
@@ -79,7 +79,6 @@ void PrintJob(const HostOptions& o, std::FILE* err) {
     Progress progress(static_cast<int>(sheets.size()), err);
     PrintSheets(prf, sheets, *output, progress);
   }
-  ProcessEngine() = DataEngine();
   files.Commit();
 }
 

@@ -201,6 +201,14 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   EXPECT_EQ(PdfPageSizes(pdf).size(), 4u);
 }
 
+TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {
+  fs::copy(fs::path(DataSet()).parent_path(), dir_ / "loose");
+  const std::string pdf = dir_ / "out/loose.pdf";
+  Outcome r = Print({"-o", pdf}, LQN_TEST_PRF, dir_ / "loose/earthwork.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(Command("pdftotext '" + pdf + "' -").find("page 2 sheet 1 items 5"), std::string::npos);
+}
+
 TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
   dir_.Write("notalib.so", "not a library");
   dir_.Write("out/taken.pdf/keep");
