@@ -23,7 +23,9 @@ public:
   void LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) override { Load(a, b, "", c); }
   void Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c);
 
-  void AddOnCreateRyakuzu(TAttributeCreateEvent<TRyakuzuAttribute> handler) { onCreateRyakuzu_.Add(std::move(handler)); }
+  void AddOnCreateRyakuzu(TAttributeCreateEvent<TRyakuzuAttribute> handler) {
+    onCreateRyakuzu_.Add(std::move(handler));
+  }
 
   // nullptr before the first load.
   const TRyakuzuAttribute* Ryakuzu() const { return ryakuzu_.get(); }

@@ -20,6 +20,7 @@ TEST(KshTableFrameAttribute, EntriesFollowTheGridUnlessALayerGivesThem) {
       {"ColCount=2\nRowCount=3\nKshCount=4", "Visible=True", 2, 3, 6},
       {"ColCount=2\nRowCount=3", "KshCount=4", 2, 3, 4},
       {"", "", 1, 1, 1},
+      {"", "ColCount=100000\nRowCount=100000", 100000, 100000, 2147483647},
   };
   for (const Case& c : cases) {
     TAttributeLayers layers("", "[KshTableFrame Attribute 0 0]\n" + c.plugin + "\n",
