@@ -1,6 +1,7 @@
 #include "prf/src/Attribute/HeaderAttribute.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/desktop/MessageBox.h"
 #include "platform/rtl/Errors.h"

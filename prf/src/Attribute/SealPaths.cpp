@@ -32,11 +32,9 @@ bool IsBelow(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-std::string SealRegisterFolder() { return ExeFolder() + "EInkan\\"; }
-
 std::string SealFileInRegister(std::string_view fileName) {
   if (fileName.empty()) return {};
-  const fs::path folder = Resolved(ExeFolder() + "EInkan");
+  const fs::path folder = Resolved(ExeFolder() + "EInkan\\");
   const fs::path file = Resolved(fileName);
   if (folder.empty() || file.empty() || !IsBelow(file, folder)) return {};
   return std::string(fileName);

@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-// The seal register's folder: "EInkan\" below the host executable's folder.
-std::string SealRegisterFolder();
-
-// fileName when it lies inside the seal register's folder once letter case,
-// "." and ".." and symbolic links are resolved; empty otherwise.
+// fileName when it lies inside the seal register's folder ("EInkan\" below
+// the host executable's folder) once letter case, "." and ".." and symbolic
+// links are resolved; empty otherwise.
 std::string SealFileInRegister(std::string_view fileName);
 
 // Raises a settings error when identifier holds "..", "\", "/" or ":".
