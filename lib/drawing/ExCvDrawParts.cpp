@@ -11,6 +11,7 @@
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/LumbraMgr.h"
 #include "lib/drawing/MarkerDef.h"
+#include "lib/drawing/Ryakuzu.h"
 #include "lib/drawing/Spline.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/AtomicFile.h"
@@ -365,14 +366,35 @@ void TExCvDrawParts::RecordFigure(const std::string& fileName, double x1, double
   if (!rtl::FileExists(fileName)) return;
   double zoom = Zoom;
   int32_t unit = UnitKind;
-  // Sketch (kind 0) and structure drawing (kind 1) files have readers of their own.
+  // Kinds: 0 sketch, 1 structure drawing, 2 page drawing, others pictures.
   int kind = !HasExtension(fileName) ? 4 : LumbraViewerKind(fileName);
-  if (kind == 2)
+  if (kind == 0) {
+    TRKZ sketch;
+    sketch.SetItemColors(FigureItemColors);
+    RecordSketch(sketch, fileName, x1, y1, x2, y2);
+  } else if (kind == 1) {
+    TKOZ structure;
+    RecordSketch(structure, fileName, x1, y1, x2, y2);
+  } else if (kind == 2) {
     RecordPageDrawing(fileName, x1, y1, x2, y2);
-  else if (kind > 2)
+  } else {
     RecordPicture(fileName, x1, y1, x2, y2);
+  }
   SetZoom(zoom);
   SetUnit(unit);
+}
+
+void TExCvDrawParts::RecordSketch(TRKZ& reader, const std::string& fileName, double x1, double y1, double x2,
+                                  double y2) {
+  const rtl::gfx::Rect box = DeviceRect(x1, y1, x2, y2);
+  rtl::TStringList lines;
+  int32_t width = 0, height = 0;
+  reader.LoadFiles(WithoutExtension(fileName), lines, width, height);
+  reader.SetRecords(lines, width, height);
+  reader.SetFitToContents(FigureFitToContents);
+  reader.ColorMode = FigureColorMode;
+  reader.SetTarget(*this, 0, box.left, box.top, box.right, box.bottom);
+  reader.Draw();
 }
 
 void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, double y1, double x2,
