@@ -1,6 +1,7 @@
 #include "lib/drawing/ExCvDrawParts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,18 @@ std::string WithoutExtension(const std::string& fileName) {
 
 }  // namespace
 
+bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records) {
+  records.Clear();
+  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
+  if (!bytes) return false;
+  rtl::TStringList lines;
+  lines.SetText(*bytes);
+  if (lines.Count() < 4) return false;
+  const int count = std::atoi(lines[3].c_str());
+  for (int i = 4; i < lines.Count() && i < 4 + count; ++i) records.Add(lines[i]);
+  return true;
+}
+
 void TExCvDrawParts::UpdateScales() {
   TExtCanvas::UpdateScales();
   RecordScaleX = RecordUnitX * PaperZoom * Zoom;
@@ -84,7 +97,7 @@ void TExCvDrawParts::TextOut(std::span<const double> values, const std::string& 
   TextFont.Name = LogFont.face;
   // The height in record units, whatever the resolution of the bound device.
   double height = ScaleY > 0 ? FontHeight / ScaleY * RecordScaleY : 0;
-  TextFont.Height = -static_cast<int32_t>(std::floor(height + 1e-6));
+  TextFont.Height = -static_cast<int32_t>(std::clamp(std::floor(height + 1e-6), 0.0, double(INT32_MAX)));
   TextFont.Size = 0;
   RecordWriter.LiterMode = LiterDraw;
   RecordWriter.TextAngle = Angle * kPi / 1800;
@@ -399,15 +412,9 @@ void TExCvDrawParts::RecordSketch(TRKZ& reader, const std::string& fileName, dou
 
 void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, double y1, double x2,
                                        double y2) {
-  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
-  if (!bytes) return;
-  rtl::TStringList lines;
-  lines.SetText(*bytes);
-  if (lines.Count() < 4) return;
-  int count = std::atoi(lines[3].c_str());
   TDrawParts holder;
+  if (!ReadPageDrawing(fileName, holder.Records)) return;
   holder.BindExtCanvas(*this, 0, 0, 0, 0, 0);
-  for (int i = 4; i < lines.Count() && i < 4 + count; ++i) holder.Records.Add(lines[i]);
   TDblPoint min{0, 0}, max{0, 0};
   holder.MeasureRecords(min, max);
   double ew = max.X - min.X, eh = max.Y - min.Y;

@@ -14,6 +14,11 @@
 
 class TRKZ;
 
+// The record lines of a page drawing file (Windows-form path): the count
+// given in its fourth line, at most the lines that follow; false when the
+// file cannot be read or has no count line.
+bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records);
+
 class TExCvDrawParts : public TExtCanvas {
 public:
   TExCvDrawParts() = default;
