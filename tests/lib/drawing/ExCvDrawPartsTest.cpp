@@ -459,6 +459,20 @@ TEST_F(ExCvDrawPartsTest, FailedSaveShowsTheDiskFullMessage) {
   ASSERT_EQ(rtl::desktop::MessageService::Instance().Shown().size(), 1u);
 }
 
+TEST_F(ExCvDrawPartsTest, FailedSaveRemovesEveryCopiedPicture) {
+  tmp.Write("a.bmp", "A");
+  tmp.Write("b.bmp", "B");
+  tmp.MakeDir("p1.PWX");  // the page drawing file cannot be written
+  Recorder r;
+  r.Begin(File("p1.PWX"));
+  r.canvas.RecordFigure(File("a.bmp"), 0, 0, 10, 10);
+  r.canvas.RecordFigure(File("b.bmp"), 0, 0, 10, 10);
+  ASSERT_TRUE(std::filesystem::exists(tmp / "p1/b.bmp"));
+  r.canvas.EndRecord();
+  EXPECT_FALSE(std::filesystem::exists(tmp / "p1"));
+  EXPECT_EQ(rtl::desktop::MessageService::Instance().Shown().size(), 1u);
+}
+
 TEST_F(ExCvDrawPartsTest, PictureThatCannotBeCopiedMarksTheDiskFull) {
   tmp.Write("a.bmp", "A");
   tmp.MakeDir("p1/a.bmp");
