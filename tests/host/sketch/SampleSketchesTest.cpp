@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/data/DataSetLoader.h"
 #include "host/sketch/SampleSketches.h"
 #include "lib/drawing/ExCvDrawParts.h"
 #include "lib/drawing/RkzDatEx.h"
@@ -54,6 +55,16 @@ TEST(SampleSketches, SketchesResolveBelowTheDataFolderAndDraw) {
         EXPECT_GE(p.x, 9);
         EXPECT_LE(p.x, 9 + 40 * 96 / 10 + 1);
       }
+  }
+}
+
+TEST(SampleSketches, SampleDataSetsNameSketchesThatExist) {
+  for (const char* set : {"earthwork.json", "pavement.json", "surface.json"}) {
+    SCOPED_TRACE(set);
+    const host::DataSet data = host::LoadDataSet((kSampleData / "K001" / set).string());
+    TRkzDat dat(rtl::FromLinuxPath(kSampleData.string()) + "\\", nullptr, "");
+    dat.LoadFile(data.Sketch);
+    EXPECT_TRUE(dat.SketchExists) << data.Sketch;
   }
 }
 
