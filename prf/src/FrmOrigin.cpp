@@ -24,11 +24,6 @@ int32_t HexDigitValue(std::string_view name) {
 
 }  // namespace
 
-std::string FormPageName(std::string_view code, int32_t n) {
-  rtl::Assert(n >= 0 && n <= 15, "Page number out of range (" + std::to_string(n) + ")");
-  return std::string(code) + "0123456789ABCDEF"[n];
-}
-
 TPrintAdjust ParsePrintAdjust(std::string_view text) {
   int pos = 1;
   TPrintAdjust adjust;

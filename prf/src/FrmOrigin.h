@@ -12,6 +12,7 @@
 
 #include "lib/foundation/ExtIniFiles.h"
 #include "lib/foundation/ExtStringList.h"
+#include "platform/rtl/Errors.h"
 
 class TPrfOrigin;
 
@@ -81,4 +82,7 @@ TPrintAdjust ParsePrintAdjust(std::string_view text);
 // a plug-in: the code and n as one upper-case hexadecimal digit, so pages 1
 // to 9 are "<code>1" to "<code>9" and page 10 is "<code>A". EAssertionFailed
 // outside 0 to 15.
-std::string FormPageName(std::string_view code, int32_t n);
+inline std::string FormPageName(std::string_view code, int32_t n) {
+  rtl::Assert(n >= 0 && n <= 15, "Page number out of range (" + std::to_string(n) + ")");
+  return std::string(code) + "0123456789ABCDEF"[n];
+}
