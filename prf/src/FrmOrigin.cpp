@@ -2,9 +2,6 @@
 
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/Tools.h"
-#include "platform/rtl/Errors.h"
-#include "platform/rtl/Format.h"
-#include "platform/rtl/StrUtils.h"
 #include "prf/src/PrfOrigin.h"
 
 namespace {

@@ -131,6 +131,15 @@ TEST_F(PrfOrigin, SmallHostOperations) {
   EXPECT_EQ(plugin.ForwardToObject(nullptr), 0);
 }
 
+TEST_F(PrfOrigin, CodeBeginningWithUNeedsAHostOfVersionThreeSevenOne) {
+  WriteSys("U21000.ini", kPluginIni);
+  ChoosePlugin("U2100");
+  TTestPlugin plugin("U2100");
+  ASSERT_FALSE(plugin.IsEmpty());
+  // The test program carries no file version: version 0.
+  EXPECT_FALSE(plugin.HostIsNewEnough());
+}
+
 TEST_F(PrfOrigin, UnloadingMarksPagesVisibleUnlessFormsAreSelected) {
   struct Case {
     const char* selection;
