@@ -1,0 +1,50 @@
+#include "plugins/LQN2100/Kokudo0.h"
+
+#include "lib/foundation/Tools.h"
+#include "platform/files/FileSystem.h"
+#include "platform/rtl/StrUtils.h"
+#include "prf/src/DGPrfInfoMessage.h"
+#include "prf/src/PrfFrmOrigin.h"
+#include "prf/src/PrtParts/UNReadWriteIniData.h"
+
+namespace {
+
+constexpr int32_t kLastPage = 15;
+
+}  // namespace
+
+TPrfDll::TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogClass,
+                 const TComOriginClass& commonDialogClass)
+    : TNewPrfOrigin(code, detailDialogClass, commonDialogClass) {
+  FormIds.Add("");
+  if (!IsEmpty()) AddFormPages();
+}
+
+void TPrfDll::AddFormPages() {
+  for (int32_t n = 1; n <= kLastPage; ++n) {
+    const std::string name = FormPageName(Code, n);
+    if (rtl::FileExists(SysFolder + name + ".ini") && !rtl::FileExists(UsrFolder + name + ".ini"))
+      ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name);
+    if (!rtl::FileExists(UsrFolder + name + ".ini")) return;
+    const std::string formId = rtl::Trim(ReadIniString(*this, "system", std::to_string(n), "", "FormID", "Form Information"));
+    if (formId.empty()) return;
+    FormIds.Add(formId);
+    if (formId == "Hyoushi")
+      AddForm(MakeFormPage<THyoushiForm>);
+    else
+      AddForm(MakeFormPage<TPrfFrmOrigin>);
+  }
+}
+
+void TPrfDll::DrawPage(int32_t page, int32_t sheet) {
+  TFrmOrigin* form = FindPage(page);
+  if (!form) return;
+  TPrfOrigin::DrawPage(page, sheet);
+  form->DrawSheet(sheet);
+  ShowPrfInfoMessage(*this);
+}
+
+int32_t TPrfDll::SheetCount(int32_t n) {
+  const auto* page = dynamic_cast<const TPrfFrmOrigin*>(FindPage(n));
+  return page ? page->SheetCount() : 0;
+}

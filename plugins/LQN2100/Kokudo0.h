@@ -1,0 +1,30 @@
+// The plug-in object of LQN2100: its form pages are the page settings files
+// the installation holds, one after the other from page 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/rtl/StringList.h"
+#include "prf/src/NewPrfOrigin.h"
+
+class TPrfDll : public TNewPrfOrigin {
+public:
+  // Adds the pages of a chosen object: for n = 1, 2, ... (at most 15) the
+  // user page file "<code><n>" (copied from the shipped one when it is
+  // missing) with a non-empty [Form Information] "FormID"; the first missing
+  // file or empty FormID ends the walk. "Hyoushi" makes the cover sheet.
+  TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogClass,
+          const TComOriginClass& commonDialogClass);
+
+  // The sheet set-up, the page's sheet, then the notice; nothing for a page
+  // that does not exist.
+  void DrawPage(int32_t page, int32_t sheet) override;
+  // 0 for a page that does not exist.
+  int32_t SheetCount(int32_t n) override;
+
+  rtl::TStringList FormIds;  // entry 0 empty, entry n the "FormID" of page n
+
+private:
+  void AddFormPages();
+};

@@ -1,0 +1,88 @@
+// A form page of a plug-in: one printable form, which is at the same time its
+// own user settings file "Yek\Prf3\Usr\<page name>.ini". It knows its paper,
+// the print adjustment of that paper and the sections of its pre-printed
+// overlay file "Yek\Prf3\Frm\<page name>.DAT".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "lib/foundation/ExtIniFiles.h"
+#include "lib/foundation/ExtStringList.h"
+#include "platform/rtl/Errors.h"
+
+class TPrfOrigin;
+
+// The print adjustment of a paper in form units.
+struct TPrintAdjust {
+  double Ratio = 1;
+  double X = 0;
+  double Y = -1;
+};
+
+class TFrmOrigin : public TExtIniFile {
+public:
+  // Opens the user copy of the page file `name`, copying the shipped one
+  // first when needed; the silent cancel when neither exists.
+  explicit TFrmOrigin(const std::string& name);
+  TFrmOrigin(const TFrmOrigin&) = delete;
+  TFrmOrigin& operator=(const TFrmOrigin&) = delete;
+
+  // PageSettings and the print adjustment of the page's paper.
+  virtual void LoadPageSettings();
+  // Draws one sheet of the page.
+  virtual void DrawSheet(int32_t sheet) = 0;
+  // Draws the overlay section "[Form <p>]" ("[Form <p>_<suffix>]" with a
+  // suffix), letter case ignored; nothing when the section is absent.
+  virtual void DrawOverlaySection(const std::string& suffix);
+
+  // "Form " + the paper code.
+  std::string FormSection() const;
+  // "PaperOrgn" when not 0, else "PaperSize".
+  int32_t PaperCode() const;
+  double Magnify() const;
+  double HorzOfs() const;
+  double VertOfs() const;
+
+  TPrfOrigin* Plugin = nullptr;  // the owning plug-in object
+  int32_t PageNumber = 0;        // the last character of the page name as a hexadecimal digit
+  TExtStringList PageSettings;   // the section FormSection() of the page file
+  TExtStringList OverlayLines;   // the page's overlay file, when it exists
+  TPrintAdjust DefaultAdjust;    // the adjustment "100 0 0"
+  TPrintAdjust Adjust;           // the adjustment of the page's paper
+};
+
+// A page that receives the plug-in's shared attribute object.
+class TCommonPrfAttribute;
+class TNewFrmOrigin : public TFrmOrigin {
+public:
+  using TFrmOrigin::TFrmOrigin;
+
+  // The page keeps nothing of it here.
+  virtual void SetCommonAttribute(TCommonPrfAttribute& attribute);
+};
+
+// The class of a page: makes a page on a page name.
+using TFrmOriginClass = std::function<std::unique_ptr<TFrmOrigin>(const std::string& name)>;
+using TNewFrmOriginClass = std::function<std::unique_ptr<TNewFrmOrigin>(const std::string& name)>;
+
+template <typename TPage>
+std::unique_ptr<TPage> MakeFormPage(const std::string& name) {
+  return std::make_unique<TPage>(name);
+}
+
+// The print adjustment that "<percent> <x mm> <y mm>" gives; missing or
+// malformed numbers count as 0.
+TPrintAdjust ParsePrintAdjust(std::string_view text);
+
+// The name of the settings file of page n (0: the plug-in settings file) of
+// a plug-in: the code and n as one upper-case hexadecimal digit, so pages 1
+// to 9 are "<code>1" to "<code>9" and page 10 is "<code>A". EAssertionFailed
+// outside 0 to 15.
+inline std::string FormPageName(std::string_view code, int32_t n) {
+  rtl::Assert(n >= 0 && n <= 15, "Page number out of range (" + std::to_string(n) + ")");
+  return std::string(code) + "0123456789ABCDEF"[n];
+}

@@ -1,0 +1,220 @@
+// The plug-in library as a host sees it: loaded with dlopen from a host
+// folder, driven through CreatePrf's object, unloaded with dlclose.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+
+#include "lib/foundation/ExtIniFiles.h"
+#include "prf/src/PrfExports.h"
+#include "tests/support/PluginHost.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// The library's process-wide caches (fonts, the font measuring surface) live
+// until it is unloaded, and after dlclose nothing points at them any more:
+// what loading allocates is not counted as leaked.
+struct LoadTimeAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler disabler;
+#endif
+};
+
+namespace fs = std::filesystem;
+
+class LQN2100 : public PluginHost {
+protected:
+  void TearDown() override {
+    Unload();
+    PluginHost::TearDown();
+  }
+
+  // Loads the library and returns what CreatePrf gives.
+  TPrfExports* Load() {
+    const LoadTimeAllocations exempt;
+    handle_ = dlopen(LQN2100_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    EXPECT_NE(handle_, nullptr) << dlerror();
+    if (!handle_) return nullptr;
+    create_ = reinterpret_cast<TPrfExports* (*)()>(dlsym(handle_, "CreatePrf"));
+    EXPECT_NE(create_, nullptr);
+    return create_ ? create_() : nullptr;
+  }
+  void Unload() {
+    if (handle_) dlclose(handle_);
+    handle_ = nullptr;
+    ASSERT_EQ(dlopen(LQN2100_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stayed loaded";
+  }
+
+  // The shipped settings of the plug-in, installed as a host installs them.
+  void InstallShippedSettings() const {
+    fs::copy(LQN2100_SETTINGS, host_.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  void WritePluginSettings() const { WriteSys("LQN21000.ini", "[Pref Information]\r\nName=出来形管理図表\r\n"); }
+  static std::string Page(const char* formId) { return std::string("[Form Information]\r\nFormID=") + formId + "\r\n"; }
+  // The class of page n.
+  static std::string PageClass(TPrfExports& plugin, int32_t n) {
+    TExtIniFile* page = plugin.GetPageIni(n);
+    return page ? typeid(*page).name() : "";
+  }
+
+  void* handle_ = nullptr;
+  TPrfExports* (*create_)() = nullptr;
+};
+
+TEST_F(LQN2100, EmptyObjectUnlessTheHostChoseExactlyThisCode) {
+  InstallShippedSettings();
+  for (const char* chosen : {"", "LQN2000", "lqn2100"}) {
+    if (*chosen) ChoosePlugin(chosen);
+    const std::string before = SettingsSnapshot();
+    TPrfExports* plugin = Load();
+    ASSERT_NE(plugin, nullptr) << chosen;
+    EXPECT_EQ(plugin->PageCount(), 0);
+    EXPECT_EQ(plugin->GetPageIni(0), nullptr);
+    EXPECT_EQ(plugin->SheetCount(1), 0);
+    Unload();
+    EXPECT_EQ(SettingsSnapshot(), before) << chosen;
+    EXPECT_FALSE(fs::exists(host_ / "Yek/Prf3/Usr")) << chosen;
+  }
+}
+
+TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndOnePage) {
+  InstallShippedSettings();
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  ASSERT_EQ(plugin->PageCount(), 2);
+  EXPECT_EQ(PageClass(*plugin, 1), "12THyoushiForm");
+  EXPECT_EQ(PageClass(*plugin, 2), "13TPrfFrmOrigin");
+  EXPECT_EQ(plugin->GetPageIni(0)->ReadString("Pref Information", "Name", ""), "出来形管理図表");
+  EXPECT_EQ(plugin->GetPaperCode(1), 4);
+  for (const char* name : {"LQN21000.ini", "LQN21001.ini", "LQN21002.ini"}) EXPECT_TRUE(UsrExists(name)) << name;
+}
+
+TEST_F(LQN2100, CreatePrfGivesTheSameObjectEveryTime) {
+  WritePluginSettings();
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_EQ(create_(), plugin);
+}
+
+TEST_F(LQN2100, PageWalkStopsAtTheFirstMissingFile) {
+  WritePluginSettings();
+  WriteSys("LQN21001.ini", Page("$A"));
+  WriteSys("LQN21002.ini", Page("$B"));
+  WriteSys("LQN21004.ini", Page("$D"));
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_EQ(plugin->PageCount(), 2);
+  EXPECT_FALSE(UsrExists("LQN21004.ini"));
+}
+
+TEST_F(LQN2100, EmptyFormIdEndsTheWalk) {
+  WritePluginSettings();
+  WriteSys("LQN21001.ini", Page("$A"));
+  WriteUsr("LQN21002.ini", Page("$  "));
+  WriteSys("LQN21003.ini", Page("$C"));
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_EQ(plugin->PageCount(), 1);
+  EXPECT_FALSE(UsrExists("LQN21003.ini"));
+}
+
+TEST_F(LQN2100, OnlyHyoushiInItsOwnCaseMakesTheCoverSheet) {
+  WritePluginSettings();
+  WriteSys("LQN21001.ini", Page("$Hyoushi"));
+  WriteSys("LQN21002.ini", Page("$hyoushi"));
+  WriteSys("LQN21003.ini", Page("Hyoushi"));
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  ASSERT_EQ(plugin->PageCount(), 3);
+  EXPECT_EQ(PageClass(*plugin, 1), "12THyoushiForm");
+  EXPECT_EQ(PageClass(*plugin, 2), "13TPrfFrmOrigin");
+  EXPECT_EQ(PageClass(*plugin, 3), "13TPrfFrmOrigin");
+}
+
+TEST_F(LQN2100, ShippedPageIsCopiedButAUserCopyIsKept) {
+  WritePluginSettings();
+  WriteSys("LQN21001.ini", Page("$Hyoushi"));
+  WriteSys("LQN21002.ini", Page("$Hyoushi"));
+  fs::last_write_time(host_ / Sys("LQN21002.ini"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  WriteUsr("LQN21002.ini", Page("$Mine"));
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  ASSERT_EQ(plugin->PageCount(), 2);
+  EXPECT_EQ(ReadUsr("LQN21001.ini"), Page("$Hyoushi"));
+  EXPECT_EQ(PageClass(*plugin, 2), "13TPrfFrmOrigin");
+  EXPECT_EQ(plugin->GetPageIni(2)->ReadString("Form Information", "FormID", ""), "$Mine");
+}
+
+TEST_F(LQN2100, TenAndMorePagesLoad) {
+  WritePluginSettings();
+  for (const char* n : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B"})
+    WriteSys(std::string("LQN2100") + n + ".ini", Page("$P"));
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  ASSERT_EQ(plugin->PageCount(), 11);
+  EXPECT_EQ(rtl::ExtractFileName(plugin->GetPageIni(10)->FileName()), "LQN2100A.ini");
+}
+
+TEST_F(LQN2100, PageNumbersFromTheHostAreChecked) {
+  WritePluginSettings();
+  WriteSys("LQN21001.ini", Page("$A") + "PaperSize=9\r\n");
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_NE(plugin->GetPageIni(0), nullptr);
+  EXPECT_EQ(plugin->GetPaperCode(1), 9);
+  for (int32_t n : {-1, 2, 1000}) {
+    EXPECT_EQ(plugin->GetPageIni(n), nullptr) << n;
+    EXPECT_EQ(plugin->GetPaperCode(n), 0) << n;
+    EXPECT_EQ(plugin->SheetCount(n), 0) << n;
+    EXPECT_NO_THROW(plugin->DrawPage(n, 1)) << n;
+  }
+}
+
+TEST_F(LQN2100, UnloadingMarksEveryPageVisible) {
+  WritePluginSettings();
+  WriteSys("LQN21001.ini", Page("$A") + "Visible=False\r\n");
+  WriteSys("LQN21002.ini", Page("$B"));
+  ChoosePlugin("LQN2100");
+  ASSERT_NE(Load(), nullptr);
+  Unload();
+  for (const char* name : {"LQN21001.ini", "LQN21002.ini"}) {
+    TExtIniFile page(host_.Win() + "Yek\\Prf3\\Usr\\" + name);
+    EXPECT_EQ(page.ReadString("Form Information", "Visible", ""), "True") << name;
+  }
+}
+
+TEST_F(LQN2100, FailureWhileLoadingLeavesNoObject) {
+  ChoosePlugin("LQN2100");
+  EXPECT_EQ(Load(), nullptr);
+}
+
+TEST_F(LQN2100, MigrationScriptRunsOnceEvenWithABadLine) {
+  WritePluginSettings();
+  WriteSys("LQN21001.ini", Page("$A") + "PaperSize=67\r\n");
+  WriteUsr("LQN21001.ini", Page("$A") + "PaperSize=9\r\n");
+  host_.Write("Yek/Prf3/Def/LQN2100.ini",
+              "[SameValueIni]\r\n1.Form Information.PaperSize=9\r\n[MoveKey]\r\n1.Form Information.FormID=x\r\n");
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_EQ(plugin->GetPaperCode(1), 67);
+  EXPECT_FALSE(fs::exists(host_ / "Yek/Prf3/Def/LQN2100.ini"));
+  Unload();
+  EXPECT_NE(Load(), nullptr);
+}
+
+}  // namespace
