@@ -308,6 +308,36 @@ TEST_F(PrfOriginDraw, ASketchSizeStepOutsideTheTableIsASettingsError) {
   plugin->EndPage();
 }
 
+TEST_F(PrfOriginDraw, ASheetOutsideBeginPageAndEndPageIsRefused) {
+  auto plugin = LoadedPlugin();
+  EXPECT_THROW(plugin->DrawPage(1, 1), rtl::EAssertionFailed);
+  plugin->DrawPage(2, 1);
+  EXPECT_EQ(plugin->CurrentPage, 2);
+}
+
+TEST_F(PrfOriginDraw, AnEmptyObjectDrawsAndWritesNothing) {
+  rtl::TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("Software\\Varlo\\" + rtl::HostExeName() + "\\Preview", true));
+  registry.WriteString("PrfCode", "lqn2100");
+  TFramePlugin plugin;
+  ASSERT_TRUE(plugin.IsEmpty());
+  TRecordingDevice screen(rtl::gfx::ScreenCaps(1000, 1000, 96));
+  TDeviceContext dc(screen);
+  const std::string data = WriteDataSet("set.json", 1, 1);
+  plugin.OpenData(data);
+  plugin.SaveDataSettings();
+  plugin.LoadSettings();
+  plugin.BeginPage(&dc, 1, 1);
+  plugin.DrawPage(1, 1);
+  EXPECT_FALSE(plugin.IsPrinting());
+  plugin.EndPage();
+  plugin.DrawPageInto(1, 1, "", host_.Win() + "sheet.PWX");
+  EXPECT_TRUE(screen.Records().empty());
+  EXPECT_FALSE(std::filesystem::exists(host_ / "sheet.PWX"));
+  EXPECT_FALSE(std::filesystem::exists(host_ / "Sets/set.INI"));
+  EXPECT_FALSE(std::filesystem::exists(host_ / "Yek/Prf3/Usr"));
+}
+
 class PrfInfoNotice : public FrameHost {
 protected:
   void SetUp() override {
