@@ -1,7 +1,6 @@
 // The plug-in object's sheet set-up: binding the drawing canvas to the host's
 // device, the zoom and origin of a page's sheet, recording a sheet into a
 // page drawing file, and the overlay and sketch services of the drawers.
-#include <cmath>
 #include <iterator>
 
 #include "lib/drawing/DrawTools.h"

@@ -104,7 +104,6 @@ void TPrfOrigin::OpenData(const std::string& fileName) {
   DataFileName = fileName;
   OpenDataFile(fileName);
   SketchRef->LoadFile(GetSketchFolder());
-  DataIni.reset();
   DataIni = std::make_unique<TExtIniFile>(DataSettingsFileName(fileName));
 
   TComLists& lists = ComLists();
