@@ -182,10 +182,14 @@ void TPrfOrigin::DrawSketch(double left, double top, double right, double bottom
     top = cy - halfHeight;
     bottom = cy + halfHeight;
   }
-  if (DrawCanvas->Recording)
+  if (DrawCanvas->Recording) {
+    DrawCanvas->FigureFitToContents = fitToContents;
+    DrawCanvas->FigureColorMode = colorMode;
+    DrawCanvas->FigureItemColors = &SketchColors;
     DrawCanvas->RecordFigure(SketchRef->SketchFileName, left, top, right, bottom);
-  else
+  } else {
     SketchRef->Draw(*DrawCanvas, left, top, right, bottom);
+  }
   DrawCanvas->ResetFont();
   DrawCanvas->SetUnit(1);
   DrawCanvas->SetZoom(zoom);
