@@ -40,7 +40,9 @@ void TPageAttribute::LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std::stri
 }
 
 void TPageAttribute::LoadFrames(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c) {
-  auto withSuffix = [&](auto& frame, const std::string&, int n) { frame.LoadSection(a, b, suffix + SectionNumber(n), c); };
+  auto withSuffix = [&](auto& frame, const std::string&, int n) {
+    frame.LoadSection(a, b, suffix + SectionNumber(n), c);
+  };
   auto bySection = [&](auto& frame, const std::string& section, int) { frame.LoadSection(a, b, section, c); };
   auto loadWithSuffix = [&](auto& frame, const std::string&, int n) { frame.Load(a, b, suffix + SectionNumber(n), c); };
   LoadKind(headerFrames_, a, b, c, "HeaderFrame Attribute", suffix, withSuffix);

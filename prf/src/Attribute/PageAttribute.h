@@ -24,6 +24,9 @@
 #include "prf/src/Attribute/SKmkTable/SKmkTableFrameAttribute.h"
 #include "prf/src/Attribute/UnitFrameAttribute.h"
 
+// The announcement that a layout has loaded, once per data frame with its index.
+using TDataFrameLoadEvent = TEventList<int, TDataFrameAttribute&>::THandler;
+
 class TPageAttribute : public TCustomPrfAttribute {
 public:
   // Item columns and survey-point rows of one sheet of this layout.
@@ -50,7 +53,9 @@ public:
   const TOneKmkAttribute& OneKmk() const { return oneKmk_; }
   const TPDObjectAttribute& PDObject() const { return pdObject_; }
 
-  void AddOnCreateHeaderFrame(TAttributeCreateEvent<THeaderFrameAttribute> h) { headerFrames_.AddOnCreate(std::move(h)); }
+  void AddOnCreateHeaderFrame(TAttributeCreateEvent<THeaderFrameAttribute> h) {
+    headerFrames_.AddOnCreate(std::move(h));
+  }
   void AddOnCreateDataFrame(TAttributeCreateEvent<TDataFrameAttribute> h) { dataFrames_.AddOnCreate(std::move(h)); }
   void AddOnCreateSoukatsuDataFrame(TAttributeCreateEvent<TSoukatsuDataFrameAttribute> h) {
     soukatsuDataFrames_.AddOnCreate(std::move(h));
@@ -59,7 +64,9 @@ public:
   void AddOnCreateHistogramFrame(TAttributeCreateEvent<THistogramFrameAttribute> h) {
     histogramFrames_.AddOnCreate(std::move(h));
   }
-  void AddOnCreateRyakuzuFrame(TAttributeCreateEvent<TRyakuzuFrameAttribute> h) { ryakuzuFrames_.AddOnCreate(std::move(h)); }
+  void AddOnCreateRyakuzuFrame(TAttributeCreateEvent<TRyakuzuFrameAttribute> h) {
+    ryakuzuFrames_.AddOnCreate(std::move(h));
+  }
   void AddOnCreateKshTableFrame(TAttributeCreateEvent<TKshTableFrameAttribute> h) {
     kshTableFrames_.AddOnCreate(std::move(h));
   }
@@ -73,7 +80,9 @@ public:
     graphHanreiFrames_.AddOnCreate(std::move(h));
   }
   void AddOnCreateInkanFrame(TAttributeCreateEvent<TInkanFrameAttribute> h) { inkanFrames_.AddOnCreate(std::move(h)); }
-  void AddOnCreateEInkanFrame(TAttributeCreateEvent<TEInkanFrameAttribute> h) { einkanFrames_.AddOnCreate(std::move(h)); }
+  void AddOnCreateEInkanFrame(TAttributeCreateEvent<TEInkanFrameAttribute> h) {
+    einkanFrames_.AddOnCreate(std::move(h));
+  }
   void AddOnCreateUnitFrame(TAttributeCreateEvent<TUnitFrameAttribute> h) { unitFrames_.AddOnCreate(std::move(h)); }
   void AddOnCreateOneKmk(TAttributeCreateEvent<TOneKmkAttribute> h) { onReadOneKmk_.Add(std::move(h)); }
   void AddOnCreatePDObject(TAttributeCreateEvent<TPDObjectAttribute> h) { onReadPDObject_.Add(std::move(h)); }
@@ -90,8 +99,7 @@ public:
   void AddOnClearInkanFrames(TClearEvent h) { inkanFrames_.AddOnClear(std::move(h)); }
   void AddOnClearEInkanFrames(TClearEvent h) { einkanFrames_.AddOnClear(std::move(h)); }
   void AddOnClearUnitFrames(TClearEvent h) { unitFrames_.AddOnClear(std::move(h)); }
-  // Announced for every data frame, with its index, once the layout has loaded.
-  void AddOnLoadDataFrame(TEventList<int, TDataFrameAttribute&>::THandler h) { onLoadDataFrame_.Add(std::move(h)); }
+  void AddOnLoadDataFrame(TDataFrameLoadEvent h) { onLoadDataFrame_.Add(std::move(h)); }
 
 protected:
   void ApplyKeys(const TExtStringList& list) override;

@@ -17,7 +17,7 @@ inline constexpr std::array<std::string_view, 2> kCalcKikakuModeNames{"ckNumber"
 inline constexpr std::array<std::string_view, 3> kSaZeroPlusMinusNames{"stNone", "stAddAll", "stAddZeroOnly"};
 inline constexpr std::array<std::string_view, 3> kKikakuValueNames{"kvNormal", "kvMost", "kvMaxMin"};
 inline constexpr std::array<std::string_view, 4> kKikakuZeroFugoNames{"kzNone", "kzMinusZero", "kzPlusZero",
-                                                                     "kzPlusMinusZero"};
+                                                                      "kzPlusMinusZero"};
 inline constexpr std::array<std::string_view, 3> kNullModeNames{"nmNone", "nmLine", "nmString"};
 inline constexpr std::array<std::string_view, 2> kSKmkSktModeNames{"smSokuten", "smKoumoku"};
 inline constexpr std::array<std::string_view, 2> kCalMethodNames{"cmNormal", "cmSaMatch"};

@@ -1,9 +1,9 @@
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
-#include "platform/rtl/Errors.h"
-#include "platform/rtl/StrUtils.h"
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/PrfTreeIni.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/StrUtils.h"
 
 std::string ReadStoredText(const TExtStringList& list, std::string_view key, std::string_view def) {
   int i = list.FindName(key);

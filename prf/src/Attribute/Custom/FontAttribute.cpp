@@ -7,11 +7,16 @@ int32_t LineCodeWidth(int lineCode) { return lineCode % 10 % 4; }
 
 int32_t LineCodeDashMask(int lineCode) {
   switch (lineCode / 10) {
-    case 2: return static_cast<int32_t>(0xFF00FF00u);
-    case 3: return static_cast<int32_t>(0xF0F0F0F0u);
-    case 4: return static_cast<int32_t>(0xFE38FE38u);
-    case 5: return static_cast<int32_t>(0xF888F888u);
-    default: return -1;
+    case 2:
+      return static_cast<int32_t>(0xFF00FF00u);
+    case 3:
+      return static_cast<int32_t>(0xF0F0F0F0u);
+    case 4:
+      return static_cast<int32_t>(0xFE38FE38u);
+    case 5:
+      return static_cast<int32_t>(0xF888F888u);
+    default:
+      return -1;
   }
 }
 

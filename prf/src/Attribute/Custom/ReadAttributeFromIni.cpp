@@ -38,8 +38,7 @@ void ReadAttributeHolds(TAttributeHoldList& holds, const rtl::TStringList& lines
       continue;
     }
     const size_t dot = prefix.find('.');
-    TAttributeHold& hold =
-        FindOrAddHold(holds, prefix.substr(0, dot), prefix.substr(dot + 1, prefix.size() - dot - 2));
+    TAttributeHold& hold = FindOrAddHold(holds, prefix.substr(0, dot), prefix.substr(dot + 1, prefix.size() - dot - 2));
     hold.DrawPriority = -1;
     for (int i = 0; i < rest.Count();) {
       const std::string& line = rest[i];
@@ -48,7 +47,8 @@ void ReadAttributeHolds(TAttributeHoldList& holds, const rtl::TStringList& lines
         continue;
       }
       const size_t eq = line.find('=', prefix.size());
-      const std::string key = line.substr(prefix.size(), eq == std::string::npos ? std::string::npos : eq - prefix.size());
+      const std::string key =
+          line.substr(prefix.size(), eq == std::string::npos ? std::string::npos : eq - prefix.size());
       const std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
       if (key == "DrawPriority")
         hold.DrawPriority = TKstring::StrToIntEx(value);

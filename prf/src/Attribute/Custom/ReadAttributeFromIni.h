@@ -10,10 +10,10 @@
 
 class TAttributeHold {
 public:
-  std::string ClassName;   // the type key that picks the object's drawer
+  std::string ClassName;  // the type key that picks the object's drawer
   std::string ObjectName;
-  int DrawPriority = -1;   // -1 when not given
-  TExtStringList Values;   // the object's own "key=value" lines
+  int DrawPriority = -1;  // -1 when not given
+  TExtStringList Values;  // the object's own "key=value" lines
 };
 
 using TAttributeHoldList = std::vector<std::unique_ptr<TAttributeHold>>;

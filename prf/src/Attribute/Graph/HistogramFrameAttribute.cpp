@@ -1,7 +1,6 @@
 #include "prf/src/Attribute/Graph/HistogramFrameAttribute.h"
 
-void THistogramFrameAttribute::LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix,
-                                           TPrfTreeIni* c) {
+void THistogramFrameAttribute::LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c) {
   BeginLoad(a, b, c);
   Cascade(a, b, c, "HistogramFrame Attribute" + suffix);
   if (!histogram_) histogram_ = std::make_unique<THorizonHistogramAttribute>();

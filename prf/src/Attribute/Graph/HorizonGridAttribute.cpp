@@ -9,11 +9,16 @@ void THorizonGridAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTr
 
 std::string THorizonGridAttribute::ValueTitle(int i) const {
   switch (i) {
-    case 0: return Grid.BikoTitle;
-    case 1: return Grid.SekTitle;
-    case 2: return Grid.JisTitle;
-    case 3: return Grid.SaTitle;
-    default: return std::string();
+    case 0:
+      return Grid.BikoTitle;
+    case 1:
+      return Grid.SekTitle;
+    case 2:
+      return Grid.JisTitle;
+    case 3:
+      return Grid.SaTitle;
+    default:
+      return std::string();
   }
 }
 

@@ -46,7 +46,8 @@ TEST(OneKmkAttribute, HoldersGatherKeysFromEveryLayer) {
 }
 
 TEST(OneKmkAttribute, BothLayoutsShowTheSameObjects) {
-  TAttributeLayers layers("", "", "[Page Attribute 0]\n[Page Attribute 1]\n[OneKmk Attribute]\nVisible=True\nBox.X.Left=1\n");
+  TAttributeLayers layers("", "",
+                          "[Page Attribute 0]\n[Page Attribute 1]\n[OneKmk Attribute]\nVisible=True\nBox.X.Left=1\n");
   TPrfAttribute form;
   form.LoadAttribute(layers.A(), layers.B(), layers.C());
   ASSERT_EQ(form.PageCount(), 2);

@@ -1,5 +1,3 @@
-#include "prf/src/Attribute/PageAttribute.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,13 +5,14 @@
 #include <vector>
 
 #include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/PageAttribute.h"
 #include "prf/src/Attribute/PrfAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
 
 namespace {
 
-const char* const kStems[] = {"HeaderFrame",    "DataFrame",         "SoukatsuDataFrame", "GraphFrame",
-                              "HistogramFrame", "RyakuzuFrame",      "KshTableFrame",     "SKmkTableFrame",
+const char* const kStems[] = {"HeaderFrame",     "DataFrame",        "SoukatsuDataFrame", "GraphFrame",
+                              "HistogramFrame",  "RyakuzuFrame",     "KshTableFrame",     "SKmkTableFrame",
                               "DataHanreiFrame", "GraphHanreiFrame", "InkanFrame",        "EInkanFrame",
                               "UnitFrame"};
 
@@ -178,8 +177,9 @@ TEST(PrfAttribute, LayoutsPresentInSomeLayer) {
 }
 
 TEST(PrfAttribute, AMissingFirstLayoutReadsTheSecondAtPositionZero) {
-  TAttributeLayers layers("", "", "[Page Attribute 1]\n[GraphFrame Attribute 1 0]\nVisible=True\n"
-                                  "[GraphFrame Attribute 0 0]\nVisible=True\n[GraphFrame Attribute 0 1]\nVisible=True\n");
+  TAttributeLayers layers("", "",
+                          "[Page Attribute 1]\n[GraphFrame Attribute 1 0]\nVisible=True\n"
+                          "[GraphFrame Attribute 0 0]\nVisible=True\n[GraphFrame Attribute 0 1]\nVisible=True\n");
   TPrfAttribute form;
   form.LoadAttribute(layers.A(), layers.B(), layers.C());
   ASSERT_EQ(form.PageCount(), 1);
@@ -248,9 +248,8 @@ TEST(PageAttribute, GraphFrameSubscribersComeBeforeTheFramesOwnAnnouncements) {
     page.AddOnCreateGraphFrame([&events, &page, name](TGraphFrameAttribute& frame) {
       events.push_back(name);
       EXPECT_EQ(page.GraphFrames().Count(), 1);
-      frame.AddOnCreateHorizonGraph([&events, name](THorizonGraphAttribute&) {
-        events.push_back(std::string(name) + " horizon");
-      });
+      frame.AddOnCreateHorizonGraph(
+          [&events, name](THorizonGraphAttribute&) { events.push_back(std::string(name) + " horizon"); });
     });
   page.LoadSection(layers.A(), layers.B(), " 0", layers.C());
   EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "first horizon", "second horizon"}));

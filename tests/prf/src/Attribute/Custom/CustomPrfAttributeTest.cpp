@@ -1,9 +1,8 @@
-#include "prf/src/Attribute/Custom/CustomPrfAttribute.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
+#include "prf/src/Attribute/Custom/CustomPrfAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
 
 namespace {
@@ -57,7 +56,8 @@ TEST(Cascade, EachStepOverridesTheOnesBefore) {
     int number;
   } cases[] = {
       {"", "[Ksh Default Attribute]\nProbe Attribute.Number=2\n", "", 2},
-      {"", "[Ksh Default Attribute]\nProbe Attribute.Number=2\n", "[Ksh Default Attribute]\nProbe Attribute.Number=3\n", 3},
+      {"", "[Ksh Default Attribute]\nProbe Attribute.Number=2\n", "[Ksh Default Attribute]\nProbe Attribute.Number=3\n",
+       3},
       {"[LQN21000 Probe Attribute]\nNumber=4\n", "", "[Ksh Default Attribute]\nProbe Attribute.Number=3\n", 4},
       {"[LQN21000 Probe Attribute]\nNumber=4\n[LQN21003 Probe Attribute]\nNumber=5\n", "", "", 5},
       {"[LQN21003 Probe Attribute]\nNumber=5\n", "[Probe Attribute]\nNumber=6\n", "", 6},
@@ -149,8 +149,8 @@ TEST(ExtractPrefixed, TakesTheLinesOfTheSectionWithoutItsPrefix) {
 TEST(ExtractPrefixed, TakesOnlyKeysOfThatExactSection) {
   TExtStringList list;
   for (const char* line : {"GraphFrame Attribute 0 1.Visible=True", "GraphFrame Attribute 0 10.Visible=False",
-                           "GraphFrame Attribute 0 1X=1", "graphframe attribute 0 1.Left=2", "X=GraphFrame Attribute 0 1.",
-                           "GraphFrame Attribute 0 1.Top=3"})
+                           "GraphFrame Attribute 0 1X=1", "graphframe attribute 0 1.Left=2",
+                           "X=GraphFrame Attribute 0 1.", "GraphFrame Attribute 0 1.Top=3"})
     list.Add(line);
   auto result = TCustomPrfAttribute::ExtractPrefixed(&list, "GraphFrame Attribute 0 1");
   ASSERT_NE(result, nullptr);

@@ -1,8 +1,7 @@
-#include "prf/src/Attribute/Custom/FontAttribute.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/Custom/FontAttribute.h"
 #include "prf/src/Attribute/Custom/UNGetFontForDrawObject.h"
 
 namespace {
@@ -68,9 +67,8 @@ TEST(LineCodes, WidthAndDashMask) {
     int width;
     uint32_t mask;
   } cases[] = {
-      {13, 3, 0xFFFFFFFFu}, {14, 0, 0xFFFFFFFFu}, {21, 1, 0xFF00FF00u}, {32, 2, 0xF0F0F0F0u},
-      {41, 1, 0xFE38FE38u}, {51, 1, 0xF888F888u}, {0, 0, 0xFFFFFFFFu},  {61, 1, 0xFFFFFFFFu},
-      {101, 1, 0xFFFFFFFFu},
+      {13, 3, 0xFFFFFFFFu}, {14, 0, 0xFFFFFFFFu}, {21, 1, 0xFF00FF00u}, {32, 2, 0xF0F0F0F0u},  {41, 1, 0xFE38FE38u},
+      {51, 1, 0xF888F888u}, {0, 0, 0xFFFFFFFFu},  {61, 1, 0xFFFFFFFFu}, {101, 1, 0xFFFFFFFFu},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LineCodeWidth(c.code), c.width) << c.code;

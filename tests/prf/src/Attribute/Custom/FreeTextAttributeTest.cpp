@@ -1,7 +1,6 @@
-#include "prf/src/Attribute/Custom/FreeTextAttribute.h"
-
 #include <gtest/gtest.h>
 
+#include "prf/src/Attribute/Custom/FreeTextAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "prf/src/Attribute/Custom/KikakuAttribute.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/Custom/KikakuAttribute.h"
 #include "prf/src/Attribute/Custom/KikakuFukidashiAttribute.h"
 #include "prf/src/Attribute/Custom/NiniAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"

@@ -1,6 +1,6 @@
-#include "prf/src/Attribute/Custom/ReadAttributeFromIni.h"
-
 #include <gtest/gtest.h>
+
+#include "prf/src/Attribute/Custom/ReadAttributeFromIni.h"
 
 namespace {
 

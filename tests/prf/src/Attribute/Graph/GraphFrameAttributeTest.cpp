@@ -1,11 +1,10 @@
-#include "prf/src/Attribute/Graph/GraphFrameAttribute.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/Graph/GraphFrameAttribute.h"
 #include "prf/src/Attribute/PageAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
 
@@ -28,12 +27,10 @@ TEST(GraphFrameAttribute, AnnouncesItsChartsBeforeTheyLoad) {
                           "[VerticalGraph Attribute]\nVisible=True\n");
   TGraphFrameAttribute frame;
   std::vector<std::string> events;
-  frame.AddOnCreateHorizonGraph([&](THorizonGraphAttribute& graph) {
-    events.push_back(graph.Grp.Visible ? "horizon loaded" : "horizon");
-  });
-  frame.AddOnCreateVerticalGraph([&](TVerticalGraphAttribute& graph) {
-    events.push_back(graph.Keys.Visible ? "vertical loaded" : "vertical");
-  });
+  frame.AddOnCreateHorizonGraph(
+      [&](THorizonGraphAttribute& graph) { events.push_back(graph.Grp.Visible ? "horizon loaded" : "horizon"); });
+  frame.AddOnCreateVerticalGraph(
+      [&](TVerticalGraphAttribute& graph) { events.push_back(graph.Keys.Visible ? "vertical loaded" : "vertical"); });
   frame.LoadSection(layers.A(), layers.B(), " 0 0", layers.C());
   EXPECT_EQ(events, (std::vector<std::string>{"horizon", "vertical"}));
   ASSERT_NE(frame.HorizonGraph(), nullptr);
@@ -56,7 +53,8 @@ TEST(GraphFrameAttribute, TwoFramesShareTheChartSections) {
 }
 
 TEST(HorizonGraphAttribute, DefaultsAndCarriedKeys) {
-  TAttributeLayers layers("", "[HorizonGraph Attribute]\nGrp.MemCnt=9\nGrp.TitleParenthese=True\nGrp.OptMojiFlg=False\n",
+  TAttributeLayers layers("",
+                          "[HorizonGraph Attribute]\nGrp.MemCnt=9\nGrp.TitleParenthese=True\nGrp.OptMojiFlg=False\n",
                           "[HorizonGraph Attribute]\nGrp.MaxMjWid=2.5\nGrp.InputValueText=$値\n");
   THorizonGraphAttribute graph;
   graph.LoadAttribute(layers.A(), layers.B(), layers.C());
@@ -88,7 +86,8 @@ TEST(HorizonGraphAttribute, ScaleTitleLines) {
     graph.LoadAttribute(layers.A(), layers.B(), layers.C());
     EXPECT_EQ(graph.Grp.ScaleTitle, c.lines) << c.value;
   }
-  TAttributeLayers kept("", "[HorizonGraph Attribute]\nGrp.ScaleTitle=$前\n", "[HorizonGraph Attribute]\nGrp.MemCnt=1\n");
+  TAttributeLayers kept("", "[HorizonGraph Attribute]\nGrp.ScaleTitle=$前\n",
+                        "[HorizonGraph Attribute]\nGrp.MemCnt=1\n");
   THorizonGraphAttribute graph;
   graph.LoadAttribute(kept.A(), kept.B(), kept.C());
   ASSERT_EQ(graph.ScaleTitleLineCount(), 1);
@@ -134,7 +133,8 @@ TEST(HorizonGridAttribute, DateAndRemarkModes) {
 }
 
 TEST(HorizonGridAttribute, TextsAndSeparator) {
-  TAttributeLayers layers("", "", "[HorizonGraph Attribute]\nGrid.SaTitle=$差分\nGrid.DateSeparate=.\nGrid.BlankMoji=$-\n");
+  TAttributeLayers layers("", "",
+                          "[HorizonGraph Attribute]\nGrid.SaTitle=$差分\nGrid.DateSeparate=.\nGrid.BlankMoji=$-\n");
   THorizonGridAttribute grid;
   grid.LoadAttribute(layers.A(), layers.B(), layers.C());
   EXPECT_EQ(grid.Grid.SktTitle, "測点");
@@ -164,8 +164,9 @@ TEST(GraphAttributes, UnknownTokensNameTheirKey) {
       EXPECT_EQ(e.Message, c.message);
     }
   }
-  TAttributeLayers known("", "", "[HorizonGraph Attribute]\nGrp.ParentheseType=pthorizon\nGrid.DrawPatternSet=DPFORC00\n"
-                                 "Grid.SaZeroPlusMinus=stAddZeroOnly\n");
+  TAttributeLayers known("", "",
+                         "[HorizonGraph Attribute]\nGrp.ParentheseType=pthorizon\nGrid.DrawPatternSet=DPFORC00\n"
+                         "Grid.SaZeroPlusMinus=stAddZeroOnly\n");
   THorizonGraphAttribute graph;
   graph.LoadAttribute(known.A(), known.B(), known.C());
   EXPECT_EQ(graph.Grp.ParentheseType, ptHorizon);

@@ -1,7 +1,6 @@
-#include "prf/src/Attribute/Graph/HistogramFrameAttribute.h"
-
 #include <gtest/gtest.h>
 
+#include "prf/src/Attribute/Graph/HistogramFrameAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
 
 namespace {
