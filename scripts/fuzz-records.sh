@@ -1,23 +1,36 @@
 #!/bin/sh
-# Builds the drawing-record fuzz target with clang and runs it for a bounded
-# time over a seed corpus of valid records.
-#   scripts/fuzz-records.sh [seconds]      (default 60)
-# Build in build-fuzz/, corpus in build-fuzz/corpus/; a crash leaves its
-# input in build-fuzz/ and makes the script fail.
+# Builds a fuzz target with clang and runs it for a bounded time over a seed
+# corpus of valid input.
+#   scripts/fuzz-records.sh [seconds] [records|sketches]   (default 60 records)
+# records: drawing records, seeds made by record_seeds; sketches: drawing
+# lines of sketches and structure drawings, seeds the sample project's files.
+# Build in build-fuzz/, corpus in build-fuzz/corpus-<target>/; a crash
+# leaves its input in build-fuzz/ and makes the script fail.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+target=${2:-records}
 out=$root/build-fuzz
 
-cmake -S "$root/tests/fuzz" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$out" --target fuzz_records record_seeds
+case $target in
+  records|sketches) ;;
+  *) echo "unknown target: $target" >&2; exit 2 ;;
+esac
 
-rm -rf "$out/seeds"
-mkdir -p "$out/seeds" "$out/corpus"
-"$out/record_seeds" "$out/seeds"
+cmake -S "$root/tests/fuzz" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$out" --target "fuzz_$target" record_seeds
+
+seeds=$out/seeds-$target
+rm -rf "$seeds"
+mkdir -p "$seeds" "$out/corpus-$target"
+if [ "$target" = records ]; then
+  "$out/record_seeds" "$seeds"
+else
+  cp "$root"/samples/Data/*/*.Rk1 "$root"/samples/Data/*/*.Kz1 "$seeds"/
+fi
 
 # fontconfig keeps its allocations for the life of the process.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$out"
-./fuzz_records -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-  -print_final_stats=1 corpus seeds
+"./fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  -print_final_stats=1 "corpus-$target" "$seeds"

@@ -1,6 +1,7 @@
 #include "lib/drawing/ExCvDrawParts.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/LumbraMgr.h"
 #include "lib/drawing/MarkerDef.h"
+#include "lib/drawing/Ryakuzu.h"
 #include "lib/drawing/Spline.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/AtomicFile.h"
@@ -51,6 +53,18 @@ std::string WithoutExtension(const std::string& fileName) {
 
 }  // namespace
 
+bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records) {
+  records.Clear();
+  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
+  if (!bytes) return false;
+  rtl::TStringList lines;
+  lines.SetText(*bytes);
+  if (lines.Count() < 4) return false;
+  const int count = std::atoi(lines[3].c_str());
+  for (int i = 4; i < lines.Count() && i < 4 + count; ++i) records.Add(lines[i]);
+  return true;
+}
+
 void TExCvDrawParts::UpdateScales() {
   TExtCanvas::UpdateScales();
   RecordScaleX = RecordUnitX * PaperZoom * Zoom;
@@ -83,7 +97,7 @@ void TExCvDrawParts::TextOut(std::span<const double> values, const std::string& 
   TextFont.Name = LogFont.face;
   // The height in record units, whatever the resolution of the bound device.
   double height = ScaleY > 0 ? FontHeight / ScaleY * RecordScaleY : 0;
-  TextFont.Height = -static_cast<int32_t>(std::floor(height + 1e-6));
+  TextFont.Height = -static_cast<int32_t>(std::clamp(std::floor(height + 1e-6), 0.0, double(INT32_MAX)));
   TextFont.Size = 0;
   RecordWriter.LiterMode = LiterDraw;
   RecordWriter.TextAngle = Angle * kPi / 1800;
@@ -365,27 +379,42 @@ void TExCvDrawParts::RecordFigure(const std::string& fileName, double x1, double
   if (!rtl::FileExists(fileName)) return;
   double zoom = Zoom;
   int32_t unit = UnitKind;
-  // Sketch (kind 0) and structure drawing (kind 1) files have readers of their own.
+  // Kinds: 0 sketch, 1 structure drawing, 2 page drawing, others pictures.
   int kind = !HasExtension(fileName) ? 4 : LumbraViewerKind(fileName);
-  if (kind == 2)
+  if (kind == 0) {
+    TRKZ sketch;
+    sketch.SetItemColors(FigureItemColors);
+    RecordSketch(sketch, fileName, x1, y1, x2, y2);
+  } else if (kind == 1) {
+    TKOZ structure;
+    RecordSketch(structure, fileName, x1, y1, x2, y2);
+  } else if (kind == 2) {
     RecordPageDrawing(fileName, x1, y1, x2, y2);
-  else if (kind > 2)
+  } else {
     RecordPicture(fileName, x1, y1, x2, y2);
+  }
   SetZoom(zoom);
   SetUnit(unit);
 }
 
+void TExCvDrawParts::RecordSketch(TRKZ& reader, const std::string& fileName, double x1, double y1, double x2,
+                                  double y2) {
+  const rtl::gfx::Rect box = DeviceRect(x1, y1, x2, y2);
+  rtl::TStringList lines;
+  int32_t width = 0, height = 0;
+  reader.LoadFiles(WithoutExtension(fileName), lines, width, height);
+  reader.SetRecords(lines, width, height);
+  reader.SetFitToContents(FigureFitToContents);
+  reader.ColorMode = FigureColorMode;
+  reader.SetTarget(*this, 0, box.left, box.top, box.right, box.bottom);
+  reader.Draw();
+}
+
 void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, double y1, double x2,
                                        double y2) {
-  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
-  if (!bytes) return;
-  rtl::TStringList lines;
-  lines.SetText(*bytes);
-  if (lines.Count() < 4) return;
-  int count = std::atoi(lines[3].c_str());
   TDrawParts holder;
+  if (!ReadPageDrawing(fileName, holder.Records)) return;
   holder.BindExtCanvas(*this, 0, 0, 0, 0, 0);
-  for (int i = 4; i < lines.Count() && i < 4 + count; ++i) holder.Records.Add(lines[i]);
   TDblPoint min{0, 0}, max{0, 0};
   holder.MeasureRecords(min, max);
   double ew = max.X - min.X, eh = max.Y - min.Y;

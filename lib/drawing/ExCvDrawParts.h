@@ -10,6 +10,14 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtDrawParts.h"
+#include "lib/foundation/ExtStringList.h"
+
+class TRKZ;
+
+// The record lines of a page drawing file (Windows-form path): the count
+// given in its fourth line, at most the lines that follow; false when the
+// file cannot be read or has no count line.
+bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records);
 
 class TExCvDrawParts : public TExtCanvas {
 public:
@@ -46,7 +54,8 @@ public:
                    const std::string& title);
   // Writes the page drawing file and returns to drawing.
   void EndRecord();
-  // Places a page drawing or a picture file into the box (user units).
+  // Places a page drawing, a sketch, a structure drawing or a picture file
+  // into the box (user units).
   void RecordFigure(const std::string& fileName, double x1, double y1, double x2, double y2);
 
   double RecX(double x) const { return x * RecordScaleX + RecordOffsetX; }
@@ -66,6 +75,10 @@ public:
   std::string PictureFolder;
   // Every picture copied during the recording, so a failed save removes them all.
   std::vector<std::string> CopiedPictures;
+  // Settings for sketches and structure drawings placed with RecordFigure.
+  bool FigureFitToContents = false;
+  int32_t FigureColorMode = 0;
+  const TExtStringList* FigureItemColors = nullptr;  // "<item name>=$%8.8x" lines, not owned
 
 private:
   int32_t FillOfBrush() const;
@@ -75,6 +88,9 @@ private:
   void RecordLine(double x1, double y1, double x2, double y2);
   void RecordPicture(const std::string& fileName, double x1, double y1, double x2, double y2);
   void RecordPageDrawing(const std::string& fileName, double x1, double y1, double x2, double y2);
+  // Lets the reader draw the file pair named by fileName without its
+  // extension into the box, so that its figures become records.
+  void RecordSketch(TRKZ& reader, const std::string& fileName, double x1, double y1, double x2, double y2);
   // Removes the copied pictures and their folder and tells the user the disk is full.
   void DiscardPictures();
 };

@@ -253,7 +253,15 @@ private:
   void DrawLine(double x1, double y1, double x2, double y2);
   void DrawDashedArc(double cx, double cy, double r, double start, double sweep, bool full);
   void SkipDashes(double length);
+  // The logical box of the device's page grown by a page's size on every
+  // side; false when the device has no size.
+  bool PageArea(double lo[2], double hi[2]) const;
   void VisibleSpan(rtl::gfx::Point p1, double c, double s, double length, double& from, double& to) const;
+  // The parts of an arc (a ring from inner to outer round (cx, cy), from
+  // start along direction for length radians) that may come near the page
+  // area, as offsets along the sweep in order; returns their count (0 to 3).
+  int VisibleArcSpans(double cx, double cy, double inner, double outer, double start, double direction,
+                      double length, double spans[3][2]) const;
   rtl::gfx::Point PhysicalOffset() const;
   rtl::gfx::Pen DevicePen(int32_t color, int width) const;
   rtl::gfx::Brush FillBrush() const;

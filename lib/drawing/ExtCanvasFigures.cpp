@@ -91,7 +91,7 @@ void TExtCanvas::DashSegment(Point p1, Point p2) {
     Canvas->LineTo(p2);
     return;
   }
-  double dx = p2.x - p1.x, dy = p2.y - p1.y;
+  double dx = double(p2.x) - p1.x, dy = double(p2.y) - p1.y;
   double theta = std::atan2(dy, dx);
   double length = std::hypot(dx, dy);
   double c = std::cos(theta), s = std::sin(theta);
@@ -180,18 +180,26 @@ void TExtCanvas::SkipDashes(double length) {
   }
 }
 
+bool TExtCanvas::PageArea(double lo[2], double hi[2]) const {
+  gfx::DeviceCaps caps = Canvas->Caps();
+  int width = std::max(caps.horzRes, caps.physicalWidth), height = std::max(caps.vertRes, caps.physicalHeight);
+  if (width <= 0 || height <= 0) return false;
+  Point a = Canvas->DPtoLP({-width, -height}), b = Canvas->DPtoLP({2 * width, 2 * height});
+  lo[0] = std::min(a.x, b.x);
+  lo[1] = std::min(a.y, b.y);
+  hi[0] = std::max(a.x, b.x);
+  hi[1] = std::max(a.y, b.y);
+  return true;
+}
+
 // The part [from, to] of the segment p1 + t (c, s), 0 <= t <= length, that
 // lies within a page's size of the device's page; dashes beyond it cannot
 // show, and a far-off line would otherwise cost one call per dash.
 void TExtCanvas::VisibleSpan(Point p1, double c, double s, double length, double& from, double& to) const {
   from = 0;
   to = length;
-  gfx::DeviceCaps caps = Canvas->Caps();
-  int width = std::max(caps.horzRes, caps.physicalWidth), height = std::max(caps.vertRes, caps.physicalHeight);
-  if (width <= 0 || height <= 0) return;
-  Point a = Canvas->DPtoLP({-width, -height}), b = Canvas->DPtoLP({2 * width, 2 * height});
-  const double lo[2] = {double(std::min(a.x, b.x)), double(std::min(a.y, b.y))};
-  const double hi[2] = {double(std::max(a.x, b.x)), double(std::max(a.y, b.y))};
+  double lo[2], hi[2];
+  if (!PageArea(lo, hi)) return;
   const double start[2] = {double(p1.x), double(p1.y)}, dir[2] = {c, s};
   for (int axis = 0; axis < 2; ++axis) {
     if (std::fabs(dir[axis]) < 1e-12) {
@@ -202,6 +210,38 @@ void TExtCanvas::VisibleSpan(Point p1, double c, double s, double length, double
     from = std::max(from, std::min(t0, t1));
     to = std::min(to, std::max(t0, t1));
   }
+}
+
+int TExtCanvas::VisibleArcSpans(double cx, double cy, double inner, double outer, double start, double direction,
+                                double length, double spans[3][2]) const {
+  double lo[2], hi[2];
+  auto whole = [&] {
+    spans[0][0] = 0;
+    spans[0][1] = length;
+    return 1;
+  };
+  if (!PageArea(lo, hi)) return whole();
+  // The disk round the page area, seen from the centre of the arc's ring.
+  double px = (lo[0] + hi[0]) / 2, py = (lo[1] + hi[1]) / 2;
+  double reach = std::hypot(hi[0] - lo[0], hi[1] - lo[1]) / 2 + 1;
+  double d = std::hypot(px - cx, py - cy);
+  if (d - reach >= outer || d + reach <= inner) return 0;
+  if (d <= reach) return whole();
+  double half = std::asin(reach / d);
+  double toward = std::atan2(cy - py, px - cx);
+  double centre = std::fmod((toward - start) * direction, kTwoPi);
+  if (centre < 0) centre += kTwoPi;
+  int count = 0;
+  for (int turn = -1; turn <= 1; ++turn) {
+    double from = std::max(0.0, centre - half + turn * kTwoPi);
+    double to = std::min(length, centre + half + turn * kTwoPi);
+    if (from < to) {
+      spans[count][0] = from;
+      spans[count][1] = to;
+      ++count;
+    }
+  }
+  return count;
 }
 
 void TExtCanvas::FillPolygon(std::span<const Point> points, bool closed) {
@@ -413,27 +453,40 @@ void TExtCanvas::DrawDashedArc(double cx, double cy, double r, double start, dou
     Canvas->Polygon(band);
   };
 
-  double a = start, end = start + sweep;
-  while ((end - a) * direction > kDashEpsilon) {
-    double segment = DashSegments[DashIndex];
-    double t = a + std::max(0.0, std::fabs(segment) - DashPhase) * perUnit * direction;
-    bool advance;
-    if (DashLast == 0) {
-      t = end;
-      advance = false;
-    } else if ((end - t) * direction > kDashEpsilon) {
-      DashPhase = 0;
-      advance = true;
-    } else {
-      DashPhase += std::fabs(end - a) / perUnit;
-      t = end;
-      advance = DashPhase >= std::fabs(segment) - kDashEpsilon;
-      if (advance) DashPhase = 0;
+  auto walk = [&](double a, double end) {
+    while ((end - a) * direction > kDashEpsilon) {
+      double segment = DashSegments[DashIndex];
+      double t = a + std::max(0.0, std::fabs(segment) - DashPhase) * perUnit * direction;
+      bool advance;
+      if (DashLast == 0) {
+        t = end;
+        advance = false;
+      } else if ((end - t) * direction > kDashEpsilon) {
+        DashPhase = 0;
+        advance = true;
+      } else {
+        DashPhase += std::fabs(end - a) / perUnit;
+        t = end;
+        advance = DashPhase >= std::fabs(segment) - kDashEpsilon;
+        if (advance) DashPhase = 0;
+      }
+      if (advance) DashIndex = DashIndex >= DashLast ? 0 : DashIndex + 1;
+      if (segment > 0) piece(a, t);
+      a = t;
     }
-    if (advance) DashIndex = DashIndex >= DashLast ? 0 : DashIndex + 1;
-    if (segment > 0) piece(a, t);
-    a = t;
+  };
+  // Only the parts near the page are walked; the pattern runs on over the
+  // rest, so an arc far larger than the page costs no more than the page.
+  const double length = std::fabs(sweep);
+  double spans[3][2];
+  const int count = VisibleArcSpans(cx, cy, inner, outer, start, direction, length, spans);
+  double done = 0;
+  for (int i = 0; i < count; ++i) {
+    SkipDashes((spans[i][0] - done) / perUnit);
+    walk(start + spans[i][0] * direction, start + spans[i][1] * direction);
+    done = spans[i][1];
   }
+  SkipDashes((length - done) / perUnit);
 }
 
 // --- Ellipses, Bezier curves and splines -----------------------------------

@@ -11,7 +11,9 @@
 #include "platform/gfx/Recording.h"
 #include "lib/drawing/LumbraMgr.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Errors.h"
 #include "tests/lib/drawing/CanvasFixture.h"
+#include "tests/lib/drawing/SketchLines.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -323,13 +325,105 @@ TEST_F(ExCvDrawPartsTest, MarkerShapesBecomeRecordsWithTheirHalo) {
   EXPECT_EQ(rec.Count(), 7);
 }
 
-TEST_F(ExCvDrawPartsTest, SketchAndStructureFilesAreNotCopiedAsPictures) {
-  for (const char* name : {"s.RK0", "s.rk", "s.KZ1", "s.K"}) tmp.Write(name, "x");
+// A sketch pair "<name>.Rk0/.Rk1" or a structure pair "<name>.Kz0/.Kz1" of
+// the lines, declared 100 x 50.
+void WriteFigure(const TempFolder& tmp, const std::string& name, bool structure,
+                 const std::vector<std::string>& lines) {
+  using namespace sketch_lines;
+  std::string body;
+  for (const std::string& line : lines) body += line + "\r\n";
+  if (structure) {
+    tmp.Write(name + ".Kz0", "title\r\n" + P(100) + "\r\n" + P(50) + "\r\n\r\n4\r\nframe\r\n");
+    tmp.Write(name + ".Kz1", body);
+  } else {
+    tmp.Write(name + ".Rk0", "title\r\n" + N(100) + "\r\n" + N(50) + "\r\n");
+    tmp.Write(name + ".Rk1", body);
+  }
+}
+
+TEST_F(ExCvDrawPartsTest, SketchAndStructureDrawingsBecomeRecordsFittedIntoTheBox) {
+  using namespace sketch_lines;
+  const std::string line = Line(0, 0, 100, 50, 0, Style(2, 0x0000FF, 1, 0, 0, 1));
+  WriteFigure(tmp, "s", false, {line});
+  WriteFigure(tmp, "k", true, {line});
+  // Any part of ".RK0.RK1.RK2" or ".KZ0.KZ1.KZ2" names the pair.
+  for (const char* name : {"s.RK0", "s.rk1", "s.rk", "k.Kz0", "k.KZ1", "k.K"}) {
+    SCOPED_TRACE(name);
+    if (!std::filesystem::exists(tmp / name)) tmp.Write(name, "");
+    Recorder r;
+    r.Begin(File("p1.PWX"));
+    r.canvas.SetUnit(3);
+    r.canvas.SetZoom(2);
+    r.canvas.RecordFigure(File(name), 10, 20, 20, 25);
+    const rtl::TStringList& rec = r.Records();
+    ASSERT_EQ(rec.Count(), 1);
+    EXPECT_EQ(rec[0].substr(0, 9), std::string("L 1") + P(0x0000FF) + "1");
+    // 10 x 5 mm at zoom 2: 200 x 100 record units from (200, 400).
+    EXPECT_EQ(rec[0].substr(30), Pt(200, 400) + Pt(400, 500));
+    EXPECT_EQ(r.canvas.UnitKind, 3);
+    EXPECT_DOUBLE_EQ(r.canvas.Zoom, 2);
+    EXPECT_DOUBLE_EQ(r.canvas.RecX(1), 20);
+  }
+}
+
+TEST_F(ExCvDrawPartsTest, FigureSettingsReachTheSketchReader) {
+  using namespace sketch_lines;
+  WriteFigure(tmp, "s", false,
+              {Line(40, 10, 60, 10, 1, Style(1, 0x0000FF, 1, 0, 0, 1)), Point(60, 20),
+               Text(40, 30, 50, 30, 20, 10, 0x00FF00), "$Face", "$No.1"});
+  TExtStringList colors;
+  colors.Add("No.1=$00ff0000");
+  Recorder r;
+  r.Begin(File("p1.PWX"));
+  r.canvas.FigureFitToContents = true;
+  r.canvas.FigureColorMode = 2;
+  r.canvas.FigureItemColors = &colors;
+  r.canvas.RecordFigure(File("s.Rk0"), 0, 0, 100, 100);
+  const rtl::TStringList& rec = r.Records();
+  ASSERT_EQ(rec.Count(), 5);
+  // The extent (40, 10)-(60, 30) fills the box: five times larger, centred.
+  EXPECT_EQ(rec[0].substr(3, 5), P(0));  // black and white
+  EXPECT_EQ(rec[0].substr(30), Pt(0, 0) + Pt(100, 0) + Pt(100, 50));
+  // The item name's box, filled in its colour, then the text itself.
+  EXPECT_EQ(rec[1].substr(9, 2), " 1");
+  EXPECT_EQ(rec[1].substr(11, 5), P(0xFF0000));
+  EXPECT_EQ(rec[1].substr(30, 10), Pt(0, 100));
+  EXPECT_EQ(rec[2][0], 'T');
+  EXPECT_EQ(rec[2].substr(13, 5), P(0));
+  EXPECT_EQ(rec[3], "$Face");
+  EXPECT_EQ(rec[4], "$No.1");
+}
+
+TEST_F(ExCvDrawPartsTest, StructureDrawingInBlackAndWhiteRecordsWhiteArrowheads) {
+  using namespace sketch_lines;
+  WriteFigure(tmp, "k", true, {Line(0, 25, 100, 25, 0, Style(1, 0x0000FF, 1, 0, 0, 1), KozArrowsL(3, 10, 30, 1))});
+  Recorder r;
+  r.Begin(File("p1.PWX"));
+  r.canvas.FigureColorMode = 2;
+  r.canvas.RecordFigure(File("k.Kz0"), 0, 0, 100, 50);
+  const rtl::TStringList& rec = r.Records();
+  ASSERT_EQ(rec.Count(), 2);
+  EXPECT_EQ(rec[1].substr(3, 5), P(0));         // black outline
+  EXPECT_EQ(rec[1].substr(9, 2), " 1");         // filled
+  EXPECT_EQ(rec[1].substr(11, 5), P(0xFFFFFF));  // white
+  EXPECT_EQ(rec[1].substr(40, 10), Pt(0, 25));   // the tip
+}
+
+TEST_F(ExCvDrawPartsTest, SketchWithoutItsLinesFileFailsAndMissingPairsAddNothing) {
+  tmp.Write("lone.Rk0", "title\r\n");
+  tmp.Write("nohead.Kz1", "");
+  Recorder r;
+  r.Begin(File("p1.PWX"));
+  EXPECT_THROW(r.canvas.RecordFigure(File("lone.Rk0"), 0, 0, 10, 10), rtl::EInOutError);
+  r.canvas.RecordFigure(File("nohead.Kz1"), 0, 0, 10, 10);
+  EXPECT_EQ(r.Records().Count(), 0);
+  EXPECT_FALSE(std::filesystem::exists(tmp / "p1"));
+}
+
+TEST_F(ExCvDrawPartsTest, FileWithoutExtensionIsAPicture) {
   tmp.Write("plain", "x");
   Recorder r;
   r.Begin(File("p1.PWX"));
-  for (const char* name : {"s.RK0", "s.rk", "s.KZ1", "s.K"}) r.canvas.RecordFigure(File(name), 0, 0, 10, 10);
-  EXPECT_EQ(r.Records().Count(), 0);
   r.canvas.RecordFigure(File("plain"), 0, 0, 10, 10);
   ASSERT_EQ(r.Records().Count(), 2);
   EXPECT_EQ(r.Records()[1], "$plain");
@@ -363,6 +457,20 @@ TEST_F(ExCvDrawPartsTest, FailedSaveShowsTheDiskFullMessage) {
   r.canvas.EndRecord();
   EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
   ASSERT_EQ(rtl::desktop::MessageService::Instance().Shown().size(), 1u);
+}
+
+TEST_F(ExCvDrawPartsTest, FailedSaveRemovesEveryCopiedPicture) {
+  tmp.Write("a.bmp", "A");
+  tmp.Write("b.bmp", "B");
+  tmp.MakeDir("p1.PWX");  // the page drawing file cannot be written
+  Recorder r;
+  r.Begin(File("p1.PWX"));
+  r.canvas.RecordFigure(File("a.bmp"), 0, 0, 10, 10);
+  r.canvas.RecordFigure(File("b.bmp"), 0, 0, 10, 10);
+  ASSERT_TRUE(std::filesystem::exists(tmp / "p1/b.bmp"));
+  r.canvas.EndRecord();
+  EXPECT_FALSE(std::filesystem::exists(tmp / "p1"));
+  EXPECT_EQ(rtl::desktop::MessageService::Instance().Shown().size(), 1u);
 }
 
 TEST_F(ExCvDrawPartsTest, PictureThatCannotBeCopiedMarksTheDiskFull) {

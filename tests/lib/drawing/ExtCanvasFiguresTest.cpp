@@ -559,3 +559,35 @@ TEST(ExtCanvasDashes, WidePenOnATinyArcFinishes) {
   s.canvas.Arc(100, 100, 0.001, 0, kPi);
   EXPECT_LE(s.Records().size(), 10u);
 }
+
+TEST(ExtCanvasDashes, ArcsFarLargerThanThePageDrawOnlyNearIt) {
+  // Circles of radius 1e8 through the middle of the page at its top point.
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    ScreenCanvas s;
+    s.canvas.SetPen(0, 1, kDashDash, 4);
+    if (full)
+      s.canvas.Circle(400, 300 + 1e8, 1e8);
+    else
+      s.canvas.Arc(400, 300 + 1e8, 1e8, 0, kPi);
+    std::vector<gfx::Record> pieces = s.Of(RecordKind::Polygon);
+    EXPECT_GT(pieces.size(), 50u);
+    EXPECT_LT(pieces.size(), 1000u);
+    bool onPage = false;
+    for (const gfx::Record& r : pieces)
+      onPage = onPage || (r.points[0].y == 300 && r.points[0].x >= 0 && r.points[0].x < 800);
+    EXPECT_TRUE(onPage);
+  }
+}
+
+TEST(ExtCanvasDashes, ArcMissingThePageDrawsNothingAndRunsThePatternOn) {
+  ScreenCanvas s;
+  s.canvas.SetPen(0, 1, kDashDash, 4);
+  const double r = 99000000;
+  s.canvas.Arc(400, 300 + 1e8, r, 0, kPi);
+  EXPECT_TRUE(s.Records().empty());
+  // Half a circle of 8-unit dashes and gaps.
+  const double run = std::fmod(kPi * r, 16);
+  EXPECT_EQ(s.canvas.DashIndex, run < 8 ? 0 : 1);
+  EXPECT_NEAR(s.canvas.DashPhase, std::fmod(run, 8), 1e-3);
+}

@@ -1,4 +1,5 @@
-// A data table frame.
+// A data table frame; its statistics rows come with each sheet, so it keeps
+// no statistics information of its own.
 #pragma once
 
 #include <string>

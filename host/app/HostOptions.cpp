@@ -1,0 +1,172 @@
+#include "host/app/HostOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace host {
+
+namespace {
+
+constexpr int kMaxDpi = 2400;
+
+bool ParseNumber(std::string_view text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value > 0;
+}
+
+// The options that take a value, by long name, with their short forms.
+struct ValueOption {
+  std::string_view longName;
+  char shortName;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"output", 'o'}, {"png", 0},      {"dpi", 0},         {"pages", 0},
+    {"sheets", 0},   {"settings", 0}, {"host-folder", 0},
+};
+
+// Stores the value of one option; an error message or empty.
+std::string Apply(HostOptions& o, std::string_view name, const std::string& value) {
+  if (value.empty()) return "--" + std::string(name) + " needs a value";
+  if (name == "output") o.pdfFile = value;
+  else if (name == "png") o.pngFolder = value;
+  else if (name == "settings") o.settings = value;
+  else if (name == "host-folder") o.hostFolder = value;
+  else if (name == "dpi") {
+    if (!ParseNumber(value, o.dpi) || o.dpi > kMaxDpi)
+      return "--dpi takes a resolution from 1 to " + std::to_string(kMaxDpi) + ", not '" + value + "'";
+  } else if (!ParseNumberList(value, name == "pages" ? o.pages : o.sheets)) {
+    return "--" + std::string(name) + " takes numbers and ranges such as 1,3,5-7, not '" + value + "'";
+  }
+  return {};
+}
+
+const ValueOption* FindLong(std::string_view name) {
+  for (const ValueOption& v : kValueOptions)
+    if (v.longName == name) return &v;
+  return nullptr;
+}
+
+const ValueOption* FindShort(char c) {
+  for (const ValueOption& v : kValueOptions)
+    if (v.shortName == c) return &v;
+  return nullptr;
+}
+
+std::string CheckComplete(const HostOptions& o, int positionals) {
+  if (positionals != 2) return "expected a plug-in library and a data set";
+  if (o.pdfFile.empty() == o.pngFolder.empty()) return "give exactly one of --output and --png";
+  return {};
+}
+
+}  // namespace
+
+bool ParseNumberList(const std::string& text, std::set<int>& numbers) {
+  std::string_view rest = text;
+  if (rest.empty()) return false;
+  while (true) {
+    size_t comma = rest.find(',');
+    std::string_view part = rest.substr(0, comma);
+    size_t dash = part.find('-');
+    int first = 0, last = 0;
+    if (dash == std::string_view::npos) {
+      if (!ParseNumber(part, first)) return false;
+      last = first;
+    } else if (!ParseNumber(part.substr(0, dash), first) || !ParseNumber(part.substr(dash + 1), last) ||
+               last < first) {
+      return false;
+    }
+    for (int n = first; n <= last; ++n) numbers.insert(n);
+    if (comma == std::string_view::npos) return true;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
+  HostOptions o;
+  bool dpiGiven = false;
+  int positionals = 0;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      (positionals == 0 ? o.plugin : o.dataSet) = arg;
+      ++positionals;
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") return ShowHelp{};
+    if (arg == "--version" || arg == "-V") return ShowVersion{};
+    const ValueOption* option = nullptr;
+    std::string value;
+    bool hasValue = false;
+    if (arg.starts_with("--")) {
+      std::string_view name = arg.substr(2);
+      size_t eq = name.find('=');
+      if (eq != std::string_view::npos) {
+        value = name.substr(eq + 1);
+        hasValue = true;
+        name = name.substr(0, eq);
+      }
+      option = FindLong(name);
+    } else {
+      option = FindShort(arg[1]);
+      if (arg.size() > 2) {
+        value = arg.substr(2);
+        hasValue = true;
+      }
+    }
+    if (!option) return UsageError{"unknown option '" + std::string(arg) + "'"};
+    if (!hasValue) {
+      if (i + 1 >= argc) return UsageError{"--" + std::string(option->longName) + " needs a value"};
+      value = argv[++i];
+    }
+    if (std::string error = Apply(o, option->longName, value); !error.empty()) return UsageError{error};
+    dpiGiven = dpiGiven || option->longName == "dpi";
+  }
+  if (std::string error = CheckComplete(o, positionals); !error.empty()) return UsageError{error};
+  if (dpiGiven && o.pngFolder.empty()) return UsageError{"--dpi applies to --png pictures only"};
+  return o;
+}
+
+std::string HelpText(const std::string& program) {
+  return "Usage: " + program + R"( [OPTION]... PLUGIN DATASET
+Print the form pages of a print-form plug-in for a measurement data set.
+
+PLUGIN is the plug-in library (such as LQN2100.so); its file name without
+extension is the plug-in code. DATASET is a measurement data set (JSON) of a
+project: its folder is the project's data sub-folder, the project data file
+is that folder's name with ".KOJ" beside it, and the project's item
+definitions (KOJ/Def/KOJSET.SET) lie in the nearest folder above that has them.
+
+Output (exactly one):
+  -o, --output=FILE       write every printed sheet to one PDF file
+      --png=DIR           write one PNG picture per sheet into DIR,
+                          named <code>-p<page>-s<sheet>.png
+      --dpi=N             resolution of the PNG pictures (default 150)
+
+Selection:
+      --pages=LIST        print only these pages, e.g. 1,3 or 2-4
+      --sheets=LIST       print only these sheets of each page
+
+Set-up:
+      --settings=DIR      the plug-in's shipped settings (a folder laid out
+                          like the host folder: Yek/Prf3/Sys, ...); default
+                          the settings folder of the plug-in's code in the
+                          source tree
+      --host-folder=DIR   prepare and keep the host folder in DIR (settings
+                          made there are kept for the next run); default a
+                          temporary folder removed at the end
+
+  -h, --help              show this help and exit
+  -V, --version           show the version and exit
+
+Exit status: 0 printed, 1 failure, 2 usage error.
+)";
+}
+
+std::string VersionText() { return "lqnhost 1.0\n"; }
+
+}  // namespace host

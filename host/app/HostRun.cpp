@@ -1,0 +1,126 @@
+#include "host/app/HostRun.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "host/app/HostFolder.h"
+#include "host/app/HostRegistry.h"
+#include "host/app/Installation.h"
+#include "host/app/PluginLibrary.h"
+#include "host/app/SheetPrinter.h"
+#include "host/data/DataSetLoader.h"
+#include "host/data/HostFunctions.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fault of the job's input, worded for the user (UTF-8).
+struct InputError {
+  std::string message;
+};
+
+void CheckInputs(const HostOptions& o, const std::string& settings) {
+  if (!fs::is_regular_file(o.plugin)) throw InputError{"no plug-in library at " + o.plugin};
+  if (!fs::is_regular_file(o.dataSet)) throw InputError{"no data set at " + o.dataSet};
+  LoadDataSet(o.dataSet);
+  if (!fs::is_directory(settings))
+    throw InputError{"no settings for the plug-in " + fs::path(o.plugin).stem().string() + ": " + settings +
+                     " is not a folder"};
+}
+
+std::unique_ptr<SheetOutput> OpenOutput(const HostOptions& o, const std::string& code, PendingFiles& files) {
+  if (!o.pdfFile.empty()) return PdfOutput(o.pdfFile, files);
+  std::error_code ec;
+  fs::create_directories(o.pngFolder, ec);
+  if (ec || ::access(o.pngFolder.c_str(), W_OK) != 0)
+    throw InputError{"cannot write into " + o.pngFolder + ": " + (ec ? ec.message() : std::strerror(errno))};
+  return PngOutput(o.pngFolder, code, o.dpi, files);
+}
+
+// Hands over the host's data functions, opens the data set, applies the
+// stored selection and loads the settings: the order the plug-in needs.
+void OpenPlugin(TPrfExports& prf, const std::string& dataSet) {
+  prf.SetHostCallbacks(HostVersion, HostData, HostKshData);
+  prf.OpenData(dataSet);
+  prf.SaveDataSettings();
+  prf.LoadSettings();
+}
+
+void PrintJob(const HostOptions& o, std::FILE* err) {
+  const std::string code = fs::path(o.plugin).stem().string();
+  const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
+  CheckInputs(o, settings);
+
+  PendingFiles files;  // destroyed last: removes the output of a failed job
+  std::unique_ptr<SheetOutput> output = OpenOutput(o, code, files);
+  WorkFolder folder(o.hostFolder);
+  PreparedData data = PrepareHostFolder(folder.Path(), settings, o.dataSet, OutsideLibraries());
+  ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
+  WriteHostChoice(data.dataDir, data.dataFile, rtl::Utf8ToCp932(code));
+  ProcessEngine() = DataEngine();  // no data set open from an earlier job
+  {
+    PluginLibrary library(o.plugin);  // unloaded before the host folder goes
+    TPrfExports& prf = library.Create();
+    OpenPlugin(prf, data.dataSet);
+    std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
+    if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
+    Progress progress(static_cast<int>(sheets.size()), err);
+    PrintSheets(prf, sheets, *output, progress);
+  }
+  files.Commit();
+}
+
+void Report(std::FILE* err, const char* program, const std::string& utf8) {
+  std::fprintf(err, "%s: %s\n", program, utf8.c_str());
+}
+
+}  // namespace
+
+int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
+  try {
+    PrintJob(options, err);
+    return kExitOk;
+  } catch (const InputError& e) {
+    Report(err, program, e.message);
+  } catch (const rtl::ESilentCancel&) {
+    Report(err, program, "printing was cancelled");
+  } catch (const rtl::Exception& e) {
+    Report(err, program, e.MessageUtf8());
+  } catch (const std::exception& e) {
+    Report(err, program, e.what());
+  }
+  return kExitFailure;
+}
+
+int HostMain(int argc, const char* const* argv) {
+  const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "lqnhost";
+  ParsedCommand command = ParseCommandLine(argc, argv);
+  if (std::holds_alternative<ShowHelp>(command)) {
+    std::fputs(HelpText(program).c_str(), stdout);
+    return kExitOk;
+  }
+  if (std::holds_alternative<ShowVersion>(command)) {
+    std::fputs(VersionText().c_str(), stdout);
+    return kExitOk;
+  }
+  if (const auto* usage = std::get_if<UsageError>(&command)) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(), usage->message.c_str(),
+                 program.c_str());
+    return kExitUsage;
+  }
+  return RunHost(std::get<HostOptions>(command), program.c_str(), stderr);
+}
+
+}  // namespace host

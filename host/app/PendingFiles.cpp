@@ -1,0 +1,51 @@
+#include "host/app/PendingFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
+
+namespace host {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& target, int error) {
+  throw rtl::EInOutError(rtl::Utf8ToCp932("cannot write " + target + ": " + std::strerror(error)));
+}
+
+}  // namespace
+
+PendingFiles::~PendingFiles() {
+  for (const auto& file : files_) std::remove(file.first.c_str());
+}
+
+std::string PendingFiles::Add(const std::string& target) {
+  std::filesystem::path path(target);
+  if (std::filesystem::is_directory(path)) Fail(target, EISDIR);
+  std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) Fail(target, errno);
+  // The file gets the permissions a newly created one would.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ::close(fd);
+  files_.emplace_back(temp, target);
+  return temp;
+}
+
+void PendingFiles::Commit() {
+  while (!files_.empty()) {
+    const auto& [temp, target] = files_.back();
+    if (std::rename(temp.c_str(), target.c_str()) != 0) Fail(target, errno);
+    files_.pop_back();
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,68 @@
+#include "host/app/SheetOutput.h"
+
+#include "host/app/PaperCaps.h"
+
+namespace host {
+
+namespace {
+
+// Resolution of the PDF's device coordinates.
+constexpr int kPdfDpi = 600;
+
+class PdfSheets : public SheetOutput {
+public:
+  PdfSheets(const std::string& target, PendingFiles& files) : file_(files.Add(target)) {}
+
+  rtl::gfx::TDevice& StartSheet(const SheetToPrint& sheet) override {
+    rtl::gfx::DeviceCaps caps = PaperCaps(sheet.paper, kPdfDpi);
+    if (!device_) device_ = rtl::gfx::TCairoDevice::Pdf(file_, caps);
+    else device_->SetCaps(caps);
+    device_->StartPage();
+    return *device_;
+  }
+  void EndSheet(const SheetToPrint&) override { device_->EndPage(); }
+  void Finish() override {
+    if (device_) device_->Finish();
+  }
+
+private:
+  std::string file_;
+  std::unique_ptr<rtl::gfx::TCairoDevice> device_;
+};
+
+class PngSheets : public SheetOutput {
+public:
+  PngSheets(const std::string& folder, const std::string& code, int dpi, PendingFiles& files)
+      : folder_(folder), code_(code), dpi_(dpi), files_(files) {}
+
+  rtl::gfx::TDevice& StartSheet(const SheetToPrint& sheet) override {
+    device_ = rtl::gfx::TCairoDevice::Image(PaperCaps(sheet.paper, dpi_));
+    device_->StartPage();
+    return *device_;
+  }
+  void EndSheet(const SheetToPrint& sheet) override {
+    device_->EndPage();
+    const std::string name = code_ + "-p" + std::to_string(sheet.page) + "-s" + std::to_string(sheet.sheet) + ".png";
+    device_->WritePng(files_.Add(folder_ + "/" + name));
+  }
+  void Finish() override {}
+
+private:
+  std::string folder_, code_;
+  int dpi_;
+  PendingFiles& files_;
+  std::unique_ptr<rtl::gfx::TCairoDevice> device_;
+};
+
+}  // namespace
+
+std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, PendingFiles& files) {
+  return std::make_unique<PdfSheets>(target, files);
+}
+
+std::unique_ptr<SheetOutput> PngOutput(const std::string& folder, const std::string& code, int dpi,
+                                       PendingFiles& files) {
+  return std::make_unique<PngSheets>(folder, code, dpi, files);
+}
+
+}  // namespace host

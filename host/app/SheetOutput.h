@@ -1,0 +1,32 @@
+// Where printed sheets go: one PDF file, or one PNG picture per sheet.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/app/PendingFiles.h"
+#include "host/app/SheetSelection.h"
+#include "platform/gfx/CairoDevice.h"
+
+namespace host {
+
+class SheetOutput {
+public:
+  virtual ~SheetOutput() = default;
+  // The device of the next sheet, on its paper.
+  virtual rtl::gfx::TDevice& StartSheet(const SheetToPrint& sheet) = 0;
+  // The sheet is drawn.
+  virtual void EndSheet(const SheetToPrint& sheet) = 0;
+  // Every sheet is drawn; completes what was written.
+  virtual void Finish() = 0;
+};
+
+// One PDF page per sheet, each the size of its sheet's paper, written to
+// the pending file for target.
+std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, PendingFiles& files);
+// One picture "<code>-p<page>-s<sheet>.png" per sheet at dpi in folder,
+// each written to a pending file.
+std::unique_ptr<SheetOutput> PngOutput(const std::string& folder, const std::string& code, int dpi,
+                                       PendingFiles& files);
+
+}  // namespace host

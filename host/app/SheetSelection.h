@@ -1,0 +1,29 @@
+// The sheets a print job prints, with the paper each is printed on.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "prf/src/PrfExports.h"
+
+namespace host {
+
+struct SheetToPrint {
+  int32_t page;   // from 1
+  int32_t sheet;  // from 1
+  int32_t paper;  // paper code of the print paper
+  friend bool operator==(const SheetToPrint&, const SheetToPrint&) = default;
+};
+
+// The print paper of a page: "PaperSize" of its settings' [Form
+// Information], the paper the plug-in fits the page's form onto; the page's
+// paper code when the plug-in gives no settings for it.
+int32_t PrintPaperOf(TPrfExports& prf, int32_t page);
+
+// Every sheet of the chosen pages (all when pages is empty), keeping the
+// chosen sheet numbers (all when sheets is empty), in page and sheet order.
+// Throws rtl::ESettingsError for a chosen page the plug-in does not have.
+std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const std::set<int>& pages, const std::set<int>& sheets);
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#include "prf/src/Attribute/InkanAttribute.h"
+
+#include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/Custom/AttributeValues.h"
+
+void TInkanAttribute::SetDefaults() {
+  Keys = TInkanKeys{};
+  InitFontCL(TitleFont);
+  InitFontCL(InnerFont);
+}
+
+void TInkanAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
+  BeginLoad(a, b, c);
+  // The layers' titles add up within one load; a new load starts afresh.
+  titles_.clear();
+  Cascade(a, b, c, "Inkan Attribute");
+  LoadColumnSeals(a, b, c);
+}
+
+const TEInkanAttribute& TInkanAttribute::EInkan(int i) const {
+  rtl::Assert(i >= 0 && i < EInkanCount(), "List index out of bounds (" + std::to_string(i) + ")");
+  return *einkans_[i];
+}
+
+void TInkanAttribute::ApplyKeys(const TExtStringList& list) {
+  Keys.Visible = list.ReadBool("Visible", Keys.Visible);
+  Keys.InkNum = list.ReadInteger("InkNum", Keys.InkNum);
+  Keys.InkOn = list.ReadBool("InkOn", Keys.InkOn);
+  Keys.Size = list.ReadInteger("Size", Keys.Size);
+  Keys.EInkOn = list.ReadBool("EInkOn", Keys.EInkOn);
+  Keys.EdtVisible = list.ReadInteger("EdtVisible", Keys.EdtVisible);
+  Keys.SizeVisible = list.ReadBool("SizeVisible", Keys.SizeVisible);
+  Keys.ConnectMode = list.ReadBool("ConnectMode", Keys.ConnectMode);
+  Keys.BlankMode = list.ReadBool("BlankMode", Keys.BlankMode);
+  Keys.UpRowMode = list.ReadBool("UpRowMode", Keys.UpRowMode);
+  Keys.InkFrameWidth = list.ReadInteger("InkFrameWidth", Keys.InkFrameWidth);
+  Keys.InkInsideLineWidth = list.ReadInteger("InkInsideLineWidth", Keys.InkInsideLineWidth);
+  for (int i = 0; i < 4; ++i) Keys.Slash[i] = list.ReadBool("Slash" + std::to_string(i), Keys.Slash[i]);
+  Keys.TitleHeight = list.ReadFloat("TitleHeight", Keys.TitleHeight);
+  for (int n = 0; list.FindName("InkanTitle" + std::to_string(n)) >= 0; ++n)
+    titles_.push_back(ReadStoredText(list, "InkanTitle" + std::to_string(n), ""));
+  if (Fonts().Count() > 0) {
+    GetFont("印鑑欄タイトル", TitleFont);
+    GetFont("印鑑欄内文字", InnerFont);
+  }
+}
+
+void TInkanAttribute::LoadColumnSeals(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
+  einkans_.clear();
+  for (int n = 0; SelectSection(a, b, c, "EInkan Attribute 印鑑欄 " + std::to_string(n)); ++n) {
+    einkans_.push_back(std::make_unique<TEInkanAttribute>());
+    einkans_.back()->Load(a, b, " 印鑑欄 " + std::to_string(n), c);
+  }
+}

@@ -1,0 +1,24 @@
+#include "prf/src/Attribute/RyakuzuAttribute.h"
+
+#include "lib/foundation/ExtString.h"
+#include "prf/src/Attribute/Custom/AttributeValues.h"
+
+void TRyakuzuAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
+  BeginLoad(a, b, c);
+  Cascade(a, b, c, "Ryakuzu Attribute");
+}
+
+void TRyakuzuAttribute::ApplyKeys(const TExtStringList& list) {
+  TRyakuzuKeys& k = Keys;
+  k.Visible = list.ReadBool("Visible", k.Visible);
+  k.IsTitle = list.ReadBool("IsTitle", k.IsTitle);
+  k.IsLine = list.ReadBool("IsLine", k.IsLine);
+  k.Title = TKstring::LeftStr(ReadStoredText(list, "Title", k.Title), kMaxTitleLength);
+  k.RTitleHeight = list.ReadFloat("RTitleHeight", k.RTitleHeight);
+  k.TitleWidth = list.ReadFloat("TitleWidth", k.TitleWidth);
+  k.RDataHeight = list.ReadFloat("RDataHeight", k.RDataHeight);
+  k.TitleFontSize = list.ReadInteger("TitleFontSize", k.TitleFontSize);
+  k.RMarginRatio = list.ReadFloat("RMarginRatio", k.RMarginRatio);
+  k.LineWidth = list.ReadInteger("LineWidth", k.LineWidth);
+  k.IsAdjustTitleHeight = list.ReadBool("IsAdjustTitleHeight", k.IsAdjustTitleHeight);
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/app/HostOptions.h"
+
+namespace {
+
+using host::HostOptions;
+
+host::ParsedCommand Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "lqnhost");
+  return host::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(HostOptions, ReadsLongShortAndAttachedValues) {
+  auto parsed = Parse({"-oout.pdf", "--pages=1,3", "--sheets", "2-4", "--settings", "set", "--host-folder=hf",
+                       "P.so", "d.json"});
+  ASSERT_TRUE(std::holds_alternative<HostOptions>(parsed));
+  const auto& o = std::get<HostOptions>(parsed);
+  EXPECT_EQ(o.plugin, "P.so");
+  EXPECT_EQ(o.dataSet, "d.json");
+  EXPECT_EQ(o.pdfFile, "out.pdf");
+  EXPECT_EQ(o.pages, (std::set<int>{1, 3}));
+  EXPECT_EQ(o.sheets, (std::set<int>{2, 3, 4}));
+  EXPECT_EQ(o.settings, "set");
+  EXPECT_EQ(o.hostFolder, "hf");
+
+  auto png = std::get<HostOptions>(Parse({"--png", "pics", "--dpi=72", "--", "-P.so", "d.json"}));
+  EXPECT_EQ(png.pngFolder, "pics");
+  EXPECT_EQ(png.dpi, 72);
+  EXPECT_EQ(png.plugin, "-P.so");
+  EXPECT_TRUE(png.pdfFile.empty());
+}
+
+TEST(HostOptions, HelpAndVersionNeedNoOtherArguments) {
+  EXPECT_TRUE(std::holds_alternative<host::ShowHelp>(Parse({"P.so", "-h"})));
+  EXPECT_TRUE(std::holds_alternative<host::ShowVersion>(Parse({"--version"})));
+  EXPECT_TRUE(std::holds_alternative<host::ShowVersion>(Parse({"-V", "x"})));
+}
+
+struct BadLine {
+  std::vector<const char*> args;
+  const char* message;
+};
+
+TEST(HostOptions, RefusesBadCommandLines) {
+  const BadLine cases[] = {
+      {{}, "expected a plug-in library and a data set"},
+      {{"-o", "x.pdf", "P.so"}, "expected a plug-in library and a data set"},
+      {{"-o", "x.pdf", "P.so", "d.json", "extra"}, "expected a plug-in library and a data set"},
+      {{"P.so", "d.json"}, "give exactly one of --output and --png"},
+      {{"-o", "x.pdf", "--png", "d", "P.so", "d.json"}, "give exactly one of --output and --png"},
+      {{"--frobnicate", "P.so", "d.json"}, "unknown option '--frobnicate'"},
+      {{"-x", "P.so", "d.json"}, "unknown option '-x'"},
+      {{"P.so", "d.json", "-o"}, "--output needs a value"},
+      {{"-o", "", "P.so", "d.json"}, "--output needs a value"},
+      {{"-o", "x.pdf", "--pages=1,,2", "P.so", "d.json"}, "--pages takes numbers and ranges such as 1,3,5-7, not '1,,2'"},
+      {{"-o", "x.pdf", "--sheets=0", "P.so", "d.json"}, "--sheets takes numbers and ranges such as 1,3,5-7, not '0'"},
+      {{"--png=d", "--dpi=0", "P.so", "d.json"}, "--dpi takes a resolution from 1 to 2400, not '0'"},
+      {{"--png=d", "--dpi=2401", "P.so", "d.json"}, "--dpi takes a resolution from 1 to 2400, not '2401'"},
+      {{"--png=d", "--dpi=9x", "P.so", "d.json"}, "--dpi takes a resolution from 1 to 2400, not '9x'"},
+      {{"-o", "x.pdf", "--dpi=300", "P.so", "d.json"}, "--dpi applies to --png pictures only"},
+  };
+  for (const BadLine& c : cases) {
+    auto parsed = Parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<host::UsageError>(parsed)) << c.message;
+    EXPECT_EQ(std::get<host::UsageError>(parsed).message, c.message);
+  }
+}
+
+TEST(HostOptions, NumberListsTakeNumbersAndRanges) {
+  struct Case {
+    const char* text;
+    bool ok;
+    std::set<int> numbers;
+  };
+  const Case cases[] = {
+      {"3", true, {3}},         {"1,3", true, {1, 3}},   {"2-4", true, {2, 3, 4}}, {"5,1-2,2", true, {1, 2, 5}},
+      {"4-4", true, {4}},       {"", false, {}},         {"4-2", false, {}},       {"1,", false, {}},
+      {"-2", false, {}},        {"1-", false, {}},       {"a", false, {}},         {"0", false, {}},
+      {"1 ,2", false, {}},      {"2-3-4", false, {}},
+  };
+  for (const Case& c : cases) {
+    std::set<int> numbers;
+    EXPECT_EQ(host::ParseNumberList(c.text, numbers), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(numbers, c.numbers) << c.text;
+    }
+  }
+}
+
+}  // namespace

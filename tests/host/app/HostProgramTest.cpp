@@ -1,0 +1,270 @@
+// The host program run as a command on the sample project with the test
+// plug-in, whose two pages have two sheets on A4 portrait and one sheet of
+// an A3 portrait form printed on A3 landscape.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/registry/Registry.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string err, out;
+};
+
+struct PaperPt {
+  double width, height;
+};
+constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
+
+class HostProgram : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_.Write("settings/Yek/Prf3/Sys/TestPrf0.ini", "[Form Information]\r\nName=Test\r\n");
+    WritePage(1, "PaperSize=4\r\nSheets=2\r\n");
+    WritePage(2, "PaperSize=67\r\nPaperOrgn=3\r\nSheets=1\r\n");
+    dir_.MakeDir("out");
+    dir_.MakeDir("tmp");
+    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
+    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    unsetenv("LQN_HOST_ROOT");
+  }
+  void TearDown() override {
+    unsetenv("LQN_REGISTRY");
+    unsetenv("TMPDIR");
+  }
+
+  void WritePage(int n, const std::string& keys) {
+    dir_.Write("settings/Yek/Prf3/Sys/TestPrf" + std::to_string(n) + ".ini", "[Form Information]\r\n" + keys);
+  }
+
+  // Runs the host program with the arguments, its standard output and error captured.
+  Outcome Run(const std::vector<std::string>& args) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      dup2(open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+      dup2(open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+      // Leak checking stays on in sanitizer builds, without its summary of suppressions.
+      const char* lsan = getenv("LSAN_OPTIONS");
+      setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":print_suppressions=0").c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(LQN_HOST_PROGRAM)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(LQN_HOST_PROGRAM, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir_.Read("stderr.txt"), dir_.Read("stdout.txt")};
+  }
+  // The usual job with the test plug-in on the sample data set, plus extra options.
+  Outcome Print(std::vector<std::string> options, const std::string& plugin = LQN_TEST_PRF,
+                const std::string& dataSet = DataSet()) {
+    options.insert(options.end(), {"--settings", dir_ / "settings", plugin, dataSet});
+    return Run(options);
+  }
+  static std::string DataSet() { return std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"; }
+
+  // Names in a folder of the test's.
+  std::vector<std::string> Listing(const std::string& rel) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_ / rel)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder dir_;
+};
+
+std::string Command(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+// The size of every page of a PDF, in points.
+std::vector<PaperPt> PdfPageSizes(const std::string& pdf) {
+  std::smatch m;
+  std::string info = Command("pdfinfo '" + pdf + "'");
+  if (!std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) return {};
+  std::string pages = Command("pdfinfo -f 1 -l " + m[1].str() + " '" + pdf + "'");
+  std::vector<PaperPt> sizes;
+  std::regex size(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
+  for (std::sregex_iterator it(pages.begin(), pages.end(), size), end; it != end; ++it)
+    sizes.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  return sizes;
+}
+
+void ExpectSizes(const std::vector<PaperPt>& actual, const std::vector<PaperPt>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_NEAR(actual[i].width, expected[i].width, 0.5) << "page " << i + 1;
+    EXPECT_NEAR(actual[i].height, expected[i].height, 0.5) << "page " << i + 1;
+  }
+}
+
+// Width and height from a PNG file's header.
+std::pair<int, int> PngSize(const std::string& bytes) {
+  auto at = [&](size_t i) {
+    return int(uint8_t(bytes[i])) << 24 | int(uint8_t(bytes[i + 1])) << 16 | int(uint8_t(bytes[i + 2])) << 8 |
+           int(uint8_t(bytes[i + 3]));
+  };
+  return bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 ? std::pair{0, 0} : std::pair{at(16), at(20)};
+}
+
+TEST_F(HostProgram, PrintsEverySheetOnItsPrintPaperIntoOnePdf) {
+  const std::string pdf = dir_ / "out/forms.pdf";
+  Outcome r = Print({"--output", pdf});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  ExpectSizes(PdfPageSizes(pdf), {kA4Portrait, kA4Portrait, kA3Landscape});
+  // The host's data functions answer for the data set it opened: 5 items.
+  std::string text = Command("pdftotext '" + pdf + "' -");
+  for (const char* sheet : {"page 1 sheet 1", "page 1 sheet 2", "page 2 sheet 1"})
+    EXPECT_NE(text.find(std::string("TestPrf ") + sheet + " items 5"), std::string::npos) << sheet;
+  EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
+  EXPECT_TRUE(Listing("tmp").empty());  // the temporary host folder is gone
+}
+
+TEST_F(HostProgram, PrintsTheChosenPagesAndSheets) {
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<PaperPt> sizes;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {{"--pages=2"}, {kA3Landscape}, {"page 2 sheet 1"}},
+      {{"--sheets=2"}, {kA4Portrait}, {"page 1 sheet 2"}},
+      {{"--pages", "1,2", "--sheets", "1"}, {kA4Portrait, kA3Landscape}, {"page 1 sheet 1", "page 2 sheet 1"}},
+  };
+  for (const Case& c : cases) {
+    const std::string pdf = dir_ / "out/chosen.pdf";
+    std::vector<std::string> options = c.options;
+    options.insert(options.end(), {"-o", pdf});
+    Outcome r = Print(options);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ExpectSizes(PdfPageSizes(pdf), c.sizes);
+    std::string text = Command("pdftotext '" + pdf + "' -");
+    for (const std::string& t : c.texts) EXPECT_NE(text.find(t), std::string::npos) << t;
+  }
+}
+
+TEST_F(HostProgram, WritesOnePngPictureOfThePaperPerSheet) {
+  Outcome r = Print({"--png", dir_ / "out/pics", "--dpi", "50"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Listing("out/pics"),
+            (std::vector<std::string>{"TestPrf-p1-s1.png", "TestPrf-p1-s2.png", "TestPrf-p2-s1.png"}));
+  // 210 x 297 mm and 420 x 297 mm at 50 pixels per inch.
+  EXPECT_EQ(PngSize(dir_.Read("out/pics/TestPrf-p1-s2.png")), (std::pair{413, 585}));
+  EXPECT_EQ(PngSize(dir_.Read("out/pics/TestPrf-p2-s1.png")), (std::pair{827, 585}));
+}
+
+TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
+  const std::string host = dir_ / "host";
+  Outcome r = Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* file : {"Yek/Prf3/Sys/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf0.ini",
+                           "Data/K001.KOJ", "Data/K001/earthwork.json", "Data/K001/pavement.json",
+                           "KOJ/Def/KOJSET.SET", "Common Files/Bin/YekDll.so", "Common Files/Bin/Tabvor.so",
+                           "Common Files/Bin/Lumbra.so"})
+    EXPECT_TRUE(fs::is_regular_file(host + "/" + file)) << file;
+
+  rtl::TRegistry registry;
+  ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo\\lqnhost\\Preview"));
+  EXPECT_EQ(registry.ReadString("PrfCode"), "TestPrf");
+  ASSERT_TRUE(registry.OpenKeyReadOnly("\\Software\\Varlo"));
+  EXPECT_EQ(registry.ReadString("DataDir"), rtl::FromLinuxPath(host) + "\\Data\\");
+  EXPECT_EQ(registry.ReadString("DataFile"), "K001.KOJ");
+
+  // A user settings file made in the kept folder stays for the next run.
+  TempFolder::WriteFile(host + "/Yek/Prf3/Usr/TestPrf1.ini", "[Form Information]\r\nPaperSize=4\r\nSheets=3\r\n");
+  const std::string pdf = dir_ / "out/b.pdf";
+  ASSERT_EQ(Print({"--host-folder", host, "-o", pdf}).status, 0);
+  EXPECT_EQ(PdfPageSizes(pdf).size(), 4u);
+}
+
+TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {
+  fs::copy(fs::path(DataSet()).parent_path(), dir_ / "loose");
+  const std::string pdf = dir_ / "out/loose.pdf";
+  Outcome r = Print({"-o", pdf}, LQN_TEST_PRF, dir_ / "loose/earthwork.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(Command("pdftotext '" + pdf + "' -").find("page 2 sheet 1 items 5"), std::string::npos);
+}
+
+TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
+  dir_.Write("notalib.so", "not a library");
+  dir_.Write("out/taken.pdf/keep");
+  dir_.Write("broken.json", "{\"items\": [");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string pdf = dir_ / "out/x.pdf";
+  const std::string settings = dir_ / "settings";
+  const Case cases[] = {
+      {{"-o", pdf, "--settings", settings, LQN_TEST_PRF, dir_ / "none.json"}, "no data set at " + (dir_ / "none.json")},
+      {{"-o", pdf, "--settings", settings, LQN_TEST_PRF, dir_ / "broken.json"}, dir_ / "broken.json"},
+      {{"-o", pdf, "--settings", settings, dir_ / "LQN9999.so", DataSet()}, "no plug-in library at " + (dir_ / "LQN9999.so")},
+      {{"-o", pdf, "--settings", settings, dir_ / "notalib.so", DataSet()}, "cannot load the plug-in " + (dir_ / "notalib.so")},
+      {{"-o", pdf, "--settings", settings, LQN_NULL_PRF, DataSet()}, "could not be created"},
+      {{"-o", pdf, LQN_TEST_PRF, DataSet()}, "no settings for the plug-in TestPrf"},
+      {{"-o", pdf, "--settings", dir_ / "out", LQN_TEST_PRF, DataSet()}, "could not be created"},
+      {{"-o", pdf, "--settings", settings, "--pages", "3", LQN_TEST_PRF, DataSet()}, "there is no page 3"},
+      {{"-o", pdf, "--settings", settings, "--sheets", "4", LQN_TEST_PRF, DataSet()}, "has no sheet to print"},
+      {{"-o", dir_ / "out/taken.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/taken.pdf")},
+      {{"-o", dir_ / "out/no/x.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/no/x.pdf")},
+      {{"--png", dir_ / "notalib.so", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write into " + (dir_ / "notalib.so")},
+  };
+  for (const Case& c : cases) {
+    Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_EQ(r.err.find("lqnhost: "), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(Listing("out"), std::vector<std::string>{"taken.pdf"}) << c.message;
+    EXPECT_TRUE(Listing("tmp").empty()) << c.message;
+  }
+}
+
+TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
+  WritePage(2, "PaperSize=4\r\nSheets=1\r\nFail=1\r\n");
+  Outcome pdf = Print({"-o", dir_ / "out/x.pdf"});
+  Outcome png = Print({"--png", dir_ / "out"});
+  for (const Outcome& r : {pdf, png}) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, Utf8(u8"lqnhost: 描画できません。\n"));
+  }
+  EXPECT_TRUE(Listing("out").empty());
+}
+
+TEST_F(HostProgram, UsageErrorsHelpAndVersion) {
+  Outcome usage = Run({"--pages=x", LQN_TEST_PRF, DataSet()});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("Try 'lqnhost --help'"), std::string::npos);
+  Outcome help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.find("Usage: lqnhost [OPTION]... PLUGIN DATASET\n"), 0u);
+  Outcome version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "lqnhost 1.0\n");
+}
+
+}  // namespace
