@@ -13,10 +13,12 @@
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/Data/ToukeiAttribute.h"
 #include "prf/src/Attribute/PageItem.h"
+#include "prf/src/Attribute/PrfAttribute.h"
 #include "prf/src/Attribute/SetPageItemList.h"
 #include "prf/src/Attribute/UnSetDataList.h"
 #include "prf/src/Tools_YekWin/YekData.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
+#include "tests/prf/src/Attribute/AttributeLayers.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -286,6 +288,45 @@ TEST_F(SheetData, NoItemsGiveOneEmptySheet) {
   EXPECT_EQ(sheets.Sheet(0).ColCount, 4);
   EXPECT_EQ(sheets.Sheet(0).PointRowCount, 12);
   EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 1);
+}
+
+TEST_F(SheetData, AFormCutsTheHostDataByItsLayouts) {
+  Open({{50}, {30}, {50}}, 25);
+  TAttributeLayers layers("[LQN21000 Prf Attribute]\nPriorityItemPage=1\n", "",
+                          "[Page Attribute 0]\nSKmk.Count=2\nSkt.Count=10\n"
+                          "[DataFrame Attribute 0 0]\nVisible=True\n"
+                          "[Toukei Attribute]\nVisible=True\n合計=2\n");
+  TPrfAttribute form;
+  form.LoadAttribute(layers.A(), layers.B(), layers.C());
+  TSheetSource source;
+  source.Data = &data_;
+  form.BuildPageItems(&source);
+  ASSERT_EQ(form.SheetCount(), 6);
+  EXPECT_EQ(Spans(form.SheetData(1)), (std::vector<Span>{{1, 11, 20}, {2, 11, 20}}));
+  EXPECT_EQ(form.SheetData(0).ToukeiInformation.RowCount, 1);
+  EXPECT_EQ(form.SheetData(1).ToukeiInformation.RowCount, 0);
+  EXPECT_EQ(form.SheetPageAttributeIndex(5), 0);
+
+  // Grouping by tolerances puts items 1 and 3 together.
+  TAttributeLayers grouped("", "", "[Prf Attribute]\nTorimatome=True\n[Page Attribute 0]\nSKmk.Count=3\n"
+                                   "Skt.Count=30\n[DataFrame Attribute 0 0]\nVisible=True\n"
+                                   "[Kikaku Attribute]\nKikaku0=True\n");
+  form.LoadAttribute(grouped.A(), grouped.B(), grouped.C());
+  form.BuildPageItems(&source);
+  ASSERT_EQ(form.SheetCount(), 2);
+  EXPECT_EQ(Spans(form.SheetData(0)), (std::vector<Span>{{1, 1, 25}, {3, 1, 25}}));
+
+  TAttributeLayers empty("", "", "[Prf Attribute]\n");
+  form.LoadAttribute(empty.A(), empty.B(), empty.C());
+  const TSheetSource* pages[] = {&source, nullptr};
+  for (const TSheetSource* page : pages) {
+    try {
+      form.BuildPageItems(page);
+      ADD_FAILURE();
+    } catch (const rtl::Exception& e) {
+      EXPECT_STREQ(e.what(), "描画オブジェクトがありません。");
+    }
+  }
 }
 
 TEST(SheetDistribution, WithoutHostDataItFails) {
