@@ -4,12 +4,27 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "prf/src/Attribute/Custom/CustomPrfAttribute.h"
 #include "prf/src/Attribute/Custom/EventList.h"
 #include "prf/src/Attribute/Data/ToukeiAttribute.h"
 #include "prf/src/Attribute/PageAttribute.h"
+#include "prf/src/Attribute/SetPageItemList.h"
+
+class TExtIniFile;
+class TKshList;
+class TYekData;
+
+// What cutting a page into sheets needs of the plug-in object.
+struct TSheetSource {
+  TYekData* Data = nullptr;               // the host-data access
+  const TExtIniFile* DataIni = nullptr;   // the per-data settings file, if open
+  std::string Code;                       // the plug-in code
+  int MeasuredSeriesCount = 1;
+  const TKshList* RelatedDataSets = nullptr;
+};
 
 struct TPrfKeys {
   int PriorityItemPage = 0;   // 0 sheets follow across the items first, 1 down the survey points
@@ -36,6 +51,13 @@ public:
   TPageAttribute& Page(int i) const;
   const TToukeiAttribute& Toukei() const { return toukei_; }
 
+  // Cuts the host data into sheets by the loaded layouts and keys;
+  // "描画オブジェクトがありません。" without a page, its host data or a layout.
+  void BuildPageItems(const TSheetSource* page);
+  int SheetCount() const { return sheets_.Count(); }
+  const TDataListItem& SheetData(int i) const { return sheets_.Sheet(i); }
+  int SheetPageAttributeIndex(int i) const { return sheets_.PageAttributeIndex(i); }
+
   void AddOnCreatePage(TAttributeCreateEvent<TPageAttribute> handler) { onCreatePage_.Add(std::move(handler)); }
   void AddOnClearPages(TClearEvent handler) { onClearPages_.Add(std::move(handler)); }
 
@@ -45,6 +67,7 @@ protected:
 private:
   std::vector<std::unique_ptr<TPageAttribute>> pages_;
   TToukeiAttribute toukei_;
+  TSetPageItemList sheets_;
   TEventList<TPageAttribute&> onCreatePage_;
   TEventList<> onClearPages_;
 };

@@ -1,0 +1,67 @@
+// The sheets of a form page: the data grid cut into sheets by the form's
+// paging mode, each with its cells, counts, layout and statistics rows.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "lib/foundation/IntegerList.h"
+#include "prf/src/Tools_YekWin/DataList.h"
+
+class TPageItem;
+class TToukeiAttribute;
+class TYekData;
+
+// One item's queue of survey points, for the per-item queue paging.
+class TSKmkSktNumber {
+public:
+  int32_t Item = -1;  // -1: an empty queue
+  std::deque<int32_t> Points;
+};
+
+class TSKmkSktNumberList {
+public:
+  int Count() const { return static_cast<int>(items_.size()); }
+  TSKmkSktNumber& Items(int index);
+  TSKmkSktNumber& Add();
+  void Delete(int index);
+  // Moves the entry at from to position to, the others keeping their order.
+  void Move(int from, int to);
+
+private:
+  std::vector<std::unique_ptr<TSKmkSktNumber>> items_;
+};
+
+class TSetPageItemList {
+public:
+  int Count() const { return static_cast<int>(sheets_.size()); }
+  // Index checks throw EAssertionFailed.
+  const TDataListItem& Sheet(int i) const;
+  // The layout position (0 or 1) that draws sheet i.
+  int PageAttributeIndex(int i) const;
+
+  // Statistics rows of the sheet where an item starts, of sheets in between
+  // and of the sheet where it ends; all 0 when the attribute is not visible.
+  static void CountToukeiRows(const TToukeiAttribute* toukei, int& first, int& last, int& middle);
+
+  // Replaces the sheets by those cut from the page item's grid; a page
+  // always gets at least one sheet. Throws "地建印刷基本クラスが作成されていません。"
+  // without host data.
+  void DistributePages(TYekData* data, const TPageItem& pageItem);
+
+private:
+  struct TCursor;
+
+  TDataListItem& NewSheet(int layout);
+  void FillToukei(const TPageItem& pageItem, TDataListItem& sheet, int rows) const;
+  void PlainPaging(const TPageItem& pageItem);
+  void GroupedPaging(TYekData& data, const TPageItem& pageItem);
+  void RunOnPaging(const TPageItem& pageItem);
+  void QueuePaging(const TPageItem& pageItem);
+
+  std::vector<std::unique_ptr<TDataListItem>> sheets_;
+  TIntegerList layouts_;
+  int first_ = 0, middle_ = 0, last_ = 0;
+};

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/data/HostFunctions.h"
+#include "lib/foundation/ExtIniFiles.h"
+#include "lib/foundation/ExtStringList.h"
+#include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/Data/ToukeiAttribute.h"
+#include "prf/src/Attribute/PageItem.h"
+#include "prf/src/Attribute/PrfAttribute.h"
+#include "prf/src/Attribute/SetPageItemList.h"
+#include "prf/src/Attribute/UnSetDataList.h"
+#include "prf/src/Tools_YekWin/YekData.h"
+#include "prf/src/Tools_YekWin/YekHost.h"
+#include "tests/prf/src/Attribute/AttributeLayers.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct ItemSpec {
+  ItemSpec(int tolerance = 50, std::string unit = "mm", std::set<int> missing = {})
+      : Tolerance(tolerance), Unit(std::move(unit)), Missing(std::move(missing)) {}
+  int Tolerance;          // every tolerance kind +-Tolerance
+  std::string Unit;       // difference unit
+  std::set<int> Missing;  // points (from 1) without any value
+};
+
+// A data set of the items with `points` survey points, opened in the host's engine.
+class SheetData : public ::testing::Test {
+protected:
+  void SetUp() override { TYekData::SetHostFunctions(host::HostVersion, host::HostData, host::HostKshData); }
+  void TearDown() override {
+    ResetYekHostFunctions();
+    host::ProcessEngine() = host::DataEngine();
+  }
+
+  void Open(const std::vector<ItemSpec>& items, int points) {
+    std::string json = R"({"workType":"W","category":"C","items":[)";
+    for (size_t i = 0; i < items.size(); ++i) {
+      const std::string t = std::to_string(items[i].Tolerance);
+      json += (i ? "," : "") + std::string(R"({"id":"i)") + std::to_string(i + 1) + R"(","name":"Item)" +
+              std::to_string(i + 1) + R"(","symbol":"S","unit":"m","differenceUnit":")" + items[i].Unit +
+              R"(","conditions":[{"tolerances":[[-)" + t + "," + t + "],[-" + t + "," + t + "],[-" + t + "," + t +
+              "]]}]}";
+    }
+    json += R"(],"points":[)";
+    for (int p = 1; p <= points; ++p) {
+      json += (p > 1 ? "," : "") + std::string(R"({"name":"No.)") + std::to_string(p) + R"(","values":{)";
+      bool firstValue = true;
+      for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].Missing.count(p)) continue;
+        json += (firstValue ? "" : ",") + std::string(R"("i)") + std::to_string(i + 1) +
+                R"(":{"design":1.5,"measured":[1.501]})";
+        firstValue = false;
+      }
+      json += "}}";
+    }
+    json += "]}";
+    folder_.Write("set.json", json);
+    host::ProcessEngine().Open(folder_.Linux("set.json"));
+  }
+
+  TempFolder folder_;
+  TYekData data_;
+};
+
+// A sheet as (item, first point, last point) per item column, in column order.
+struct Span {
+  int Item, First, Last;
+  bool operator==(const Span&) const = default;
+};
+
+std::vector<Span> Spans(const TDataListItem& sheet) {
+  std::vector<Span> spans;
+  for (int c = 0; c < sheet.DataList.ItemCountAt(0); ++c) {
+    Span s{sheet.DataList.ItemAt(c, 0), 0, 0};
+    for (int r = 0; r < sheet.DataList.PointCountAt(c); ++r) {
+      const int p = sheet.DataList.PointAt(c, r);
+      if (p <= 0) continue;
+      if (!s.First) s.First = p;
+      s.Last = p;
+    }
+    spans.push_back(s);
+  }
+  return spans;
+}
+
+void Grid(TDataList& grid, int items, int points) {
+  for (int i = 1; i <= items; ++i)
+    for (int p = 1; p <= points; ++p) grid.SetCell(i - 1, p - 1, i, p);
+}
+
+TPageItem OneLayout(TDataList& grid, int columns, int rows) {
+  TPageItem item;
+  item.Grid = &grid;
+  item.SetColumns(0, columns);
+  item.SetRows(0, rows);
+  item.SetFrames(0, 1);
+  return item;
+}
+
+TToukeiAttribute Statistics(std::vector<int> switches, bool halfDraw = false) {
+  TToukeiAttribute toukei;
+  toukei.Keys.Visible = true;
+  toukei.Keys.IsHalfDraw = halfDraw;
+  for (size_t i = 0; i < switches.size(); ++i) toukei.Keys.Statistics[i].Switch = switches[i];
+  return toukei;
+}
+
+struct PlainCase {
+  const char* name;
+  uint8_t priorityItemPage;
+  std::vector<std::vector<Span>> sheets;
+  std::vector<int> starts;
+};
+
+class PlainPaging : public SheetData, public ::testing::WithParamInterface<PlainCase> {};
+
+TEST_P(PlainPaging, ThreeItemsOfTwentyFivePointsOnSheetsOfTwoByTen) {
+  TDataList grid;
+  Grid(grid, 3, 25);
+  TPageItem page = OneLayout(grid, 2, 10);
+  page.PriorityItemPage = GetParam().priorityItemPage;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), static_cast<int>(GetParam().sheets.size()));
+  for (int i = 0; i < sheets.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Spans(sheets.Sheet(i)), GetParam().sheets[i]);
+    EXPECT_EQ(sheets.Sheet(i).StartNumber, GetParam().starts[i]);
+    EXPECT_EQ(sheets.Sheet(i).ColCount, 2);
+    EXPECT_EQ(sheets.Sheet(i).PointRowCount, 10);
+    EXPECT_EQ(sheets.PageAttributeIndex(i), 0);
+  }
+}
+
+const std::vector<Span> k12a{{1, 1, 10}, {2, 1, 10}}, k12b{{1, 11, 20}, {2, 11, 20}}, k12c{{1, 21, 25}, {2, 21, 25}};
+const std::vector<Span> k3a{{3, 1, 10}}, k3b{{3, 11, 20}}, k3c{{3, 21, 25}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PlainPaging,
+    ::testing::Values(PlainCase{"AcrossItemsFirst", 0, {k12a, k3a, k12b, k3b, k12c, k3c}, {1, 1, 11, 11, 21, 21}},
+                      PlainCase{"DownPointsFirst", 1, {k12a, k12b, k12c, k3a, k3b, k3c}, {1, 21, 41, 1, 11, 21}},
+                      // Orders the paging does not define go across the items first.
+                      PlainCase{"UndefinedOrder", 7, {k12a, k3a, k12b, k3b, k12c, k3c}, {1, 1, 11, 11, 21, 21}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SheetData, TwoLayoutsUseTheFirstOnlyWhereAnItemStarts) {
+  TDataList grid;
+  Grid(grid, 2, 12);
+  TPageItem page = OneLayout(grid, 2, 5);
+  page.SetColumns(1, 2);
+  page.SetRows(1, 4);
+  page.SetFrames(1, 1);
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), 3);
+  EXPECT_EQ(Spans(sheets.Sheet(0)), (std::vector<Span>{{1, 1, 5}, {2, 1, 5}}));
+  EXPECT_EQ(Spans(sheets.Sheet(1)), (std::vector<Span>{{1, 6, 9}, {2, 6, 9}}));
+  EXPECT_EQ(Spans(sheets.Sheet(2)), (std::vector<Span>{{1, 10, 12}, {2, 10, 12}}));
+  EXPECT_EQ((std::vector<int>{sheets.PageAttributeIndex(0), sheets.PageAttributeIndex(1), sheets.PageAttributeIndex(2)}),
+            (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(sheets.Sheet(1).PointRowCount, 4);
+
+  // With rows for the last sheet, a sheet that ends the item uses the second
+  // layout even where the item starts.
+  TToukeiAttribute toukei = Statistics({3});
+  page.Toukei = &toukei;
+  page.SetRows(1, 20);
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), 1);
+  EXPECT_EQ(sheets.PageAttributeIndex(0), 1);
+  EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 1);
+}
+
+TEST_F(SheetData, LastSheetLeavesRoomForItsStatistics) {
+  TDataList grid;
+  Grid(grid, 1, 17);
+  TPageItem page = OneLayout(grid, 1, 10);
+  TToukeiAttribute toukei = Statistics({3, 3});
+  page.Toukei = &toukei;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), 2);
+  EXPECT_EQ(Spans(sheets.Sheet(1)), (std::vector<Span>{{1, 11, 17}}));
+  EXPECT_EQ(sheets.Sheet(1).PointRowCount, 8);
+  EXPECT_EQ(sheets.Sheet(1).ToukeiInformation.RowCount, 2);
+  EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 0);
+}
+
+TEST(CountToukeiRows, SwitchesAddToTheirSheetKinds) {
+  struct Case {
+    std::vector<int> switches;
+    bool halfDraw, visible;
+    int first, middle, last;
+  } cases[] = {
+      {{1, 2, 3, 0, 9}, false, true, 2, 1, 2},
+      {{2}, false, true, 1, 0, 0},
+      {{1, 1, 1}, true, true, 2, 2, 2},
+      {{1, 1, 1}, false, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TToukeiAttribute toukei = Statistics(c.switches, c.halfDraw);
+    toukei.Keys.Visible = c.visible;
+    int first = -1, last = -1, middle = -1;
+    TSetPageItemList::CountToukeiRows(&toukei, first, last, middle);
+    EXPECT_EQ((std::vector<int>{first, middle, last}), (std::vector<int>{c.first, c.middle, c.last}));
+  }
+  int first = -1, last = -1, middle = -1;
+  TSetPageItemList::CountToukeiRows(nullptr, first, last, middle);
+  EXPECT_EQ(first + last + middle, 0);
+}
+
+TEST_F(SheetData, ExcludedPointsKeepTheirPlaceAndEmptyItemsLoseTheirColumn) {
+  Open({{50, "mm", {2, 5}}, {50, "mm", {1, 2, 3, 4, 5, 6}}, {50, "mm", {3}}}, 6);
+  TExtStringList jogai;
+  ReadJogaiList(data_, nullptr, "LQN2100", jogai);
+  EXPECT_EQ(jogai.Text(), "Item1S=1\r\nItem2S=1\r\nItem3S=1\r\n");
+  jogai.SetValue("Item3S", "0");
+  TDataList grid;
+  BuildJogaiGrid(data_, 1, jogai, grid);
+  ASSERT_EQ(grid.ItemCountAt(0), 2);
+  std::vector<int> first, second;
+  for (int r = 0; r < 6; ++r) {
+    first.push_back(grid.PointAt(0, r));
+    second.push_back(grid.PointAt(1, r));
+  }
+  EXPECT_EQ(first, (std::vector<int>{1, 0, 3, 4, 0, 6}));
+  EXPECT_EQ(second, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(grid.ItemAt(1, 0), 3);
+
+  // The empty places take their rows, so the two columns stay aligned and
+  // the next sheet starts where this one ended.
+  TPageItem page = OneLayout(grid, 2, 4);
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), 2);
+  EXPECT_EQ(Spans(sheets.Sheet(0)), (std::vector<Span>{{1, 1, 4}, {3, 1, 4}}));
+  EXPECT_EQ(sheets.Sheet(0).DataList.PointAt(0, 1), 0);
+  EXPECT_EQ(sheets.Sheet(0).DataList.PointAt(1, 1), 2);
+  EXPECT_EQ(Spans(sheets.Sheet(1)), (std::vector<Span>{{1, 6, 6}, {3, 5, 6}}));
+}
+
+TEST_F(SheetData, StoredExclusionListDropsItsLineNumbers) {
+  Open({{}, {}}, 2);
+  folder_.Write("data.ini", "[LQN21000 Jogai Attribute]\r\nK1Item2S=0\r\n");
+  TExtIniFile ini(folder_.Win() + "data.ini");
+  TExtStringList jogai;
+  ReadJogaiList(data_, &ini, "LQN2100", jogai);
+  EXPECT_EQ(jogai.Text(), "Item2S=0\r\nItem1S=1\r\n");
+}
+
+TEST_F(SheetData, GroupedPagingKeepsMatchingToleranceItemsTogether) {
+  Open({{50}, {30}, {50}}, 4);
+  TDataList grid;
+  BuildTorimatomeGrid(data_, 1, grid);
+  EXPECT_EQ((std::vector<int>{grid.ItemAt(0, 0), grid.ItemAt(1, 0), grid.ItemAt(2, 0)}), (std::vector<int>{1, 3, 2}));
+  TPageItem page = OneLayout(grid, 3, 10);
+  page.KikakuMode = 1;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), 2);
+  EXPECT_EQ(Spans(sheets.Sheet(0)), (std::vector<Span>{{1, 1, 4}, {3, 1, 4}}));
+  EXPECT_EQ(Spans(sheets.Sheet(1)), (std::vector<Span>{{2, 1, 4}}));
+
+  // Items differing only in a kind the mode does not compare still match;
+  // a different difference unit never does.
+  Open({{50}, {50, "cm"}}, 2);
+  EXPECT_FALSE(ItemsMatch(data_, 7, 1, 2));
+}
+
+TEST_F(SheetData, NoItemsGiveOneEmptySheet) {
+  Open({}, 0);
+  TDataList grid;
+  BuildAllCellsGrid(data_, grid);
+  TToukeiAttribute toukei = Statistics({2});
+  TPageItem page = OneLayout(grid, 4, 12);
+  page.Toukei = &toukei;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), 1);
+  EXPECT_EQ(sheets.Sheet(0).ColCount, 4);
+  EXPECT_EQ(sheets.Sheet(0).PointRowCount, 12);
+  EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 1);
+}
+
+TEST_F(SheetData, AFormCutsTheHostDataByItsLayouts) {
+  Open({{50}, {30}, {50}}, 25);
+  TAttributeLayers layers("[LQN21000 Prf Attribute]\nPriorityItemPage=1\n", "",
+                          "[Page Attribute 0]\nSKmk.Count=2\nSkt.Count=10\n"
+                          "[DataFrame Attribute 0 0]\nVisible=True\n"
+                          "[Toukei Attribute]\nVisible=True\n合計=2\n");
+  TPrfAttribute form;
+  form.LoadAttribute(layers.A(), layers.B(), layers.C());
+  TSheetSource source;
+  source.Data = &data_;
+  form.BuildPageItems(&source);
+  ASSERT_EQ(form.SheetCount(), 6);
+  EXPECT_EQ(Spans(form.SheetData(1)), (std::vector<Span>{{1, 11, 20}, {2, 11, 20}}));
+  EXPECT_EQ(form.SheetData(0).ToukeiInformation.RowCount, 1);
+  EXPECT_EQ(form.SheetData(1).ToukeiInformation.RowCount, 0);
+  EXPECT_EQ(form.SheetPageAttributeIndex(5), 0);
+
+  // Grouping by tolerances puts items 1 and 3 together.
+  TAttributeLayers grouped("", "", "[Prf Attribute]\nTorimatome=True\n[Page Attribute 0]\nSKmk.Count=3\n"
+                                   "Skt.Count=30\n[DataFrame Attribute 0 0]\nVisible=True\n"
+                                   "[Kikaku Attribute]\nKikaku0=True\n");
+  form.LoadAttribute(grouped.A(), grouped.B(), grouped.C());
+  form.BuildPageItems(&source);
+  ASSERT_EQ(form.SheetCount(), 2);
+  EXPECT_EQ(Spans(form.SheetData(0)), (std::vector<Span>{{1, 1, 25}, {3, 1, 25}}));
+
+  TAttributeLayers empty("", "", "[Prf Attribute]\n");
+  form.LoadAttribute(empty.A(), empty.B(), empty.C());
+  const TSheetSource* pages[] = {&source, nullptr};
+  for (const TSheetSource* page : pages) {
+    try {
+      form.BuildPageItems(page);
+      ADD_FAILURE();
+    } catch (const rtl::Exception& e) {
+      EXPECT_STREQ(e.what(), "描画オブジェクトがありません。");
+    }
+  }
+}
+
+TEST(SheetDistribution, WithoutHostDataItFails) {
+  TSetPageItemList sheets;
+  TPageItem page;
+  try {
+    sheets.DistributePages(nullptr, page);
+    FAIL();
+  } catch (const rtl::Exception& e) {
+    EXPECT_STREQ(e.what(), "地建印刷基本クラスが作成されていません。");
+  }
+}
+
+TEST_F(SheetData, RunOnPagingPutsWholeItemsWithTitlesIntoFrames) {
+  TDataList grid;
+  Grid(grid, 3, 4);
+  TPageItem page = OneLayout(grid, 1, 12);
+  page.SetFrames(0, 2);
+  page.ItemContinuation = true;
+  page.NewLineCount = 1;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  // Six rows per frame: one item of a title and four points each, as the
+  // next item would not fit; the first frame is padded to its six rows.
+  ASSERT_EQ(sheets.Count(), 2);
+  const TDataList& cells = sheets.Sheet(0).DataList;
+  std::vector<std::pair<int, int>> column;
+  for (int r = 0; r < cells.PointCountAt(0); ++r) column.emplace_back(cells.ItemAt(0, r), cells.PointAt(0, r));
+  EXPECT_EQ(column, (std::vector<std::pair<int, int>>{
+                        {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {0, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}));
+  EXPECT_TRUE(sheets.Sheet(0).IsRunOn);
+  EXPECT_EQ(sheets.Sheet(0).ColCount, 2);
+  EXPECT_EQ(sheets.Sheet(1).DataList.ItemAt(0, 0), 3);
+
+  // A frame of one row still makes progress: the title gives way to the point.
+  TPageItem tight = OneLayout(grid, 1, 1);
+  tight.ItemContinuation = true;
+  sheets.DistributePages(&data_, tight);
+  EXPECT_EQ(sheets.Count(), 12);
+  EXPECT_EQ(sheets.Sheet(5).DataList.PointAt(0, 0), 2);
+  EXPECT_EQ(sheets.Sheet(5).StartNumber, 2);
+}
+
+TEST_F(SheetData, QueuePagingCyclesThroughUnfinishedGroups) {
+  // Items 1 and 3 keep points 1-3 and 1-2 only; item 2 all twelve.
+  TDataList grid;
+  for (int p = 1; p <= 12; ++p) {
+    grid.SetCell(0, p - 1, 1, p <= 3 ? p : 0);
+    grid.SetCell(1, p - 1, 2, p);
+    grid.SetCell(2, p - 1, 3, p <= 2 ? p : 0);
+  }
+  TPageItem page = OneLayout(grid, 2, 5);
+  page.JogaiSomeSKmk = true;
+  TToukeiAttribute toukei = Statistics({3});
+  page.Toukei = &toukei;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  // Group (1, 2), then (3, empty) finished at once, then (1, 2) twice more.
+  ASSERT_EQ(sheets.Count(), 4);
+  EXPECT_EQ(Spans(sheets.Sheet(0)), (std::vector<Span>{{1, 1, 3}, {2, 1, 5}}));
+  EXPECT_EQ(sheets.Sheet(0).DataList.PointAt(0, 4), -1);
+  EXPECT_EQ(Spans(sheets.Sheet(1)), (std::vector<Span>{{3, 1, 2}, {-1, 0, 0}}));
+  EXPECT_EQ(sheets.Sheet(1).ToukeiInformation.RowCount, 1);
+  EXPECT_EQ(Spans(sheets.Sheet(2)), (std::vector<Span>{{1, 0, 0}, {2, 6, 10}}));
+  EXPECT_EQ(Spans(sheets.Sheet(3)), (std::vector<Span>{{1, 0, 0}, {2, 11, 12}}));
+  EXPECT_EQ(sheets.Sheet(3).DataList.PointCountAt(1), 2);
+  EXPECT_TRUE(sheets.Sheet(3).IsWholeCopy);
+}
+
+// Random grids with excluded places, capacities and modes: every point cell
+// lands on exactly one sheet, each item's points in order, within the
+// sheet's capacity, and the statistics rows follow the sheet kinds.
+TEST(SheetDistributionProperty, EveryCellOnceInOrderWithinCapacity) {
+  std::mt19937 random(20261214);
+  TYekData data;
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    const int items = random() % 6, points = random() % 30;
+    TDataList grid;
+    std::map<int, std::vector<int>> expected;
+    for (int i = 1; i <= items; ++i) {
+      if (points == 0) {
+        grid.SetCell(i - 1, 0, i, -1);
+        expected[i] = {-1};
+        continue;
+      }
+      for (int p = 1; p <= points; ++p) {
+        const bool excluded = random() % 5 == 0;
+        grid.SetCell(i - 1, p - 1, i, excluded ? 0 : p);
+        if (!excluded) expected[i].push_back(p);
+      }
+    }
+    TPageItem page;
+    page.Grid = &grid;
+    const int layouts = 1 + random() % 2;
+    // Both layouts of a form have the same item columns.
+    const int columns = 1 + random() % 4;
+    for (int l = 0; l < layouts; ++l) {
+      page.SetColumns(l, columns);
+      page.SetRows(l, 1 + random() % 12);
+      page.SetFrames(l, 1 + random() % 3);
+    }
+    const int mode = random() % 4;  // plain, plain down first, run-on, queue
+    page.PriorityItemPage = mode == 1;
+    page.ItemContinuation = mode == 2;
+    page.JogaiSomeSKmk = mode == 3;
+    page.IsDrawSKmk = random() % 2;
+    page.NewLineCount = random() % 2;
+    TToukeiAttribute toukei = Statistics({1, 2, 3, 3});
+    page.Toukei = &toukei;
+
+    TSetPageItemList sheets;
+    sheets.DistributePages(&data, page);
+    ASSERT_GE(sheets.Count(), 1);
+    std::map<int, std::vector<int>> seen;
+    for (int s = 0; s < sheets.Count(); ++s) {
+      const TDataListItem& sheet = sheets.Sheet(s);
+      const int layout = sheets.PageAttributeIndex(s);
+      int cells = 0;
+      for (int c = 0; c < sheet.DataList.ItemCountAt(0); ++c)
+        for (int r = 0; r < sheet.DataList.PointCountAt(c); ++r) {
+          const int item = sheet.DataList.ItemAt(c, r), point = sheet.DataList.PointAt(c, r);
+          // A finished queue fills its column with (item, -1).
+          const bool filler = mode == 3 && point == -1 && (points > 0 || r > 0);
+          if (item <= 0 || point == 0 || filler) continue;
+          seen[item].push_back(point);
+          ++cells;
+        }
+      const int capacity = mode == 2   ? page.Rows(layout)
+                           : mode == 3 ? page.Columns(0) * page.Rows(0)
+                                       : sheet.ColCount * sheet.PointRowCount;
+      EXPECT_LE(cells, capacity);
+      if (mode < 2 && cells > 0) {
+        // Statistics: 2 rows where an item starts (first layout), 1 in
+        // between and 3 where it ends (the later layout when there are two).
+        const int rows = sheet.ToukeiInformation.RowCount;
+        ASSERT_TRUE(rows >= 1 && rows <= 3) << rows;
+        EXPECT_EQ(layout, rows == 2 ? 0 : layouts - 1);
+      }
+    }
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+}  // namespace
