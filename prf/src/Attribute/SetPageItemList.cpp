@@ -246,11 +246,13 @@ namespace {
 // How many whole items, from item column d (row e, the next ones from row
 // 0), fit into rows rows of a frame; at least 1.
 int FittingItems(const TDataList& g, const TPageItem& pageItem, int d, int e, int rows) {
+  const int title = pageItem.IsDrawSKmk ? 1 : 0;
   int fit = 0;
   for (int j = d; j < GridColumns(g); ++j) {
+    // Counting stops as soon as the item is known not to fit.
     int cells = 0;
-    for (int i = j == d ? e : 0; i < g.PointCountAt(j); ++i) cells += IsPointCell(g, j, i);
-    const int need = (pageItem.IsDrawSKmk ? 1 : 0) + cells;
+    for (int i = j == d ? e : 0; i < g.PointCountAt(j) && title + cells <= rows; ++i) cells += IsPointCell(g, j, i);
+    const int need = title + cells;
     if (cells == 0 || need > rows) break;
     rows -= need + pageItem.NewLineCount;
     ++fit;
