@@ -37,15 +37,19 @@ void TFontAttribute::ReadFont(const TExtStringList& list, std::string_view key) 
   LineCode = TKstring::StrToIntEx(tokens.NextQuoted());
 }
 
-void TFontAttribute::ToFontCL(TFontCL& font) const {
-  font.Name = FontName;
-  font.Size = Size;
-  font.Align = Align;
-  font.Color = Color;
+void SetFontCL(TFontCL& font, const std::string& name, int size, int align, int32_t color, int lineCode) {
+  font.Name = name;
+  font.Size = size;
+  font.Align = align;
+  font.Color = color;
   font.Bold = false;
-  font.LineWidth = LineCodeWidth(LineCode);
-  font.DashMask = LineCodeDashMask(LineCode);
+  font.LineWidth = LineCodeWidth(lineCode);
+  font.DashMask = LineCodeDashMask(lineCode);
   font.PenMode = 4;
+}
+
+void TFontAttribute::ToFontCL(TFontCL& font) const {
+  SetFontCL(font, FontName, Size, Align, Color, LineCode);
 }
 
 void ReadFontCL(const TExtStringList& fonts, TFontCL& font, const std::string& key) {

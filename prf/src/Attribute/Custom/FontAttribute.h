@@ -14,6 +14,9 @@ int32_t LineCodeWidth(int lineCode);
 // The dash mask of a line code by its tens digit: 1 solid, 2 dash, 3 dot,
 // 4 dash dot, 5 dash dot dot; any other code draws solid.
 int32_t LineCodeDashMask(int lineCode);
+// A plain (not bold) text of the face, size, alignment and colour drawn with
+// the pen of the line code.
+void SetFontCL(TFontCL& font, const std::string& name, int size, int align, int32_t color, int lineCode);
 
 // One "Font Attribute" value: title, flags, maximum size, size, alignment,
 // face, colour and line code.

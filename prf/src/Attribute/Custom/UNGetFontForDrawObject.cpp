@@ -19,14 +19,7 @@ void TDrawObjectFontAttribute::ReadFont(const TExtStringList& list, std::string_
 }
 
 void TDrawObjectFontAttribute::ToFontCL(TFontCL& font) const {
-  font.Name = FontName;
-  font.Size = Size;
-  font.Align = Align;
-  font.Color = Color;
-  font.Bold = false;
-  font.LineWidth = LineCodeWidth(LineCode);
-  font.DashMask = LineCodeDashMask(LineCode);
-  font.PenMode = 4;
+  SetFontCL(font, FontName, Size, Align, Color, LineCode);
 }
 
 void GetFontForDrawObject(const TExtStringList& fonts, const TExtStringList& drawObjectFonts, const std::string& key,
