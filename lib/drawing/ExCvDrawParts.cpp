@@ -414,14 +414,17 @@ void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, d
                                        double y2) {
   TDrawParts holder;
   if (!ReadPageDrawing(fileName, holder.Records)) return;
+  // The box in record units, taken before measuring switches the canvas to
+  // device units.
+  const double bw = (x2 - x1) * RecordScaleX, bh = (y2 - y1) * RecordScaleY;
+  const double boxLeft = RecX(x1), boxTop = RecY(y1);
   holder.BindExtCanvas(*this, 0, 0, 0, 0, 0);
   TDblPoint min{0, 0}, max{0, 0};
   holder.MeasureRecords(min, max);
   double ew = max.X - min.X, eh = max.Y - min.Y;
-  double bw = (x2 - x1) * RecordScaleX, bh = (y2 - y1) * RecordScaleY;
   if (!(bh * eh > 0)) return;
   double scale = ew / eh > bw / bh ? bw / ew : bh / eh;
-  double left = RecX(x1) + (bw - ew * scale) / 2, top = RecY(y1) + (bh - eh * scale) / 2;
+  double left = boxLeft + (bw - ew * scale) / 2, top = boxTop + (bh - eh * scale) / 2;
   ScaleRecords(holder.Records, min, true, scale);
   ShiftRecords(holder.Records, {left - min.X, top - min.Y});
   RecordWriter.Records.AddStrings(holder.Records);

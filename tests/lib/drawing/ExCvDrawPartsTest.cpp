@@ -234,6 +234,23 @@ TEST_F(ExCvDrawPartsTest, IndexSkipsContinuationLines) {
   EXPECT_EQ(lines[10], "0004");
 }
 
+TEST_F(ExCvDrawPartsTest, PageDrawingIsFittedIntoTheBoxInTheCallersUnits) {
+  Recorder inner;
+  inner.Begin(File("inner.PWX"));
+  inner.canvas.Line(0, 0, 1000, 500);
+  inner.canvas.EndRecord();
+
+  Recorder r;
+  r.Begin(File("outer.PWX"));
+  r.canvas.SetUnit(3);
+  // Box 100..300 by 200..400 in record units: the drawing, twice as wide as
+  // high, takes the full width and is centred vertically.
+  r.canvas.RecordFigure(File("inner.PWX"), 10, 20, 30, 40);
+  ASSERT_EQ(r.Records().Count(), 1);
+  EXPECT_EQ(r.Records()[0].substr(30), Pt(100, 250) + Pt(300, 350));
+  EXPECT_EQ(r.canvas.UnitKind, 3);
+}
+
 TEST_F(ExCvDrawPartsTest, PictureIsCopiedBesideThePageDrawing) {
   tmp.Write("a.bmp", "BM");
   Recorder r;
