@@ -216,7 +216,7 @@ TEST(PrfAttribute, EveryLayerIsNeeded) {
 TEST(PageAttribute, HiddenFramesAreSkippedAndTheFirstMissingNumberEnds) {
   TAttributeLayers layers("", "",
                           "[DataFrame Attribute 0 0]\nVisible=True\n[DataFrame Attribute 0 1]\nVisible=False\n"
-                          "[DataFrame Attribute 0 2]\nVisible=True\n[DataFrame Attribute 0 4]\nVisible=True\n"
+                          "[DataFrame Attribute 0 2]\nVisible=True\nLeft=3\n[DataFrame Attribute 0 4]\nVisible=True\n"
                           "[GraphFrame Attribute 0 0]\nLeft=1\n");
   TPageAttribute page;
   std::vector<std::string> events;
@@ -226,7 +226,8 @@ TEST(PageAttribute, HiddenFramesAreSkippedAndTheFirstMissingNumberEnds) {
     events.push_back("data " + std::to_string(k));
   });
   page.LoadSection(layers.A(), layers.B(), " 0", layers.C());
-  EXPECT_EQ(page.DataFrames().Count(), 2);
+  ASSERT_EQ(page.DataFrames().Count(), 2);
+  EXPECT_EQ(page.DataFrames().Item(1).Box.X, 3);
   EXPECT_EQ(page.GraphFrames().Count(), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"PDObject", "data 0", "data 1"}));
 }
