@@ -232,13 +232,23 @@ TEST(PageAttribute, HiddenFramesAreSkippedAndTheFirstMissingNumberEnds) {
   EXPECT_EQ(events, (std::vector<std::string>{"PDObject", "data 0", "data 1"}));
 }
 
-TEST(PageAttribute, AFrameOnlyInThePerDataLayerIsCreated) {
-  TAttributeLayers layers("[LQN21003 GraphFrame Attribute 0 0]\nVisible=True\nLeft=7\n", "", "");
+TEST(PageAttribute, AFrameOnlyInThePerDataLayerIsCreatedAndReadsItsSection) {
+  TAttributeLayers layers(
+      "[LQN21003 GraphFrame Attribute 0 0]\nVisible=True\nLeft=7\n"
+      "[LQN21003 DataFrame Attribute 0 0]\nVisible=True\nLeft=8\n"
+      "[LQN21000 SoukatsuDataFrame Attribute 0 0]\nVisible=True\nLeft=9\n",
+      "", "");
   TPageAttribute page;
   page.LoadSection(layers.A(), layers.B(), " 0", layers.C());
   ASSERT_EQ(page.GraphFrames().Count(), 1);
   EXPECT_TRUE(page.GraphFrames().Item(0).Keys.Visible);
   EXPECT_EQ(page.GraphFrames().Item(0).Keys.Left, 7);
+  ASSERT_EQ(page.DataFrames().Count(), 1);
+  EXPECT_TRUE(page.DataFrames().Item(0).Visible);
+  EXPECT_EQ(page.DataFrames().Item(0).Box.X, 8);
+  ASSERT_EQ(page.SoukatsuDataFrames().Count(), 1);
+  EXPECT_TRUE(page.SoukatsuDataFrames().Item(0).Visible);
+  EXPECT_EQ(page.SoukatsuDataFrames().Item(0).Box.X, 9);
 }
 
 TEST(PageAttribute, GraphFrameSubscribersComeBeforeTheFramesOwnAnnouncements) {
