@@ -24,11 +24,12 @@
 namespace {
 
 struct ItemSpec {
-  ItemSpec(int tolerance = 50, std::string unit = "mm", std::set<int> missing = {})
-      : Tolerance(tolerance), Unit(std::move(unit)), Missing(std::move(missing)) {}
+  ItemSpec(int tolerance = 50, std::string unit = "mm", std::set<int> missing = {}, std::string name = "")
+      : Tolerance(tolerance), Unit(std::move(unit)), Missing(std::move(missing)), Name(std::move(name)) {}
   int Tolerance;          // every tolerance kind +-Tolerance
   std::string Unit;       // difference unit
   std::set<int> Missing;  // points (from 1) without any value
+  std::string Name;       // "Item<n>" when empty
 };
 
 // A data set of the items with `points` survey points, opened in the host's engine.
@@ -44,8 +45,8 @@ protected:
     std::string json = R"({"workType":"W","category":"C","items":[)";
     for (size_t i = 0; i < items.size(); ++i) {
       const std::string t = std::to_string(items[i].Tolerance);
-      json += (i ? "," : "") + std::string(R"({"id":"i)") + std::to_string(i + 1) + R"(","name":"Item)" +
-              std::to_string(i + 1) + R"(","symbol":"S","unit":"m","differenceUnit":")" + items[i].Unit +
+      json += (i ? "," : "") + std::string(R"({"id":"i)") + std::to_string(i + 1) + R"(","name":")" +
+              (items[i].Name.empty() ? "Item" + std::to_string(i + 1) : items[i].Name) + R"(","symbol":"S","unit":"m","differenceUnit":")" + items[i].Unit +
               R"(","conditions":[{"tolerances":[[-)" + t + "," + t + "],[-" + t + "," + t + "],[-" + t + "," + t +
               "]]}]}";
     }
@@ -194,6 +195,62 @@ TEST_F(SheetData, LastSheetLeavesRoomForItsStatistics) {
   EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 0);
 }
 
+// Grids of excluded places: item i keeps its points up to valuedUpTo[i - 1]
+// and has empty places below; without points each item is one (i, -1) cell.
+struct HoleCase {
+  const char* name;
+  uint8_t priorityItemPage;
+  std::vector<int> valuedUpTo;
+  int points, columns, rows;
+  std::vector<int> switches;
+  std::vector<std::vector<Span>> sheets;
+  std::vector<int> statistics;
+};
+
+class PlainPagingOfExcludedPlaces : public ::testing::TestWithParam<HoleCase> {};
+
+TEST_P(PlainPagingOfExcludedPlaces, SheetsEndWithTheLastPointAndTheLastSheetHasItsRows) {
+  const HoleCase& c = GetParam();
+  TDataList grid;
+  for (int i = 1; i <= static_cast<int>(c.valuedUpTo.size()); ++i) {
+    if (c.points == 0) grid.SetCell(i - 1, 0, i, -1);
+    for (int p = 1; p <= c.points; ++p) grid.SetCell(i - 1, p - 1, i, p <= c.valuedUpTo[i - 1] ? p : 0);
+  }
+  TPageItem page = OneLayout(grid, c.columns, c.rows);
+  page.PriorityItemPage = c.priorityItemPage;
+  TToukeiAttribute toukei = Statistics(c.switches);
+  page.Toukei = &toukei;
+  TYekData data;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data, page);
+  ASSERT_EQ(sheets.Count(), static_cast<int>(c.sheets.size()));
+  for (int i = 0; i < sheets.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Spans(sheets.Sheet(i)), c.sheets[i]);
+    EXPECT_EQ(sheets.Sheet(i).ToukeiInformation.RowCount, c.statistics[i]);
+  }
+}
+
+const std::vector<std::vector<Span>> kTrailingHoles{{{1, 1, 10}}, {{1, 11, 12}}};
+const std::vector<std::vector<Span>> kUnevenHoles{{{1, 1, 4}, {2, 1, 4}}, {{1, 0, 0}, {2, 5, 6}}};
+const std::vector<std::vector<Span>> kNoPoints{{{1, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PlainPagingOfExcludedPlaces,
+    ::testing::Values(
+        // Empty places after the last point neither make sheets of their own
+        // nor keep the item's last sheet from its statistics rows.
+        HoleCase{"TrailingAcross", 0, {12}, 25, 1, 10, {3}, kTrailingHoles, {0, 1}},
+        HoleCase{"TrailingDown", 1, {12}, 25, 1, 10, {3}, kTrailingHoles, {0, 1}},
+        // An item whose points end early leaves empty places beside the
+        // other item's points, and no sheet of empty places follows.
+        HoleCase{"UnevenAcross", 0, {4, 6}, 10, 2, 4, {}, kUnevenHoles, {0, 0}},
+        HoleCase{"UnevenDown", 1, {4, 6}, 10, 2, 4, {}, kUnevenHoles, {0, 0}},
+        // Statistics rows as tall as the sheet still leave a row for the points.
+        HoleCase{"FullStatisticsAcross", 0, {0, 0, 0}, 0, 1, 1, {3}, kNoPoints, {1, 1, 1}},
+        HoleCase{"FullStatisticsDown", 1, {0, 0, 0}, 0, 1, 1, {3}, kNoPoints, {1, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CountToukeiRows, SwitchesAddToTheirSheetKinds) {
   struct Case {
     std::vector<int> switches;
@@ -254,6 +311,17 @@ TEST_F(SheetData, StoredExclusionListDropsItsLineNumbers) {
   TExtStringList jogai;
   ReadJogaiList(data_, &ini, "LQN2100", jogai);
   EXPECT_EQ(jogai.Text(), "Item2S=0\r\nItem1S=1\r\n");
+}
+
+TEST_F(SheetData, ItemsOfTheSameNameAndSymbolEachGetAnExclusionLine) {
+  Open({{50, "mm", {1}, "Twin"}, {50, "mm", {2}, "Twin"}}, 2);
+  TExtStringList jogai;
+  ReadJogaiList(data_, nullptr, "LQN2100", jogai);
+  EXPECT_EQ(jogai.Text(), "TwinS=1\r\nTwinS=1\r\n");
+  TDataList grid;
+  BuildJogaiGrid(data_, 1, jogai, grid);
+  EXPECT_EQ((std::vector<int>{grid.PointAt(0, 0), grid.PointAt(0, 1), grid.PointAt(1, 0), grid.PointAt(1, 1)}),
+            (std::vector<int>{0, 2, 1, 0}));
 }
 
 TEST_F(SheetData, GroupedPagingKeepsMatchingToleranceItemsTogether) {
