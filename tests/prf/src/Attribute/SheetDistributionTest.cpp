@@ -16,6 +16,7 @@
 #include "prf/src/Attribute/PrfAttribute.h"
 #include "prf/src/Attribute/SetPageItemList.h"
 #include "prf/src/Attribute/UnSetDataList.h"
+#include "prf/src/Tools_YekWin/KshList.h"
 #include "prf/src/Tools_YekWin/YekData.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
@@ -384,16 +385,58 @@ TEST_F(SheetData, AFormCutsTheHostDataByItsLayouts) {
   ASSERT_EQ(form.SheetCount(), 2);
   EXPECT_EQ(Spans(form.SheetData(0)), (std::vector<Span>{{1, 1, 25}, {3, 1, 25}}));
 
+  // No host data, no page, or (below) no layout.
+  const TSheetSource noData;
   TAttributeLayers empty("", "", "[Prf Attribute]\n");
-  form.LoadAttribute(empty.A(), empty.B(), empty.C());
-  const TSheetSource* pages[] = {&source, nullptr};
+  const TSheetSource* pages[] = {&noData, nullptr, &source};
   for (const TSheetSource* page : pages) {
+    if (page == &source) form.LoadAttribute(empty.A(), empty.B(), empty.C());
     try {
       form.BuildPageItems(page);
       ADD_FAILURE();
     } catch (const rtl::Exception& e) {
       EXPECT_STREQ(e.what(), "描画オブジェクトがありません。");
     }
+  }
+}
+
+// The frames of the layouts choose the grid: the data of data tables, one
+// cell per related data set for work-type tables, one per item for item
+// tables, and every cell without any of them.
+TEST_F(SheetData, TheLayoutsFramesChooseTheGrid) {
+  struct Case {
+    const char* frames;
+    std::vector<std::pair<int, int>> firstRow;
+    int rows;
+  } cases[] = {
+      {"[DataFrame Attribute 0 0]\nVisible=True\n[SKmkTableFrame Attribute 0 0]\nVisible=True\n",
+       {{1, 1}, {2, 1}, {3, 1}}, 2},
+      {"[KshTableFrame Attribute 0 0]\nVisible=True\n[SKmkTableFrame Attribute 0 0]\nVisible=True\n",
+       {{1, 1}, {2, 1}}, 1},
+      {"[SKmkTableFrame Attribute 0 0]\nVisible=True\n", {{1, 1}, {2, 1}, {3, 1}}, 1},
+      {"", {{1, 1}, {2, 1}, {3, 1}}, 2},
+  };
+  Open({{}, {}, {}}, 2);
+  TKshList related;
+  related.Add("W1", "C1");
+  related.Add("W2", "C2");
+  related.Add("W3", "C3");
+  related.Items(1).Enabled = false;
+  TSheetSource source;
+  source.Data = &data_;
+  source.RelatedDataSets = &related;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    TAttributeLayers layers("", "", std::string("[Page Attribute 0]\nSKmk.Count=3\nSkt.Count=10\n") + c.frames);
+    TPrfAttribute form;
+    form.LoadAttribute(layers.A(), layers.B(), layers.C());
+    form.BuildPageItems(&source);
+    ASSERT_EQ(form.SheetCount(), 1);
+    const TDataList& cells = form.SheetData(0).DataList;
+    std::vector<std::pair<int, int>> firstRow;
+    for (int col = 0; col < cells.ItemCountAt(0); ++col) firstRow.emplace_back(cells.ItemAt(col, 0), cells.PointAt(col, 0));
+    EXPECT_EQ(firstRow, c.firstRow);
+    EXPECT_EQ(cells.PointCountAt(0), c.rows);
   }
 }
 
