@@ -16,21 +16,35 @@ int AtLeastOne(int32_t value) { return std::max<int32_t>(value, 1); }
 
 int GridColumns(const TDataList& g) { return g.ItemCountAt(0); }
 
+bool IsPointCell(const TDataList& g, int col, int row) { return g.ItemAt(col, row) > 0 && g.PointAt(col, row) != 0; }
+
+// Grid rows down to the last row that holds a point in any column (a cell
+// of an item without points included): empty places below it make no sheets.
 int GridRows(const TDataList& g) {
   int rows = 0;
-  for (int c = 0; c < GridColumns(g); ++c) rows = std::max(rows, g.PointCountAt(c));
+  for (int c = 0; c < GridColumns(g); ++c)
+    for (int r = g.PointCountAt(c); r > rows; --r)
+      if (IsPointCell(g, c, r - 1)) {
+        rows = r;
+        break;
+      }
   return rows;
 }
 
-// Rows of column col that belong to a survey point: valued cells and the
-// empty cells that keep their place (a cell of an item without points does not).
+// Grid rows of column col down to its last survey point, the empty places
+// above it included; 0 without points.
 int PointRows(const TDataList& g, int col) {
-  int rows = 0;
-  for (int r = 0; r < g.PointCountAt(col); ++r) rows += g.PointAt(col, r) != -1;
-  return rows;
+  for (int r = g.PointCountAt(col); r > 0; --r)
+    if (g.PointAt(col, r - 1) > 0) return r;
+  return 0;
 }
 
-bool IsPointCell(const TDataList& g, int col, int row) { return g.ItemAt(col, row) > 0 && g.PointAt(col, row) != 0; }
+// Whether row holds a point in one of the columns col .. col + columns - 1.
+bool RowHasPoint(const TDataList& g, int row, int col, int columns) {
+  for (int j = col; j < col + columns && j < g.ItemCountAt(row); ++j)
+    if (IsPointCell(g, j, row)) return true;
+  return false;
+}
 
 // The first cell at or after (col, row) in reading order down the columns
 // (col from row, the later columns from row 0) that holds a point.
@@ -137,7 +151,8 @@ void TSetPageItemList::DistributePages(TYekData* data, const TPageItem& pageItem
 // Rows are grid rows throughout: a row whose cells are empty places of
 // excluded points still takes its row on the sheet (its cells stay empty),
 // so every item column of a band stays aligned with the others and no row
-// is copied twice or skipped.
+// is copied twice or skipped. A column ends with its last point, and a
+// sheet starts only at a row that holds a point.
 void TSetPageItemList::PlainPaging(const TPageItem& pageItem) {
   const TDataList& g = *pageItem.Grid;
   const int layoutL = pageItem.LayoutCount() > 1 ? 1 : 0;
@@ -145,14 +160,17 @@ void TSetPageItemList::PlainPaging(const TPageItem& pageItem) {
   // Only "down the points first" (1) differs from the default order.
   const bool downFirst = pageItem.PriorityItemPage == 1;
   const int gridRows = GridRows(g);
-  std::vector<int> pointRows(GridColumns(g));
-  for (int c = 0; c < GridColumns(g); ++c) pointRows[c] = PointRows(g, c);
+  // Every column is taken to end where the grid's last point is, so all the
+  // sheets of a band are of one kind and take the same rows.
+  int a = 0;
+  for (int c = 0; c < GridColumns(g); ++c) a = std::max(a, PointRows(g, c));
   int d = 0, e = 0, count = 0, band = 0;
   while (d >= 0) {
-    const int a = pointRows[d];
     int columns = cc, m = rc, layout = layoutL, statistics = middle_;
     if (last_ >= 1 && e + rc >= a) {
-      m = e + rc - (last_ + a) >= 0 ? rc - last_ : rc;
+      // The statistics rows shorten the sheet only where that leaves room
+      // for the rest of the column and for at least one row of points.
+      m = e + rc - (last_ + a) >= 0 && rc - last_ >= 1 ? rc - last_ : rc;
       statistics = last_;
     } else if (e == 0) {
       columns = AtLeastOne(pageItem.Columns(0));
@@ -191,7 +209,7 @@ void TSetPageItemList::PlainPaging(const TPageItem& pageItem) {
     d = -1;
     for (int t = oldD; t < GridColumns(g) && d < 0; t += columns)
       for (int u = t == oldD ? lowest + 1 : 0; u < g.PointCountAt(t); ++u)
-        if (g.ItemAt(t, u) > 0) {
+        if (RowHasPoint(g, u, t, columns)) {
           d = t;
           e = u;
           break;

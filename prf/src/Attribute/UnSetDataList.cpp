@@ -37,7 +37,8 @@ bool HasValue(TYekData& data, int item, int point, int measuredSeries) {
 void ReadJogaiList(TYekData& data, const TExtIniFile* dataIni, const std::string& code, TExtStringList& list) {
   list.Clear();
   const std::string section = code + "0 Jogai Attribute";
-  if (dataIni && dataIni->SectionExists(section)) {
+  const bool stored = dataIni && dataIni->SectionExists(section);
+  if (stored) {
     rtl::TStringList stored;
     dataIni->ReadSectionValues(section, stored);
     for (int k = 1; k <= stored.Count(); ++k) {
@@ -49,7 +50,9 @@ void ReadJogaiList(TYekData& data, const TExtIniFile* dataIni, const std::string
   const int items = data.ItemCount();
   for (int i = 1; i <= items; ++i) {
     const std::string key = ItemKey(data, i);
-    if (list.FindName(key) < 0) list.Add(key + "=1");
+    // Without a stored list every item gets its own line, so items of the
+    // same name and symbol are all marked.
+    if (!stored || list.FindName(key) < 0) list.Add(key + "=1");
   }
 }
 

@@ -16,6 +16,7 @@
 #include "prf/src/Attribute/PrfAttribute.h"
 #include "prf/src/Attribute/SetPageItemList.h"
 #include "prf/src/Attribute/UnSetDataList.h"
+#include "prf/src/Tools_YekWin/KshList.h"
 #include "prf/src/Tools_YekWin/YekData.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
@@ -24,11 +25,12 @@
 namespace {
 
 struct ItemSpec {
-  ItemSpec(int tolerance = 50, std::string unit = "mm", std::set<int> missing = {})
-      : Tolerance(tolerance), Unit(std::move(unit)), Missing(std::move(missing)) {}
+  ItemSpec(int tolerance = 50, std::string unit = "mm", std::set<int> missing = {}, std::string name = "")
+      : Tolerance(tolerance), Unit(std::move(unit)), Missing(std::move(missing)), Name(std::move(name)) {}
   int Tolerance;          // every tolerance kind +-Tolerance
   std::string Unit;       // difference unit
   std::set<int> Missing;  // points (from 1) without any value
+  std::string Name;       // "Item<n>" when empty
 };
 
 // A data set of the items with `points` survey points, opened in the host's engine.
@@ -44,8 +46,8 @@ protected:
     std::string json = R"({"workType":"W","category":"C","items":[)";
     for (size_t i = 0; i < items.size(); ++i) {
       const std::string t = std::to_string(items[i].Tolerance);
-      json += (i ? "," : "") + std::string(R"({"id":"i)") + std::to_string(i + 1) + R"(","name":"Item)" +
-              std::to_string(i + 1) + R"(","symbol":"S","unit":"m","differenceUnit":")" + items[i].Unit +
+      json += (i ? "," : "") + std::string(R"({"id":"i)") + std::to_string(i + 1) + R"(","name":")" +
+              (items[i].Name.empty() ? "Item" + std::to_string(i + 1) : items[i].Name) + R"(","symbol":"S","unit":"m","differenceUnit":")" + items[i].Unit +
               R"(","conditions":[{"tolerances":[[-)" + t + "," + t + "],[-" + t + "," + t + "],[-" + t + "," + t +
               "]]}]}";
     }
@@ -194,6 +196,62 @@ TEST_F(SheetData, LastSheetLeavesRoomForItsStatistics) {
   EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 0);
 }
 
+// Grids of excluded places: item i keeps its points up to valuedUpTo[i - 1]
+// and has empty places below; without points each item is one (i, -1) cell.
+struct HoleCase {
+  const char* name;
+  uint8_t priorityItemPage;
+  std::vector<int> valuedUpTo;
+  int points, columns, rows;
+  std::vector<int> switches;
+  std::vector<std::vector<Span>> sheets;
+  std::vector<int> statistics;
+};
+
+class PlainPagingOfExcludedPlaces : public ::testing::TestWithParam<HoleCase> {};
+
+TEST_P(PlainPagingOfExcludedPlaces, SheetsEndWithTheLastPointAndTheLastSheetHasItsRows) {
+  const HoleCase& c = GetParam();
+  TDataList grid;
+  for (int i = 1; i <= static_cast<int>(c.valuedUpTo.size()); ++i) {
+    if (c.points == 0) grid.SetCell(i - 1, 0, i, -1);
+    for (int p = 1; p <= c.points; ++p) grid.SetCell(i - 1, p - 1, i, p <= c.valuedUpTo[i - 1] ? p : 0);
+  }
+  TPageItem page = OneLayout(grid, c.columns, c.rows);
+  page.PriorityItemPage = c.priorityItemPage;
+  TToukeiAttribute toukei = Statistics(c.switches);
+  page.Toukei = &toukei;
+  TYekData data;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data, page);
+  ASSERT_EQ(sheets.Count(), static_cast<int>(c.sheets.size()));
+  for (int i = 0; i < sheets.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Spans(sheets.Sheet(i)), c.sheets[i]);
+    EXPECT_EQ(sheets.Sheet(i).ToukeiInformation.RowCount, c.statistics[i]);
+  }
+}
+
+const std::vector<std::vector<Span>> kTrailingHoles{{{1, 1, 10}}, {{1, 11, 12}}};
+const std::vector<std::vector<Span>> kUnevenHoles{{{1, 1, 4}, {2, 1, 4}}, {{1, 0, 0}, {2, 5, 6}}};
+const std::vector<std::vector<Span>> kNoPoints{{{1, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PlainPagingOfExcludedPlaces,
+    ::testing::Values(
+        // Empty places after the last point neither make sheets of their own
+        // nor keep the item's last sheet from its statistics rows.
+        HoleCase{"TrailingAcross", 0, {12}, 25, 1, 10, {3}, kTrailingHoles, {0, 1}},
+        HoleCase{"TrailingDown", 1, {12}, 25, 1, 10, {3}, kTrailingHoles, {0, 1}},
+        // An item whose points end early leaves empty places beside the
+        // other item's points, and no sheet of empty places follows.
+        HoleCase{"UnevenAcross", 0, {4, 6}, 10, 2, 4, {}, kUnevenHoles, {0, 0}},
+        HoleCase{"UnevenDown", 1, {4, 6}, 10, 2, 4, {}, kUnevenHoles, {0, 0}},
+        // Statistics rows as tall as the sheet still leave a row for the points.
+        HoleCase{"FullStatisticsAcross", 0, {0, 0, 0}, 0, 1, 1, {3}, kNoPoints, {1, 1, 1}},
+        HoleCase{"FullStatisticsDown", 1, {0, 0, 0}, 0, 1, 1, {3}, kNoPoints, {1, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CountToukeiRows, SwitchesAddToTheirSheetKinds) {
   struct Case {
     std::vector<int> switches;
@@ -256,6 +314,17 @@ TEST_F(SheetData, StoredExclusionListDropsItsLineNumbers) {
   EXPECT_EQ(jogai.Text(), "Item2S=0\r\nItem1S=1\r\n");
 }
 
+TEST_F(SheetData, ItemsOfTheSameNameAndSymbolEachGetAnExclusionLine) {
+  Open({{50, "mm", {1}, "Twin"}, {50, "mm", {2}, "Twin"}}, 2);
+  TExtStringList jogai;
+  ReadJogaiList(data_, nullptr, "LQN2100", jogai);
+  EXPECT_EQ(jogai.Text(), "TwinS=1\r\nTwinS=1\r\n");
+  TDataList grid;
+  BuildJogaiGrid(data_, 1, jogai, grid);
+  EXPECT_EQ((std::vector<int>{grid.PointAt(0, 0), grid.PointAt(0, 1), grid.PointAt(1, 0), grid.PointAt(1, 1)}),
+            (std::vector<int>{0, 2, 1, 0}));
+}
+
 TEST_F(SheetData, GroupedPagingKeepsMatchingToleranceItemsTogether) {
   Open({{50}, {30}, {50}}, 4);
   TDataList grid;
@@ -316,16 +385,58 @@ TEST_F(SheetData, AFormCutsTheHostDataByItsLayouts) {
   ASSERT_EQ(form.SheetCount(), 2);
   EXPECT_EQ(Spans(form.SheetData(0)), (std::vector<Span>{{1, 1, 25}, {3, 1, 25}}));
 
+  // No host data, no page, or (below) no layout.
+  const TSheetSource noData;
   TAttributeLayers empty("", "", "[Prf Attribute]\n");
-  form.LoadAttribute(empty.A(), empty.B(), empty.C());
-  const TSheetSource* pages[] = {&source, nullptr};
+  const TSheetSource* pages[] = {&noData, nullptr, &source};
   for (const TSheetSource* page : pages) {
+    if (page == &source) form.LoadAttribute(empty.A(), empty.B(), empty.C());
     try {
       form.BuildPageItems(page);
       ADD_FAILURE();
     } catch (const rtl::Exception& e) {
       EXPECT_STREQ(e.what(), "描画オブジェクトがありません。");
     }
+  }
+}
+
+// The frames of the layouts choose the grid: the data of data tables, one
+// cell per related data set for work-type tables, one per item for item
+// tables, and every cell without any of them.
+TEST_F(SheetData, TheLayoutsFramesChooseTheGrid) {
+  struct Case {
+    const char* frames;
+    std::vector<std::pair<int, int>> firstRow;
+    int rows;
+  } cases[] = {
+      {"[DataFrame Attribute 0 0]\nVisible=True\n[SKmkTableFrame Attribute 0 0]\nVisible=True\n",
+       {{1, 1}, {2, 1}, {3, 1}}, 2},
+      {"[KshTableFrame Attribute 0 0]\nVisible=True\n[SKmkTableFrame Attribute 0 0]\nVisible=True\n",
+       {{1, 1}, {2, 1}}, 1},
+      {"[SKmkTableFrame Attribute 0 0]\nVisible=True\n", {{1, 1}, {2, 1}, {3, 1}}, 1},
+      {"", {{1, 1}, {2, 1}, {3, 1}}, 2},
+  };
+  Open({{}, {}, {}}, 2);
+  TKshList related;
+  related.Add("W1", "C1");
+  related.Add("W2", "C2");
+  related.Add("W3", "C3");
+  related.Items(1).Enabled = false;
+  TSheetSource source;
+  source.Data = &data_;
+  source.RelatedDataSets = &related;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    TAttributeLayers layers("", "", std::string("[Page Attribute 0]\nSKmk.Count=3\nSkt.Count=10\n") + c.frames);
+    TPrfAttribute form;
+    form.LoadAttribute(layers.A(), layers.B(), layers.C());
+    form.BuildPageItems(&source);
+    ASSERT_EQ(form.SheetCount(), 1);
+    const TDataList& cells = form.SheetData(0).DataList;
+    std::vector<std::pair<int, int>> firstRow;
+    for (int col = 0; col < cells.ItemCountAt(0); ++col) firstRow.emplace_back(cells.ItemAt(col, 0), cells.PointAt(col, 0));
+    EXPECT_EQ(firstRow, c.firstRow);
+    EXPECT_EQ(cells.PointCountAt(0), c.rows);
   }
 }
 
