@@ -40,7 +40,8 @@ void PrintSheets(TPrfExports& prf, const std::vector<SheetToPrint>& sheets, Shee
     progress.Show(static_cast<int>(i), s.page, s.sheet);
     rtl::gfx::TDeviceContext dc(output.StartSheet(s));
     PageBinding binding(prf, dc, s.page);
-    prf.DrawPage(s.page, s.sheet);
+    // The plug-ins count a page's sheets from 0.
+    prf.DrawPage(s.page, s.sheet - 1);
     binding.End();
     output.EndSheet(s);
   }

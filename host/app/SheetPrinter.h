@@ -11,8 +11,8 @@
 namespace host {
 
 // Draws each sheet on a device context of its own for printing
-// (BeginPage with magnification 0, DrawPage, EndPage) into the output,
-// then finishes the output.
+// (BeginPage with magnification 0, DrawPage with the sheet counted from 0,
+// EndPage) into the output, then finishes the output.
 void PrintSheets(TPrfExports& prf, const std::vector<SheetToPrint>& sheets, SheetOutput& output, Progress& progress);
 
 }  // namespace host

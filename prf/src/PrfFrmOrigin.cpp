@@ -1,5 +1,101 @@
 #include "prf/src/PrfFrmOrigin.h"
 
-void TPrfFrmOrigin::DrawSheet(int32_t) {}
+#include "lib/foundation/PrfTreeIni.h"
+#include "platform/files/Path.h"
+#include "prf/src/PrfOrigin.h"
+#include "prf/src/Tools_YekWin/KojData.h"
+#include "prf/src/Tools_YekWin/YekData.h"
 
-int32_t TPrfFrmOrigin::SheetCount() const { return 0; }
+namespace {
+
+// The three settings layers of one load, opened for reading: before they are
+// freed they are marked unmodified, so that nothing the load changed in them
+// is ever written back, whichever way the load ends.
+class TLoadLayers {
+public:
+  explicit TLoadLayers(const TFrmOrigin& page) {
+    if (page.Plugin && page.Plugin->DataIni) data_ = Open(page.Plugin->DataIni->FileName());
+    if (page.Plugin && page.Plugin->PluginIni) plugin_ = Open(page.Plugin->PluginIni->FileName());
+    page_ = Open(page.FileName());
+  }
+  ~TLoadLayers() {
+    for (TPrfTreeIni* layer : {data_.get(), plugin_.get(), page_.get()})
+      if (layer) layer->SetModified(false);
+  }
+  TLoadLayers(const TLoadLayers&) = delete;
+  TLoadLayers& operator=(const TLoadLayers&) = delete;
+
+  TPrfTreeIni* Data() const { return data_.get(); }
+  TPrfTreeIni* Plugin() const { return plugin_.get(); }
+  TPrfTreeIni* Page() const { return page_.get(); }
+
+private:
+  static std::unique_ptr<TPrfTreeIni> Open(const std::string& fileName) {
+    return std::make_unique<TPrfTreeIni>(fileName);
+  }
+
+  std::unique_ptr<TPrfTreeIni> data_, plugin_, page_;
+};
+
+// The folder of the current project's data sets: the registry value
+// "DataDir", the project data file's name up to its first "." and "\".
+std::string ProjectDataSubFolder() {
+  std::string name = rtl::ExtractFileName(ReadRegistryString("DataFile"));
+  if (const size_t dot = name.find('.'); dot != std::string::npos) name.erase(dot);
+  return ReadRegistryString("DataDir") + name + "\\";
+}
+
+constexpr int32_t kPairsPerCoverSheet = 5;
+
+}  // namespace
+
+TPrfFrmOrigin::TPrfFrmOrigin(const std::string& name)
+    : TNewFrmOrigin(name), attribute_(std::make_unique<TPrfAttribute>()) {}
+
+void TPrfFrmOrigin::LoadPageSettings() {
+  TNewFrmOrigin::LoadPageSettings();
+  {
+    const TLoadLayers layers(*this);
+    attribute_->LoadAttribute(layers.Data(), layers.Plugin(), layers.Page());
+  }
+  // A page that belongs to no plug-in object has no host data to cut.
+  TSheetSource source;
+  if (Plugin) {
+    source.Data = Plugin;
+    source.DataIni = Plugin->DataIni.get();
+    source.Code = Plugin->Code;
+    source.MeasuredSeriesCount = Plugin->MeasuredSeriesCount;
+    source.RelatedDataSets = &Plugin->RelatedDataSets;
+  }
+  attribute_->BuildPageItems(Plugin ? &source : nullptr);
+}
+
+void TPrfFrmOrigin::DrawSheet(int32_t sheet) {
+  CurrentSheet = sheet;
+  DrawOverlaySection("");
+}
+
+int32_t TPrfFrmOrigin::SheetCount() const { return attribute_->SheetCount(); }
+
+THyoushiForm::THyoushiForm(const std::string& name) : TPrfFrmOrigin(name) {
+  TYekData data;
+  data.SetDataFolder(ProjectDataSubFolder());
+  const int32_t count = data.KanDataIdx().Count();
+  for (int32_t n = 1; n <= count; ++n) {
+    THKanData entry;
+    data.KanDataIdx().GetEntry(n, entry);
+    NamePairs.emplace_back(entry.Texts[1], entry.Texts[2]);
+  }
+}
+
+void THyoushiForm::LoadPageSettings() {
+  TPrfFrmOrigin::LoadPageSettings();
+  HasItemTable = ReadBoolStr("SKmkTableFrame Attribute 0 0", "Visible", false);
+}
+
+void THyoushiForm::DrawSheet(int32_t sheet) { TPrfFrmOrigin::DrawSheet(HasItemTable ? sheet : 0); }
+
+int32_t THyoushiForm::SheetCount() const {
+  if (HasItemTable) return TPrfFrmOrigin::SheetCount();
+  return (static_cast<int32_t>(NamePairs.size()) - 1) / kPairsPerCoverSheet + 1;
+}

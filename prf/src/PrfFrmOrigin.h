@@ -1,24 +1,52 @@
-// The form pages of the attribute-driven plug-in: the generic page and the
-// cover sheet. Until the form drawing engine is in place they load nothing,
-// draw nothing and have no sheets.
+// The form pages of the attribute-driven plug-in: the generic page, whose
+// layout comes from its form attribute, and the cover sheet.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "prf/src/Attribute/PrfAttribute.h"
 #include "prf/src/FrmOrigin.h"
 
 class TPrfFrmOrigin : public TNewFrmOrigin {
 public:
-  using TNewFrmOrigin::TNewFrmOrigin;
+  explicit TPrfFrmOrigin(const std::string& name);
 
+  // The inherited load, then the form attribute from the per-data settings
+  // file, the plug-in settings file and the page file (none of them written
+  // back), then the host data cut into sheets.
+  void LoadPageSettings() override;
+  // Remembers the sheet (from 0), then draws the page's overlay.
   void DrawSheet(int32_t sheet) override;
   // The number of sheets cut at the last load.
   virtual int32_t SheetCount() const;
+
+  TPrfAttribute& Attribute() const { return *attribute_; }
+  int32_t CurrentSheet = 0;  // the sheet being drawn, from 0
+
+private:
+  std::unique_ptr<TPrfAttribute> attribute_;
 };
 
-// The cover sheet: the page whose "FormID" is "Hyoushi".
+// The cover sheet: the page whose "FormID" is "Hyoushi". It lists the work
+// type and category of the project's related data sets, five to a sheet,
+// unless its layout has an item table.
 class THyoushiForm : public TPrfFrmOrigin {
 public:
-  using TPrfFrmOrigin::TPrfFrmOrigin;
+  // Reads the names of the related data sets of the current project.
+  explicit THyoushiForm(const std::string& name);
+
+  // The inherited load and the item-table flag.
+  void LoadPageSettings() override;
+  // With an item table the sheet itself, otherwise the first sheet's layout.
+  void DrawSheet(int32_t sheet) override;
+  // With an item table the sheets cut, otherwise one per five name pairs (at least one).
+  int32_t SheetCount() const override;
+
+  // (work-type name, category name) of each related data set.
+  std::vector<std::pair<std::string, std::string>> NamePairs;
+  bool HasItemTable = false;
 };

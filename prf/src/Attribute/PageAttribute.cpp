@@ -6,18 +6,21 @@ namespace {
 
 // Empties the list, then creates, announces and loads a frame for every
 // visible section stem + pageSuffix + " 0", " 1", ... up to the first number
-// that no layer holds. load gets the frame, the section name as the layer
-// holds it and the frame number.
+// that no layer holds. load gets the frame, the frame's section name and the
+// frame number. The name is the plain one even when only the per-data layer
+// holds the section (under the page's or the plug-in's name): the cascade
+// looks it up there under that name.
 template <class TFrame, class TLoad>
 void LoadKind(TFrameList<TFrame>& list, TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c, const std::string& stem,
               const std::string& pageSuffix, TLoad load) {
   list.Clear();
   for (int n = 0;; ++n) {
-    std::string section = stem + pageSuffix + SectionNumber(n);
+    const std::string name = stem + pageSuffix + SectionNumber(n);
+    std::string section = name;
     TPrfTreeIni* layer = SelectIniFile(a, b, c, section);
     if (!layer) return;
     if (!ReadVisible(layer, section, false)) continue;
-    load(list.Add(), section, n);
+    load(list.Add(), name, n);
   }
 }
 

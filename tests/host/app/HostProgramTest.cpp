@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/registry/Registry.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -26,9 +27,6 @@ struct Outcome {
   std::string err, out;
 };
 
-struct PaperPt {
-  double width, height;
-};
 constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
 
 class HostProgram : public ::testing::Test {
@@ -89,37 +87,6 @@ protected:
 
   TempFolder dir_;
 };
-
-std::string Command(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
-// The size of every page of a PDF, in points.
-std::vector<PaperPt> PdfPageSizes(const std::string& pdf) {
-  std::smatch m;
-  std::string info = Command("pdfinfo '" + pdf + "'");
-  if (!std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) return {};
-  std::string pages = Command("pdfinfo -f 1 -l " + m[1].str() + " '" + pdf + "'");
-  std::vector<PaperPt> sizes;
-  std::regex size(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
-  for (std::sregex_iterator it(pages.begin(), pages.end(), size), end; it != end; ++it)
-    sizes.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
-  return sizes;
-}
-
-void ExpectSizes(const std::vector<PaperPt>& actual, const std::vector<PaperPt>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < actual.size(); ++i) {
-    EXPECT_NEAR(actual[i].width, expected[i].width, 0.5) << "page " << i + 1;
-    EXPECT_NEAR(actual[i].height, expected[i].height, 0.5) << "page " << i + 1;
-  }
-}
 
 // Width and height from a PNG file's header.
 std::pair<int, int> PngSize(const std::string& bytes) {

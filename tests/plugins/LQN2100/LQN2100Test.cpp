@@ -92,7 +92,8 @@ TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndOnePage) {
   EXPECT_EQ(PageClass(*plugin, 1), "12THyoushiForm");
   EXPECT_EQ(PageClass(*plugin, 2), "13TPrfFrmOrigin");
   EXPECT_EQ(plugin->GetPageIni(0)->ReadString("Pref Information", "Name", ""), "出来形管理図表");
-  EXPECT_EQ(plugin->GetPaperCode(1), 4);
+  EXPECT_EQ(plugin->GetPaperCode(1), 67);
+  EXPECT_EQ(plugin->GetPaperCode(2), 68);
   for (const char* name : {"LQN21000.ini", "LQN21001.ini", "LQN21002.ini"}) EXPECT_TRUE(UsrExists(name)) << name;
 }
 

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "lib/foundation/ExtIniFiles.h"
-#include "prf/src/PrfFrmOrigin.h"
 #include "tests/prf/src/TestPlugin.h"
 #include "tests/support/PluginHost.h"
 
 namespace {
+
+// A page with the base behaviour alone.
+class TPlainPage : public TNewFrmOrigin {
+public:
+  using TNewFrmOrigin::TNewFrmOrigin;
+  void DrawSheet(int32_t) override {}
+};
 
 class FrmOrigin : public PluginHost {
 protected:
@@ -27,7 +33,7 @@ protected:
     std::filesystem::remove(host_ / Usr("LQN21001.ini"));
     WriteSys("LQN21001.ini", "[Form Information]\r\n" + formInformation);
     plugin_ = std::make_unique<TTestPlugin>("LQN2100");
-    return *plugin_->AddForm(MakeFormPage<TPrfFrmOrigin>);
+    return *plugin_->AddForm(MakeFormPage<TPlainPage>);
   }
 
   std::unique_ptr<TTestPlugin> plugin_;
@@ -131,14 +137,14 @@ TEST_F(FrmOrigin, PageNumberIsTheLastCharacterOfTheNameInHexadecimal) {
   for (const Case& c : cases) {
     EXPECT_EQ(FormPageName("LQN2100", c.n), c.name);
     WriteSys(std::string(c.name) + ".ini", "[Form Information]\r\n");
-    EXPECT_EQ(TPrfFrmOrigin(c.name).PageNumber, c.n);
+    EXPECT_EQ(TPlainPage(c.name).PageNumber, c.n);
   }
   EXPECT_THROW(FormPageName("LQN2100", 16), rtl::EAssertionFailed);
   EXPECT_THROW(FormPageName("LQN2100", -1), rtl::EAssertionFailed);
 }
 
 TEST_F(FrmOrigin, MissingShippedAndUserFileCancelsSilently) {
-  EXPECT_THROW(TPrfFrmOrigin("LQN21007"), rtl::ESilentCancel);
+  EXPECT_THROW(TPlainPage("LQN21007"), rtl::ESilentCancel);
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ void TSKmkAttribute::ApplyBlockKeys(const TExtStringList& list) {
 }
 
 // The first item section with keys fixes the block-wide symbol mode, unless
-// "SKmkGrid Attribute" already did: by its SKmkKigoMode token, or else by
-// the older IsSKmkDividingKigo switch.
+// "SKmkGrid Attribute" already did: by its SKmkKigoMode token (an empty one
+// is stNormal), or, without that key, by the older IsSKmkDividingKigo switch.
 void TSKmkAttribute::ApplyKigoMode(const TExtStringList& list) {
   if (GridKeys.SKmkKigoMode != noSet) return;
-  if (list.GetValue("SKmkKigoMode").empty()) {
+  if (list.FindName("SKmkKigoMode") < 0) {
     GridKeys.SKmkKigoMode = Keys.IsSKmkDividingKigo ? stNormal : stTogether;
     return;
   }

@@ -5,7 +5,8 @@
 // Information] gives "PaperSize", "PaperOrgn", "Sheets" and "Fail" (not 0:
 // drawing a sheet of the page raises a settings error). Each sheet is a
 // frame inside the printable area and the text "TestPrf page <p> sheet <s>
-// items <item count of the open data>". Any operation called out of the host
+// items <item count of the open data>" (s counted from 1, while the host
+// passes it counted from 0). Any operation called out of the host
 // calling order raises an error.
 #include <memory>
 #include <string>
@@ -69,7 +70,7 @@ public:
     dc_ = dc;
   }
   void DrawPage(int32_t page, int32_t sheet) override {
-    rtl::Assert(state_ == kBound && sheet >= 1 && sheet <= SheetCount(page), "TestPrf: bad DrawPage");
+    rtl::Assert(state_ == kBound && sheet >= 0 && sheet < SheetCount(page), "TestPrf: bad DrawPage");
     if (FormInfo(page, "Fail") != 0) throw rtl::ESettingsError("描画できません。");
     const rtl::gfx::DeviceCaps caps = dc_->Caps();
     const int margin = caps.logPixelsX / 4;
@@ -78,7 +79,7 @@ public:
     font.height = caps.logPixelsY / 6;
     dc_->SelectFont(font);
     dc_->TextOut({2 * margin, 2 * margin}, std::string(kCode) + " page " + std::to_string(page) + " sheet " +
-                                               std::to_string(sheet) + " items " + std::to_string(items_));
+                                               std::to_string(sheet + 1) + " items " + std::to_string(items_));
   }
   void EndPage() override {
     Step(kBound, kLoaded);

@@ -216,7 +216,7 @@ TEST(PrfAttribute, EveryLayerIsNeeded) {
 TEST(PageAttribute, HiddenFramesAreSkippedAndTheFirstMissingNumberEnds) {
   TAttributeLayers layers("", "",
                           "[DataFrame Attribute 0 0]\nVisible=True\n[DataFrame Attribute 0 1]\nVisible=False\n"
-                          "[DataFrame Attribute 0 2]\nVisible=True\n[DataFrame Attribute 0 4]\nVisible=True\n"
+                          "[DataFrame Attribute 0 2]\nVisible=True\nLeft=3\n[DataFrame Attribute 0 4]\nVisible=True\n"
                           "[GraphFrame Attribute 0 0]\nLeft=1\n");
   TPageAttribute page;
   std::vector<std::string> events;
@@ -226,18 +226,29 @@ TEST(PageAttribute, HiddenFramesAreSkippedAndTheFirstMissingNumberEnds) {
     events.push_back("data " + std::to_string(k));
   });
   page.LoadSection(layers.A(), layers.B(), " 0", layers.C());
-  EXPECT_EQ(page.DataFrames().Count(), 2);
+  ASSERT_EQ(page.DataFrames().Count(), 2);
+  EXPECT_EQ(page.DataFrames().Item(1).Box.X, 3);
   EXPECT_EQ(page.GraphFrames().Count(), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"PDObject", "data 0", "data 1"}));
 }
 
-TEST(PageAttribute, AFrameOnlyInThePerDataLayerIsCreated) {
-  TAttributeLayers layers("[LQN21003 GraphFrame Attribute 0 0]\nVisible=True\nLeft=7\n", "", "");
+TEST(PageAttribute, AFrameOnlyInThePerDataLayerIsCreatedAndReadsItsSection) {
+  TAttributeLayers layers(
+      "[LQN21003 GraphFrame Attribute 0 0]\nVisible=True\nLeft=7\n"
+      "[LQN21003 DataFrame Attribute 0 0]\nVisible=True\nLeft=8\n"
+      "[LQN21000 SoukatsuDataFrame Attribute 0 0]\nVisible=True\nLeft=9\n",
+      "", "");
   TPageAttribute page;
   page.LoadSection(layers.A(), layers.B(), " 0", layers.C());
   ASSERT_EQ(page.GraphFrames().Count(), 1);
   EXPECT_TRUE(page.GraphFrames().Item(0).Keys.Visible);
   EXPECT_EQ(page.GraphFrames().Item(0).Keys.Left, 7);
+  ASSERT_EQ(page.DataFrames().Count(), 1);
+  EXPECT_TRUE(page.DataFrames().Item(0).Visible);
+  EXPECT_EQ(page.DataFrames().Item(0).Box.X, 8);
+  ASSERT_EQ(page.SoukatsuDataFrames().Count(), 1);
+  EXPECT_TRUE(page.SoukatsuDataFrames().Item(0).Visible);
+  EXPECT_EQ(page.SoukatsuDataFrames().Item(0).Box.X, 9);
 }
 
 TEST(PageAttribute, GraphFrameSubscribersComeBeforeTheFramesOwnAnnouncements) {

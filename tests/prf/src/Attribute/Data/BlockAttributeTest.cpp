@@ -143,6 +143,7 @@ TEST(SKmkAttribute, SymbolModeIsFixedByTheFirstLayerThatSaysAnything) {
       {"", "IsSKmkDividingKigo=True\n", "SKmkKigoMode=ST2STEPS\n", stNormal},
       {"", "", "SKmkKigoMode=st2steps\n", st2Steps},
       {"", "", "IsAbs=True\n", stTogether},
+      {"", "", "SKmkKigoMode=\n", stNormal},
       {"SKmkKigoMode=ST2LINES\n", "IsSKmkDividingKigo=True\n", "", st2Lines},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,117 @@
+#include "prf/src/PrfFrmOrigin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/Errors.h"
+#include "tests/prf/src/FramePlugin.h"
+#include "tests/prf/src/TestPlugin.h"
+
+namespace {
+
+using TNamePairs = std::vector<std::pair<std::string, std::string>>;
+
+class PrfFrmOrigin : public FrameHost {
+protected:
+  // The plug-in object with page 1 of the given class, its page file the
+  // given text, connected to the host and loaded on a data set of five items
+  // and thirty survey points whose per-data settings file is dataSettings.
+  template <typename TPage>
+  TPage& Load(const std::string& pageFile, const std::string& dataSettings = "") {
+    plugin_.reset();
+    WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=4\r\n" + pageFile);
+    plugin_ = std::make_unique<TTestPlugin>("LQN2100");
+    auto& page = static_cast<TPage&>(*plugin_->AddForm(MakeFormPage<TPage>));
+    plugin_->SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
+    const std::string data = WriteDataSet("set.json", 5, 30);
+    WriteSetFile("set.INI", dataSettings);
+    plugin_->OpenData(data);
+    plugin_->SaveDataSettings();
+    plugin_->LoadSettings();
+    return page;
+  }
+
+  std::unique_ptr<TTestPlugin> plugin_;
+};
+
+constexpr const char* kDataTable = "[DataFrame Attribute 0 0]\r\nVisible=True\r\n";
+
+TEST_F(PrfFrmOrigin, LoadCutsTheOpenDataIntoSheetsByTheLayoutOfAnyLayer) {
+  struct Case {
+    const char* name;
+    std::string page, data;
+    int32_t sheets;
+  };
+  const Case cases[] = {
+      // Items 1-3 and 4-5, each over points 1-20 and 21-30.
+      {"ThreeColumnsOfTwentyRows", std::string("[Page Attribute 0]\r\nSKmk.Count=3\r\nSkt.Count=20\r\n") + kDataTable,
+       "", 4},
+      {"EverythingOnOneSheet", std::string("[Page Attribute 0]\r\nSKmk.Count=5\r\nSkt.Count=30\r\n") + kDataTable, "",
+       1},
+      // The per-data settings file holds the layout under the page's name.
+      {"LayoutOfTheDataSettings", kDataTable, "[LQN21001 Page Attribute 0]\r\nSKmk.Count=1\r\nSkt.Count=30\r\n", 5},
+  };
+  for (const Case& c : cases) {
+    TPrfFrmOrigin& page = Load<TPrfFrmOrigin>(c.page, c.data);
+    EXPECT_EQ(page.SheetCount(), c.sheets) << c.name;
+    EXPECT_EQ(plugin_->FindPage(1), &page);
+  }
+}
+
+TEST_F(PrfFrmOrigin, LoadWritesNoneOfItsThreeSettingsFiles) {
+  const std::string page = std::string("[Page Attribute 0]\r\nSKmk.Count=2\r\nSkt.Count=10\r\n") + kDataTable +
+                           "[Toukei Attribute]\r\nVisible=True\r\n合計=1\r\n合計・Data=$差\r\n";
+  Load<TPrfFrmOrigin>(page, "[LQN21001 Prf Attribute]\r\nPriorityItemPage=1\r\n");
+  const std::string before[] = {ReadUsr("LQN21000.ini"), ReadUsr("LQN21001.ini"), ReadSetFile("set.INI")};
+  plugin_->LoadSettings();
+  EXPECT_EQ(ReadUsr("LQN21000.ini"), before[0]);
+  EXPECT_EQ(ReadUsr("LQN21001.ini"), before[1]);
+  EXPECT_EQ(ReadSetFile("set.INI"), before[2]);
+}
+
+TEST_F(PrfFrmOrigin, APageWithoutLayoutFailsToLoad) {
+  try {
+    Load<TPrfFrmOrigin>(kDataTable);
+    FAIL();
+  } catch (const rtl::Exception& e) {
+    EXPECT_STREQ(e.what(), "描画オブジェクトがありません。");
+  }
+}
+
+TEST_F(PrfFrmOrigin, DrawingASheetRemembersItAndDrawsTheOverlay) {
+  host_.Write("Yek/Prf3/Frm/LQN21001.DAT", "[Form 4]\r\nBOX  S(1,1) E(9,9)\r\n[Form 4_1]\r\nLINE S(1,1) E(2,2)\r\n");
+  TPrfFrmOrigin& page = Load<TPrfFrmOrigin>(std::string("[Page Attribute 0]\r\nSKmk.Count=1\r\n") + kDataTable);
+  page.DrawSheet(3);
+  EXPECT_EQ(page.CurrentSheet, 3);
+  EXPECT_EQ(plugin_->Overlays, (std::vector<std::vector<std::string>>{{"BOX  S(1,1) E(9,9)"}}));
+}
+
+TEST_F(PrfFrmOrigin, CoverSheetReadsTheRelatedDataSetsOfTheProject) {
+  const THyoushiForm& cover = Load<THyoushiForm>("[Page Attribute 0]\r\n");
+  EXPECT_EQ(cover.NamePairs, (TNamePairs{{"道路土工", "盛土工"}, {"舗装工", "下層路盤工"}, {"舗装工", "表層工"}}));
+  EXPECT_FALSE(cover.HasItemTable);
+}
+
+TEST_F(PrfFrmOrigin, CoverSheetHasOneSheetPerFivePairsUnlessItHasAnItemTable) {
+  THyoushiForm& cover = Load<THyoushiForm>("[Page Attribute 0]\r\n");
+  const std::pair<int, int32_t> cases[] = {{0, 1}, {1, 1}, {5, 1}, {6, 2}, {7, 2}, {10, 2}, {11, 3}};
+  for (const auto& [pairs, sheets] : cases) {
+    cover.NamePairs.assign(static_cast<size_t>(pairs), {"工種", "種別"});
+    EXPECT_EQ(cover.SheetCount(), sheets) << pairs;
+  }
+  cover.DrawSheet(1);
+  EXPECT_EQ(cover.CurrentSheet, 0);
+
+  // With an item table the sheets are those cut for the items, one item a sheet.
+  THyoushiForm& table = Load<THyoushiForm>(
+      "[Page Attribute 0]\r\nSKmk.Count=1\r\n[SKmkTableFrame Attribute 0 0]\r\nVisible=True\r\n");
+  EXPECT_TRUE(table.HasItemTable);
+  EXPECT_EQ(table.SheetCount(), 5);
+  table.DrawSheet(1);
+  EXPECT_EQ(table.CurrentSheet, 1);
+}
+
+}  // namespace

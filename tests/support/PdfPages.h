@@ -1,0 +1,46 @@
+// What a printed PDF file holds, as the poppler tools tell it: its page
+// sizes and its text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+struct PaperPt {
+  double width, height;
+};
+
+// The standard output of a shell command.
+inline std::string Command(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+// The size of every page of a PDF, in points.
+inline std::vector<PaperPt> PdfPageSizes(const std::string& pdf) {
+  std::smatch m;
+  std::string info = Command("pdfinfo '" + pdf + "'");
+  if (!std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) return {};
+  std::string pages = Command("pdfinfo -f 1 -l " + m[1].str() + " '" + pdf + "'");
+  std::vector<PaperPt> sizes;
+  std::regex size(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
+  for (std::sregex_iterator it(pages.begin(), pages.end(), size), end; it != end; ++it)
+    sizes.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  return sizes;
+}
+
+inline void ExpectSizes(const std::vector<PaperPt>& actual, const std::vector<PaperPt>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_NEAR(actual[i].width, expected[i].width, 0.5) << "page " << i + 1;
+    EXPECT_NEAR(actual[i].height, expected[i].height, 0.5) << "page " << i + 1;
+  }
+}
