@@ -1,6 +1,7 @@
 #include "prf/src/FrmOrigin.h"
 
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/PrfTreeIni.h"
 #include "lib/foundation/Tools.h"
 #include "prf/src/PrfOrigin.h"
 
@@ -44,6 +45,18 @@ void TFrmOrigin::LoadPageSettings() {
           : kDefaultAdjust;
   Adjust = ParsePrintAdjust(adjust);
   DefaultAdjust = ParsePrintAdjust(kDefaultAdjust);
+  LoadFreeText();
+}
+
+// From the per-data settings file, the plug-in settings file and the page
+// file, in this order; a settings file the plug-in has not opened yet holds
+// nothing.
+void TFrmOrigin::LoadFreeText() {
+  const auto fileOf = [](const std::unique_ptr<TExtIniFile>& ini) { return ini ? ini->FileName() : std::string(); };
+  TPrfTreeIni data(Plugin ? fileOf(Plugin->DataIni) : std::string());
+  TPrfTreeIni plugin(Plugin ? fileOf(Plugin->PluginIni) : std::string());
+  TPrfTreeIni page(FileName());
+  FreeText.LoadAttribute(&data, &plugin, &page);
 }
 
 void TFrmOrigin::DrawOverlaySection(const std::string& suffix) {

@@ -13,6 +13,7 @@
 #include "lib/foundation/ExtIniFiles.h"
 #include "lib/foundation/ExtStringList.h"
 #include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/Custom/FreeTextAttribute.h"
 
 class TPrfOrigin;
 
@@ -31,7 +32,8 @@ public:
   TFrmOrigin(const TFrmOrigin&) = delete;
   TFrmOrigin& operator=(const TFrmOrigin&) = delete;
 
-  // PageSettings and the print adjustment of the page's paper.
+  // PageSettings, the print adjustment of the page's paper and the free
+  // texts.
   virtual void LoadPageSettings();
   // Draws one sheet of the page.
   virtual void DrawSheet(int32_t sheet) = 0;
@@ -51,8 +53,12 @@ public:
   int32_t PageNumber = 0;        // the last character of the page name as a hexadecimal digit
   TExtStringList PageSettings;   // the section FormSection() of the page file
   TExtStringList OverlayLines;   // the page's overlay file, when it exists
+  TFreeTextAttribute FreeText;   // the page's free texts
   TPrintAdjust DefaultAdjust;    // the adjustment "100 0 0"
   TPrintAdjust Adjust;           // the adjustment of the page's paper
+
+private:
+  void LoadFreeText();
 };
 
 // A page that receives the plug-in's shared attribute object.

@@ -10,6 +10,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
+#include "prf/src/Attribute/Custom/AttributeTypes.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
 
@@ -18,13 +19,6 @@ namespace {
 constexpr std::string_view kSystemStore = "system";
 constexpr std::string_view kKshStore = "ksh";
 constexpr size_t kMaxStringBytes = 255;
-
-constexpr std::array<std::string_view, 3> kSaZeroPlusMinusNames = {"stNone", "stAddAll", "stAddZeroOnly"};
-constexpr std::array<std::string_view, 2> kCalcKikakuModeNames = {"ckNumber", "ckPercent"};
-constexpr std::array<std::string_view, 4> kKikakuZeroFugoNames = {"kzNone", "kzMinusZero", "kzPlusZero", "kzPlusMinusZero"};
-constexpr std::array<std::string_view, 3> kNullModeNames = {"nmNone", "nmLine", "nmString"};
-constexpr std::array<std::string_view, 3> kKikakuValueNames = {"kvNormal", "kvMost", "kvMaxMin"};
-constexpr std::array<std::string_view, 2> kCalMethodNames = {"cmNormal", "cmSaMatch"};
 
 // The page of a store address: nullopt outside 0 to 15; EConvertError when
 // the text is not a number.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "lib/foundation/ExtIniFiles.h"
 #include "tests/prf/src/TestPlugin.h"
 #include "tests/support/PluginHost.h"
 
@@ -72,6 +75,26 @@ TEST_F(FrmOrigin, MissingAdjustIsTheNeutralOne) {
   EXPECT_DOUBLE_EQ(page.Adjust.Ratio, 1);
   EXPECT_DOUBLE_EQ(page.Adjust.X, 0);
   EXPECT_DOUBLE_EQ(page.Adjust.Y, -1);
+}
+
+TEST_F(FrmOrigin, FreeTextsComeFromTheDataThePluginAndThePageFileInThisOrder) {
+  struct Case {
+    bool dataOpen;
+    std::vector<std::pair<const char*, const char*>> texts;
+  } cases[] = {
+      {true, {{"A", "plugin"}, {"B", "page"}, {"C", "data"}, {"D", "$data page"}}},
+      {false, {{"A", "plugin"}, {"B", "page"}, {"C", ""}, {"D", ""}}},
+  };
+  for (const Case& c : cases) {
+    TFrmOrigin& page = PageWith("PaperSize=9\r\n[FreeText Attribute]\r\nB=page\r\n");
+    WriteUsr("LQN21000.ini", "[FreeText Attribute]\r\nA=plugin\r\nB=plugin\r\n");
+    host_.Write("Sets/set.INI",
+                "[LQN21000 FreeText Attribute]\r\nA=data\r\nC=data\r\n[LQN21001 FreeText Attribute]\r\nD=$data page\r\n");
+    if (c.dataOpen) plugin_->DataIni = std::make_unique<TExtIniFile>(host_.Win() + "Sets\\set.INI");
+    page.LoadPageSettings();
+    for (const auto& [name, value] : c.texts)
+      EXPECT_EQ(page.FreeText.Texts().GetValue(name), value) << name << (c.dataOpen ? " with data" : " without data");
+  }
 }
 
 TEST(PrintAdjust, MissingOrMalformedNumbersCountAsZero) {
