@@ -1,18 +1,24 @@
-// Visible and the rectangle of a seal-column, electronic-seal or unit frame.
+// Visible and the rectangle of a frame, read key by key: an absent key keeps
+// the value the earlier layers gave. The seal-column, electronic-seal and
+// unit frames hold no other keys.
 #pragma once
 
 #include "lib/foundation/ExtStringList.h"
+
+// Reads Visible, Left, Top, Width and Height of one section list into keys,
+// any struct with those members.
+template <class Keys>
+void ReadFrameBoxKeys(const TExtStringList& list, Keys& keys) {
+  keys.Visible = list.ReadBool("Visible", keys.Visible);
+  keys.Left = list.ReadFloat("Left", keys.Left);
+  keys.Top = list.ReadFloat("Top", keys.Top);
+  keys.Width = list.ReadFloat("Width", keys.Width);
+  keys.Height = list.ReadFloat("Height", keys.Height);
+}
 
 struct TFrameBoxKeys {
   bool Visible = false;
   double Left = 0, Top = 0, Width = 0, Height = 0;  // form units
 
-  // Reads the five keys of one section list, each keeping its current value when absent.
-  void Read(const TExtStringList& list) {
-    Visible = list.ReadBool("Visible", Visible);
-    Left = list.ReadFloat("Left", Left);
-    Top = list.ReadFloat("Top", Top);
-    Width = list.ReadFloat("Width", Width);
-    Height = list.ReadFloat("Height", Height);
-  }
+  void Read(const TExtStringList& list) { ReadFrameBoxKeys(list, *this); }
 };

@@ -1,5 +1,7 @@
 #include "prf/src/Attribute/RyakuzuFrameAttribute.h"
 
+#include "prf/src/Attribute/FrameBoxKeys.h"
+
 void TRyakuzuFrameAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c) {
   BeginLoad(a, b, c);
   Cascade(a, b, c, "RyakuzuFrame Attribute" + suffix);
@@ -9,9 +11,5 @@ void TRyakuzuFrameAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::str
 }
 
 void TRyakuzuFrameAttribute::ApplyKeys(const TExtStringList& list) {
-  Keys.Visible = list.ReadBool("Visible", Keys.Visible);
-  Keys.Left = list.ReadFloat("Left", Keys.Left);
-  Keys.Top = list.ReadFloat("Top", Keys.Top);
-  Keys.Width = list.ReadFloat("Width", Keys.Width);
-  Keys.Height = list.ReadFloat("Height", Keys.Height);
+  ReadFrameBoxKeys(list, Keys);
 }

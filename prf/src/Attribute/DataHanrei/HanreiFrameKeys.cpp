@@ -1,11 +1,9 @@
 #include "prf/src/Attribute/DataHanrei/HanreiFrameKeys.h"
 
+#include "prf/src/Attribute/FrameBoxKeys.h"
+
 void ReadHanreiFrameKeys(const TExtStringList& list, THanreiFrameKeys& keys) {
-  keys.Visible = list.ReadBool("Visible", keys.Visible);
-  keys.Left = list.ReadFloat("Left", keys.Left);
-  keys.Top = list.ReadFloat("Top", keys.Top);
-  keys.Width = list.ReadFloat("Width", keys.Width);
-  keys.Height = list.ReadFloat("Height", keys.Height);
+  ReadFrameBoxKeys(list, keys);
   keys.ColCount = list.ReadInteger("ColCount", keys.ColCount);
   keys.RowCount = list.ReadInteger("RowCount", keys.RowCount);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "prf/src/Attribute/FrameBoxKeys.h"
+
 namespace {
 
 // The cells of a grid, held to the integer range however large the counts.
@@ -24,11 +26,7 @@ void TKshTableFrameAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::st
 
 void TKshTableFrameAttribute::ApplyKeys(const TExtStringList& list) {
   TKshTableFrameKeys& k = Keys;
-  k.Visible = list.ReadBool("Visible", k.Visible);
-  k.Left = list.ReadFloat("Left", k.Left);
-  k.Top = list.ReadFloat("Top", k.Top);
-  k.Width = list.ReadFloat("Width", k.Width);
-  k.Height = list.ReadFloat("Height", k.Height);
+  ReadFrameBoxKeys(list, k);
   k.ColCount = list.ReadInteger("ColCount", k.ColCount);
   k.RowCount = list.ReadInteger("RowCount", k.RowCount);
   k.KshCount = list.ReadInteger("KshCount", CellCount(k.RowCount, k.ColCount));
