@@ -52,8 +52,6 @@ public:
   void DistributePages(TYekData* data, const TPageItem& pageItem);
 
 private:
-  struct TCursor;
-
   TDataListItem& NewSheet(int layout);
   void FillToukei(const TPageItem& pageItem, TDataListItem& sheet, int rows) const;
   void PlainPaging(const TPageItem& pageItem);
