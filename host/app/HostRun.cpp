@@ -58,6 +58,26 @@ void OpenPlugin(TPrfExports& prf, const std::string& dataSet) {
   prf.LoadSettings();
 }
 
+// Turns an error raised inside the plug-in into the host's own error while the
+// library is still loaded: the exception object, its type and its message may
+// live in the library's code, which must not be touched once it is unloaded.
+template <class Job>
+void RunWhileLoaded(Job&& job) {
+  try {
+    job();
+  } catch (const InputError&) {
+    throw;
+  } catch (const rtl::ESilentCancel&) {
+    throw InputError{"printing was cancelled"};
+  } catch (const rtl::Exception& e) {
+    throw InputError{e.MessageUtf8()};
+  } catch (const std::exception& e) {
+    throw InputError{e.what()};
+  } catch (...) {
+    throw InputError{"the plug-in raised an unknown error"};
+  }
+}
+
 void PrintJob(const HostOptions& o, std::FILE* err) {
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
@@ -72,12 +92,14 @@ void PrintJob(const HostOptions& o, std::FILE* err) {
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   {
     PluginLibrary library(o.plugin);  // unloaded before the host folder goes
-    TPrfExports& prf = library.Create();
-    OpenPlugin(prf, data.dataSet);
-    std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
-    if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
-    Progress progress(static_cast<int>(sheets.size()), err);
-    PrintSheets(prf, sheets, *output, progress);
+    RunWhileLoaded([&] {
+      TPrfExports& prf = library.Create();
+      OpenPlugin(prf, data.dataSet);
+      std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
+      if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
+      Progress progress(static_cast<int>(sheets.size()), err);
+      PrintSheets(prf, sheets, *output, progress);
+    });
   }
   files.Commit();
 }
