@@ -2,14 +2,12 @@
 // registry file.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/tools/UninstAdjust/UninstallFixture.h"
 
 namespace {
@@ -17,28 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace uninst_test;
 
-struct Outcome {
-  int status;
-  std::string err;
-};
-
 class UninstAdjustProgram : public UninstallFixture {
 protected:
-  // Runs the program with UTF-8 arguments, its standard error captured.
-  Outcome Run(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      dup2(open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-      std::vector<char*> argv{const_cast<char*>(LQN_UNINSTADJUST_PROGRAM)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(LQN_UNINSTADJUST_PROGRAM, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir_.Read("stderr.txt")};
-  }
+  // Runs the program with UTF-8 arguments.
+  ProgramOutcome Run(const std::vector<std::string>& args) { return RunProgram(LQN_UNINSTADJUST_PROGRAM, args, dir_); }
 };
 
 TEST_F(UninstAdjustProgram, TidiesTheEntriesOfTheProduct) {
@@ -51,7 +31,7 @@ TEST_F(UninstAdjustProgram, TidiesTheEntriesOfTheProduct) {
   AddEntry("Foreign", {{"ProductGuid", kOtherGuid}});
   WriteListFile("LISTED\r\n");
 
-  const Outcome run = Run({kGuid, "Cur"});
+  const ProgramOutcome run = Run({kGuid, "Cur"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(Uninstall(), (Entries{{"Cur",
@@ -75,7 +55,7 @@ TEST_F(UninstAdjustProgram, WithOneArgumentTheRegistryFileStaysAsItWas) {
   AddProductEntry("Old");
   WriteListFile("Old\r\n");
   const std::string before = RegistryText();
-  const Outcome run = Run({kGuid});
+  const ProgramOutcome run = Run({kGuid});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(RegistryText(), before);
@@ -93,7 +73,7 @@ TEST_F(UninstAdjustProgram, ANonStringGuidEndsWithOneLineAndNoLaterChange) {
   Entries expected = Uninstall();
   expected["A"]["DisplayName"] = "A";
 
-  const Outcome run = Run({kGuid, "A"});
+  const ProgramOutcome run = Run({kGuid, "A"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.starts_with("UninstAdjust: ")) << run.err;
   EXPECT_NE(run.err.find("Uninstall\\B: "), std::string::npos) << run.err;
@@ -106,7 +86,7 @@ TEST_F(UninstAdjustProgram, ADamagedRegistryFileIsReportedAndLeftUntouched) {
   AddProductEntry("Old");
   const std::string damaged = RegistryText() + "\"x\"=string:unclosed\n";
   dir_.Write("registry.txt", damaged);
-  const Outcome run = Run({kGuid, "Cur"});
+  const ProgramOutcome run = Run({kGuid, "Cur"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(dir_ / "registry.txt"), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
