@@ -11,9 +11,14 @@ std::string CollapseDoubleBackslashes(std::string_view text) {
   return out;
 }
 
-std::string AddTrailingBackslash(std::string_view text) {
+size_t LastCharStart(std::string_view text) {
   size_t last = std::string_view::npos;
   for (size_t i = 0; i < text.size(); i += rtl::CharLenAt(text, i)) last = i;
+  return last;
+}
+
+std::string AddTrailingBackslash(std::string_view text) {
+  const size_t last = LastCharStart(text);
   std::string out(text);
   if (last == std::string_view::npos || rtl::CharLenAt(text, last) != 1 || text[last] != '\\') out += '\\';
   return out;

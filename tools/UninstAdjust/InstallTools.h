@@ -7,6 +7,9 @@
 
 namespace uninst {
 
+// Byte position of the last character of the text; npos when it is empty.
+size_t LastCharStart(std::string_view text);
+
 // While the text holds two backslashes in a row, the second is removed.
 std::string CollapseDoubleBackslashes(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
+#include "tools/UninstAdjust/InstallTools.h"
 
 namespace uninst {
 namespace {
@@ -26,8 +27,7 @@ size_t CharCount(std::string_view s) {
 
 // The path without one trailing single-byte delimiter.
 std::string_view WithoutTrailingDelimiter(std::string_view path) {
-  size_t last = std::string_view::npos;
-  for (size_t i = 0; i < path.size(); i += rtl::CharLenAt(path, i)) last = i;
+  const size_t last = LastCharStart(path);
   return last != std::string_view::npos && IsDelimiterAt(path, last) ? path.substr(0, last) : path;
 }
 
