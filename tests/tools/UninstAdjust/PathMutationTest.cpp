@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "tests/fuzz/Mutation.h"
 #include "tests/fuzz/UninstallExercise.h"
@@ -13,19 +14,17 @@ namespace {
 
 // Pieces that matter to paths: delimiters, dots, drives, and double-byte
 // characters whose trail byte is "\" (表, ソ), "_" (ダ) or a letter (ア, ヂ).
-const char* const kPieces[] = {"\\", "\\\\", "/", ".", "..", "C:", "c:\\", "\\\\srv\\share", "x", "Prog",
-                               "表", "ソ", "ダ", "ア", "ヂ", "_", " ", "\0", "\x81", "\xFF"};
+const std::string_view kPieces[] = {"\\", "\\\\", "/", ".", "..", "C:", "c:\\", "\\\\srv\\share", "x", "Prog", "表",
+                                    "ソ", "ダ", "ア", "ヂ", "_", " ", {"\0", 1}, "\x81", "\xFF"};
 
 std::string RandomValue(std::mt19937& random) {
   auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
   std::string value = pick(2) ? "C:\\" : "";
   for (size_t n = pick(12); n > 0; --n) {
-    if (pick(5) == 0) {
+    if (pick(5) == 0)
       value += static_cast<char>(pick(256));
-    } else {
-      const std::string piece = kPieces[pick(std::size(kPieces))];
-      value += piece.empty() ? std::string(1, '\0') : piece;
-    }
+    else
+      value += kPieces[pick(std::size(kPieces))];
   }
   return value;
 }
