@@ -1,9 +1,11 @@
 #!/bin/sh
 # Builds a fuzz target with clang and runs it for a bounded time over a seed
 # corpus of valid input.
-#   scripts/fuzz-records.sh [seconds] [records|sketches]   (default 60 records)
+#   scripts/fuzz-records.sh [seconds] [records|sketches|uninstall]   (default 60 records)
 # records: drawing records, seeds made by record_seeds; sketches: drawing
-# lines of sketches and structure drawings, seeds the sample project's files.
+# lines of sketches and structure drawings, seeds the sample project's files;
+# uninstall: install locations through the path routines of UninstAdjust,
+# seeds a few CP932 paths.
 # Build in build-fuzz/, corpus in build-fuzz/corpus-<target>/; a crash
 # leaves its input in build-fuzz/ and makes the script fail.
 set -eu
@@ -13,7 +15,7 @@ target=${2:-records}
 out=$root/build-fuzz
 
 case $target in
-  records|sketches) ;;
+  records|sketches|uninstall) ;;
   *) echo "unknown target: $target" >&2; exit 2 ;;
 esac
 
@@ -23,11 +25,15 @@ cmake --build "$out" --target "fuzz_$target" record_seeds
 seeds=$out/seeds-$target
 rm -rf "$seeds"
 mkdir -p "$seeds" "$out/corpus-$target"
-if [ "$target" = records ]; then
-  "$out/record_seeds" "$seeds"
-else
-  cp "$root"/samples/Data/*/*.Rk1 "$root"/samples/Data/*/*.Kz1 "$seeds"/
-fi
+case $target in
+  records) "$out/record_seeds" "$seeds" ;;
+  sketches) cp "$root"/samples/Data/*/*.Rk1 "$root"/samples/Data/*/*.Kz1 "$seeds"/ ;;
+  uninstall)
+    # C:\Prog\\X, C:\表\\ソ\..\..\x (表 95 5C, ソ 83 5C), \\srv\share\X
+    printf 'C:\\Prog\\\\X' >"$seeds/drive"
+    printf 'C:\\\225\\\\\\\203\\\\..\\..\\x' >"$seeds/double-byte"
+    printf '\\\\srv\\share\\X' >"$seeds/network" ;;
+esac
 
 # fontconfig keeps its allocations for the life of the process.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

@@ -3,11 +3,6 @@
 // an A3 portrait form printed on A3 landscape.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -16,16 +11,14 @@
 
 #include "platform/registry/Registry.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string err, out;
-};
+using Outcome = ProgramOutcome;
 
 constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
 
@@ -51,24 +44,7 @@ protected:
   }
 
   // Runs the host program with the arguments, its standard output and error captured.
-  Outcome Run(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      dup2(open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-      dup2(open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-      // Leak checking stays on in sanitizer builds, without its summary of suppressions.
-      const char* lsan = getenv("LSAN_OPTIONS");
-      setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":print_suppressions=0").c_str(), 1);
-      std::vector<char*> argv{const_cast<char*>(LQN_HOST_PROGRAM)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(LQN_HOST_PROGRAM, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir_.Read("stderr.txt"), dir_.Read("stdout.txt")};
-  }
+  Outcome Run(const std::vector<std::string>& args) { return RunProgram(LQN_HOST_PROGRAM, args, dir_); }
   // The usual job with the test plug-in on the sample data set, plus extra options.
   Outcome Print(std::vector<std::string> options, const std::string& plugin = LQN_TEST_PRF,
                 const std::string& dataSet = DataSet()) {
