@@ -23,6 +23,7 @@ protected:
     setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
     unsetenv("LQN_HOST_ROOT");
     fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+    shippedPage_ = dir_.Read(kPage);
   }
   void TearDown() override {
     unsetenv("LQN_REGISTRY");
@@ -32,8 +33,8 @@ protected:
   // Prints the sample with the shipped settings, the data-table page file
   // followed by sections (CP932); the exit status, its standard error in err.
   int Print(const std::string& sections, std::string& err) {
-    const std::string page = "settings/Yek/Prf3/Sys/LQN21002.ini";
-    dir_.Write(page, dir_.Read(page) + sections);
+    dir_.Write(kPage, shippedPage_ + sections);
+    fs::remove(dir_ / "out/sample.pdf");
     // The host unloads the plug-in before it exits; the plug-in's process-wide
     // caches would count as leaks of a sanitizer build.
     const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
@@ -46,7 +47,9 @@ protected:
   }
   bool Printed() const { return fs::exists(dir_ / "out/sample.pdf"); }
 
+  static constexpr const char* kPage = "settings/Yek/Prf3/Sys/LQN21002.ini";
   TempFolder dir_;
+  std::string shippedPage_;
 };
 
 TEST_F(DrawObjectError, AVisibleObjectOfAnUnknownTypeEndsTheJobWithItsMessage) {
@@ -60,8 +63,6 @@ TEST_F(DrawObjectError, AVisibleObjectOfAnUnknownTypeEndsTheJobWithItsMessage) {
     EXPECT_EQ(err, Utf8(u8"lqnhost: 描画オブジェクトがありません。\n")) << sections;
     EXPECT_FALSE(Printed()) << sections;
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << sections;
-    fs::remove_all(dir_ / "settings");
-    fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
   }
 }
 
@@ -75,9 +76,6 @@ TEST_F(DrawObjectError, ObjectsThatAreNotDrawnLetTheJobPrint) {
     EXPECT_EQ(Print(sections, err), 0) << err;
     EXPECT_EQ(err, "");
     EXPECT_TRUE(Printed()) << sections;
-    fs::remove_all(dir_ / "settings");
-    fs::remove(dir_ / "out/sample.pdf");
-    fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
   }
 }
 
