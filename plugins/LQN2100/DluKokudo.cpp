@@ -8,6 +8,10 @@
 #include "lib/drawing/LumbraMgr.h"
 #include "lib/drawing/OrkestUtils.h"
 #include "plugins/LQN2100/Kokudo0.h"
+#include "prf/src/Draw/DrawObject/ChildrenPrfDrawObject.h"
+#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
+#include "prf/src/Draw/DrawObject/ParentsPrfDrawObject.h"
+#include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfExports.h"
 
 namespace {
@@ -20,6 +24,12 @@ public:
   // pens, then the plug-in object.
   TLibrary() noexcept {
     try {
+      // The draw-object registries, made before the plug-in object so that
+      // they are freed after it; each draw-object class registers here.
+      GetPrfDrawObjectListForOneKmk();
+      GetParentsPrfDrawObjectList();
+      GetChildrenPrfDrawObjectList();
+      GetCommandPrfDrawObjectList();
       LumbraInitialization();
       OrkestUtilsInitialization();
       plugin_ = std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());

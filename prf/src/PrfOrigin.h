@@ -18,12 +18,14 @@
 #include "lib/drawing/FormOvr.h"
 #include "lib/drawing/Mark.h"
 #include "lib/drawing/RkzDatEx.h"
+#include "lib/drawing/UnFontCL.h"
 #include "lib/foundation/ExtIniFiles.h"
 #include "lib/foundation/ExtStringList.h"
 #include "platform/desktop/Screen.h"
 #include "platform/rtl/StringList.h"
 #include "prf/src/FrmOrigin.h"
 #include "prf/src/PrfExports.h"
+#include "prf/src/PrtParts/PrfValueSource.h"
 #include "prf/src/Tools_YekWin/KshList.h"
 
 class TPrfOrigin;
@@ -107,7 +109,19 @@ struct TDataScales {
   int32_t HistSclH2Int = 1;
 };
 
-class TPrfOrigin : public TPrfExports {
+// The text routines' view of the plug-in object, whose drawing canvas is
+// its field DrawCanvas: the object gives the canvas as TextCanvas.
+class TPrfTextContext : public TDrawTextContext {
+public:
+  TExtCanvas& DrawCanvas() final { return TextCanvas(); }
+
+protected:
+  virtual TExtCanvas& TextCanvas() = 0;
+};
+
+// The drawers reach the text-in-box routines and the value names through the
+// plug-in object, as their text context and value source.
+class TPrfOrigin : public TPrfExports, public TPrfTextContext, public TPrfValueSource {
 public:
   TPrfOrigin(const std::string& code, const TDtlOriginClass& detailDialogClass,
              const TComOriginClass& commonDialogClass);
@@ -166,16 +180,27 @@ public:
   int32_t KikakuColor(int32_t kind);
   void SetItemMark(int32_t n);
   void AddSketchColor(int32_t n);
-  void ResetCanvas();
+  void ResetCanvas() override;
+
+  // The text context: the drawing canvas, the title font, the monochrome flag.
+  std::string DefaultFontName() const override { return TitleFontName; }
+  bool IsBlackAndWhite() const override { return Monochrome; }
+
+  // The value source: the object itself as the host data, its project file
+  // and its plug-in settings file.
+  TYekData& Data() override { return *this; }
+  const TQDVKojDat& KojDat() const override { return TPrtStruct::KojDat(); }
+  TExtIniFile& PluginSettings() override { return *PluginIni; }
 
   // Settings accessors for the drawers.
-  std::string SekOvrMoji();
-  bool UsesSekOvrText(int32_t n) const;
-  bool UsesKikakuMoji(int32_t n) const;
-  bool IsKikakuPercent() const { return KikakuPercent == 1; }
+  bool SekOvrOn() const override { return SekOvr; }
+  std::string SekOvrMoji() override;
+  bool UsesSekOvrText(int32_t n) const override;
+  bool UsesKikakuMoji(int32_t n) const override;
+  bool IsKikakuPercent() const override { return KikakuPercent == 1; }
   void SetKikakuPercent(bool on) { KikakuPercent = on ? 1 : 0; }
   bool IsDrawMarginLimitedBox() const;
-  bool IsKmkInfo() const;
+  bool IsKmkInfo() const override;
   TExtStringList& CommonSettings() { return ComLists().CommonSettings; }
   // The common dialog's lists; the object's own while it has no common dialog.
   TComLists& ComLists();
@@ -217,6 +242,8 @@ public:
   TDataScales DataScales;  // the current data's values
 
 protected:
+  TExtCanvas& TextCanvas() override { return *DrawCanvas; }
+
   std::vector<std::unique_ptr<TFrmOrigin>> pages_;
 
 private:
