@@ -1,47 +1,13 @@
-// The library's entry: loading the library starts the outside libraries and
-// creates the single plug-in object; unloading frees the object and releases
-// the outside libraries (the host data library excepted). A failure while
-// loading leaves no object, and CreatePrf then returns null.
-#include <memory>
-
-#include "lib/drawing/ImageKit5.h"
-#include "lib/drawing/LumbraMgr.h"
-#include "lib/drawing/OrkestUtils.h"
+// The library's entry: loading the library creates the single plug-in
+// object, unloading frees it (see TPrfLibrary). A failure while loading
+// leaves no object, and CreatePrf then returns null. Registrations of the
+// draw-object registries belong in the creation, before the object is made.
 #include "plugins/LQN2100/Kokudo0.h"
-#include "prf/src/PrfExports.h"
+#include "prf/src/PrfLibrary.h"
 
 namespace {
 
-class TLibrary {
-public:
-  // In dependency order: the draw-object registries (their registrations
-  // belong at the start of this block), the picture viewer (which records the
-  // network folder of the project's application root), the CAD viewer's
-  // pens, then the plug-in object.
-  TLibrary() noexcept {
-    try {
-      LumbraInitialization();
-      OrkestUtilsInitialization();
-      plugin_ = std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
-    } catch (...) {
-      plugin_.reset();
-    }
-  }
-  ~TLibrary() {
-    plugin_.reset();
-    LumbraFinalization();
-    FreeImageKit();
-  }
-  TLibrary(const TLibrary&) = delete;
-  TLibrary& operator=(const TLibrary&) = delete;
-
-  TPrfExports* Plugin() const { return plugin_.get(); }
-
-private:
-  std::unique_ptr<TPrfDll> plugin_;
-};
-
-const TLibrary gLibrary;
+const TPrfLibrary gLibrary([] { return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass()); });
 
 }  // namespace
 
