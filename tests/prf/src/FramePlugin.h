@@ -31,8 +31,9 @@ public:
 // The frame's plug-in object with the sheet drawing of a concrete plug-in.
 class TFramePlugin : public TPrfOrigin {
 public:
-  explicit TFramePlugin(const TDtlOriginClass& detailDialogClass = {}, const TComOriginClass& commonDialogClass = {})
-      : TPrfOrigin("LQN2100", detailDialogClass, commonDialogClass) {}
+  explicit TFramePlugin(const TDtlOriginClass& detailDialogClass = {}, const TComOriginClass& commonDialogClass = {},
+                        TPrfFrame frame = TPrfFrame::AttributeDriven)
+      : TPrfOrigin("LQN2100", detailDialogClass, commonDialogClass, frame) {}
 
   int32_t SheetCount(int32_t) override { return 1; }
   void DrawPage(int32_t page, int32_t sheet) override {
@@ -76,8 +77,9 @@ protected:
   }
 
   // The plug-in object with one page, connected to the host as a host does.
-  std::unique_ptr<TFramePlugin> MakePlugin(const TDtlOriginClass& detail = {}, const TComOriginClass& common = {}) {
-    auto plugin = std::make_unique<TFramePlugin>(detail, common);
+  std::unique_ptr<TFramePlugin> MakePlugin(const TDtlOriginClass& detail = {}, const TComOriginClass& common = {},
+                                          TPrfFrame frame = TPrfFrame::AttributeDriven) {
+    auto plugin = std::make_unique<TFramePlugin>(detail, common, frame);
     plugin->AddPage();
     plugin->SetHostCallbacks(host::HostVersion, LoggingHostData, host::HostKshData);
     return plugin;
