@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -47,6 +49,27 @@ protected:
   void InstallShippedSettings() const {
     namespace fs = std::filesystem;
     fs::copy(settings_, host_.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+
+  // For each host choice, none ("") or a code: loads the library with the
+  // shipped settings installed, checks the object it gives, unloads it, and
+  // expects that no settings file was made, read into a user copy or changed.
+  void ExpectEmptyObjects(std::initializer_list<const char*> choices,
+                          const std::function<void(TPrfExports&)>& check) {
+    namespace fs = std::filesystem;
+    InstallShippedSettings();
+    for (const char* chosen : choices) {
+      if (*chosen) ChoosePlugin(chosen);
+      const std::string before = SettingsSnapshot();
+      TPrfExports* plugin = Load();
+      ASSERT_NE(plugin, nullptr) << chosen;
+      EXPECT_EQ(plugin->PageCount(), 0) << chosen;
+      EXPECT_EQ(plugin->GetPageIni(0), nullptr) << chosen;
+      check(*plugin);
+      Unload();
+      EXPECT_EQ(SettingsSnapshot(), before) << chosen;
+      EXPECT_FALSE(fs::exists(host_ / "Yek/Prf3/Usr")) << chosen;
+    }
   }
 
   void* handle_ = nullptr;

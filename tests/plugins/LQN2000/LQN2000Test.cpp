@@ -58,20 +58,10 @@ TEST_F(LQN2000, TheChosenObjectHasItsEightPagesOnTheirPapers) {
 }
 
 TEST_F(LQN2000, AnotherChoiceGivesAnEmptyObjectThatTouchesNoSettingsFile) {
-  InstallShippedSettings();
-  for (const char* chosen : {"", "LQN2100", "lqn2000"}) {
-    if (*chosen) ChoosePlugin(chosen);
-    const std::string before = SettingsSnapshot();
-    TPrfExports* plugin = Load();
-    ASSERT_NE(plugin, nullptr) << chosen;
-    EXPECT_EQ(plugin->PageCount(), 0);
-    EXPECT_EQ(plugin->GetPageIni(0), nullptr);
-    EXPECT_EQ(plugin->SheetCount(0), 1);
-    EXPECT_EQ(plugin->SheetCount(9), 1);
-    Unload();
-    EXPECT_EQ(SettingsSnapshot(), before) << chosen;
-    EXPECT_FALSE(fs::exists(host_ / "Yek/Prf3/Usr")) << chosen;
-  }
+  ExpectEmptyObjects({"", "LQN2100", "lqn2000"}, [](TPrfExports& plugin) {
+    EXPECT_EQ(plugin.SheetCount(0), 1);
+    EXPECT_EQ(plugin.SheetCount(9), 1);
+  });
 }
 
 TEST_F(LQN2000, CreatePrfGivesTheSameObjectEveryTime) {

@@ -49,11 +49,11 @@ TEST_F(PluginObject, WithoutDialogsTheSettingsOperationsSayThereAreNoSettings) {
 
 TEST_F(PluginObject, ThePerDataSectionsGiveNothingAndTakeNothingBeforeTheDataIsOpen) {
   auto plugin = MakePlugin();
-  const std::string path =
-      WriteDataSet(R"({"items": [], "points": []})", "[LQN2000]\r\nDHTitle=1\r\n[LQN2000_GrpSetting]\r\nNinOn=True\r\n");
+  const std::string settings = "[LQN2000]\r\nDHTitle=1\r\n[LQN2000_GrpSetting]\r\nNinOn=True\r\n";
+  const std::string path = WriteDataSet(R"({"items": [], "points": []})", settings);
   EXPECT_EQ(plugin->ReadDataSection("").Count(), 0);
   plugin->WriteDataSection("_GrpSetting", rtl::TStringList{"Nin=1.5"});
-  EXPECT_EQ(host_.Read("Sets/set.INI"), "[LQN2000]\r\nDHTitle=1\r\n[LQN2000_GrpSetting]\r\nNinOn=True\r\n");
+  EXPECT_EQ(host_.Read("Sets/set.INI"), settings);
 
   Open(*plugin, path);
   EXPECT_EQ(plugin->ReadDataSection("").ReadInteger("DHTitle", 0), 1);

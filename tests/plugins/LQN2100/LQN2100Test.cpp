@@ -28,19 +28,8 @@ protected:
 };
 
 TEST_F(LQN2100, EmptyObjectUnlessTheHostChoseExactlyThisCode) {
-  InstallShippedSettings();
-  for (const char* chosen : {"", "LQN2000", "lqn2100"}) {
-    if (*chosen) ChoosePlugin(chosen);
-    const std::string before = SettingsSnapshot();
-    TPrfExports* plugin = Load();
-    ASSERT_NE(plugin, nullptr) << chosen;
-    EXPECT_EQ(plugin->PageCount(), 0);
-    EXPECT_EQ(plugin->GetPageIni(0), nullptr);
-    EXPECT_EQ(plugin->SheetCount(1), 0);
-    Unload();
-    EXPECT_EQ(SettingsSnapshot(), before) << chosen;
-    EXPECT_FALSE(fs::exists(host_ / "Yek/Prf3/Usr")) << chosen;
-  }
+  ExpectEmptyObjects({"", "LQN2000", "lqn2100"},
+                     [](TPrfExports& plugin) { EXPECT_EQ(plugin.SheetCount(1), 0); });
 }
 
 TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndOnePage) {

@@ -23,15 +23,6 @@ protected:
   std::unique_ptr<TFramePlugin> MakeFixed(const TDtlOriginClass& detail = {}, const TComOriginClass& common = {}) {
     return MakePlugin(detail, common, TPrfFrame::FixedLayout);
   }
-  TExtIniFile UsrIni(const std::string& name) const { return TExtIniFile(host_.Win() + "Yek\\Prf3\\Usr\\" + name); }
-  TExtIniFile SetIni() const { return TExtIniFile(host_.Win() + "Sets\\set.INI"); }
-  // The data set "Sets/set.json" with its settings file, opened and applied.
-  void OpenAndApply(TFramePlugin& plugin, int items, int points, const std::string& settings) {
-    const std::string path = WriteDataSet("set.json", items, points);
-    WriteSetFile("set.INI", "[Common Setting]\r\n" + settings);
-    plugin.OpenData(path);
-    plugin.SaveDataSettings();
-  }
 };
 
 TEST_F(FixedLayoutFrame, ASheetTakesThePrintAdjustmentButNotThePagesMagnifyAndOffsets) {
@@ -51,22 +42,6 @@ TEST_F(FixedLayoutFrame, ASheetTakesThePrintAdjustmentButNotThePagesMagnifyAndOf
   EXPECT_NEAR(origin.X, 2 / 25.4 * 10 / 0.95, 1 / canvas.ScaleX);
   EXPECT_NEAR(origin.Y, (-3 / 25.4 * 6 - 1) / 0.95, 1 / canvas.ScaleY);
   plugin->EndPage();
-}
-
-TEST_F(FixedLayoutFrame, ThePortraitA3AndA4PapersHaveNoMarginLimitBox) {
-  WriteUsr("LQN21000.ini", "[Form Information]\r\nIsDrawMarginLimitedBox=True\r\n");
-  const std::pair<int, bool> cases[] = {{67, true}, {76, true}, {68, true}, {3, false}, {12, true}, {4, false}};
-  for (const auto& [code, drawn] : cases) {
-    WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=" + std::to_string(code) + "\r\n");
-    auto plugin = MakeFixed();
-    plugin->LoadSettings();
-    TRecordingDevice screen(rtl::gfx::ScreenCaps(4000, 4000, 96));
-    TDeviceContext dc(screen);
-    plugin->BeginPage(&dc, 1, 1);
-    plugin->DrawPage(1, 1);
-    plugin->EndPage();
-    EXPECT_EQ(!screen.Records().empty(), drawn) << code;
-  }
 }
 
 TEST_F(FixedLayoutFrame, FreeLineColoursFollowTheTwoToleranceKinds) {

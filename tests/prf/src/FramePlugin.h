@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/data/HostFunctions.h"
+#include "lib/foundation/ExtIniFiles.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/Path.h"
 #include "platform/registry/Registry.h"
@@ -109,6 +110,16 @@ protected:
     host_.Write("Sets/" + name, json);
     return host_.Win() + "Sets\\" + name;
   }
+  // The data set "Sets/set.json" with its settings file, opened and applied.
+  void OpenAndApply(TFramePlugin& plugin, int items, int points, const std::string& settings) const {
+    const std::string path = WriteDataSet("set.json", items, points);
+    WriteSetFile("set.INI", "[Common Setting]\r\n" + settings);
+    plugin.OpenData(path);
+    plugin.SaveDataSettings();
+  }
+  // The per-data settings file of "Sets/set.json"; a user settings file.
+  TExtIniFile SetIni() const { return TExtIniFile(host_.Win() + "Sets\\set.INI"); }
+  TExtIniFile UsrIni(const std::string& name) const { return TExtIniFile(host_.Win() + "Yek\\Prf3\\Usr\\" + name); }
   // The per-data settings file of a data set "Sets/<name>", by its Linux name.
   std::string ReadSetFile(const std::string& name) const { return host_.Read("Sets/" + name); }
   void WriteSetFile(const std::string& name, const std::string& text) const { host_.Write("Sets/" + name, text); }
