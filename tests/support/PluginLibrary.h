@@ -31,7 +31,7 @@ protected:
 
   // Loads the library and returns what CreatePrf gives.
   TPrfExports* Load() {
-    const LoadTimeAllocations exempt;
+    const LibraryCaches exempt;
     handle_ = dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
     EXPECT_NE(handle_, nullptr) << dlerror();
     if (!handle_) return nullptr;
@@ -72,18 +72,19 @@ protected:
     }
   }
 
-  void* handle_ = nullptr;
-  TPrfExports* (*create_)() = nullptr;
-
-private:
-  // The library's process-wide caches (fonts, the font measuring surface)
-  // live until it is unloaded, and after dlclose nothing points at them any
-  // more: what loading allocates is not counted as leaked.
-  struct LoadTimeAllocations {
+  // The library's process-wide caches (fonts, the font measuring surface,
+  // settings files) live until it is unloaded, and after dlclose nothing
+  // points at them any more: what loading the library, or a first use that
+  // fills them, allocates in this scope is not counted as leaked.
+  struct LibraryCaches {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan::ScopedDisabler disabler;
 #endif
   };
 
+  void* handle_ = nullptr;
+  TPrfExports* (*create_)() = nullptr;
+
+private:
   std::string library_, settings_;
 };

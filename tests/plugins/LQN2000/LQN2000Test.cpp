@@ -33,6 +33,7 @@ protected:
   }
   // Connects the plug-in to the sample's earthwork data set as a host does.
   void Open(TPrfExports& plugin) const {
+    const LibraryCaches exempt;
     plugin.SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
     plugin.OpenData(DataFolder() + "earthwork.json");
     plugin.SaveDataSettings();
