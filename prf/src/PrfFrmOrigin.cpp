@@ -2,6 +2,7 @@
 
 #include "lib/foundation/PrfTreeIni.h"
 #include "platform/files/Path.h"
+#include "prf/src/Draw/DrawPrf.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/Tools_YekWin/KojData.h"
 #include "prf/src/Tools_YekWin/YekData.h"
@@ -50,7 +51,11 @@ constexpr int32_t kPairsPerCoverSheet = 5;
 }  // namespace
 
 TPrfFrmOrigin::TPrfFrmOrigin(const std::string& name)
-    : TNewFrmOrigin(name), attribute_(std::make_unique<TPrfAttribute>()) {}
+    : TNewFrmOrigin(name),
+      attribute_(std::make_unique<TPrfAttribute>()),
+      drawer_(std::make_unique<TDrawPrf>(*attribute_)) {}
+
+TPrfFrmOrigin::~TPrfFrmOrigin() = default;
 
 void TPrfFrmOrigin::LoadPageSettings() {
   TNewFrmOrigin::LoadPageSettings();
@@ -72,6 +77,7 @@ void TPrfFrmOrigin::LoadPageSettings() {
 
 void TPrfFrmOrigin::DrawSheet(int32_t sheet) {
   CurrentSheet = sheet;
+  drawer_->Draw(*this, sheet);
   DrawOverlaySection("");
 }
 

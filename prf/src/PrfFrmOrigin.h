@@ -11,24 +11,31 @@
 #include "prf/src/Attribute/PrfAttribute.h"
 #include "prf/src/FrmOrigin.h"
 
+class TDrawPrf;
+
 class TPrfFrmOrigin : public TNewFrmOrigin {
 public:
+  // The page, its form attribute and the drawer on that attribute.
   explicit TPrfFrmOrigin(const std::string& name);
+  ~TPrfFrmOrigin() override;
 
   // The inherited load, then the form attribute from the per-data settings
   // file, the plug-in settings file and the page file (none of them written
   // back), then the host data cut into sheets.
   void LoadPageSettings() override;
-  // Remembers the sheet (from 0), then draws the page's overlay.
+  // Remembers the sheet (from 0), draws it with the form's drawer, then draws
+  // the page's overlay on top.
   void DrawSheet(int32_t sheet) override;
   // The number of sheets cut at the last load.
   virtual int32_t SheetCount() const;
 
   TPrfAttribute& Attribute() const { return *attribute_; }
+  TDrawPrf& Drawer() const { return *drawer_; }
   int32_t CurrentSheet = 0;  // the sheet being drawn, from 0
 
 private:
   std::unique_ptr<TPrfAttribute> attribute_;
+  std::unique_ptr<TDrawPrf> drawer_;  // subscribed to attribute_, so freed before it
 };
 
 // The cover sheet: the page whose "FormID" is "Hyoushi". It lists the work

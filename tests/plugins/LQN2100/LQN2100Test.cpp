@@ -1,6 +1,5 @@
 // The plug-in library as a host sees it: loaded with dlopen from a host
 // folder, driven through CreatePrf's object, unloaded with dlclose.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,52 +8,16 @@
 
 #include "lib/foundation/ExtIniFiles.h"
 #include "prf/src/PrfExports.h"
-#include "tests/support/PluginHost.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/support/PluginLibrary.h"
 
 namespace {
 
-// The library's process-wide caches (fonts, the font measuring surface) live
-// until it is unloaded, and after dlclose nothing points at them any more:
-// what loading allocates is not counted as leaked.
-struct LoadTimeAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan::ScopedDisabler disabler;
-#endif
-};
-
 namespace fs = std::filesystem;
 
-class LQN2100 : public PluginHost {
+class LQN2100 : public PluginLibraryHost {
 protected:
-  void TearDown() override {
-    Unload();
-    PluginHost::TearDown();
-  }
+  LQN2100() : PluginLibraryHost(LQN2100_LIBRARY, LQN2100_SETTINGS) {}
 
-  // Loads the library and returns what CreatePrf gives.
-  TPrfExports* Load() {
-    const LoadTimeAllocations exempt;
-    handle_ = dlopen(LQN2100_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    EXPECT_NE(handle_, nullptr) << dlerror();
-    if (!handle_) return nullptr;
-    create_ = reinterpret_cast<TPrfExports* (*)()>(dlsym(handle_, "CreatePrf"));
-    EXPECT_NE(create_, nullptr);
-    return create_ ? create_() : nullptr;
-  }
-  void Unload() {
-    if (handle_) dlclose(handle_);
-    handle_ = nullptr;
-    ASSERT_EQ(dlopen(LQN2100_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stayed loaded";
-  }
-
-  // The shipped settings of the plug-in, installed as a host installs them.
-  void InstallShippedSettings() const {
-    fs::copy(LQN2100_SETTINGS, host_.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
   void WritePluginSettings() const { WriteSys("LQN21000.ini", "[Pref Information]\r\nName=出来形管理図表\r\n"); }
   static std::string Page(const char* formId) { return std::string("[Form Information]\r\nFormID=") + formId + "\r\n"; }
   // The class of page n.
@@ -62,25 +25,11 @@ protected:
     TExtIniFile* page = plugin.GetPageIni(n);
     return page ? typeid(*page).name() : "";
   }
-
-  void* handle_ = nullptr;
-  TPrfExports* (*create_)() = nullptr;
 };
 
 TEST_F(LQN2100, EmptyObjectUnlessTheHostChoseExactlyThisCode) {
-  InstallShippedSettings();
-  for (const char* chosen : {"", "LQN2000", "lqn2100"}) {
-    if (*chosen) ChoosePlugin(chosen);
-    const std::string before = SettingsSnapshot();
-    TPrfExports* plugin = Load();
-    ASSERT_NE(plugin, nullptr) << chosen;
-    EXPECT_EQ(plugin->PageCount(), 0);
-    EXPECT_EQ(plugin->GetPageIni(0), nullptr);
-    EXPECT_EQ(plugin->SheetCount(1), 0);
-    Unload();
-    EXPECT_EQ(SettingsSnapshot(), before) << chosen;
-    EXPECT_FALSE(fs::exists(host_ / "Yek/Prf3/Usr")) << chosen;
-  }
+  ExpectEmptyObjects({"", "LQN2000", "lqn2100"},
+                     [](TPrfExports& plugin) { EXPECT_EQ(plugin.SheetCount(1), 0); });
 }
 
 TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndOnePage) {

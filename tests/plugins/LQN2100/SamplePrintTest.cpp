@@ -2,14 +2,11 @@
 // the plug-in and its shipped settings, as the README's main command does.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "tests/support/PdfPages.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SamplePrint.h"
 
 namespace {
 
@@ -17,15 +14,6 @@ namespace fs = std::filesystem;
 
 // A3 landscape and A4 landscape in points.
 constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28};
-
-std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
-// The UTF-8 text of page n of a PDF, without blanks and line breaks.
-std::string PageText(const std::string& pdf, int n) {
-  std::string text = Command("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
-  std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
-  return text;
-}
 
 class SamplePrint : public ::testing::Test {
 protected:
@@ -40,26 +28,13 @@ protected:
     unsetenv("TMPDIR");
   }
 
-  // The host program's exit status; its standard error goes to err.
-  int Print(const std::string& pdf, std::string& err) {
-    // The plug-in keeps process-wide caches (fonts, settings files) until it
-    // is unloaded, and the host unloads it before it exits: the leak check of
-    // a sanitizer build would count them. Memory errors still fail the run.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
-                                pdf + "' --settings '" + LQN2100_SETTINGS + "' '" + LQN2100_LIBRARY + "' '" +
-                                LQN_SAMPLES_DIR + "/Data/K001/earthwork.json' 2>'" + (dir_ / "stderr.txt") + "'";
-    const int status = std::system(command.c_str());
-    err = dir_.Read("stderr.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
   TempFolder dir_;
 };
 
 TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   const std::string pdf = dir_ / "sample.pdf";
   std::string err;
-  ASSERT_EQ(Print(pdf, err), 0) << err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err), 0) << err;
   EXPECT_EQ(err, "");
   // Page 1, the cover sheet on A3 landscape: one sheet for the project's
   // three related data sets (five to a sheet). Page 2, the data table on A4
@@ -69,12 +44,12 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   ExpectSizes(PdfPageSizes(pdf), {kA3Landscape, kA4Landscape, kA4Landscape, kA4Landscape, kA4Landscape});
   // Each sheet bears its page's pre-printed form: the cover with five rows
   // for the names of the related data sets, the data table with its title.
-  const std::string cover = PageText(pdf, 1);
+  const std::string cover = PdfPageText(pdf, 1);
   size_t rows = 0;
   for (size_t at = cover.find(Utf8(u8"種別名")); at != std::string::npos; at = cover.find(Utf8(u8"種別名"), at + 1))
     ++rows;
   EXPECT_EQ(rows, 5u);
-  for (int n = 2; n <= 5; ++n) EXPECT_EQ(PageText(pdf, n), Utf8(u8"出来形管理表")) << "page " << n;
+  for (int n = 2; n <= 5; ++n) EXPECT_EQ(PdfPageText(pdf, n), Utf8(u8"出来形管理表")) << "page " << n;
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 

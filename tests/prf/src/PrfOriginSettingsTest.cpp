@@ -12,19 +12,7 @@ namespace {
 
 using rtl::desktop::MsgKind;
 
-class PrfOriginSettings : public FrameHost {
-protected:
-  // The per-data settings file of "Sets/set.json".
-  TExtIniFile SetIni() const { return TExtIniFile(host_.Win() + "Sets\\set.INI"); }
-  TExtIniFile UsrIni(const std::string& name) const { return TExtIniFile(host_.Win() + "Yek\\Prf3\\Usr\\" + name); }
-  // The data set "Sets/set.json" with its settings file, opened and applied.
-  void OpenAndApply(TFramePlugin& plugin, int items, int points, const std::string& settings) {
-    const std::string path = WriteDataSet("set.json", items, points);
-    WriteSetFile("set.INI", "[Common Setting]\r\n" + settings);
-    plugin.OpenData(path);
-    plugin.SaveDataSettings();
-  }
-};
+using PrfOriginSettings = FrameHost;
 
 TEST(DataSettingsFile, IsTheDataFileRenamedToIniWithoutALeadingDollar) {
   const std::pair<std::string, std::string> cases[] = {
