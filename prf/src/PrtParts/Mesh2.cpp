@@ -6,12 +6,13 @@
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/SurfacePenGuard.h"
 #include "lib/foundation/ExtStringList.h"
+#include "prf/src/Draw/Data/Mesh.h"
 
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-constexpr double kColumnsPerMm = 10 / kMmPerInch;
-constexpr double kLinesPerMm = 6 / kMmPerInch;
+constexpr double kColumnsPerMm = ColumnsPerCm / 10;
+constexpr double kLinesPerMm = LinesPerCm / 10;
 
 // A length in form units as whole millimetres snapped down to 5 mm: the
 // length in millimetres rounded to 0.1 mm first, so that a width of whole

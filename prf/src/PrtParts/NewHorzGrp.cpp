@@ -16,6 +16,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/Attribute/Graph/HorizonGraphAttribute.h"
+#include "prf/src/Draw/Data/Mesh.h"
 #include "prf/src/FrmOrigin.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/GraphWidth.h"
@@ -35,7 +36,6 @@ constexpr const char* kNiniCalloutFontKeys[] = {"任意線１吹き出し(グラ
 constexpr const char* kKindColorKeys[] = {"MCKikFlg", "MCKijFlg", "MCSnkFlg"};
 constexpr int32_t kFreeLines = 3;
 constexpr int32_t kMaxDivisions = 1000;
-constexpr double kLinesPerCm = 6 / 2.54;
 constexpr double kMmPerColumn = 2.54;
 // Band edges off the chart's top and bottom stand this far inside the band.
 constexpr double kBandInset = 0.1;
@@ -55,39 +55,12 @@ void TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const std:
 
 }  // namespace
 
-// The plug-in object as the text routines and the value-name routines see it.
-class THorzGrp::TPlugInContext : public TDrawTextContext, public TPrfValueSource {
-public:
-  explicit TPlugInContext(TPrfOrigin& prf) : prf_(prf) {}
-
-  TExtCanvas& DrawCanvas() override { return *prf_.DrawCanvas; }
-  std::string DefaultFontName() const override { return prf_.TitleFontName; }
-  bool IsBlackAndWhite() const override { return prf_.Monochrome; }
-  void ResetCanvas() override { prf_.ResetCanvas(); }
-
-  TYekData& Data() override { return prf_; }
-  const TQDVKojDat& KojDat() const override { return prf_.KojDat(); }
-  TExtIniFile& PluginSettings() override { return *prf_.PluginIni; }
-  bool IsKmkInfo() override { return prf_.IsKmkInfo(); }
-  bool SekOvrOn() override { return prf_.SekOvr; }
-  std::string SekOvrMoji() override { return prf_.SekOvrMoji(); }
-  bool UsesSekOvrText(int32_t item) override { return prf_.UsesSekOvrText(item); }
-  bool UsesKikakuMoji(int32_t item) override { return prf_.UsesKikakuMoji(item); }
-  bool IsKikakuPercent() override { return prf_.IsKikakuPercent(); }
-
-private:
-  TPrfOrigin& prf_;
-};
-
 THorzGrp::THorzGrp() = default;
 
 THorzGrp::~THorzGrp() = default;
 
 TExtCanvas& THorzGrp::Canvas() const { return *prf_->DrawCanvas; }
 
-TDrawTextContext& THorzGrp::TextContext() const { return *context_; }
-
-TPrfValueSource& THorzGrp::ValueSource() const { return *context_; }
 
 // --- Set-up ------------------------------------------------------------------
 
@@ -95,7 +68,6 @@ void THorzGrp::Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, c
                     const TIntegerList& items, const TIntegerList& points, int32_t pointsPerChart) {
   rtl::Assert(page.Plugin != nullptr);
   prf_ = page.Plugin;
-  context_ = std::make_unique<TPlugInContext>(*prf_);
   attribute_ = &attribute;
   items_ = &items;
   points_ = &points;
@@ -110,8 +82,8 @@ void THorzGrp::Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, c
   const TExtStringList& common = prf_->CommonSettings();
   for (int32_t k = 0; k < 3; ++k) kindColors_[k] = common.ReadBool(kKindColorKeys[k], true);
   for (int32_t n = 1; n <= kFreeLines; ++n) {
-    const bool setUp = TUNDrawLine::NiniLineOn(ValueSource(), false, n - 1) ||
-                       TUNDrawLine::NiniLineOn(ValueSource(), true, n - 1);
+    const bool setUp = TUNDrawLine::NiniLineOn(*prf_, false, n - 1) ||
+                       TUNDrawLine::NiniLineOn(*prf_, true, n - 1);
     niniColors_[n - 1] = setUp && common.ReadBool("MCOpt" + std::to_string(n) + "Flg", true);
   }
   initialised_ = true;
@@ -191,7 +163,7 @@ void THorzGrp::SetGeometry(const TDblBox& rect) {
     const double mm = std::floor(RoundToDigits(1, std::fabs(plotWidth_) * kMmPerColumn));
     meshStep_ = std::trunc(mm / pointsPerChart_);
   }
-  const double halfRange = paper ? divisions_ * kLinesPerCm : centerY_ - top_ - 1;
+  const double halfRange = paper ? divisions_ * LinesPerCm : centerY_ - top_ - 1;
   unitLength_ = halfRange / ReadGraphWidth(prf_->CommonSettings());
 }
 
@@ -257,7 +229,7 @@ std::string THorzGrp::CommonDifferenceUnit() {
 
 void THorzGrp::Draw() {
   TSurfacePenGuard pen(Canvas());
-  TCanvasResetGuard font(TextContext());
+  TCanvasResetGuard font(*prf_);
   DrawFrame();
   FillTitleBox();
   DrawBody();
@@ -425,10 +397,10 @@ void THorzGrp::DrawItemBands(int32_t item, int32_t first, int32_t last, double x
 std::optional<double> THorzGrp::NiniValue(int32_t item, int32_t side, int32_t n, const std::string& thisSide,
                                           const std::string& otherSide) {
   int32_t percent = 0;
-  if (!TUNDrawLine::ReadNiniLine(ValueSource(), side == YekSide::Upper, percent, n - 1)) return std::nullopt;
+  if (!TUNDrawLine::ReadNiniLine(*prf_, side == YekSide::Upper, percent, n - 1)) return std::nullopt;
   double value = 0;
   std::string text;
-  TUNDrawLine::GetNiniLineText(ValueSource(), percent, item, thisSide, otherSide, value, text);
+  TUNDrawLine::GetNiniLineText(*prf_, percent, item, thisSide, otherSide, value, text);
   if (value == 0) return std::nullopt;
   return value;
 }
@@ -596,8 +568,8 @@ void THorzGrp::DrawScaleTitlePair(const std::string& first, const std::string& s
   const double x = left_ + kTitleIndent;
   const bool both = !first.empty() && !second.empty();
   const double width = both ? labelWidth_ / 2 : labelWidth_;
-  if (!first.empty()) DrawVerticalText(TextContext(), {x, top, width, height}, first, font);
-  if (!second.empty()) DrawVerticalText(TextContext(), {both ? x + width : x, top, width, height}, second, font);
+  if (!first.empty()) DrawVerticalText(*prf_, {x, top, width, height}, first, font);
+  if (!second.empty()) DrawVerticalText(*prf_, {both ? x + width : x, top, width, height}, second, font);
 }
 
 void THorzGrp::DrawTitleParentheses(double h) {
@@ -609,7 +581,7 @@ void THorzGrp::DrawTitleParentheses(double h) {
   const int32_t count = std::max(chars(attribute_->ScaleTitleLine(0)), chars(attribute_->ScaleTitleLine(1)));
   const double extent = std::min(count * unitFont_.Size / 12.0, h);
   constexpr double kSize = 30, kAngle = 90;
-  TCanvasResetGuard reset(TextContext());
+  TCanvasResetGuard reset(*prf_);
   TExtCanvas& c = Canvas();
   c.SetFontSize(kSize);
   const double x = left_ + kTitleIndent + labelWidth_ / 2;
@@ -642,7 +614,7 @@ void THorzGrp::DrawUnitText(const TDblBox& box, const std::string& unit) {
   auto slotY = [&](int32_t i) { return box.Y + (i + 0.5) * slot; };
   int32_t at = 0;
   {
-    TCanvasResetGuard reset(TextContext());
+    TCanvasResetGuard reset(*prf_);
     TExtCanvas& c = Canvas();
     c.SetFontSize(ClampPtToLines(slot, TFontCL{}.Size));
     if (g.IsUnitTitle) {
@@ -662,13 +634,13 @@ void THorzGrp::DrawUnitText(const TDblBox& box, const std::string& unit) {
   }
   const double inset = vertical ? 0.2 : horizontal ? 0.7 : 0;
   const double values[4] = {box.X + inset, slotY(at), box.Width - 2 * inset, kCentreMiddle};
-  DrawValueTextAt(TextContext(), values, unitFont_, unit);
+  DrawValueTextAt(*prf_, values, unitFont_, unit);
 }
 
 // --- Pens and fonts -------------------------------------------------------------
 
 int32_t THorzGrp::ChartColor(const TFontCL& font, int32_t item) {
-  if (!allKinds_ || item < 1 || prf_->Monochrome) return PrintColor(TextContext(), font.Color);
+  if (!allKinds_ || item < 1 || prf_->Monochrome) return PrintColor(*prf_, font.Color);
   const int32_t color = prf_->ItemColor(item);
   Canvas().PenColor = Canvas().BrushColor = color;
   return color;
@@ -682,5 +654,5 @@ void THorzGrp::ApplyLinePen(const TFontCL& font, int32_t item) {
 void THorzGrp::ApplyTextFont(const TFontCL& font, int32_t item) {
   TFontCL colored = font;
   colored.Color = ChartColor(font, item);
-  ApplyFontCLFont(TextContext(), colored);
+  ApplyFontCLFont(*prf_, colored);
 }

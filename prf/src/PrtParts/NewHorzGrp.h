@@ -20,11 +20,9 @@
 #include "prf/src/PrtParts/HGrpTools.h"
 #include "prf/src/PrtParts/Mesh2.h"
 
-class TDrawTextContext;
 class TFrmOrigin;
 class THorizonGraphAttribute;
 class TPrfOrigin;
-class TPrfValueSource;
 
 class THorzGrp {
 public:
@@ -123,12 +121,9 @@ protected:
   virtual void DrawUnitLabel();
   virtual void SetPointRange();
 
-  // The host data, the drawing surface, the text routines' and the value
-  // names' view of the plug-in object.
+  // The plug-in object: host data, text context and value source; and its drawing surface.
   TPrfOrigin& Plugin() const { return *prf_; }
   TExtCanvas& Canvas() const;
-  TDrawTextContext& TextContext() const;
-  TPrfValueSource& ValueSource() const;
 
   int32_t ItemCount() const { return items_ ? items_->Count() : 0; }
   int32_t ItemAt(int32_t i) const { return items_->GetItem(i); }
@@ -136,8 +131,6 @@ protected:
   int32_t PointAt(int32_t i) const { return points_->GetItem(i); }
 
 private:
-  class TPlugInContext;
-
   void ReadFonts();
   void ReadCallouts();
   void CopySettings();
@@ -165,7 +158,6 @@ private:
   void DrawUnitText(const TDblBox& box, const std::string& unit);
 
   TPrfOrigin* prf_ = nullptr;
-  std::unique_ptr<TPlugInContext> context_;
   const THorizonGraphAttribute* attribute_ = nullptr;
   const TIntegerList* items_ = nullptr;
   const TIntegerList* points_ = nullptr;
