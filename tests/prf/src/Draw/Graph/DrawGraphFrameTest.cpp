@@ -29,9 +29,9 @@ TEST_F(DrawGraphFrame, TheFrameDrawersKeepTheChartsTheirFramesAnnounceAtEveryLoa
     const TPageAttribute& layout = Page().Attribute().Page(0);
     const TGraphFrameAttribute& graph = layout.GraphFrames().Item(0);
     EXPECT_EQ(Graph().Frame(), &graph);
-    EXPECT_EQ(Graph().HorizonGraph(), graph.HorizonGraph());
+    ASSERT_NE(Graph().HorizonGraph(), nullptr);
+    EXPECT_EQ(Graph().HorizonGraph()->Attribute(), graph.HorizonGraph());
     EXPECT_EQ(Graph().VerticalGraph(), graph.VerticalGraph());
-    EXPECT_NE(Graph().HorizonGraph(), nullptr);
     EXPECT_NE(Graph().VerticalGraph(), nullptr);
     EXPECT_EQ(Histogram().Frame(), &layout.HistogramFrames().Item(0));
     EXPECT_EQ(Histogram().Histogram(), layout.HistogramFrames().Item(0).Histogram());
