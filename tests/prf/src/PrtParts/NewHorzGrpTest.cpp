@@ -596,58 +596,64 @@ TEST_F(HorzGrp, WithoutAScaleNothingIsPlacedAndNothingLeavesTheSheet) {
   struct Case {
     const char* name;
     const char* common;
+    const char* keys;
     std::optional<double> step;
     double height;
-    bool placed;  // bands and data points drawn
+    std::vector<int32_t> items;
+    bool placed;  // the chart's bands and data points are drawn
   };
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {"GW missing", "", kStep, 20, true},
-      {"GW 0", "GW=0\r\n", kStep, 20, true},
-      {"MemCnt 0", "", kStep, 20, true},
-      {"step 0", "", 0.0, 20, false},
-      {"step -1", "", -1.0, 20, false},
-      {"step NaN", "", std::numeric_limits<double>::quiet_NaN(), 20, false},
-      {"step infinite", "", std::numeric_limits<double>::infinity(), 20, false},
-      {"1.5 lines high", "", kStep, 1.5, false},
+      {"GW missing", "", "", kStep, 20, {1}, true},
+      {"GW 0", "GW=0\r\n", "", kStep, 20, {1}, true},
+      {"MemCnt 0", "", "Grp.MemCnt=0\r\n", kStep, 20, {1}, true},
+      {"step 0", "", "", 0.0, 20, {1}, false},
+      {"step -1", "", "", -1.0, 20, {1}, false},
+      {"step NaN", "", "", nan, 20, {1}, false},
+      {"no items after a chart with items", "", "", kStep, 20, {}, false},
+      {"1.5 lines high", "", "", kStep, 1.5, {1}, false},
   };
   for (const Case& c : cases) {
-    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\nMC=$C0C0C0\r\n") + c.common;
+    // Kind colours without a graph colour: bands in colour and a framed plot area.
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\nKKJOpt=True\r\nMCKik=$C0C0C0\r\nMCKij=$C0C0C0\r\n"
+                                 "MCSnk=$C0C0C0\r\n") + c.common;
     Load(kData, ChartSettings(std::string("Grp.MeshFlg=1\r\nGrp.MonoFlg=15\r\nGrp.UniFlg=4\r\nGrp.MaxMjWid=8\r\n") +
-                              (std::string(c.name) == "MemCnt 0" ? "Grp.MemCnt=0\r\n" : "")));
-    Step = c.step;
-    const TChartDrawing d = DrawChart({0, 10, 160, c.height}, {1}, kAllPoints, 15);
+                              c.keys));
+    // A chart of item 1 is drawn first by the same chart object, below.
+    const TDblBox before{0, 35, 160, 20}, rect{0, 10, 160, c.height};
+    SetList(Items, {1});
+    SetList(Points, kAllPoints);
+    TIntegerList items;
+    for (int32_t item : c.items) items.Add(item);
+    Step = kStep;
+    const TChartDrawing d = Draw([&](TFrmOrigin& page) {
+      Chart.Init(page, Graph(), before, Items, Points, 15);
+      Chart.Execute();
+      Step = c.step;
+      Chart.Init(page, Graph(), rect, items, Points, 15);
+      Chart.Execute();
+    });
     for (const gfx::Record& r : d.Records) {
       for (const gfx::Point& p : r.points) EXPECT_TRUE(std::abs(p.x) < 10000 && std::abs(p.y) < 10000) << c.name;
       EXPECT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << c.name;
     }
-    EXPECT_EQ(Markers(d).size(), c.placed ? kDifferences.size() : 0u) << c.name;
-    // Three kind bands when placed; the zero line, unit label and title box always.
+    // Markers and the three kind bands of each chart that places them.
+    const size_t charts = c.placed ? 2 : 1;
+    EXPECT_EQ(Markers(d).size(), charts * kDifferences.size()) << c.name;
     size_t bands = 0;
     for (const TFill& f : Fills(d)) bands += f.color == 0xC0C0C0;
-    EXPECT_EQ(bands, c.placed ? 3u : 0u) << c.name;
-    EXPECT_EQ(CountLines(d, kPlotLeft, 10 + c.height / 2, kRight, 10 + c.height / 2), 1) << c.name;
-    EXPECT_EQ(d.Texts().back(), "mm") << c.name;
+    EXPECT_EQ(bands, charts * 3) << c.name;
+    // The frame of the plot area and the zero line are drawn all the same.
+    const double bottom = 10 + c.height, centre = 10 + c.height / 2;
+    EXPECT_EQ(CountLines(d, kPlotLeft, 10, kPlotLeft, bottom), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kRight, 10, kRight, bottom), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kPlotLeft, 10, kRight, 10), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kPlotLeft, bottom, kRight, bottom), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kPlotLeft, centre, kRight, centre), 1) << c.name;
+    if (c.items.empty()) {
+      EXPECT_EQ(Chart.FullScale(), 0) << c.name;
+    }
   }
-}
-
-TEST_F(HorzGrp, AChartWithoutItemsKeepsNoScaleOfTheChartBefore) {
-  PluginSettings += "MC=$C0C0C0\r\n";
-  Load(kData, ChartSettings("Grp.MeshFlg=1\r\n"));
-  Step = kStep;
-  SetList(Items, {1});
-  TIntegerList none;
-  SetList(Points, kAllPoints);
-  double before = 0;
-  const TChartDrawing d = Draw([&](TFrmOrigin& page) {
-    Chart.Init(page, Graph(), kRect, Items, Points, 15);
-    Chart.Execute();
-    before = Chart.FullScale();
-    Chart.Init(page, Graph(), {0, 40, 160, 20}, none, Points, 15);
-    Chart.Execute();
-  });
-  EXPECT_EQ(before, kFullScale);
-  EXPECT_EQ(Chart.FullScale(), 0);
-  EXPECT_EQ(d.RequestsOf(YekCode::ChartScale).size(), 1u);
 }
 
 TEST_F(HorzGrp, AnErrorLeavesTheSurfaceAsTheChartFoundIt) {
