@@ -5,40 +5,22 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/SurfacePenGuard.h"
-#include "lib/foundation/ExtStringList.h"
-#include "prf/src/Draw/Data/Mesh.h"
+#include "prf/src/Draw/UNUnitConversion.h"
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-constexpr double kColumnsPerMm = ColumnsPerCm / 10;
-constexpr double kLinesPerMm = LinesPerCm / 10;
+constexpr double kMmPerCm = 10;
 
-// A length in form units as whole millimetres snapped down to 5 mm: the
-// length in millimetres rounded to 0.1 mm first, so that a width of whole
-// centimetres in form units is not cut by its binary noise.
-double SnappedMm(double formLength, double unitsPerMm) {
-  double mm = RoundToDigits(1, formLength / unitsPerMm);
+// A length in whole millimetres snapped down to 5 mm: rounded to 0.1 mm
+// first, so that a length of whole centimetres in form units is not cut by
+// its binary noise.
+double SnappedMm(double formLength, double unitsPerCm) {
+  double mm = RoundToDigits(1, formLength / unitsPerCm * kMmPerCm);
   TMesh2::SnapHalfUnits(mm, 1);
   return mm;
 }
 
 }  // namespace
-
-void TMesh2::LoadSettings(const TExtStringList& list) {
-  MF = list.IntValue0("MF");
-  if (list.FindName("MW") >= 0) MW = list.IntValue0("MW");
-}
-
-void TMesh2::SetTop(double y) {
-  top_ = y;
-  centerY_ = (top_ + bottom_) / 2;
-}
-
-void TMesh2::SetBottom(double y) {
-  bottom_ = y;
-  centerY_ = (top_ + bottom_) / 2;
-}
 
 bool TMesh2::SnapHalfUnits(double& length, int32_t k) {
   const double unit = Power10(k);
@@ -50,28 +32,20 @@ bool TMesh2::SnapHalfUnits(double& length, int32_t k) {
 
 void TMesh2::Draw(TExtCanvas& canvas) const {
   TSurfacePenGuard guard(canvas);
-  const double width = SnappedMm(Right - Left, kColumnsPerMm);
+  const double width = SnappedMm(Right - Left, ColumnsPerCm);
   if (Color == kNoColor)
     DrawHalfColumns(canvas, width);
   else
-    DrawGrid(canvas, width, SnappedMm(bottom_ - top_, kLinesPerMm));
+    DrawGrid(canvas, width, SnappedMm(bottom_ - top_, LinesPerCm));
 }
 
 void TMesh2::DrawHalfColumns(TExtCanvas& canvas, double width) const {
   if (PointStep <= 0) return;
   for (int32_t i = 1; i * PointStep / 2 < width; ++i) {
     canvas.SetPen(0, 1, i % 2 == 1 ? kDashDash : kDashSolid, 4);
-    const double x = Left + i * PointStep / 2 * kColumnsPerMm;
+    const double x = Left + MmToColumns(i * PointStep / 2);
     canvas.Line(x, top_, x, bottom_);
   }
-}
-
-int32_t TMesh2::Step(const TExtCanvas& canvas) const {
-  int32_t step = MF == 1 ? 5 : MF == 2 ? 10 : 1;
-  if (canvas.IsPrinting()) return step;
-  const double pixelsPerMm = canvas.DeviceDpi / kMmPerInch * canvas.Zoom;
-  while (step < 10 && 3 * MW > pixelsPerMm * step) step = step == 1 ? 5 : 10;
-  return step;
 }
 
 void TMesh2::DrawGrid(TExtCanvas& canvas, double width, double height) const {
@@ -81,17 +55,17 @@ void TMesh2::DrawGrid(TExtCanvas& canvas, double width, double height) const {
     canvas.SetPen(Color, weight * MW, kDashSolid, 4);
   };
   const double half = height / 2;
-  const double lineTop = centerY_ - half * kLinesPerMm, lineBottom = centerY_ + half * kLinesPerMm;
+  const double lineTop = centerY_ - MmToLines(half), lineBottom = centerY_ + MmToLines(half);
   const double first = std::trunc(StartOffset + 0.99);
   for (auto m = static_cast<int64_t>(std::ceil(first / step)) * step; m - StartOffset <= width; m += step) {
     pen(m);
-    const double x = Left + (m - StartOffset) * kColumnsPerMm;
+    const double x = Left + MmToColumns(m - StartOffset);
     canvas.Line(x, lineTop, x, lineBottom);
   }
-  const double right = Left + width * kColumnsPerMm;
+  const double right = Left + MmToColumns(width);
   for (int64_t s = 0; s <= half; s += step) {
     pen(s);
-    canvas.Line(Left, centerY_ + s * kLinesPerMm, right, centerY_ + s * kLinesPerMm);
-    canvas.Line(Left, centerY_ - s * kLinesPerMm, right, centerY_ - s * kLinesPerMm);
+    canvas.Line(Left, centerY_ + MmToLines(s), right, centerY_ + MmToLines(s));
+    canvas.Line(Left, centerY_ - MmToLines(s), right, centerY_ - MmToLines(s));
   }
 }

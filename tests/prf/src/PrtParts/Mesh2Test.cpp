@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "lib/drawing/ExtMath.h"
-#include "lib/foundation/ExtStringList.h"
 #include "prf/src/PrtParts/Mesh2.h"
 #include "tests/lib/drawing/CanvasFixture.h"
 
@@ -81,16 +80,10 @@ TMesh2 Paper(double width, double height, int32_t mf, int32_t mw, int32_t color 
   return mesh;
 }
 
-TEST(Mesh2, StartsEmptyWithTwentyMillimetrePointsAndKeepsItsCentre) {
+TEST(Mesh2, PointColumnsAreTwentyMillimetresFromTheStart) {
   TMesh2 mesh;
   EXPECT_EQ(mesh.PointStep, 20);
   EXPECT_EQ(mesh.StartOffset, 0);
-  EXPECT_EQ(mesh.MF, 0);
-  EXPECT_EQ(mesh.MW, 1);
-  EXPECT_EQ(mesh.Color, 0);
-  mesh.SetBottom(10);
-  mesh.SetTop(4);
-  EXPECT_EQ(mesh.CenterY(), 7);
 }
 
 TEST(Mesh2, LengthsAreCutDownToWholeAndHalfUnits) {
@@ -106,24 +99,6 @@ TEST(Mesh2, LengthsAreCutDownToWholeAndHalfUnits) {
     double length = c.length;
     EXPECT_EQ(TMesh2::SnapHalfUnits(length, c.k), c.half) << c.length;
     EXPECT_DOUBLE_EQ(length, c.snapped) << c.length;
-  }
-}
-
-TEST(Mesh2, ReadsItsStepAndWidthFromTheSettings) {
-  struct Case {
-    const char* lines;
-    int32_t mf, mw;
-  };
-  const Case cases[] = {{"MF=2\nMW=3", 2, 3}, {"", 0, 7}, {"MF=x\nMW=y", 0, 0}, {"MF=1", 1, 7}};
-  for (const Case& c : cases) {
-    TExtStringList list;
-    list.SetText(c.lines);
-    TMesh2 mesh;
-    mesh.MF = 9;
-    mesh.MW = 7;
-    mesh.LoadSettings(list);
-    EXPECT_EQ(mesh.MF, c.mf) << c.lines;
-    EXPECT_EQ(mesh.MW, c.mw) << c.lines;
   }
 }
 
