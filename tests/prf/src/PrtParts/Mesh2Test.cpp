@@ -7,77 +7,19 @@
 
 #include "lib/drawing/ExtMath.h"
 #include "prf/src/PrtParts/Mesh2.h"
-#include "tests/lib/drawing/CanvasFixture.h"
+#include "tests/prf/src/Draw/Data/MeshLines.h"
 
 namespace {
 
 using canvas_test::Bound;
-namespace gfx = canvas_test::gfx;
+using mesh_test::LinesOf;
+using mesh_test::Printer;
+using mesh_test::TLines;
+constexpr double kPixelsPerMm = mesh_test::kPixelsPerMm;
 
-// One straight line of a drawing as the device got it: its device x
-// (vertical) or y (horizontal), extent, width in device pixels and the
-// number of pieces it came in (dashes).
-struct TDeviceLine {
-  int from = 0, to = 0, width = 0, pieces = 0;
-};
-
-// The vertical and horizontal lines of a drawing by their device x or y;
-// the pieces of one dashed line are joined. Thin lines come as polylines,
-// thick ones as filled bands. A line drawn twice is there twice.
-struct TLines {
-  std::multimap<int, TDeviceLine> vertical, horizontal;
-};
-
-TLines LinesOf(const Bound& b) {
-  TLines lines;
-  std::multimap<int, TDeviceLine>* last = nullptr;
-  int lastAt = 0, lastEnd = 0;
-  for (const gfx::Record& r : b.Records()) {
-    int left = r.points.front().x, right = left, top = r.points.front().y, bottom = top;
-    for (const gfx::Point& p : r.points) {
-      left = std::min(left, p.x);
-      right = std::max(right, p.x);
-      top = std::min(top, p.y);
-      bottom = std::max(bottom, p.y);
-    }
-    const bool band = r.kind == gfx::RecordKind::Polygon;
-    const bool vertical = right - left < bottom - top;
-    const int at = vertical ? (left + right + 1) / 2 : (top + bottom + 1) / 2;
-    const int from = vertical ? top : left, to = vertical ? bottom : right;
-    const int width = band ? (vertical ? right - left : bottom - top) + 1 : r.state.pen.width;
-    std::multimap<int, TDeviceLine>& set = vertical ? lines.vertical : lines.horizontal;
-    // A dash continues the line before it when it starts near its end.
-    if (last == &set && lastAt == at && from >= lastEnd && from - lastEnd < 40) {
-      TDeviceLine& line = std::prev(set.upper_bound(at))->second;
-      line.to = to;
-      ++line.pieces;
-    } else {
-      set.emplace(at, TDeviceLine{from, to, width, 1});
-    }
-    last = &set;
-    lastAt = at;
-    lastEnd = to;
-  }
-  return lines;
-}
-
-// A 300 dpi printer in form units: a column is 30 pixels, a line 50, a millimetre 300 / 25.4.
-struct Printer : Bound {
-  Printer() : Bound(canvas_test::Printer(300, 300), true) { canvas.SetUnit(1); }
-};
-constexpr double kPixelsPerMm = 300 / 25.4;
-
-// Paper from column 10 and line 5 of the given size.
+// Grey paper from column 10 and line 5 of the given size.
 TMesh2 Paper(double width, double height, int32_t mf, int32_t mw, int32_t color = 0x808080) {
-  TMesh2 mesh;
-  mesh.Left = 10;
-  mesh.Right = 10 + width;
-  mesh.SetTop(5);
-  mesh.SetBottom(5 + height);
-  mesh.MF = mf;
-  mesh.MW = mw;
-  mesh.Color = color;
-  return mesh;
+  return mesh_test::PaperAt<TMesh2>(width, height, mf, mw, color);
 }
 
 TEST(Mesh2, PointColumnsAreTwentyMillimetresFromTheStart) {
