@@ -11,7 +11,7 @@
 //     Step = 10;
 //     const TChartDrawing sheet = DrawChart({0, 10, 120, 20}, {1}, {1, 2, 3}, 15);
 //     EXPECT_EQ(sheet.Y(13.4), ...);                 // device y of a form line
-//     EXPECT_EQ(sheet.RequestsOf(YekCode::ChartScale).size(), 1u);
+//     EXPECT_EQ(sheet.RecordedOf(YekCode::ChartScale)[0].Items, std::vector<int32_t>{1});
 //   }
 //
 // The chart attribute is loaded from the chart settings text as page file
@@ -39,28 +39,18 @@
 #include "tests/prf/src/FramePlugin.h"
 #include "tests/prf/src/Tools_YekWin/RecordingHost.h"
 #include "tests/support/PluginHost.h"
+#include "tests/support/SheetFixture.h"
 
-// What a draw sent to the device and the host.
-struct TChartDrawing {
-  std::vector<rtl::gfx::Record> Records;
-  std::vector<TRecordedRequest> Requests;
+// What a draw sent to the device and the host, with copies of the item lists
+// of the scale requests.
+struct TChartDrawing : TSheetDrawing {
+  std::vector<TRecordedRequest> Recorded;
   // The device point of form column 0, line 0 and the pixels of a column and a line.
   double OriginX = 0, OriginY = 0, PixelsPerColumn = 0, PixelsPerLine = 0;
 
-  std::vector<rtl::gfx::Record> Of(rtl::gfx::RecordKind kind) const {
-    std::vector<rtl::gfx::Record> found;
-    for (const rtl::gfx::Record& record : Records)
-      if (record.kind == kind) found.push_back(record);
-    return found;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (const rtl::gfx::Record& record : Of(rtl::gfx::RecordKind::Text)) texts.push_back(record.run.text);
-    return texts;
-  }
-  std::vector<TRecordedRequest> RequestsOf(int32_t code) const {
+  std::vector<TRecordedRequest> RecordedOf(int32_t code) const {
     std::vector<TRecordedRequest> found;
-    for (const TRecordedRequest& r : Requests)
+    for (const TRecordedRequest& r : Recorded)
       if (r.Request.Code == code) found.push_back(r);
     return found;
   }
@@ -140,7 +130,8 @@ protected:
     }
     plugin_->EndPage();
     drawing.Records = device.Records();
-    drawing.Requests = Recorded();
+    drawing.Recorded = Recorded();
+    for (const TRecordedRequest& r : drawing.Recorded) drawing.Requests.push_back(r.Request);
     return drawing;
   }
 

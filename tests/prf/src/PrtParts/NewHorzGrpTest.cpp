@@ -256,7 +256,7 @@ TEST_F(HorzGrp, TheScaleRequestNamesTheShownKindsWithTheDisplayFactor) {
     // The bands ask for the tolerances in every mode.
     Load(kData, ChartSettings(std::string(c.toleranceCode ? "Grp.MeshFlg=1\r\n" : "") + c.keys, "", c.kinds));
     const TChartDrawing d = DrawChart(kRect, c.items, kAllPoints, 15);
-    const std::vector<TRecordedRequest> scale = d.RequestsOf(YekCode::ChartScale);
+    const std::vector<TRecordedRequest> scale = d.RecordedOf(YekCode::ChartScale);
     ASSERT_EQ(scale.size(), 1u) << c.keys << c.kinds;
     const TYekDll& r = scale[0].Request;
     EXPECT_EQ(scale[0].Items, c.items) << c.keys << c.kinds;
