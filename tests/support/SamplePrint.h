@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/HostJobFolder.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempFolder.h"
 

@@ -8,26 +8,19 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/TempFolder.h"
+#include "tests/support/HostJobFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DrawObjectError : public ::testing::Test {
+class DrawObjectError : public HostJobFolder {
 protected:
   void SetUp() override {
-    dir_.MakeDir("tmp");
+    HostJobFolder::SetUp();
     dir_.MakeDir("out");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
     fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
     shippedPage_ = dir_.Read(kPage);
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
   }
 
   // Prints the sample with the shipped settings, the data-table page file
@@ -48,7 +41,6 @@ protected:
   bool Printed() const { return fs::exists(dir_ / "out/sample.pdf"); }
 
   static constexpr const char* kPage = "settings/Yek/Prf3/Sys/LQN21002.ini";
-  TempFolder dir_;
   std::string shippedPage_;
 };
 

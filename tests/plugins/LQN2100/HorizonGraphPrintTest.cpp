@@ -15,21 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HorizonGraphPrint : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
-  }
-
-  TempFolder dir_;
-};
+class HorizonGraphPrint : public HostJobFolder {};
 
 TEST_F(HorizonGraphPrint, EveryChartOfTheGraphPagesIsPrinted) {
   const std::string pdf = dir_ / "graph.pdf";
