@@ -4,6 +4,4 @@
 
 #include "lib/foundation/ExtStringList.h"
 
-int32_t ReadGraphWidth(const TExtStringList& commonSettings) {
-  return std::max(commonSettings.IntValue0("GW"), 1);
-}
+int32_t ReadGraphWidth(const TExtStringList& commonSettings) { return std::max(commonSettings.IntValue0("GW"), 1); }

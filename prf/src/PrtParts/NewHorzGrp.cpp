@@ -61,7 +61,6 @@ THorzGrp::~THorzGrp() = default;
 
 TExtCanvas& THorzGrp::Canvas() const { return *prf_->DrawCanvas; }
 
-
 // --- Set-up ------------------------------------------------------------------
 
 void THorzGrp::Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, const TDblBox& rect,
@@ -82,8 +81,7 @@ void THorzGrp::Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, c
   const TExtStringList& common = prf_->CommonSettings();
   for (int32_t k = 0; k < 3; ++k) kindColors_[k] = common.ReadBool(kKindColorKeys[k], true);
   for (int32_t n = 1; n <= kFreeLines; ++n) {
-    const bool setUp = TUNDrawLine::NiniLineOn(*prf_, false, n - 1) ||
-                       TUNDrawLine::NiniLineOn(*prf_, true, n - 1);
+    const bool setUp = TUNDrawLine::NiniLineOn(*prf_, false, n - 1) || TUNDrawLine::NiniLineOn(*prf_, true, n - 1);
     niniColors_[n - 1] = setUp && common.ReadBool("MCOpt" + std::to_string(n) + "Flg", true);
   }
   initialised_ = true;
@@ -134,7 +132,8 @@ void THorzGrp::CopySettings() {
 
   allKinds_ = g.AllKKJFlg && ItemCount() >= 2 && prf_->ItemCount() >= 2 && g.MtmFlg == 0;
   bool anyFreeLine = false;
-  for (int32_t n = 0; n < kFreeLines; ++n) anyFreeLine = anyFreeLine || attribute_->NiniDnFlg(n) || attribute_->NiniUpFlg(n);
+  for (int32_t n = 0; n < kFreeLines; ++n)
+    anyFreeLine = anyFreeLine || attribute_->NiniDnFlg(n) || attribute_->NiniUpFlg(n);
   for (int32_t k = 0; k < 3; ++k) kindNini_[k] = anyFreeLine && attribute_->NiniKikaku(k);
   switch (attribute_->KikakuValueMode()) {
     case kvNormal: factor_ = 1; break;

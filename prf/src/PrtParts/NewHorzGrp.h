@@ -37,8 +37,8 @@ public:
   // points the sheet's survey-point numbers in order, pointsPerChart the
   // number of point columns (below 1 counts as 1). The lists are kept, not
   // copied. "未知のタイプです" for an unknown tolerance display mode.
-  void Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, const TDblBox& rect,
-            const TIntegerList& items, const TIntegerList& points, int32_t pointsPerChart);
+  void Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, const TDblBox& rect, const TIntegerList& items,
+            const TIntegerList& points, int32_t pointsPerChart);
   // The point range of the sheet, then the chart; nothing before Init.
   void Execute();
 
@@ -195,7 +195,7 @@ private:
   bool allKinds_ = false;
   int32_t factor_ = 1;
   std::array<bool, 3> kindShown_{true, true, true};
-  std::array<bool, 3> kindNini_{};                  // free lines drawn for the kind
+  std::array<bool, 3> kindNini_{};                    // free lines drawn for the kind
   std::array<bool, 3> kindColors_{true, true, true};  // "MCKikFlg", "MCKijFlg", "MCSnkFlg"
   std::array<bool, 3> niniColors_{true, true, true};  // free line set up and "MCOpt<n>Flg"
   bool hasData_ = false, sameUnit_ = true;

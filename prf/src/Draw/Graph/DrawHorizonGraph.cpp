@@ -8,8 +8,7 @@
 
 TDrawHorizonGraph::TDrawHorizonGraph(const THorizonGraphAttribute* attribute) : attribute_(attribute) {}
 
-void TDrawHorizonGraph::Draw(TPrfFrmOrigin* page, const TDblBox& rect, bool singleChart,
-                             const TDataListItem& sheet) {
+void TDrawHorizonGraph::Draw(TPrfFrmOrigin* page, const TDblBox& rect, bool singleChart, const TDataListItem& sheet) {
   if (!page || !attribute_) throw rtl::Exception(kNoGraphDrawObject);
   if (!attribute_->Grp.Visible) return;
   const double gridHeight = attribute_->HorizonGrid().Grid.Height;

@@ -92,10 +92,9 @@ protected:
     plugin_->OpenData(DataFolder() + "chart.json");
     plugin_->SaveDataSettings();
     plugin_->LoadSettings();
-    const std::string page =
-        chartSettings.find("[Font Attribute]") == std::string::npos
-            ? "[Font Attribute]\r\n単位=$'単位','7','20','10','0','','$0','11'\r\n" + chartSettings
-            : chartSettings;
+    const std::string page = chartSettings.find("[Font Attribute]") == std::string::npos
+                                 ? "[Font Attribute]\r\n単位=$'単位','7','20','10','0','','$0','11'\r\n" + chartSettings
+                                 : chartSettings;
     layers_ = std::make_unique<TAttributeLayers>("", "", page);
     graph_ = std::make_unique<THorizonGraphAttribute>();
     graph_->LoadAttribute(layers_->A(), layers_->B(), layers_->C());

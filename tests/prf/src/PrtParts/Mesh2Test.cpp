@@ -35,8 +35,8 @@ TEST(Mesh2, LengthsAreCutDownToWholeAndHalfUnits) {
     double snapped;
     bool half;
   };
-  const Case cases[] = {{300, 1, 300, false}, {199, 1, 195, true},  {194.9, 1, 190, false}, {5, 1, 5, true},
-                        {4.9, 1, 0, false},   {12.6, 0, 12.5, true}, {12.4, 0, 12, false},  {0, 1, 0, false}};
+  const Case cases[] = {{300, 1, 300, false}, {199, 1, 195, true},   {194.9, 1, 190, false}, {5, 1, 5, true},
+                        {4.9, 1, 0, false},   {12.6, 0, 12.5, true}, {12.4, 0, 12, false},   {0, 1, 0, false}};
   for (const Case& c : cases) {
     double length = c.length;
     EXPECT_EQ(TMesh2::SnapHalfUnits(length, c.k), c.half) << c.length;

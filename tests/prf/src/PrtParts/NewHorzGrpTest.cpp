@@ -85,7 +85,9 @@ std::vector<TSegment> Segments(const TChartDrawing& d) {
     if (r.points.size() == 2) segments.push_back({r.points[0], r.points[1], r.state.pen.color, r.state.pen.width});
   return segments;
 }
-bool Near(gfx::Point p, int x, int y, int slack = 1) { return std::abs(p.x - x) <= slack && std::abs(p.y - y) <= slack; }
+bool Near(gfx::Point p, int x, int y, int slack = 1) {
+  return std::abs(p.x - x) <= slack && std::abs(p.y - y) <= slack;
+}
 // The widths (device pixels) of the solid lines from one form position to
 // another, either way round: thin lines come as polylines, thick ones as
 // filled bands.
@@ -286,10 +288,10 @@ TEST_F(HorzGrp, ScaleLabelsFollowTheItemsDecimalsAndFormats) {
   const Case cases[] = {
       {{1}, "%10.0f", true},
       {{1, 2}, "%10.0f", true},
-      {{1, 3}, "%10.0f", false},    // cm and mm
-      {{1, 4}, "%10.2n", false},    // two decimals, grouped, another format
-      {{4, 1}, "%10.2f", false},    // only the later items' formats count
-      {{1, 9}, "%10.0f", true},     // an item the data does not have
+      {{1, 3}, "%10.0f", false},  // cm and mm
+      {{1, 4}, "%10.2n", false},  // two decimals, grouped, another format
+      {{4, 1}, "%10.2f", false},  // only the later items' formats count
+      {{1, 9}, "%10.0f", true},   // an item the data does not have
   };
   for (const Case& c : cases) {
     Load(kData, ChartSettings(""));

@@ -86,7 +86,8 @@ TEST_F(DrawHorizonGraph, TheFrameSplitsIntoValueRowsChartsAndNotesStrip) {
     std::vector<std::set<int32_t>> items;           // of each chart
   };
   const Case cases[] = {
-      {"IsSingleGraph=False\r\n", "Grid.Height=10\r\nKiji.Height=5\r\n", {{15, 15}, {30, 15}, {45, 15}}, {{1}, {2}, {3}}},
+      {"IsSingleGraph=False\r\n", "Grid.Height=10\r\nKiji.Height=5\r\n", {{15, 15}, {30, 15}, {45, 15}},
+       {{1}, {2}, {3}}},
       {"", "Grid.Height=10\r\nKiji.Height=5\r\n", {{15, 45}}, {{1, 2, 3}}},
       {"", "Kiji.Height=12\r\n", {{5, 48}}, {{1, 2, 3}}},
       {"IsSingleGraph=False\r\n", "Grid.Height=0\r\n", {{5, 20}, {25, 20}, {45, 20}}, {{1}, {2}, {3}}},
@@ -121,7 +122,8 @@ TEST_F(DrawHorizonGraph, WithoutPageOrAttributeThereIsNoChartToDraw) {
   const TDataListItem& sheet = Page().Attribute().SheetData(0);
   TDrawHorizonGraph without(nullptr);
   TDrawHorizonGraph withAttribute(Graph().HorizonGraph()->Attribute());
-  for (auto [drawer, page] : {std::pair{&without, &Page()}, std::pair{&withAttribute, static_cast<TPrfFrmOrigin*>(nullptr)}}) {
+  TPrfFrmOrigin* none = nullptr;
+  for (auto [drawer, page] : {std::pair{&without, &Page()}, std::pair{&withAttribute, none}}) {
     try {
       drawer->Draw(page, {0, 0, 100, 40}, true, sheet);
       ADD_FAILURE();
