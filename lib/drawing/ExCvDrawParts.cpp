@@ -414,11 +414,12 @@ void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, d
                                        double y2) {
   TDrawParts holder;
   if (!ReadPageDrawing(fileName, holder.Records)) return;
-  // The box in record units, taken before measuring switches the canvas to
-  // device units.
   const double bw = (x2 - x1) * RecordScaleX, bh = (y2 - y1) * RecordScaleY;
   const double boxLeft = RecX(x1), boxTop = RecY(y1);
-  holder.BindExtCanvas(*this, 0, 0, 0, 0, 0);
+  // Texts are measured on a surface of the holder's own on the same device,
+  // so this canvas keeps its unit, font, pen and brush, and the records it
+  // writes next keep the caller's attributes.
+  if (Canvas) holder.Bind(*Canvas, 0, {});
   TDblPoint min{0, 0}, max{0, 0};
   holder.MeasureRecords(min, max);
   double ew = max.X - min.X, eh = max.Y - min.Y;

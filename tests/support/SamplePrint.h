@@ -12,14 +12,14 @@
 #include "tests/support/TempFolder.h"
 
 // The host program's exit status printing into pdf with the plug-in library
-// and its settings folder; its standard error goes to err (through a file in
-// dir).
+// and its settings folder and further options; its standard error goes to
+// err (through a file in dir).
 inline int PrintSample(const std::string& library, const std::string& settings, const std::string& pdf,
-                       const TempFolder& dir, std::string& err) {
+                       const TempFolder& dir, std::string& err, const std::string& options = "") {
   // The plug-in keeps process-wide caches (fonts, settings files) until it
   // is unloaded, and the host unloads it before it exits: the leak check of
   // a sanitizer build would count them. Memory errors still fail the run.
-  const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" + pdf +
+  const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' " + options + " --output '" + pdf +
                               "' --settings '" + settings + "' '" + library + "' '" + LQN_SAMPLES_DIR +
                               "/Data/K001/earthwork.json' 2>'" + (dir / "stderr.txt") + "'";
   const int status = std::system(command.c_str());

@@ -53,4 +53,43 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
+// Replaces the one occurrence of from in text by to.
+void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// The data-table page with exclusion on and one item a sheet: the items
+// have 30, 30, 30, 28 and 10 survey points with values, and every sheet
+// holds at least one of them. With the page's four statistics rows an
+// item's last sheet holds them within its ten rows, so a sheet before it
+// leaves its last row to it; two rows leave no room for them on any sheet.
+TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
+  struct Case {
+    int priorityItemPage, rows;
+    bool statistics;
+    size_t sheets;
+  } cases[] = {{0, 2, true, 64}, {1, 10, false, 13}, {1, 10, true, 18}};
+  for (const Case& c : cases) {
+    const std::string name =
+        std::to_string(c.priorityItemPage) + "-" + std::to_string(c.rows) + "-" + std::to_string(c.statistics);
+    SCOPED_TRACE(name);
+    const fs::path settings = dir_ / ("settings-" + name);
+    fs::copy(LQN2100_SETTINGS, settings, fs::copy_options::recursive);
+    const std::string page = "Yek/Prf3/Sys/LQN21002.ini";
+    std::string ini = dir_.Read("settings-" + name + "/" + page);
+    ReplaceOnce(ini, "PriorityItemPage=0\r\n",
+                "PriorityItemPage=" + std::to_string(c.priorityItemPage) + "\r\nJogai=True\r\n");
+    ReplaceOnce(ini, "SKmk.Count=3\r\nSkt.Count=20\r\n",
+                "SKmk.Count=1\r\nSkt.Count=" + std::to_string(c.rows) + "\r\n");
+    if (!c.statistics) ReplaceOnce(ini, "[Toukei Attribute]\r\nVisible=True", "[Toukei Attribute]\r\nVisible=False");
+    dir_.Write("settings-" + name + "/" + page, ini);
+    const std::string pdf = dir_ / (name + ".pdf");
+    std::string err;
+    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, settings.string(), pdf, dir_, err, "--pages 2"), 0) << err;
+    EXPECT_EQ(PdfPageSizes(pdf).size(), c.sheets);
+  }
+}
+
 }  // namespace
