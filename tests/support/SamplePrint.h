@@ -19,8 +19,8 @@ inline int PrintSample(const std::string& library, const std::string& settings, 
   // The plug-in keeps process-wide caches (fonts, settings files) until it
   // is unloaded, and the host unloads it before it exits: the leak check of
   // a sanitizer build would count them. Memory errors still fail the run.
-  const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' " + options + " --output '" + pdf +
-                              "' --settings '" + settings + "' '" + library + "' '" + LQN_SAMPLES_DIR +
+  const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' " + options +
+                              " --output '" + pdf + "' --settings '" + settings + "' '" + library + "' '" + LQN_SAMPLES_DIR +
                               "/Data/K001/earthwork.json' 2>'" + (dir / "stderr.txt") + "'";
   const int status = std::system(command.c_str());
   err = dir.Read("stderr.txt");
