@@ -81,7 +81,8 @@ Layout ParseHeaders(Bytes b, uint64_t fileSize, const std::string& path) {
     PictureError("BMP header is not one we read", path);
   }
   if (l.compression != kRgb && l.compression != kBitFields) PictureError("BMP packing is not one we read", path);
-  if (!l.Indexed() && l.bits != 16 && l.bits != 24 && l.bits != 32) PictureError("BMP bit depth is not one we read", path);
+  if (!l.Indexed() && l.bits != 16 && l.bits != 24 && l.bits != 32)
+    PictureError("BMP bit depth is not one we read", path);
   if (l.compression == kBitFields && l.bits != 16 && l.bits != 32) PictureError("BMP file is damaged", path);
   CheckPictureSize(path, l.width, l.Rows());
 
@@ -103,7 +104,8 @@ Layout ParseHeaders(Bytes b, uint64_t fileSize, const std::string& path) {
     l.paletteCount = std::min(l.paletteCount, room);
   }
   l.stride = (static_cast<size_t>(l.width) * l.bits + 31) / 32 * 4;
-  if (l.pixelsAt < infoEnd || l.pixelsAt + uint64_t{l.PixelBytes()} > fileSize) PictureError("BMP file is truncated", path);
+  if (l.pixelsAt < infoEnd || l.pixelsAt + uint64_t{l.PixelBytes()} > fileSize)
+    PictureError("BMP file is truncated", path);
   return l;
 }
 

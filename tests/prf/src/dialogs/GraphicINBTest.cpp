@@ -19,6 +19,14 @@ protected:
     SealHost::SetUp();
     TGraphicINB::Register();
   }
+  // A white 2 x 1 seal under PIN 1, loaded with the code of pin.
+  void LoadWhiteSeal(TGraphicINB& picture, int32_t pin) const {
+    WriteSealImage(Dat(), "a.INB", 1, SealBitmapOf(WhiteDib(2, 1)));
+    picture.LoadFromFile(SealLoadName(pin, SealWin("a.INB")));
+  }
+
+  gfx::TRecordingDevice device_{gfx::ScreenCaps(100, 100)};
+  gfx::TDeviceContext dc_{device_};
 };
 
 TEST_F(GraphicINB, RegistersTheInbFormatWithoutTheRasterFlag) {
@@ -46,30 +54,24 @@ TEST_F(GraphicINB, LoadsThroughThePictureLoaderAndKeepsItsSizeInTheBitmap) {
 }
 
 TEST_F(GraphicINB, ThePinOneFileDrawnWithTheCodeOfPinTwoStaysScrambled) {
-  WriteSealImage(Dat(), "a.INB", 1, SealBitmapOf(WhiteDib(2, 1)));
   TGraphicINB picture;
-  picture.LoadFromFile(SealLoadName(2, SealWin("a.INB")));
-  gfx::TRecordingDevice device(gfx::ScreenCaps(100, 100));
-  gfx::TDeviceContext dc(device);
-  picture.Draw(dc, {10, 10, 30, 20});
+  LoadWhiteSeal(picture, 2);
+  picture.Draw(dc_, {10, 10, 30, 20});
   EXPECT_EQ(picture.Bitmap.Pixels.pixels, (std::vector<uint32_t>{0x62CEED, 0x30B057}));
 }
 
 TEST_F(GraphicINB, DrawsTheSealWithTheAndOperationAsOftenAsAsked) {
-  WriteSealImage(Dat(), "a.INB", 1, SealBitmapOf(WhiteDib(2, 1)));
   TGraphicINB picture;
-  picture.LoadFromFile(SealLoadName(1, SealWin("a.INB")));
-  gfx::TRecordingDevice device(gfx::ScreenCaps(100, 100));
-  gfx::TDeviceContext dc(device);
-  DrawGraphicInRect(dc, {10, 10, 30, 20}, picture);
-  picture.Draw(dc, {40, 10, 60, 20});
-  ASSERT_EQ(device.Records().size(), 2u);
-  for (const gfx::Record& r : device.Records()) {
+  LoadWhiteSeal(picture, 1);
+  DrawGraphicInRect(dc_, {10, 10, 30, 20}, picture);
+  picture.Draw(dc_, {40, 10, 60, 20});
+  ASSERT_EQ(device_.Records().size(), 2u);
+  for (const gfx::Record& r : device_.Records()) {
     EXPECT_EQ(r.kind, gfx::RecordKind::Bitmap);
     EXPECT_EQ(r.state.rop, gfx::RasterOp::Mask);
     EXPECT_EQ(r.bitmap.pixels, (std::vector<uint32_t>{0xFFFFFF, 0xFFFFFF}));
   }
-  EXPECT_EQ(device.Records()[0].box, (gfx::Rect{10, 10, 30, 20}));
+  EXPECT_EQ(device_.Records()[0].box, (gfx::Rect{10, 10, 30, 20}));
 }
 
 TEST_F(GraphicINB, AMissingFileIsTheFileOpenErrorNamingItsPath) {

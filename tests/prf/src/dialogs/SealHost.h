@@ -28,7 +28,8 @@ inline rtl::image::Dib WhiteDib(int width, int height) {
   dib.width = width;
   dib.height = height;
   dib.rows.assign(dib.Stride() * static_cast<size_t>(height), '\0');
-  for (int y = 0; y < height; ++y) dib.rows.replace(dib.Stride() * y, 3 * static_cast<size_t>(width), 3 * width, '\xFF');
+  for (int y = 0; y < height; ++y)
+    dib.rows.replace(dib.Stride() * y, 3 * static_cast<size_t>(width), 3 * static_cast<size_t>(width), '\xFF');
   return dib;
 }
 

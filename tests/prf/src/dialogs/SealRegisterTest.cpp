@@ -2,8 +2,6 @@
 // file, the steps add, PIN change and delete, the stored code and the ages.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "platform/rtl/Errors.h"
 #include "prf/src/dialogs/SealRegister.h"
 #include "tests/prf/src/dialogs/SealHost.h"
+#include "tests/support/KilledWriter.h"
 
 namespace {
 
@@ -144,13 +143,7 @@ TEST_F(SealRegister, AKilledWriterLeavesTheOldOrTheNewFiles) {
         SaveRegister(Dat(), list);
       }
     }
-    for (int wait = 0; wait < 500 && StoredSealCode(Dat(), "a.INB") == TKstring::EncodeInt5(0); ++wait)
-      ::usleep(10000);
-    ::usleep(3000 * round);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(KillWriter(child, round, [&] { return StoredSealCode(Dat(), "a.INB") != TKstring::EncodeInt5(0); }));
 
     const std::string text = host_.Read("EInkan/EInkan.EIL");
     ASSERT_GE(text.size(), 2u);
