@@ -7,7 +7,6 @@
 #include "platform/files/Path.h"
 #include "platform/image/Picture.h"
 #include "platform/rtl/Errors.h"
-#include "platform/rtl/StrUtils.h"
 #include "prf/src/Attribute/SealPaths.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/dialogs/GraphicINB.h"
@@ -108,7 +107,7 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
   const std::string name = MetafileName(seal, file);
   const std::string metafile = MetafileFolder() + name;
   if (!rtl::FileExists(metafile)) MakeSealMetafile(seal);
-  TPicture::LoadFromFile(metafile);
+  TPicture::LoadFromFile(metafile);  // it reads as a picture before the sketch reference is moved
 
   TSealSketchScope scope(*plugin.SketchRef);
   plugin.SketchRef->LoadFile(name);
