@@ -1,9 +1,10 @@
 // The viewer object of Lumbra.so: one picture file (JPEG, PNG or BMP),
-// decoded when drawn at the scale the target needs.
+// decoded when drawn at the scale the target needs, or one metafile.
 #pragma once
 
 #include <string>
 
+#include "host/lumbra/MetafileViewer.h"
 #include "lib/drawing/LumbraApi.h"
 #include "platform/image/Picture.h"
 
@@ -20,6 +21,7 @@ private:
   rtl::image::PictureInfo info_;
   rtl::gfx::Bitmap decoded_;
   int decodedDenom_ = 0;
+  TMetafileView metafile_;
 };
 
 // The largest JPEG reduction (1, 2, 4 or 8) whose picture still covers a
@@ -30,3 +32,5 @@ int JpegScaleFor(int pictureWidth, int pictureHeight, int width, int height);
 rtl::gfx::Rect FitInto(int pictureWidth, int pictureHeight, const rtl::gfx::Rect& rect);
 // Grey levels (1) or black and white (2) of a colour picture; other modes keep it.
 rtl::gfx::Bitmap InColorMode(const rtl::gfx::Bitmap& bitmap, int32_t colorMode);
+// The same for one pixel (0x00RRGGBB).
+uint32_t InColorMode(uint32_t pixel, int32_t colorMode);

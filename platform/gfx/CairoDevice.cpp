@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "platform/gfx/CairoText.h"
@@ -92,6 +95,25 @@ uint32_t Mix(RasterOp op, uint32_t p, uint32_t d) {
     case RasterOp::NotXor: return ~(p ^ d);
   }
   return p;
+}
+
+// Names a picture by its contents (a 64-bit FNV-1a hash of its size and
+// pixels), so that the PDF surface embeds equal pictures once.
+void SetContentId(cairo_surface_t* image, int width, int height, const unsigned char* data, int stride) {
+  uint64_t hash = 14695981039346656037u;
+  const auto add = [&hash](const unsigned char* bytes, size_t n) {
+    for (size_t i = 0; i < n; ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
+  };
+  const int size[2] = {width, height};
+  add(reinterpret_cast<const unsigned char*>(size), sizeof size);
+  for (int y = 0; y < height; ++y) add(data + static_cast<size_t>(y) * stride, static_cast<size_t>(width) * 4);
+  char id[32];
+  const int length = std::snprintf(id, sizeof id, "lqn-%016llx", static_cast<unsigned long long>(hash));
+  auto* copy = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length)));
+  std::memcpy(copy, id, static_cast<size_t>(length));
+  if (cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_UNIQUE_ID, copy, static_cast<unsigned long>(length), std::free,
+                                  copy) != CAIRO_STATUS_SUCCESS)
+    std::free(copy);
 }
 
 }  // namespace
@@ -411,7 +433,13 @@ void TCairoDevice::Text(const TextRun& run, const DrawState& state) {
 }
 
 // Only the source rectangle is handed to cairo, so smoothing never blends
-// in pixels from outside it.
+// in pixels from outside it; its edges are padded only for smoothing. A PDF
+// file holds each distinct picture drawn without smoothing once, however
+// often it is drawn (cairo shares no padded picture).
+// The AND operation (Mask) is exact on pictures, where the raster mix ANDs
+// each channel. PDF and SVG files draw it with cairo's multiply operator,
+// which equals AND wherever a channel is 0 or 255: red, black and white
+// print exactly, smoothed edges differ slightly.
 void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
                                  const DrawState& state) {
   const Rect s{std::max(src.left, 0), std::max(src.top, 0), std::min(src.right, bitmap.width),
@@ -425,7 +453,9 @@ void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const R
     for (int x = 0; x < s.Width(); ++x) row[x] = bitmap.At(s.left + x, s.top + y);
   }
   cairo_surface_mark_dirty(image);
-  impl_->Draw(state, [&](cairo_t* c, RasterOp) {
+  if (impl_->kind == Kind::Pdf) SetContentId(image, s.Width(), s.Height(), data, stride);
+  impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
+    if (op == RasterOp::Mask) cairo_set_operator(c, CAIRO_OPERATOR_MULTIPLY);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
@@ -436,7 +466,7 @@ void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const R
     cairo_matrix_multiply(&m, &m, &shift);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_filter(p, mode == StretchMode::Halftone ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(p, mode == StretchMode::Halftone ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_set_source(c, p);
     cairo_rectangle(c, dest.left, dest.top, dest.Width(), dest.Height());
     cairo_fill(c);

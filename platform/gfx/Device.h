@@ -85,7 +85,9 @@ public:
   virtual void PolyBezier(std::span<const Point> points, const DrawState& state) = 0;
   virtual void Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) = 0;
   virtual void Text(const TextRun& run, const DrawState& state) = 0;
-  // src (pixels of the bitmap) stretched into dest.
+  // src (pixels of the bitmap) stretched into dest. The state's raster
+  // operation is Copy (SRCCOPY) or Mask (SRCAND: each channel of the page
+  // ANDed with the bitmap's).
   virtual void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
                              const DrawState& state) = 0;
 };

@@ -277,13 +277,16 @@ void TDeviceContext::ExtTextOut(Point p, std::string_view text, std::span<const 
 
 // ---- Bitmaps
 
-void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode) {
+void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
+                                   BitmapRop rop) {
   if (bitmap.width <= 0 || bitmap.height <= 0 || src.IsEmpty()) return;
-  device_->StretchBitmap(ToDevice(dest), bitmap, src, mode, Resolve());
+  DrawState state = Resolve();
+  state.rop = rop == BitmapRop::SrcAnd ? RasterOp::Mask : RasterOp::Copy;
+  device_->StretchBitmap(ToDevice(dest), bitmap, src, mode, state);
 }
 
-void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode) {
-  StretchBitmap(dest, bitmap, Rect{0, 0, bitmap.width, bitmap.height}, mode);
+void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode, BitmapRop rop) {
+  StretchBitmap(dest, bitmap, Rect{0, 0, bitmap.width, bitmap.height}, mode, rop);
 }
 
 // ---- Clipping and the state stack

@@ -112,10 +112,12 @@ public:
   // character's whole advance on its lead byte.
   std::vector<int> GetCharAdvances(std::string_view text) const;
 
-  // Bitmaps: the src pixels of bitmap stretched into dest (logical).
+  // Bitmaps: the src pixels of bitmap stretched into dest (logical) with
+  // the raster operation rop; the pen's mix does not apply.
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src,
-                     StretchMode mode = StretchMode::Halftone);
-  void StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode = StretchMode::Halftone);
+                     StretchMode mode = StretchMode::Halftone, BitmapRop rop = BitmapRop::SrcCopy);
+  void StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode = StretchMode::Halftone,
+                     BitmapRop rop = BitmapRop::SrcCopy);
 
   // Clipping to one rectangle. IntersectClipRect takes logical coordinates;
   // SelectClipRect device coordinates, std::nullopt removing the clip.

@@ -127,8 +127,9 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   for (const char* file : {"Yek/Prf3/Sys/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf0.ini",
                            "Data/K001.KOJ", "Data/K001/earthwork.json", "Data/K001/pavement.json",
                            "KOJ/Def/KOJSET.SET", "Common Files/Bin/YekDll.so", "Common Files/Bin/Tabvor.so",
-                           "Common Files/Bin/Lumbra.so"})
+                           "Common Files/Bin/Lumbra.so", "EInkan/EInkan.EIL", "EInkan/KAKUNIN.INB"})
     EXPECT_TRUE(fs::is_regular_file(host + "/" + file)) << file;
+  EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"EInkan/測定.INB")));
 
   rtl::TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo\\lqnhost\\Preview"));
@@ -137,11 +138,13 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   EXPECT_EQ(registry.ReadString("DataDir"), rtl::FromLinuxPath(host) + "\\Data\\");
   EXPECT_EQ(registry.ReadString("DataFile"), "K001.KOJ");
 
-  // A user settings file made in the kept folder stays for the next run.
+  // A user settings file and a seal register made in the kept folder stay for the next run.
   TempFolder::WriteFile(host + "/Yek/Prf3/Usr/TestPrf1.ini", "[Form Information]\r\nPaperSize=4\r\nSheets=3\r\n");
+  TempFolder::WriteFile(host + "/EInkan/EInkan.EIL", "own\r\nown.INB\r\n100\r\n");
   const std::string pdf = dir_ / "out/b.pdf";
   ASSERT_EQ(Print({"--host-folder", host, "-o", pdf}).status, 0);
   EXPECT_EQ(PdfPageSizes(pdf).size(), 4u);
+  EXPECT_EQ(dir_.Read("host/EInkan/EInkan.EIL"), "own\r\nown.INB\r\n100\r\n");
 }
 
 TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {
