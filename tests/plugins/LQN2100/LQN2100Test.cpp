@@ -162,7 +162,7 @@ TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
   WriteUsr("LQN21002.ini", host_.Read(Sys("LQN21002.ini")) + seal);
   ChoosePlugin("LQN2100");
   const auto openData = [this](TPrfExports& plugin) {
-    const LoadTimeAllocations exempt;  // opening the data fills the library's caches too
+    const LibraryCaches exempt;  // opening the data fills the library's caches too
     plugin.SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
     plugin.OpenData(DataFolder() + "earthwork.json");
   };
