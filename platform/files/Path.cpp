@@ -113,7 +113,8 @@ std::string ToLinuxPath(std::string_view windowsPath) {
     }
     out += name;
   }
-  if (!rest.empty() && IsSeparatorAt(rest, rest.size() - 1) && !out.empty() && out.back() != '/')
+  // A trailing separator leaves an empty last name (a trail byte 0x5C does not).
+  if (!rest.empty() && FileNameStart(rest) == rest.size() && !out.empty() && out.back() != '/')
     out += '/';
   return out;
 }
