@@ -462,6 +462,40 @@ TEST(DataEngine, LongTextsAreCutOnCharacterBoundaries) {
 }
 
 
+// Differences that fall on half a unit round alike whatever binary error the
+// subtraction of the values would carry, and the statistics take them as
+// they round.
+TEST(DataEngine, HalfUnitDifferencesRoundAwayFromZeroAndStatisticsInheritThem) {
+  std::string path = (std::filesystem::path(testing::TempDir()) / ("half-" + std::to_string(::getpid()) + ".json")).string();
+  std::ofstream(path) << R"({"items": [{"id": "h", "name": "h", "differenceFactor": 1000}],
+    "points": [{"name": "1", "values": {"h": {"design": 12.6, "measured": [12.5995]}}},
+               {"name": "2", "values": {"h": {"design": 13.8, "measured": [13.7995]}}},
+               {"name": "3", "values": {"h": {"design": 1, "measured": [1.0005]}}}]})";
+  host::DataEngine engine;
+  engine.Open(path);
+  struct Case {
+    Q q;
+    const char* expected;
+  } cases[] = {
+      {{.code = 101, .item = 1, .first = 1, .valueKind = 3, .flag = 0}, "-1"},
+      {{.code = 101, .item = 1, .first = 2, .valueKind = 3, .flag = 0}, "-1"},
+      {{.code = 101, .item = 1, .first = 3, .valueKind = 3, .flag = 0}, "1"},
+      {{.code = 108, .item = 1, .first = 1, .last = 3, .valueKind = 3, .option = 1, .flag = 0}, "-1"},
+      {{.code = 107, .item = 1, .first = 1, .last = 2, .valueKind = 3, .option = 1, .flag = 0}, "-1"},
+      {{.code = 155, .item = 1, .first = 1, .last = 3, .valueKind = 3, .flag = 0}, "-1"},
+  };
+  for (const auto& c : cases) {
+    TYekDll r = Make(c.q);
+    engine.Answer(r);
+    EXPECT_STREQ(r.Text0, c.expected) << c.q.code << " points " << c.q.first << "-" << c.q.last;
+  }
+  TYekDll maxMin = Make({.code = 106, .item = 1, .first = 1, .last = 2, .valueKind = 3, .flag = 0});
+  engine.Answer(maxMin);
+  EXPECT_STREQ(maxMin.Text0, "-1");
+  EXPECT_STREQ(maxMin.Text1, "-1");
+  std::remove(path.c_str());
+}
+
 // A difference is measured − design, or design − measured for an item that
 // says so, in difference units; so is a percentage tolerance of the design.
 TEST(DataEngine, DifferenceSignRuleAndPercentToleranceFollowTheItem) {
