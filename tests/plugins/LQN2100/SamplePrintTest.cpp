@@ -2,12 +2,11 @@
 // the plug-in and its shipped settings, as the README's main command does.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,15 +41,12 @@ protected:
 
   // The host program's exit status; its standard error goes to err.
   int Print(const std::string& pdf, std::string& err) {
-    // The plug-in keeps process-wide caches (fonts, settings files) until it
-    // is unloaded, and the host unloads it before it exits: the leak check of
-    // a sanitizer build would count them. Memory errors still fail the run.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
-                                pdf + "' --settings '" + LQN2100_SETTINGS + "' '" + LQN2100_LIBRARY + "' '" +
-                                LQN_SAMPLES_DIR + "/Data/K001/earthwork.json' 2>'" + (dir_ / "stderr.txt") + "'";
-    const int status = std::system(command.c_str());
-    err = dir_.Read("stderr.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM,
+                                         {"--output", pdf, "--settings", LQN2100_SETTINGS, LQN2100_LIBRARY,
+                                          std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"},
+                                         dir_ / "stderr.txt");
+    err = r.err;
+    return r.status;
   }
 
   TempFolder dir_;
