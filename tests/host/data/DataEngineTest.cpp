@@ -447,17 +447,18 @@ TEST(DataEngine, OpensByFolderAndFileRequests) {
   EXPECT_EQ(engine.Data().Category, "下層路盤工");  // the open data stays
 }
 
-TEST(DataEngine, LongTextsAreCutOnCharacterBoundaries) {
+// The longest text a data set may hold comes back whole; the loader refuses longer ones.
+TEST(DataEngine, ATextOfTheWholeFieldComesBackWhole) {
   std::string path = testing::TempDir() + "/long-" + std::to_string(::getpid()) + ".json";
   std::string name = "a";
-  for (int i = 0; i < 200; ++i) name += "幅";
+  for (int i = 0; i < 127; ++i) name += "幅";
   std::ofstream(path) << R"({"items": [{"id": "w", "name": ")" << rtl::Cp932ToUtf8(name) << R"("}]})";
   host::DataEngine engine;
   engine.Open(path);
   TYekDll r = Make({.code = 6, .sub = 4, .item = 1});
   engine.Answer(r);
-  EXPECT_EQ(std::strlen(r.Text0), 255u);  // "a" and 127 double-byte characters
-  EXPECT_EQ(name.substr(0, 255), r.Text0);
+  EXPECT_EQ(std::strlen(r.Text0), 255u);
+  EXPECT_EQ(name, r.Text0);
   std::remove(path.c_str());
 }
 
