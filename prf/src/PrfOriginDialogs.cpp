@@ -115,7 +115,7 @@ bool TPrfOrigin::ShowCommonSettings() {
   if (result == 1) {
     PluginIni->WriteSectionValues(kCommonSetting, CommonSettings());
     if (CommonDialog->SelectionChanged) {
-      OpenDataFile(DataFileName);
+      DataOpened = OpenDataFile(DataFileName);
       SaveDataSettings();
     }
     LoadSettings();
@@ -126,7 +126,7 @@ bool TPrfOrigin::ShowCommonSettings() {
     TExtIniFile(SysFolder + FormPageName(Code, 0) + ".INI").ReadSectionValues(kCommonSetting, settings);
     PluginIni->WriteSectionValues(kCommonSetting, settings);
     RefreshScaleDefaults(*this);
-    OpenDataFile(DataFileName);
+    DataOpened = OpenDataFile(DataFileName);
     SelectEverything(*this);
     SaveDataSettings();
     LoadSettings();

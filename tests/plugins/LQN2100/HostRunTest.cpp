@@ -80,6 +80,24 @@ TEST_F(LQN2100HostRun, AnErrorOfThePluginEndsTheJobWithItsMessage) {
   }
 }
 
+// A data set whose path is longer than a request's text field holds (the
+// host folder alone has 2 x 112 bytes in code page 932) opens, prints all its
+// sheets and keeps the selections it had.
+TEST_F(LQN2100HostRun, ADataSetOnALongPathPrintsWhole) {
+  std::string folder;
+  for (int i = 0; i < 8; ++i) folder += Utf8(u8"出来形管理資料");
+  const std::string host = dir_ / (folder + "/" + folder + "/host");
+  const std::string pdf = dir_ / "out/forms.pdf";
+  const HostOutcome r = Print({"-o", pdf, "--host-folder", host});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(PdfPageSizes(pdf).size(), 5u);  // the cover and four data-table sheets
+  const std::string selections = TempFolder::ReadFile(host + "/Data/K001/earthwork.INI");
+  EXPECT_NE(selections.find("KmkSel=11111\r\n"), std::string::npos) << selections;
+  EXPECT_NE(selections.find("SktSel0=" + std::string(30, '1') + "\r\n"), std::string::npos) << selections;
+  EXPECT_NE(selections.find("GrpSclMode=00000\r\n"), std::string::npos) << selections;
+}
+
 // The tolerance notice has no one to answer it in a host run: the user's
 // choice of not seeing it again stays unmade.
 TEST_F(LQN2100HostRun, TheToleranceNoticeLeavesItsSettingAsItWas) {
