@@ -155,6 +155,12 @@ std::string ExtractFileName(std::string_view path) {
   return std::string(path.substr(FileNameStart(path)));
 }
 
+std::string ChangeFileExt(std::string_view path, std::string_view ext) {
+  const size_t dot = path.rfind('.');
+  const size_t end = dot != std::string_view::npos && dot >= FileNameStart(path) ? dot : path.size();
+  return std::string(path.substr(0, end)) + std::string(ext);
+}
+
 std::string IncludeTrailingBackslash(std::string_view path) {
   std::string out(path);
   size_t last = std::string::npos;

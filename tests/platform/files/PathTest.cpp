@@ -69,6 +69,20 @@ TEST_F(PathTest, DriveLettersMapBelowTheDriveRoot) {
   unsetenv("LQN_HOST_ROOT");
 }
 
+TEST(PathParts, ChangeFileExtReplacesTheExtensionOfTheFileName) {
+  struct Case {
+    std::string path, ext, changed;
+  } cases[] = {
+      {"a\\wall.Kz1", "", "a\\wall"},
+      {"a\\p1.PWX", ".png", "a\\p1.png"},
+      {"a.b\\name", "", "a.b\\name"},
+      {"a\\b.c表", "", "a\\b"},  // "表" ends in byte 0x5C
+      {"x.tar.gz", ".zip", "x.tar.zip"},
+      {"C:.ini", "", "C:"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtl::ChangeFileExt(c.path, c.ext), c.changed) << c.path;
+}
+
 TEST(PathParts, SplitAtSeparatorsButNotAtTrailBytes) {
   struct Case {
     std::string path, folder, name;
