@@ -1,5 +1,8 @@
-// The built host program run as a command, as a user runs it.
+// The built host program run as a command, as a user runs it, and the
+// fixture of tests that run it.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -37,3 +40,22 @@ inline HostOutcome RunHostProgram(const std::string& program, const std::vector<
   waitpid(pid, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::ReadFile(errFile)};
 }
+
+// A test that runs the host program: a private folder of its own, which
+// holds the registry file and the system temporary folder "tmp" (so a test
+// sees the host's temporary folders), no host folder named.
+class HostCommandTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_.MakeDir("tmp");
+    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
+    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    unsetenv("LQN_HOST_ROOT");
+  }
+  void TearDown() override {
+    unsetenv("LQN_REGISTRY");
+    unsetenv("TMPDIR");
+  }
+
+  TempFolder dir_;
+};

@@ -15,22 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LQN2100HostRun : public ::testing::Test {
+class LQN2100HostRun : public HostCommandTest {
 protected:
   void SetUp() override {
-    dir_.MakeDir("tmp");
+    HostCommandTest::SetUp();
     dir_.MakeDir("out");
     dir_.MakeDir("project");
     fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
     for (const char* folder : {"KOJ", "Data"})
       fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_.path() / "project" / folder, fs::copy_options::recursive);
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
   }
 
   // A shipped settings file of the copy, "Yek/Prf3/Sys/<name>".
@@ -50,8 +43,6 @@ protected:
                                    dir_ / "project/Data/K001/earthwork.json"});
     return RunHostProgram(LQN_HOST_PROGRAM, options, dir_ / "stderr.txt");
   }
-
-  TempFolder dir_;
 };
 
 // The error ends the job while the plug-in is still loaded: its one

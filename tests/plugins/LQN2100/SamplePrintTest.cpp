@@ -26,19 +26,8 @@ std::string PageText(const std::string& pdf, int n) {
   return text;
 }
 
-class SamplePrint : public ::testing::Test {
+class SamplePrint : public HostCommandTest {
 protected:
-  void SetUp() override {
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
-  }
-
   // The host program's exit status; its standard error goes to err.
   int Print(const std::string& pdf, std::string& err) {
     const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM,
@@ -48,8 +37,6 @@ protected:
     err = r.err;
     return r.status;
   }
-
-  TempFolder dir_;
 };
 
 TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
