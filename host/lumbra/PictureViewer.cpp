@@ -42,11 +42,14 @@ Bitmap InColorMode(const Bitmap& bitmap, int32_t colorMode) {
 }
 
 bool TPictureViewer::Open(const char* fileName) {
+  figure_.reset();
   path_.clear();
   decoded_ = {};
   decodedDenom_ = 0;
   if (metafile_.Open(fileName)) return true;
   if (!fileName) return false;
+  figure_ = OpenFigure(fileName);
+  if (figure_) return true;
   try {
     std::string path = rtl::ToLinuxPath(fileName);
     info_ = rtl::image::ReadPictureInfo(path);
@@ -68,6 +71,10 @@ const Bitmap& TPictureViewer::Decoded(int denom) {
 // A picture that no longer decodes (changed on disk, out of memory) draws nothing.
 void TPictureViewer::Draw(rtl::gfx::TDeviceContext* dc, int32_t colorMode, const Rect* rect, bool fit) {
   if (metafile_.IsOpen() && dc && rect) return metafile_.Draw(*dc, colorMode, *rect, fit);
+  if (figure_) {
+    if (dc && rect) figure_->Draw(*dc, colorMode, *rect, fit);
+    return;
+  }
   if (path_.empty() || !dc || !rect || rect->Width() == 0 || rect->Height() == 0) return;
   const Rect target = fit ? FitInto(info_.width, info_.height, *rect) : *rect;
   // The reduction follows the target's size in device pixels.

@@ -1,10 +1,13 @@
 // The viewer object of Lumbra.so: one picture file (JPEG, PNG or BMP),
-// decoded when drawn at the scale the target needs, or one metafile.
+// decoded when drawn at the scale the target needs, one metafile, or one
+// drawing of the system's own formats (FigureViewer.h).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/lumbra/MetafileViewer.h"
+#include "host/lumbra/FigureViewer.h"
 #include "lib/drawing/LumbraApi.h"
 #include "platform/image/Picture.h"
 
@@ -17,7 +20,8 @@ private:
   // The decoded picture at 1/denom of its size, kept for the next draw.
   const rtl::gfx::Bitmap& Decoded(int denom);
 
-  std::string path_;  // Linux path; empty when nothing is open
+  std::unique_ptr<TFigure> figure_;  // the open drawing, when it is one
+  std::string path_;  // Linux path of the open picture; empty when none is open
   rtl::image::PictureInfo info_;
   rtl::gfx::Bitmap decoded_;
   int decodedDenom_ = 0;

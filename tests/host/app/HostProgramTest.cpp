@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/registry/Registry.h"
+#include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -22,21 +23,14 @@ using Outcome = ProgramOutcome;
 
 constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
 
-class HostProgram : public ::testing::Test {
+class HostProgram : public HostCommandTest {
 protected:
   void SetUp() override {
+    HostCommandTest::SetUp();
     dir_.Write("settings/Yek/Prf3/Sys/TestPrf0.ini", "[Form Information]\r\nName=Test\r\n");
     WritePage(1, "PaperSize=4\r\nSheets=2\r\n");
     WritePage(2, "PaperSize=67\r\nPaperOrgn=3\r\nSheets=1\r\n");
     dir_.MakeDir("out");
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
   }
 
   void WritePage(int n, const std::string& keys) {
@@ -60,8 +54,6 @@ protected:
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  TempFolder dir_;
 };
 
 // Width and height from a PNG file's header.

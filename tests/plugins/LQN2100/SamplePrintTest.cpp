@@ -15,21 +15,7 @@ namespace fs = std::filesystem;
 // A3 landscape and A4 landscape in points.
 constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28};
 
-class SamplePrint : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
-  }
-
-  TempFolder dir_;
-};
+class SamplePrint : public HostCommandTest {};
 
 TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   const std::string pdf = dir_ / "sample.pdf";
@@ -87,7 +73,7 @@ TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
     dir_.Write("settings-" + name + "/" + page, ini);
     const std::string pdf = dir_ / (name + ".pdf");
     std::string err;
-    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, settings.string(), pdf, dir_, err, "--pages 2"), 0) << err;
+    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, settings.string(), pdf, dir_, err, {"--pages", "2"}), 0) << err;
     EXPECT_EQ(PdfPageSizes(pdf).size(), c.sheets);
   }
 }
