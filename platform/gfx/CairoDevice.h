@@ -39,6 +39,7 @@ public:
   void Polyline(std::span<const Point> points, const DrawState& state) override;
   void Polygon(std::span<const Point> points, const DrawState& state) override;
   void PolyBezier(std::span<const Point> points, const DrawState& state) override;
+  void DashedPolyline(std::span<const Point> points, const DashPattern& dashes, const DrawState& state) override;
   void Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) override;
   void Text(const TextRun& run, const DrawState& state) override;
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
