@@ -2,19 +2,24 @@
 // its reference picture (tests/data/lib/drawing/DashedSheet.png): lines of
 // every standard and some odd masks in thin and thick pens, a joined line
 // that carries its dash phase round its corners, rectangles, circles, arcs,
-// ellipses, a Bezier curve and a spline.
+// ellipses, a Bezier curve and a spline. Printed to PDF, where cairo dashes
+// the lines itself, it looks the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "platform/gfx/CairoDevice.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/image/Picture.h"
+#include "tests/lib/drawing/CanvasFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace gfx = rtl::gfx;
 
@@ -112,14 +117,44 @@ void DrawSheet(TExtCanvas& c) {
   c.Spline(spline);
 }
 
-gfx::Bitmap DrawnSheet() {
-  auto device = gfx::TCairoDevice::Image(Sheet());
-  gfx::TDeviceContext dc(*device);
+void DrawSheetOn(gfx::TDevice& device) {
+  gfx::TDeviceContext dc(device);
   TExtCanvas canvas;
   canvas.BeginPrint(dc);
   DrawSheet(canvas);
   canvas.EndDraw();
+}
+
+gfx::Bitmap DrawnSheet() {
+  auto device = gfx::TCairoDevice::Image(Sheet());
+  DrawSheetOn(*device);
   return device->Pixels();
+}
+
+// Pixels at most two away from where a dash starts or ends: the ends of each
+// dash line, the corners of each dash quad, the ends of both rims of each
+// piece of an arc.
+std::vector<bool> NearDashEnds() {
+  gfx::TRecordingDevice device(Sheet());
+  DrawSheetOn(device);
+  const gfx::DeviceCaps caps = Sheet();
+  std::vector<bool> near(static_cast<size_t>(caps.horzRes) * caps.vertRes);
+  auto mark = [&](gfx::Point p) {
+    for (int y = std::max(p.y - 2, 0); y <= std::min(p.y + 2, caps.vertRes - 1); ++y)
+      for (int x = std::max(p.x - 2, 0); x <= std::min(p.x + 2, caps.horzRes - 1); ++x)
+        near[static_cast<size_t>(y) * caps.horzRes + x] = true;
+  };
+  for (const gfx::Record& r : canvas_test::Cut(device.Records(), caps)) {
+    const std::vector<gfx::Point>& p = r.points;
+    if (p.size() < 2) continue;
+    mark(p.front());
+    mark(p.back());
+    if (r.kind == gfx::RecordKind::Polygon) {
+      mark(p[p.size() / 2 - 1]);
+      mark(p[p.size() / 2]);
+    }
+  }
+  return near;
 }
 
 std::string Reference() {
@@ -132,21 +167,64 @@ TEST(DashedSheet, LooksLikeItsReferencePicture) {
   const gfx::Bitmap reference = rtl::image::DecodePng(Reference());
   ASSERT_EQ(drawn.width, reference.width);
   ASSERT_EQ(drawn.height, reference.height);
-  // A pixel may differ only where smoothing shades it: in a colour the sheet
-  // does not draw with, at least in one of the pictures. A missing, added or
-  // shifted dash changes pixels of a pen colour to white or the other way.
-  int shaded = 0, drawnPixels = 0;
+  // A pixel may differ only where smoothing shades the end of a dash: near
+  // one, and in a colour the sheet does not draw with in at least one of the
+  // pictures. A missing, added or shifted dash changes pixels of a pen
+  // colour to white or the other way, and along its whole length.
+  const std::vector<bool> near = NearDashEnds();
+  int drawnPixels = 0;
   for (size_t i = 0; i < drawn.pixels.size(); ++i) {
     const uint32_t a = drawn.pixels[i], b = reference.pixels[i];
     drawnPixels += b != 0xFFFFFF ? 1 : 0;
     if (a == b) continue;
     const int x = static_cast<int>(i % drawn.width), y = static_cast<int>(i / drawn.width);
-    ASSERT_TRUE(!Palette().contains(a) || !Palette().contains(b))
+    ASSERT_TRUE(near[i] && (!Palette().contains(a) || !Palette().contains(b)))
         << "pixel (" << x << ", " << y << ") " << std::hex << a << " was " << b;
-    ++shaded;
   }
   EXPECT_GT(drawnPixels, 50000);
-  EXPECT_LE(shaded, drawnPixels / 50);
+}
+
+// Colours alike but for the shading of smoothed edges.
+bool Alike(uint32_t p, uint32_t q) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+    if (d > 64 || d < -64) return false;
+  }
+  return true;
+}
+
+// Pixels of a that have no pixel of a like colour in b at most one pixel away.
+int Unmatched(const gfx::Bitmap& a, const gfx::Bitmap& b) {
+  int count = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      bool found = false;
+      for (int v = std::max(y - 1, 0); v <= std::min(y + 1, b.height - 1) && !found; ++v)
+        for (int u = std::max(x - 1, 0); u <= std::min(x + 1, b.width - 1) && !found; ++u)
+          found = Alike(b.At(u, v), a.At(x, y));
+      count += found ? 0 : 1;
+    }
+  return count;
+}
+
+TEST(DashedSheet, PrintedToPdfLooksLikeThePicture) {
+  if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "pdftoppm missing";
+  TempFolder tmp;
+  {
+    auto device = gfx::TCairoDevice::Pdf(tmp / "sheet.pdf", Sheet());
+    DrawSheetOn(*device);
+  }
+  const std::string render = "pdftoppm -r 600 -png -singlefile '" + tmp / "sheet.pdf" + "' '" + tmp / "sheet" + "'";
+  ASSERT_EQ(std::system(render.c_str()), 0);
+  const gfx::Bitmap printed = rtl::image::DecodePng(tmp / "sheet.png"), drawn = DrawnSheet();
+  ASSERT_EQ(printed.width, drawn.width);
+  ASSERT_EQ(printed.height, drawn.height);
+  // The two rasterisers shade edges apart and the diagonals of wide pens
+  // differ by a part of a pixel; a dash out of its place leaves thousands.
+  int ink = 0;
+  for (uint32_t p : drawn.pixels) ink += p != 0xFFFFFF ? 1 : 0;
+  EXPECT_LE(Unmatched(printed, drawn), ink / 100);
+  EXPECT_LE(Unmatched(drawn, printed), ink / 100);
 }
 
 }  // namespace
