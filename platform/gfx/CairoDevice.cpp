@@ -5,9 +5,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "platform/gfx/CairoText.h"
 #include "platform/rtl/Errors.h"
@@ -80,6 +84,25 @@ std::optional<CairoDashes> CairoDashesOf(const DashPattern& p, bool wide) {
     d.lengths[j + 1] -= t;
   }
   return d;
+}
+
+// The creation date a PDF file records when SOURCE_DATE_EPOCH (seconds
+// since 1970, UTC) asks for reproducible output: that time in ISO 8601.
+// None when the variable is unset or empty: cairo records the time of the
+// run. EConvertError when it is not such a number of seconds.
+std::optional<std::string> SourceDate() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch || !*epoch) return std::nullopt;
+  const std::string_view text(epoch);
+  long long seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  std::tm utc{};
+  const time_t t = static_cast<time_t>(seconds);
+  char date[32];
+  if (error != std::errc() || end != text.data() + text.size() || seconds < 0 || !gmtime_r(&t, &utc) ||
+      utc.tm_year > 9999 - 1900 || std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0)
+    throw EConvertError("環境変数 SOURCE_DATE_EPOCH の値が秒数ではありません。");
+  return date;
 }
 
 // Dash patterns of one-pixel styled pens, in pixels.
@@ -347,11 +370,13 @@ struct TCairoDevice::Impl {
 };
 
 std::unique_ptr<TCairoDevice> TCairoDevice::Pdf(const std::string& path, const DeviceCaps& caps) {
+  const std::optional<std::string> date = SourceDate();
   auto impl = std::make_unique<Impl>();
   impl->kind = Kind::Pdf;
   impl->caps = caps;
   impl->surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
                                            caps.physicalHeight * 72.0 / caps.logPixelsY);
+  if (date) cairo_pdf_surface_set_metadata(impl->surface, CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
   return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
 }
 
@@ -384,6 +409,11 @@ void TCairoDevice::Finish() {
   if (impl_->finished) return;
   cairo_surface_finish(impl_->surface);
   impl_->finished = true;
+}
+
+void TCairoDevice::SetTitle(const std::string& utf8) {
+  if (impl_->kind == Kind::Pdf && !impl_->finished)
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, utf8.c_str());
 }
 
 DeviceCaps TCairoDevice::Caps() const { return impl_->caps; }
