@@ -40,12 +40,13 @@ protected:
     unsetenv("TMPDIR");
   }
 
-  // The host program's exit status; its standard error goes to err.
-  int Print(const std::string& pdf, std::string& err) {
+  // The host program's exit status; its standard error goes to err. env:
+  // further variables for the run ("NAME=value ").
+  int Print(const std::string& pdf, std::string& err, const std::string& env = "") {
     // The plug-in keeps process-wide caches (fonts, settings files) until it
     // is unloaded, and the host unloads it before it exits: the leak check of
     // a sanitizer build would count them. Memory errors still fail the run.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
+    const std::string command = env + "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
                                 pdf + "' --settings '" + LQN2100_SETTINGS + "' '" + LQN2100_LIBRARY + "' '" +
                                 LQN_SAMPLES_DIR + "/Data/K001/earthwork.json' 2>'" + (dir_ / "stderr.txt") + "'";
     const int status = std::system(command.c_str());
@@ -76,6 +77,22 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   EXPECT_EQ(rows, 5u);
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(PageText(pdf, n), Utf8(u8"出来形管理表")) << "page " << n;
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+}
+
+TEST_F(SamplePrint, TwoRunsWithASourceDateGiveTheSameFile) {
+  std::string bytes[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string pdf = dir_ / ("run" + std::to_string(run) + ".pdf");
+    std::string err;
+    ASSERT_EQ(Print(pdf, err, "SOURCE_DATE_EPOCH=1700000000 "), 0) << err;
+    bytes[run] = dir_.Read("run" + std::to_string(run) + ".pdf");
+  }
+  EXPECT_FALSE(bytes[0].empty());
+  EXPECT_TRUE(bytes[0] == bytes[1]);
+  // The date is the one asked for, the title the plug-in's and the data set's.
+  const std::string info = Command("pdfinfo -isodates '" + dir_ / "run0.pdf" + "'");
+  EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           LQN2100 earthwork.json"), std::string::npos) << info;
 }
 
 }  // namespace
