@@ -19,9 +19,11 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/image/Picture.h"
 #include "tests/lib/drawing/CanvasFixture.h"
+#include "tests/lib/drawing/PictureMatch.h"
 #include "tests/support/TempFolder.h"
 
 namespace gfx = rtl::gfx;
+using picture_match::Unmatched;
 
 namespace {
 
@@ -182,29 +184,6 @@ TEST(DashedSheet, LooksLikeItsReferencePicture) {
         << "pixel (" << x << ", " << y << ") " << std::hex << a << " was " << b;
   }
   EXPECT_GT(drawnPixels, 50000);
-}
-
-// Colours alike but for the shading of smoothed edges.
-bool Alike(uint32_t p, uint32_t q) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-    if (d > 64 || d < -64) return false;
-  }
-  return true;
-}
-
-// Pixels of a that have no pixel of a like colour in b at most one pixel away.
-int Unmatched(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  int count = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      bool found = false;
-      for (int v = std::max(y - 1, 0); v <= std::min(y + 1, b.height - 1) && !found; ++v)
-        for (int u = std::max(x - 1, 0); u <= std::min(x + 1, b.width - 1) && !found; ++u)
-          found = Alike(b.At(u, v), a.At(x, y));
-      count += found ? 0 : 1;
-    }
-  return count;
 }
 
 TEST(DashedSheet, PrintedToPdfLooksLikeThePicture) {

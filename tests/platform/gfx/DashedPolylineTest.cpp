@@ -2,12 +2,7 @@
 // devices.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -17,6 +12,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
+#include "tests/support/PdfPages.h"
 
 namespace rtl::gfx {
 namespace {
@@ -163,18 +159,8 @@ TEST(DashedPolyline, PictureLooksLikeItsDashesDrawnOneByOne) {
   EXPECT_NE(whole->Pixels(), TCairoDevice::Image(ScreenCaps(200, 100))->Pixels());
 }
 
-// Runs a command and returns its standard output; nullopt when it fails.
-std::optional<std::string> RunCommand(const std::string& command) {
-  FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return std::nullopt;
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  return ::pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
-}
-
 TEST(DashedPolyline, PdfStrokesEachSegmentWithItsDashes) {
-  if (!RunCommand("command -v qpdf")) GTEST_SKIP() << "qpdf missing";
+  if (Command("command -v qpdf").empty()) GTEST_SKIP() << "qpdf missing";
   const fs::path dir = fs::temp_directory_path() / ("lqn-dashes-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string pdf = (dir / "dashes.pdf").string();
@@ -183,13 +169,11 @@ TEST(DashedPolyline, PdfStrokesEachSegmentWithItsDashes) {
     // Sixty dashes on three segments.
     device->DashedPolyline(Points{{10, 10}, {330, 10}, {330, 170}, {10, 170}}, kDash, PenState(kBlack, 1));
   }
-  const std::optional<std::string> content =
-      RunCommand("qpdf --qdf --object-streams=disable '" + pdf + "' - | strings");
+  const std::string content = Command("qpdf --qdf --object-streams=disable '" + pdf + "' - | strings");
   fs::remove_all(dir);
-  ASSERT_TRUE(content);
   const std::regex moves(R"(\bm\b)"), dashes(R"(\] [0-9.]+ d\b)");
   auto count = [&](const std::regex& re) {
-    return std::distance(std::sregex_iterator(content->begin(), content->end(), re), std::sregex_iterator());
+    return std::distance(std::sregex_iterator(content.begin(), content.end(), re), std::sregex_iterator());
   };
   EXPECT_EQ(count(moves), 3);
   EXPECT_EQ(count(dashes), 3);
