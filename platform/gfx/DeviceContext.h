@@ -85,6 +85,13 @@ public:
   void LineTo(Point p);  // from the current position, which moves to p
   void Polyline(std::span<const Point> points);
   void PolyBezier(std::span<const Point> points);  // 3n + 1 points; nothing otherwise
+  // The polyline in dashes of the pen's width and colour, the pattern in
+  // logical units (see TDevice::DashedPolyline). Where logical units are
+  // device pixels the device gets it in one call; otherwise each dash is
+  // drawn here with a pen of width 1.
+  void DashedPolyline(std::span<const Point> points, const DashPattern& dashes);
+  // The device's dash area (Dashes.h) in logical units.
+  std::optional<Rect> DashArea() const;
 
   // Figures.
   void Polygon(std::span<const Point> points);

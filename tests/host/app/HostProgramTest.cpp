@@ -75,6 +75,8 @@ TEST_F(HostProgram, PrintsEverySheetOnItsPrintPaperIntoOnePdf) {
   std::string text = Command("pdftotext '" + pdf + "' -");
   for (const char* sheet : {"page 1 sheet 1", "page 1 sheet 2", "page 2 sheet 1"})
     EXPECT_NE(text.find(std::string("TestPrf ") + sheet + " items 5"), std::string::npos) << sheet;
+  // Titled with the plug-in's code and the data set's name.
+  EXPECT_NE(Command("pdfinfo '" + pdf + "'").find("Title:           TestPrf earthwork.json"), std::string::npos);
   EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
   EXPECT_TRUE(Listing("tmp").empty());  // the temporary host folder is gone
 }

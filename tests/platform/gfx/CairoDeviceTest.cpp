@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
+#include "platform/rtl/Errors.h"
 
 namespace rtl::gfx {
 namespace {
@@ -330,6 +332,49 @@ TEST(CairoPdf, AndedBitmapsOverprintAndEqualPicturesAreEmbeddedOnce) {
   EXPECT_EQ(pixelAt(30, 10), 0x000000u);
   EXPECT_EQ(pixelAt(10, 30), 0xFF0000u);
   cairo_surface_destroy(png);
+}
+
+// SOURCE_DATE_EPOCH set for the time of a test.
+class SourceDateEpoch {
+public:
+  explicit SourceDateEpoch(const char* value) { ::setenv("SOURCE_DATE_EPOCH", value, 1); }
+  ~SourceDateEpoch() { ::unsetenv("SOURCE_DATE_EPOCH"); }
+  SourceDateEpoch(const SourceDateEpoch&) = delete;
+  SourceDateEpoch& operator=(const SourceDateEpoch&) = delete;
+};
+
+TEST(CairoPdf, SourceDateEpochMakesTheSameDrawingTheSameFile) {
+  if (!HaveTool("pdfinfo")) GTEST_SKIP() << "pdfinfo missing";
+  TempDir dir;
+  SourceDateEpoch epoch("1700000000");
+  std::string bytes[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string path = dir.File("run" + std::to_string(run) + ".pdf");
+    {
+      auto device = TCairoDevice::Pdf(path, PrinterCaps(Paper::A4, false));
+      device->SetTitle(Utf8(u8"LQN2100 盛土工"));
+      TDeviceContext dc(*device);
+      dc.StartPage();
+      DrawPage(dc);
+      dc.EndPage();
+    }
+    std::ifstream in(path, std::ios::binary);
+    bytes[run].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_FALSE(bytes[0].empty());
+  EXPECT_EQ(bytes[0], bytes[1]);
+  auto info = RunCommand("pdfinfo -isodates '" + dir.File("run0.pdf") + "'");
+  ASSERT_TRUE(info);
+  EXPECT_NE(info->find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << *info;
+  EXPECT_NE(info->find(Utf8(u8"Title:           LQN2100 盛土工")), std::string::npos) << *info;
+}
+
+TEST(CairoPdf, SourceDateEpochThatIsNoNumberOfSecondsIsRefused) {
+  TempDir dir;
+  for (const char* value : {"12a", "-5", " 1", "1.5", "99999999999999999999", "253402300800"}) {
+    SourceDateEpoch epoch(value);
+    EXPECT_THROW(TCairoDevice::Pdf(dir.File("bad.pdf"), PrinterCaps(Paper::A4, false)), EConvertError) << value;
+  }
 }
 
 TEST(CairoImage, NewCapsMakeANewPicture) {

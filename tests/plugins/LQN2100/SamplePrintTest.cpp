@@ -78,4 +78,22 @@ TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
   }
 }
 
+TEST_F(SamplePrint, TwoRunsWithASourceDateGiveTheSameFile) {
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  std::string bytes[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string pdf = dir_ / ("run" + std::to_string(run) + ".pdf");
+    std::string err;
+    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err), 0) << err;
+    bytes[run] = dir_.Read("run" + std::to_string(run) + ".pdf");
+  }
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_FALSE(bytes[0].empty());
+  EXPECT_TRUE(bytes[0] == bytes[1]);
+  // The date is the one asked for, the title the plug-in's and the data set's.
+  const std::string info = Command("pdfinfo -isodates '" + dir_ / "run0.pdf" + "'");
+  EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           LQN2100 earthwork.json"), std::string::npos) << info;
+}
+
 }  // namespace
