@@ -167,22 +167,21 @@ TEST_F(CoverSheet, EachSheetListsItsFivePairsCategoryUnderWorkType) {
   EXPECT_TRUE(DrawSheet(2).Texts().empty());
 }
 
-TEST_F(CoverSheet, AWorkTypeWithoutCategoryStandsOnTheCategoryLine) {
-  THyoushiForm& cover = LoadCover();
-  cover.NamePairs = {{"工種", ""}};
-  const std::vector<rtl::gfx::Record> texts = DrawSheet(0).Of(rtl::gfx::RecordKind::Text);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].run.text, "工種");
-  EXPECT_NEAR(BottomLine(texts[0].run), 29, 0.1);
-}
-
-TEST_F(CoverSheet, ACaptionOfSizeZeroIsNotDrawn) {
-  THyoushiForm& cover = LoadCover(12, 0);
-  cover.NamePairs = {{"工種", "種別"}};
-  const std::vector<rtl::gfx::Record> texts = DrawSheet(0).Of(rtl::gfx::RecordKind::Text);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].run.text, "工種");
-  EXPECT_NEAR(BottomLine(texts[0].run), 29, 0.1);
+TEST_F(CoverSheet, AWorkTypeStandsOnTheCategoryLineWhenNoCategoryIsDrawn) {
+  struct Case {
+    const char* name;
+    std::string category;
+    int categorySize;
+  };
+  const Case cases[] = {{"empty category", "", 12}, {"category caption of size 0", "種別", 0}};
+  for (const Case& c : cases) {
+    THyoushiForm& cover = LoadCover(12, c.categorySize);
+    cover.NamePairs = {{"工種", c.category}};
+    const std::vector<rtl::gfx::Record> texts = DrawSheet(0).Of(rtl::gfx::RecordKind::Text);
+    ASSERT_EQ(texts.size(), 1u) << c.name;
+    EXPECT_EQ(texts[0].run.text, "工種") << c.name;
+    EXPECT_NEAR(BottomLine(texts[0].run), 29, 0.1) << c.name;
+  }
 }
 
 TEST_F(CoverSheet, NamesPrintInTheirFontsColourUnlessThePlugInPrintsInBlackAndWhite) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,18 @@ class JknAllKmk : public ValueTextHost {
 protected:
   // The texts of kind v of condition j of item i (from 0).
   TMaxMin& Kind(int i, int j, int v) { return list_.GetKmk(i).GetJkn(j).Kinds[static_cast<size_t>(v)]; }
+
+  // The bound texts and the condition texts of the conditions of item i.
+  std::vector<std::array<std::string, 2>> Bounds(int i) {
+    std::vector<std::array<std::string, 2>> texts;
+    for (int j = 0; j < list_.GetKmk(i).Count(); ++j) texts.push_back(list_.GetKmk(i).GetJkn(j).Bounds);
+    return texts;
+  }
+  std::vector<std::array<std::string, 2>> Conditions(int i) {
+    std::vector<std::array<std::string, 2>> texts;
+    for (int j = 0; j < list_.GetKmk(i).Count(); ++j) texts.push_back(list_.GetKmk(i).GetJkn(j).Conditions);
+    return texts;
+  }
 
   TJknAllKmk list_;
 };
@@ -117,22 +130,11 @@ TEST_F(JknAllKmk, BoundTextsAreRightAlignedWithTheirUnitAndConditionTextsLeftAli
       {"to": 5, "tolerances": [[-1, 1]]}, {"from": -5, "to": 5, "tolerances": [[-1, 1]]}]}],
     "points": [{"name": "No.1"}]})"));
   list_.Build(*prf_, 1, {.Flags = JknFlags::PerCondition});
-  const TJKN& a1 = list_.GetKmk(0).GetJkn(0);
-  const TJKN& a2 = list_.GetKmk(0).GetJkn(1);
-  EXPECT_EQ(a1.Bounds[0], " 1.0");
-  EXPECT_EQ(a2.Bounds[0], "10.0");
-  EXPECT_EQ(a1.Bounds[1], "10.0");
-  EXPECT_EQ(a2.Bounds[1], "    ");
-  EXPECT_EQ(a1.Conditions[0], "< ");
-  EXPECT_EQ(a2.Conditions[0], "以上");
-  EXPECT_EQ(a1.Conditions[1], "  ");
+  using TPairs = std::vector<std::array<std::string, 2>>;
+  EXPECT_EQ(Bounds(0), (TPairs{{" 1.0", "10.0"}, {"10.0", "    "}}));
+  EXPECT_EQ(Conditions(0), (TPairs{{"< ", "  "}, {"以上", "  "}}));
   // The unit follows each given bound; a minus sign is fullwidth.
-  const TJKN& b1 = list_.GetKmk(1).GetJkn(0);
-  const TJKN& b2 = list_.GetKmk(1).GetJkn(1);
-  EXPECT_EQ(b1.Bounds[0], "      ");
-  EXPECT_EQ(b2.Bounds[0], "－5.0m");
-  EXPECT_EQ(b1.Bounds[1], "5.0m");
-  EXPECT_EQ(b2.Bounds[1], "5.0m");
+  EXPECT_EQ(Bounds(1), (TPairs{{"      ", "5.0m"}, {"－5.0m", "5.0m"}}));
   // Side texts of a kind share one width over the conditions and both sides.
   EXPECT_EQ(Kind(0, 0, 1).Sides[0], "－1");
   EXPECT_EQ(Kind(0, 1, 1).Sides[1], "＋2");
