@@ -102,6 +102,7 @@ TEST_F(DrawTitleTest, AFontCaptionIsBlackWhenThePlugInPrintsInBlackAndWhite) {
   TDrawTitleFontCL caption;
   caption.SetFont(Page(), "赤", Page().Attribute().Fonts());
   EXPECT_EQ(caption.Color, 0);
+  EXPECT_EQ(caption.Font().Color, 0x0000FF);
 }
 
 TEST_F(DrawTitleTest, AFontCaptionNeedsAFontList) {
