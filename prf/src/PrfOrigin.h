@@ -214,7 +214,7 @@ public:
   bool UsesKikakuMoji(int32_t n) const override;
   bool IsKikakuPercent() const override { return KikakuPercent == 1; }
   void SetSekOvrMoji(const std::string& text);
-  void SetKikakuPercent(bool on) { KikakuPercent = on ? 1 : 0; }
+  void SetKikakuPercent(bool on) override { KikakuPercent = on ? 1 : 0; }
   bool IsDrawMarginLimitedBox() const;
   bool IsKmkInfo() const override;
   TExtStringList& CommonSettings() { return ComLists().CommonSettings; }

@@ -30,12 +30,25 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   ExpectSizes(PdfPageSizes(pdf), {kA3Landscape, kA4Landscape, kA4Landscape, kA4Landscape, kA4Landscape});
   // Each sheet bears its page's pre-printed form: the cover with five rows
   // for the names of the related data sets, the data table with its title.
+  // The cover lists the work type and category of each related data set;
+  // the data-table header shows the project, the data set's work type and
+  // category, and the measurer.
   const std::string cover = PdfPageText(pdf, 1);
   size_t rows = 0;
   for (size_t at = cover.find(Utf8(u8"種別名")); at != std::string::npos; at = cover.find(Utf8(u8"種別名"), at + 1))
     ++rows;
   EXPECT_EQ(rows, 5u);
-  for (int n = 2; n <= 5; ++n) EXPECT_EQ(PdfPageText(pdf, n), Utf8(u8"出来形管理表")) << "page " << n;
+  size_t from = 0;
+  for (const char8_t* name : {u8"道路土工", u8"盛土工", u8"舗装工", u8"下層路盤工", u8"舗装工", u8"表層工"}) {
+    from = cover.find(Utf8(name), from);
+    ASSERT_NE(from, std::string::npos) << Utf8(name);
+  }
+  for (int n = 2; n <= 5; ++n) {
+    const std::string sheet = PdfPageText(pdf, n);
+    for (const char8_t* text : {u8"出来形管理表", u8"国道１２３号東山地区改良工事（第２工区）", u8"道路土工", u8"盛土工",
+                                u8"山田太郎"})
+      EXPECT_NE(sheet.find(Utf8(text)), std::string::npos) << "page " << n << ": " << Utf8(text);
+  }
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
