@@ -1,25 +1,40 @@
 // The library's entry: loading the library creates the single plug-in
-// object, unloading frees it (see TPrfLibrary). A failure while loading
-// leaves no object, and CreatePrf then returns null.
+// object, unloading frees it (see TPrfLibrary) and then removes the temporary
+// seal folder. A failure while loading leaves no object, and CreatePrf then
+// returns null.
 #include "plugins/LQN2100/Kokudo0.h"
+#include "prf/src/Attribute/SealService.h"
 #include "prf/src/Draw/DrawObject/ChildrenPrfDrawObject.h"
 #include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
 #include "prf/src/Draw/DrawObject/ParentsPrfDrawObject.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfLibrary.h"
+#include "prf/src/dialogs/GraphicINB.h"
+#include "prf/src/dialogs/SealMetafile.h"
 
 namespace {
 
+// In dependency order: the draw-object registries (made before the plug-in
+// object so that they are freed after it; each draw-object class registers
+// here), the seal picture format and the seal service, then the plug-in
+// object.
 std::unique_ptr<TPrfExports> CreatePlugin() {
-  // The draw-object registries, made before the plug-in object so that they
-  // are freed after it; each draw-object class registers here.
   GetPrfDrawObjectListForOneKmk();
   GetParentsPrfDrawObjectList();
   GetChildrenPrfDrawObjectList();
   GetCommandPrfDrawObjectList();
+  TGraphicINB::Register();
+  SetSealService(std::make_unique<TSealMetafiles>());
   return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
 }
 
+// Removes the temporary seal folder once the plug-in object is freed: it is
+// declared before the library object, so it goes after it.
+struct TSealFolderCleanup {
+  ~TSealFolderCleanup() { ClearSealTempFolder(); }
+};
+
+const TSealFolderCleanup gSealFolderCleanup;
 const TPrfLibrary gLibrary(CreatePlugin);
 
 }  // namespace

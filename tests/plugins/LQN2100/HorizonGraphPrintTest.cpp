@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HorizonGraphPrint : public HostJobFolder {};
+class HorizonGraphPrint : public HostCommandTest {};
 
 TEST_F(HorizonGraphPrint, EveryChartOfTheGraphPagesIsPrinted) {
   const std::string pdf = dir_ / "graph.pdf";

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // A3 landscape and A4 landscape in points.
 constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28};
 
-class SamplePrint : public HostJobFolder {};
+class SamplePrint : public HostCommandTest {};
 
 TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   const std::string pdf = dir_ / "sample.pdf";
@@ -30,13 +30,83 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   ExpectSizes(PdfPageSizes(pdf), {kA3Landscape, kA4Landscape, kA4Landscape, kA4Landscape, kA4Landscape});
   // Each sheet bears its page's pre-printed form: the cover with five rows
   // for the names of the related data sets, the data table with its title.
+  // The cover lists the work type and category of each related data set;
+  // the data-table header shows the project, the data set's work type and
+  // category, and the measurer.
   const std::string cover = PdfPageText(pdf, 1);
   size_t rows = 0;
   for (size_t at = cover.find(Utf8(u8"種別名")); at != std::string::npos; at = cover.find(Utf8(u8"種別名"), at + 1))
     ++rows;
   EXPECT_EQ(rows, 5u);
-  for (int n = 2; n <= 5; ++n) EXPECT_EQ(PdfPageText(pdf, n), Utf8(u8"出来形管理表")) << "page " << n;
+  size_t from = 0;
+  for (const char8_t* name : {u8"道路土工", u8"盛土工", u8"舗装工", u8"下層路盤工", u8"舗装工", u8"表層工"}) {
+    from = cover.find(Utf8(name), from);
+    ASSERT_NE(from, std::string::npos) << Utf8(name);
+  }
+  for (int n = 2; n <= 5; ++n) {
+    const std::string sheet = PdfPageText(pdf, n);
+    for (const char8_t* text : {u8"出来形管理表", u8"国道１２３号東山地区改良工事（第２工区）", u8"道路土工", u8"盛土工",
+                                u8"山田太郎"})
+      EXPECT_NE(sheet.find(Utf8(text)), std::string::npos) << "page " << n << ": " << Utf8(text);
+  }
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+}
+
+// Replaces the one occurrence of from in text by to.
+void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// The data-table page with exclusion on and one item a sheet: the items
+// have 30, 30, 30, 28 and 10 survey points with values, and every sheet
+// holds at least one of them. With the page's four statistics rows an
+// item's last sheet holds them within its ten rows, so a sheet before it
+// leaves its last row to it; two rows leave no room for them on any sheet.
+TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
+  struct Case {
+    int priorityItemPage, rows;
+    bool statistics;
+    size_t sheets;
+  } cases[] = {{0, 2, true, 64}, {1, 10, false, 13}, {1, 10, true, 18}};
+  for (const Case& c : cases) {
+    const std::string name =
+        std::to_string(c.priorityItemPage) + "-" + std::to_string(c.rows) + "-" + std::to_string(c.statistics);
+    SCOPED_TRACE(name);
+    const fs::path settings = dir_ / ("settings-" + name);
+    fs::copy(LQN2100_SETTINGS, settings, fs::copy_options::recursive);
+    const std::string page = "Yek/Prf3/Sys/LQN21002.ini";
+    std::string ini = dir_.Read("settings-" + name + "/" + page);
+    ReplaceOnce(ini, "PriorityItemPage=0\r\n",
+                "PriorityItemPage=" + std::to_string(c.priorityItemPage) + "\r\nJogai=True\r\n");
+    ReplaceOnce(ini, "SKmk.Count=3\r\nSkt.Count=20\r\n",
+                "SKmk.Count=1\r\nSkt.Count=" + std::to_string(c.rows) + "\r\n");
+    if (!c.statistics) ReplaceOnce(ini, "[Toukei Attribute]\r\nVisible=True", "[Toukei Attribute]\r\nVisible=False");
+    dir_.Write("settings-" + name + "/" + page, ini);
+    const std::string pdf = dir_ / (name + ".pdf");
+    std::string err;
+    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, settings.string(), pdf, dir_, err, {"--pages", "2"}), 0) << err;
+    EXPECT_EQ(PdfPageSizes(pdf).size(), c.sheets);
+  }
+}
+
+TEST_F(SamplePrint, TwoRunsWithASourceDateGiveTheSameFile) {
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  std::string bytes[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string pdf = dir_ / ("run" + std::to_string(run) + ".pdf");
+    std::string err;
+    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err), 0) << err;
+    bytes[run] = dir_.Read("run" + std::to_string(run) + ".pdf");
+  }
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_FALSE(bytes[0].empty());
+  EXPECT_TRUE(bytes[0] == bytes[1]);
+  // The date is the one asked for, the title the plug-in's and the data set's.
+  const std::string info = Command("pdfinfo -isodates '" + dir_ / "run0.pdf" + "'");
+  EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           LQN2100 earthwork.json"), std::string::npos) << info;
 }
 
 }  // namespace
