@@ -35,14 +35,15 @@
 #include "platform/gfx/Recording.h"
 #include "prf/src/Attribute/Graph/HorizonGraphAttribute.h"
 #include "prf/src/PrtParts/NewHorzGrp.h"
+#include "tests/lib/drawing/CanvasFixture.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
 #include "tests/prf/src/FramePlugin.h"
 #include "tests/prf/src/Tools_YekWin/RecordingHost.h"
 #include "tests/support/PluginHost.h"
 #include "tests/support/SheetFixture.h"
 
-// What a draw sent to the device and the host, with copies of the item lists
-// of the scale requests.
+// What a draw sent to the device, dashed lines cut into their dashes, and
+// the host, with copies of the item lists of the scale requests.
 struct TChartDrawing : TSheetDrawing {
   std::vector<TRecordedRequest> Recorded;
   // The device point of form column 0, line 0 and the pixels of a column and a line.
@@ -128,7 +129,7 @@ protected:
       throw;
     }
     plugin_->EndPage();
-    drawing.Records = device.Records();
+    drawing.Records = canvas_test::Cut(device.Records(), device.Caps());
     drawing.Recorded = Recorded();
     for (const TRecordedRequest& r : drawing.Recorded) drawing.Requests.push_back(r.Request);
     return drawing;

@@ -587,11 +587,30 @@ TEST_F(HorzGrp, BracketsOfAVerticalUnitLabelAreTurned) {
   };
   for (const Case& c : {Case{"", 2700}, Case{"Grp.ParentheseType=PTHORIZON\r\n", 0}}) {
     const TChartDrawing d = DrawItem1(std::string("Grp.UniFlg=4\r\nGrp.MaxMjWid=8\r\n") + c.keys);
+    int brackets = 0;
     for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
       if (r.run.text == "（" || r.run.text == "）") {
         EXPECT_EQ(r.run.font.escapement, c.angle) << c.keys;
+        ++brackets;
       }
+    EXPECT_EQ(brackets, 2) << c.keys;
   }
+}
+
+TEST_F(HorzGrp, TurnedParenthesesBracketTheUpperScaleTitle) {
+  const TChartDrawing d = DrawItem1(
+      "Grp.SKmkUnit=True\r\nGrp.MaxMjWid=12\r\nGrp.TitleParenthese=True\r\n"
+      "Grp.ScaleTitle=$上側#13#10値#13#10下#13#10側\r\n");
+  std::vector<gfx::Record> brackets;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
+    if (r.run.text == ")" || r.run.text == "(") brackets.push_back(r);
+  ASSERT_EQ(brackets.size(), 2u);
+  EXPECT_EQ(brackets[0].run.text, ")");
+  EXPECT_EQ(brackets[1].run.text, "(");
+  for (const gfx::Record& r : brackets) EXPECT_EQ(r.run.font.escapement, 900);
+  // The closing one stands above the opening one, by the length of the
+  // longer upper line.
+  EXPECT_LT(brackets[0].run.origin.y, brackets[1].run.origin.y);
 }
 
 TEST_F(HorzGrp, WithoutAScaleNothingIsPlacedAndNothingLeavesTheSheet) {

@@ -21,7 +21,7 @@ struct TDeviceLine {
 };
 
 // The vertical and horizontal lines of a drawing by their device x or y;
-// the pieces of one dashed line are joined. Thin lines come as polylines,
+// dashed lines are cut into their dashes, and the dashes of one line joined. Thin lines come as polylines,
 // thick ones as filled bands. A line drawn twice is there twice.
 struct TLines {
   std::multimap<int, TDeviceLine> vertical, horizontal;
@@ -31,7 +31,7 @@ inline TLines LinesOf(const canvas_test::Bound& b) {
   TLines lines;
   std::multimap<int, TDeviceLine>* last = nullptr;
   int lastAt = 0, lastEnd = 0;
-  for (const gfx::Record& r : b.Records()) {
+  for (const gfx::Record& r : canvas_test::Cut(b.Records(), b.device.Caps())) {
     int left = r.points.front().x, right = left, top = r.points.front().y, bottom = top;
     for (const gfx::Point& p : r.points) {
       left = std::min(left, p.x);
