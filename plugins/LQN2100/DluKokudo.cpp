@@ -4,7 +4,7 @@
 #include "plugins/LQN2100/Kokudo0.h"
 #include "prf/src/Draw/DrawObject/ChildrenPrfDrawObject.h"
 #include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
-#include "prf/src/Draw/DrawObject/ParentsPrfDrawObject.h"
+#include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfLibrary.h"
 
@@ -14,7 +14,7 @@ std::unique_ptr<TPrfExports> CreatePlugin() {
   // The draw-object registries, made before the plug-in object so that they
   // are freed after it; each draw-object class registers here.
   GetPrfDrawObjectListForOneKmk();
-  GetParentsPrfDrawObjectList();
+  GetParentsPrfDrawObjectList().Register<TParentsPrfAutoDrawCommand>();
   GetChildrenPrfDrawObjectList();
   GetCommandPrfDrawObjectList();
   return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
