@@ -2,7 +2,7 @@
 // object, unloading frees it (see TPrfLibrary). A failure while loading
 // leaves no object, and CreatePrf then returns null.
 #include "plugins/LQN2100/Kokudo0.h"
-#include "prf/src/Draw/DrawObject/ChildrenPrfDrawObject.h"
+#include "prf/src/Draw/DrawObject/ChildrenPrfDrawKeywords.h"
 #include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
 #include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
@@ -15,7 +15,7 @@ std::unique_ptr<TPrfExports> CreatePlugin() {
   // are freed after it; each draw-object class registers here.
   GetPrfDrawObjectListForOneKmk();
   GetParentsPrfDrawObjectList().Register<TParentsPrfAutoDrawCommand>();
-  GetChildrenPrfDrawObjectList();
+  RegisterChildrenPrfDrawObjects(GetChildrenPrfDrawObjectList());
   GetCommandPrfDrawObjectList();
   return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
 }
