@@ -3,7 +3,7 @@
 // leaves no object, and CreatePrf then returns null.
 #include "plugins/LQN2100/Kokudo0.h"
 #include "prf/src/Draw/DrawObject/ChildrenPrfDrawKeywords.h"
-#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
+#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawCommands.h"
 #include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfLibrary.h"
@@ -16,7 +16,7 @@ std::unique_ptr<TPrfExports> CreatePlugin() {
   GetPrfDrawObjectListForOneKmk();
   GetParentsPrfDrawObjectList().Register<TParentsPrfAutoDrawCommand>();
   RegisterChildrenPrfDrawObjects(GetChildrenPrfDrawObjectList());
-  GetCommandPrfDrawObjectList();
+  RegisterCommandPrfDrawObjects(GetCommandPrfDrawObjectList());
   return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
 }
 
