@@ -18,6 +18,8 @@ void TCommandPrfDrawFillRect::Execute(TCommandHoldPDObjectAttr& holder, TDivideT
   CheckArgCount(arguments, 3);
   const TDblBox cell = CellAt(grid, arguments);
   const int32_t color = StrictInt(arguments[2]);
+  // A brush without colour would fill white over what the cell holds.
+  if (color == kNoColor) return;
   TPenRec pen = InitPenRec();
   pen.Color = color;
   TBrushRec brush = InitBrushRec();
