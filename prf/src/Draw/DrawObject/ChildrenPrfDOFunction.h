@@ -55,8 +55,7 @@ private:
 
 // The text of a prefixed name: the plug-in object, the rest of the name
 // after the prefix, an item and a survey point.
-using TPrefixedText =
-    std::function<std::string(TPrfOrigin& plugin, std::string_view key, int32_t item, int32_t point)>;
+using TPrefixedText = std::function<std::string(TPrfOrigin& plugin, std::string_view key, int32_t item, int32_t point)>;
 
 // The provider of every name that begins with a prefix.
 class TChildrenPrfDrawPrefixed : public TChildrenPrfDOFunction {

@@ -21,8 +21,7 @@ using enum TKeywordNeeds;
 using enum TSignForm;
 // The difference kinds and the tolerance kinds of the keywords.
 constexpr int32_t kSa = YekValueKind::Difference, kSa2 = YekValueKind::Difference2, kSa3 = YekValueKind::Difference3;
-constexpr int32_t kKikaku = YekKikakuKind::Standard, kKanri = YekKikakuKind::Control,
-                  kShanai = YekKikakuKind::InHouse;
+constexpr int32_t kKikaku = YekKikakuKind::Standard, kKanri = YekKikakuKind::Control, kShanai = YekKikakuKind::InHouse;
 
 // The display text with "＋" or "－" for the sign of the raw text, trimmed;
 // empty when the form asks for a sign the raw value (0 when it holds no

@@ -64,12 +64,11 @@ void TParentsPrfDOFunction::Execute(TParentsHoldPDObjectAttr& holder, const TExt
                [&](int32_t i) { items_.Add(data.ItemNumbers().GetItem(i - 1)); });
   points_.Clear();
   if (pointCount > 0 && firstItem < 1) RaiseListIndexError(firstItem - 1);
-  ForPositions(firstPoint, pointCount, PointsInColumn(data, firstItem), [&](int32_t i) {
-    points_.Add(data.PointAt(static_cast<int32_t>(firstItem - 1), i - 1));
-  });
+  ForPositions(firstPoint, pointCount, PointsInColumn(data, firstItem),
+               [&](int32_t i) { points_.Add(data.PointAt(static_cast<int32_t>(firstItem - 1), i - 1)); });
 
-  const TDblBox rect{properties.ReadFloat("Left", 0), properties.ReadFloat("Top", 0),
-                     properties.ReadFloat("Width", 0), properties.ReadFloat("Height", 0)};
+  const TDblBox rect{properties.ReadFloat("Left", 0), properties.ReadFloat("Top", 0), properties.ReadFloat("Width", 0),
+                     properties.ReadFloat("Height", 0)};
   drawOneData_.reset();
   grid_ = std::make_unique<TDivideToCell>(rect, Ratios(properties, kColRatioKey), Ratios(properties, kRowRatioKey));
   if (!holder.Plugin.IsKmkInfo()) return;
@@ -98,8 +97,7 @@ void TParentsPrfAutoDrawCommand::Execute(TParentsHoldPDObjectAttr& holder, const
   }
 }
 
-void TParentsPrfAutoDrawCommand::AdjustStatistics(const TParentsHoldPDObjectAttr& holder,
-                                                  TExtStringList& properties) {
+void TParentsPrfAutoDrawCommand::AdjustStatistics(const TParentsHoldPDObjectAttr& holder, TExtStringList& properties) {
   std::vector<std::string> fields;
   SplitText(properties.ReadString(kStatisticsKey, ""), ",,", fields);
   if (fields.size() != 4) return;

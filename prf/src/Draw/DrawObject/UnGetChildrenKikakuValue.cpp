@@ -22,8 +22,8 @@ struct TTypedKikaku {
 TTypedKikaku ItemKikaku(TPrfValueSource& source, int32_t item, int32_t kind) {
   TTypedKikaku kikaku;
   TKikakuTexts& t = kikaku.Texts;
-  kikaku.Type = GetKikakuTexts(source, item, kind, KikakuRangeMode::AllPoints, t.LowerText, t.UpperText,
-                               t.LowerRaw, t.UpperRaw);
+  kikaku.Type =
+      GetKikakuTexts(source, item, kind, KikakuRangeMode::AllPoints, t.LowerText, t.UpperText, t.LowerRaw, t.UpperRaw);
   return kikaku;
 }
 
@@ -31,9 +31,15 @@ TTypedKikaku PointKikaku(TPrfValueSource& source, int32_t item, int32_t point, i
   TYekData& data = source.Data();
   TTypedKikaku kikaku{GetPointKikakuValueType(source, item, kind, point), {}};
   switch (kikaku.Type) {
-    case KikakuValueType::SekOvr: kikaku.Texts.LowerText = source.SekOvrMoji(); break;
-    case KikakuValueType::Moji: kikaku.Texts.LowerText = data.GetKikakuMoji(item, kind); break;
-    case KikakuValueType::Range: kikaku.Texts = ReadKikakuTexts(data, item, point, point, kind); break;
+    case KikakuValueType::SekOvr:
+      kikaku.Texts.LowerText = source.SekOvrMoji();
+      break;
+    case KikakuValueType::Moji:
+      kikaku.Texts.LowerText = data.GetKikakuMoji(item, kind);
+      break;
+    case KikakuValueType::Range:
+      kikaku.Texts = ReadKikakuTexts(data, item, point, point, kind);
+      break;
     case KikakuValueType::Condition: {
       const int32_t condition = data.ConditionIndex(item, point);
       kikaku.Texts = {data.GetConditionKikakuText(item, condition, kind, YekSide::Lower),
@@ -42,7 +48,8 @@ TTypedKikaku PointKikaku(TPrfValueSource& source, int32_t item, int32_t point, i
                       data.GetConditionKikakuRaw(item, condition, kind, YekSide::Upper)};
       break;
     }
-    default: throw rtl::EAssertionFailed(kUnknownKikakuTypeMessage);
+    default:
+      throw rtl::EAssertionFailed(kUnknownKikakuTypeMessage);
   }
   return kikaku;
 }

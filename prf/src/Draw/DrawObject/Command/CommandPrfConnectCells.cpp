@@ -5,8 +5,7 @@
 void TCommandPrfConnectCells::Execute(TCommandHoldPDObjectAttr&, TDivideToCell& grid,
                                       const rtl::TStringList& arguments) {
   CheckArgCount(arguments, 4);
-  grid.Connect(LenientInt(arguments[0]), LenientInt(arguments[1]), LenientInt(arguments[2]),
-               LenientInt(arguments[3]));
+  grid.Connect(LenientInt(arguments[0]), LenientInt(arguments[1]), LenientInt(arguments[2]), LenientInt(arguments[3]));
 }
 
 void TCommandPrfRemoveConnectCells::Execute(TCommandHoldPDObjectAttr&, TDivideToCell& grid,

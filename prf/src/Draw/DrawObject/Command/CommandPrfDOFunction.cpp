@@ -26,13 +26,13 @@ struct TNamedValue {
   int32_t Value;
 };
 
-constexpr TNamedValue kLineStyles[] = {{"lsSolid", kDashSolid},         {"lsDash", kDashDash},
-                                       {"lsDot", kDashDot},             {"lsDashDot", kDashDashDot},
-                                       {"lsDashDotDot", kDashDashDotDot}, {"lsClear", kDashNone}};
-constexpr TNamedValue kEdges[] = {{"ltRect", CellEdge::Rect},     {"ltLeft", CellEdge::Left},
-                                  {"ltTop", CellEdge::Top},       {"ltRight", CellEdge::Right},
-                                  {"ltBottom", CellEdge::Bottom}, {"ltSlash", CellEdge::Slash},
-                                  {"ltBackSlash", CellEdge::BackSlash}};
+constexpr TNamedValue kLineStyles[] = {
+    {"lsSolid", kDashSolid},           {"lsDash", kDashDash}, {"lsDot", kDashDot}, {"lsDashDot", kDashDashDot},
+    {"lsDashDotDot", kDashDashDotDot}, {"lsClear", kDashNone}};
+constexpr TNamedValue kEdges[] = {
+    {"ltRect", CellEdge::Rect},          {"ltLeft", CellEdge::Left},     {"ltTop", CellEdge::Top},
+    {"ltRight", CellEdge::Right},        {"ltBottom", CellEdge::Bottom}, {"ltSlash", CellEdge::Slash},
+    {"ltBackSlash", CellEdge::BackSlash}};
 
 template <size_t N>
 int32_t ValueOfName(const TNamedValue (&table)[N], std::string_view name, int32_t otherwise) {
@@ -122,9 +122,12 @@ void Repeat(const TCommandHoldPDObjectAttr& holder, const TDivideToCell& grid, c
             const std::function<void(const TRepeatPass& pass)>& pass) {
   const bool standing =
       repeat.ColStep == 0 && repeat.RowStep == 0 && repeat.ItemStep == 0 && repeat.PointStep.value_or(0) == 0;
-  for (TRepeatPass at{repeat.Col, repeat.Row, 1, 1};
-       at.Col < grid.ColCount() && at.Row < grid.RowCount() && at.Item <= holder.ItemCount() &&
-       (!repeat.PointStep || at.Point <= holder.PointCount());) {
+  TRepeatPass at{repeat.Col, repeat.Row, 1, 1};
+  const auto inBounds = [&] {
+    return at.Col < grid.ColCount() && at.Row < grid.RowCount() && at.Item <= holder.ItemCount() &&
+           (!repeat.PointStep || at.Point <= holder.PointCount());
+  };
+  while (inBounds()) {
     pass(at);
     if (standing) return;
     at.Col += repeat.ColStep;

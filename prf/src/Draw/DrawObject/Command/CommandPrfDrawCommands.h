@@ -150,7 +150,8 @@ public:
   void Execute(TCommandHoldPDObjectAttr& holder, TDivideToCell& grid, const rtl::TStringList& arguments) override;
 };
 
-// template, font, other template, other font, column, row and the four steps: the other template where the first is blank.
+// template, font, other template, other font, column, row and the four
+// steps: the other template where the first is blank.
 class TCommandPrfDrawContinueNullDataWithMoji final : public TCommandPrfDrawObject {
 public:
   bool IsName(std::string_view name) override { return name == "連続(任意文字あり)"; }
@@ -164,7 +165,8 @@ public:
   void Execute(TCommandHoldPDObjectAttr& holder, TDivideToCell& grid, const rtl::TStringList& arguments) override;
 };
 
-// test template, other template, other font, column, row and the four steps: the other template only where the test template is empty.
+// test template, other template, other font, column, row and the four
+// steps: the other template only where the test template is empty.
 class TCommandPrfDrawContinueNullDataOnlyMoji final : public TCommandPrfDrawObject {
 public:
   bool IsName(std::string_view name) override { return name == "連続(任意文字のみ)"; }

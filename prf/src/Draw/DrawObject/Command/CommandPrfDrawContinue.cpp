@@ -19,8 +19,8 @@ constexpr char kDrawData[] = "データ描画(Fontあり)";
 std::string Number(int64_t n) { return std::to_string(n); }
 
 // "データ描画(Fontあり)" with a template and a font for the pass.
-void DrawData(TCommandHoldPDObjectAttr& holder, TDivideToCell& grid, const TRepeatPass& at,
-              const std::string& text, const std::string& font) {
+void DrawData(TCommandHoldPDObjectAttr& holder, TDivideToCell& grid, const TRepeatPass& at, const std::string& text,
+              const std::string& font) {
   RunCommand(kDrawData, holder, grid, {Number(at.Col), Number(at.Row), text, font, Number(at.Item), Number(at.Point)});
 }
 
@@ -101,8 +101,7 @@ void TCommandPrfDrawContinueDatasWithKakko::Execute(TCommandHoldPDObjectAttr& ho
     InitFontCL(font);
     if (holder.Attribute) ReadFontCL(holder.Attribute->Fonts(), font, arguments[1]);
     ApplyInfoAlign(holder, font);
-    const std::string text =
-        ExpandTemplate(holder, arguments[0], ItemAt(holder, at.Item), PointAt(holder, at.Point));
+    const std::string text = ExpandTemplate(holder, arguments[0], ItemAt(holder, at.Item), PointAt(holder, at.Point));
     if (!text.empty()) DrawInBrackets(holder.Plugin, CellOf(grid, at), text, font);
   });
 }

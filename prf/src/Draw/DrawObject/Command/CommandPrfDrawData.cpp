@@ -8,8 +8,8 @@ namespace {
 
 // The template expanded for the item and the point positions of the
 // arguments at itemArgument and the one after it.
-std::string TextAt(const TCommandHoldPDObjectAttr& holder, const std::string& text,
-                   const rtl::TStringList& arguments, int itemArgument) {
+std::string TextAt(const TCommandHoldPDObjectAttr& holder, const std::string& text, const rtl::TStringList& arguments,
+                   int itemArgument) {
   const int32_t item = ItemAt(holder, LenientInt(arguments[itemArgument]));
   const int32_t point = PointAt(holder, LenientInt(arguments[itemArgument + 1]));
   return ExpandTemplate(holder, text, item, point);

@@ -38,8 +38,8 @@ void TCommandPrfDrawEllipse::Execute(TCommandHoldPDObjectAttr& holder, TDivideTo
   CheckArgCount(arguments, 6);
   const TDblBox cell = CellAt(grid, arguments);
   SetOutlinePen(holder.Plugin, ReadOutlinePen(arguments));
-  holder.Plugin.DrawCanvas->Ellipse(cell.X + cell.Width / 2, cell.Y + cell.Height / 2, cell.Width / 2,
-                                    cell.Height / 2, 0);
+  holder.Plugin.DrawCanvas->Ellipse(cell.X + cell.Width / 2, cell.Y + cell.Height / 2, cell.Width / 2, cell.Height / 2,
+                                    0);
 }
 
 // The arguments are not counted: any number of edges may follow the pen.
