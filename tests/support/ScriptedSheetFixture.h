@@ -11,8 +11,8 @@
 //   }
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "prf/src/Draw/DrawObject/ChildrenPrfDrawKeywords.h"
 #include "prf/src/Draw/DrawObject/Command/CommandPrfDrawCommands.h"
@@ -35,8 +35,8 @@ protected:
   // The page settings (CP932) of a first-sheet layout of three items by ten
   // survey points with the draw-object font "F" (10 points, aligned left at
   // the bottom) and the scripted object of ObjectLines, then more sections.
-  static std::string ObjectPage(std::initializer_list<std::string> properties,
-                                std::initializer_list<std::string> commands, const std::string& more = "") {
+  static std::string ObjectPage(const std::vector<std::string>& properties, const std::vector<std::string>& commands,
+                                const std::string& more = "") {
     return "[Page Attribute 0]\r\nSKmk.Count=3\r\nSkt.Count=10\r\n"
            "[DrawObject Font Attribute]\r\nF=$'10','0','','$00000000','11'\r\n"
            "[PDObject Attribute 0]\r\nVisible=True\r\n" +
@@ -45,8 +45,7 @@ protected:
   // The lines of one visible scripted object "表" of the type "描画コマンド"
   // with its properties ("key=value") and its command lines, switched on and
   // numbered from 0.
-  static std::string ObjectLines(std::initializer_list<std::string> properties,
-                                 std::initializer_list<std::string> commands) {
+  static std::string ObjectLines(const std::vector<std::string>& properties, const std::vector<std::string>& commands) {
     std::string lines = "描画コマンド.表.Visible=True\r\n";
     for (const std::string& property : properties) lines += "描画コマンド.表." + property + "\r\n";
     int n = 0;
