@@ -1,6 +1,7 @@
 #include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "lib/drawing/ExtCanvas.h"
