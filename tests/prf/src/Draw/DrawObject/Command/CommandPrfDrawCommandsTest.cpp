@@ -180,7 +180,9 @@ TEST_F(DrawingCommands, LineStylesAndPenModesByName) {
     const TSheetDrawing sheet = Draw({std::string("ライン,,0,,0,,1,,0,,") + c.Style + ",," + c.Mode + ",,ltTop"});
     const std::vector<gfx::Record> dashes = sheet.Of(gfx::RecordKind::Polyline);
     EXPECT_EQ(dashes.size(), c.Dashes) << c.Style;
-    if (!dashes.empty()) EXPECT_EQ(dashes[0].state.rop, c.Rop) << c.Mode;
+    if (!dashes.empty()) {
+      EXPECT_EQ(dashes[0].state.rop, c.Rop) << c.Mode;
+    }
   }
 }
 
