@@ -4,9 +4,9 @@
 // returns null.
 #include "plugins/LQN2100/Kokudo0.h"
 #include "prf/src/Attribute/SealService.h"
-#include "prf/src/Draw/DrawObject/ChildrenPrfDrawObject.h"
-#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
-#include "prf/src/Draw/DrawObject/ParentsPrfDrawObject.h"
+#include "prf/src/Draw/DrawObject/ChildrenPrfDrawKeywords.h"
+#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawCommands.h"
+#include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfLibrary.h"
 #include "prf/src/dialogs/GraphicINB.h"
@@ -20,9 +20,9 @@ namespace {
 // object.
 std::unique_ptr<TPrfExports> CreatePlugin() {
   GetPrfDrawObjectListForOneKmk();
-  GetParentsPrfDrawObjectList();
-  GetChildrenPrfDrawObjectList();
-  GetCommandPrfDrawObjectList();
+  GetParentsPrfDrawObjectList().Register<TParentsPrfAutoDrawCommand>();
+  RegisterChildrenPrfDrawObjects(GetChildrenPrfDrawObjectList());
+  RegisterCommandPrfDrawObjects(GetCommandPrfDrawObjectList());
   TGraphicINB::Register();
   SetSealService(std::make_unique<TSealMetafiles>());
   return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());

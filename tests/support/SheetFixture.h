@@ -20,8 +20,9 @@
 // FormInformation and the page settings text (CP932). The data set is JSON
 // in UTF-8 as the host reads it. Set PluginSettings (the plug-in settings
 // file) and Overlay (the page's overlay file, none when empty) before
-// LoadPage. Sheets are printed at 300 dpi with no print adjustment, so a
-// form unit (x, y) lands on the device pixel (30 x, 50 y).
+// LoadPage. Sheets are printed at 300 dpi with the default print adjustment
+// ("100 0 0", which lifts the form by one line), so a form unit (x, y) lands
+// on the device pixel (30 x, 50 (y - 1)).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,10 +1,13 @@
 // The host program printing the sample project's earthwork data set with
-// the plug-in and its shipped settings, as the README's main command does.
+// the plug-in and its shipped settings, as the README's main command does,
+// and with a settings folder of the tests whose one page is laid out by
+// scripted draw objects alone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/SamplePrint.h"
 
@@ -13,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A3 landscape and A4 landscape in points.
-constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28};
+constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28}, kA4Portrait{595.28, 841.89};
 
 class SamplePrint : public HostCommandTest {};
 
@@ -107,6 +110,30 @@ TEST_F(SamplePrint, TwoRunsWithASourceDateGiveTheSameFile) {
   const std::string info = Command("pdfinfo -isodates '" + dir_ / "run0.pdf" + "'");
   EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << info;
   EXPECT_NE(info.find("Title:           LQN2100 earthwork.json"), std::string::npos) << info;
+}
+
+// A request form with a project table, a table of survey points and a seal
+// box on A4 portrait.
+TEST_F(SamplePrint, EverySheetOfAScriptedPageCarriesTheProjectAndItsSurveyPoints) {
+  const std::string pdf = dir_ / "scripted.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SCRIPTED_SETTINGS, pdf, dir_, err), 0) << err;
+  EXPECT_EQ(err, "");
+  // One item by ten survey points a sheet: five items by thirty points.
+  ExpectSizes(PdfPageSizes(pdf), std::vector<PaperPt>(15, kA4Portrait));
+  const std::string first = PdfPageText(pdf, 1);
+  for (const char8_t* text : {u8"出来形確認表", u8"R8-0123-01", u8"国道１２３号東山地区改良工事", u8"基準高(▽)",
+                              u8"測点No.0", u8"12.504", u8"＋4", u8"単位：mm", u8"(±50)", u8"確認者"})
+    EXPECT_NE(first.find(Utf8(text)), std::string::npos) << Utf8(text);
+  // The point names down the first column, in order.
+  size_t at = 0;
+  for (const char* name : {"No.0", "No.0+10", "No.1", "No.1+10", "No.2", "No.2+10", "No.3", "No.3+10", "No.4",
+                           "No.4+10"}) {
+    at = first.find(Utf8(u8"測点") + name, at);
+    ASSERT_NE(at, std::string::npos) << name;
+    ++at;
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
 }  // namespace
