@@ -29,8 +29,11 @@ std::unique_ptr<TPrfExports> CreatePlugin() {
 }
 
 // Removes the temporary seal folder once the plug-in object is freed: it is
-// declared before the library object, so it goes after it.
+// declared before the library object, so it goes after it. It makes the seal
+// service's holder first, so that the holder goes after it whatever order the
+// library's other units start in.
 struct TSealFolderCleanup {
+  TSealFolderCleanup() { SealService(); }
   ~TSealFolderCleanup() { ClearSealTempFolder(); }
 };
 
