@@ -39,11 +39,12 @@
 #include "platform/rtl/Errors.h"
 #include "prf/src/NewPrfOrigin.h"
 #include "prf/src/PrfFrmOrigin.h"
+#include "tests/lib/drawing/CanvasFixture.h"
 #include "tests/support/PluginHost.h"
 
 // What one sheet drew.
 struct TSheetDrawing {
-  std::vector<rtl::gfx::Record> Records;  // every device call, in order
+  std::vector<rtl::gfx::Record> Records;  // every device call, in order, dashed lines cut into their dashes
   std::vector<TYekDll> Requests;          // every host data request, as answered, in order
 
   std::vector<rtl::gfx::Record> Of(rtl::gfx::RecordKind kind) const {
@@ -143,7 +144,7 @@ protected:
       throw;
     }
     plugin_->EndPage();
-    sheet.Records = device.Records();
+    sheet.Records = canvas_test::Cut(device.Records(), device.Caps());
     sheet.Requests = Requests();
     return sheet;
   }

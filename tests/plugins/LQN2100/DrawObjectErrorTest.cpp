@@ -43,7 +43,7 @@ TEST_F(DrawObjectError, ObjectsThatAreNotDrawnLetTheJobPrint) {
   }
 }
 
-// The data-table page with a scripted object of one command line.
+// Sections of a scripted object of one command line, for the data-table page.
 std::string ObjectWithCommand(const std::string& command) {
   return "[DrawObject Font Attribute]\r\nF=$'10','0','','$00000000','11'\r\n"
          "[PDObject Attribute 0]\r\nVisible=True\r\n描画コマンド.a.Visible=True\r\n"
@@ -63,7 +63,7 @@ TEST_F(DrawObjectError, ABadCommandLineEndsTheJobWithItsMessage) {
   };
   for (const auto& c : cases) {
     std::string err;
-    EXPECT_EQ(Print(ObjectWithCommand(c.Command), err), 1) << c.Command;
+    EXPECT_EQ(Print(shippedPage_ + ObjectWithCommand(c.Command), err), 1) << c.Command;
     EXPECT_EQ(err, Utf8(c.Message)) << c.Command;
     EXPECT_FALSE(Printed()) << c.Command;
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << c.Command;
@@ -72,7 +72,7 @@ TEST_F(DrawObjectError, ABadCommandLineEndsTheJobWithItsMessage) {
 
 TEST_F(DrawObjectError, ARepeatingCommandThatNeverStepsEndsAndTheJobPrints) {
   std::string err;
-  EXPECT_EQ(Print(ObjectWithCommand("連続,,$測点名$,,F,,0,,0,,0,,0,,0,,0"), err), 0) << err;
+  EXPECT_EQ(Print(shippedPage_ + ObjectWithCommand("連続,,$測点名$,,F,,0,,0,,0,,0,,0,,0"), err), 0) << err;
   EXPECT_EQ(err, "");
   EXPECT_TRUE(Printed());
 }
