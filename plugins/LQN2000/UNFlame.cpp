@@ -9,7 +9,6 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
 #include "plugins/LQN2000/ValueTexts.h"
-#include "prf/src/Draw/Data/YekStrctTools.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/UNSoukatsuTools.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
@@ -43,7 +42,7 @@ void FillValueStatistics(TFlame& column, TPrfOrigin& plugin, int c, int32_t diff
       plugin.GetDiffExtremeRaw(item, 1, points, differenceKind, YekSide::Lower),
       plugin.GetModeRaw(item, 1, points, modeKind)};
   for (int j = 0; j < kStatisticsRows; ++j)
-    column.Rows(j).SetValue(c, FormatValueText(MeasuredFromDifferenceText(plugin, item, designRaw, raws[j])));
+    column.Rows(j).SetValue(c, FormatValueText(MeasuredValueText(plugin, item, designRaw, raws[j])));
 }
 
 // The average, maximum, minimum and most frequent value of a value kind.

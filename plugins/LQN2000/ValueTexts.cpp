@@ -6,6 +6,7 @@
 #include "lib/foundation/ExtString.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
+#include "prf/src/Draw/Data/YekStrctTools.h"
 #include "prf/src/Lqn2000/DrawTitle.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/UNDrawLine.h"
@@ -62,6 +63,11 @@ std::string ConditionKikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t c
                            plugin.GetConditionKikakuRaw(item, condition, kind, YekSide::Lower),
                            plugin.GetConditionKikakuRaw(item, condition, kind, YekSide::Upper)};
   return DesignOverSideText(plugin, item, texts, side);
+}
+
+std::string MeasuredValueText(TPrfOrigin& plugin, int32_t item, std::string_view designRaw,
+                              std::string_view differenceRaw) {
+  return MeasuredFromDifferenceText(plugin, item, designRaw, differenceRaw);
 }
 
 void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text) {

@@ -30,6 +30,12 @@ std::string KikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t point, int
 std::string ConditionKikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t condition, int32_t side,
                                      int32_t kind);
 
+// The measured value that a difference gives on top of a design value (raw
+// number texts), formatted as the item's values (MeasuredFromDifferenceText);
+// empty when either is blank.
+std::string MeasuredValueText(TPrfOrigin& plugin, int32_t item, std::string_view designRaw,
+                              std::string_view differenceRaw);
+
 // The value kinds SetValueColour knows.
 namespace ValueColourKind {
 inline constexpr int32_t Design = 0;
