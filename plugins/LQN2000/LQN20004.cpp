@@ -51,12 +51,6 @@ private:
   double size_;
 };
 
-void TextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text) {
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  TDblPoint size;
-  canvas.TextOut(values, text, size);
-}
-
 void DrawCaption(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {
   caption.Text = std::move(text);
   const double values[] = {x, y, width, static_cast<double>(flags)};
@@ -249,7 +243,7 @@ void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {
     Plugin->ResetCanvas();
     DrawCaption(DiffCap, *text, x + 3, y, w - 0.25, kRightCentred);
     Plugin->ResetCanvas();
-    TextAt(canvas, x + 0.25, y, 2.5, kLeftCentred, label);
+    DrawTextAt(canvas, x + 0.25, y, 2.5, kLeftCentred, label);
     y += r;
   }
 }
@@ -281,7 +275,7 @@ void TLQN20004::DrawBlockFrame(TColFlame& block) {
       const double width = column.ColumnWidths[static_cast<size_t>(c)];
       if (width <= 0) continue;
       const double x = column.ColumnLeft(c);
-      TextAt(canvas, x + 1, titleTop + pitch / 2, width - 2, kSpreadCentred,
+      DrawTextAt(canvas, x + 1, titleTop + pitch / 2, width - 2, kSpreadCentred,
              column.ColumnTitles[static_cast<size_t>(c)]);
       canvas.Line(x + width, titleTop, x + width, block.End());
     }
@@ -295,7 +289,7 @@ void TLQN20004::DrawBlockFrame(TColFlame& block) {
   double y = block.Start();
   for (size_t i = 0; i < bands.size(); ++i) {
     const auto& [height, title] = bands[i];
-    TextAt(canvas, left + 0.5, y + height / 2, 9, kSpreadCentred, title);
+    DrawTextAt(canvas, left + 0.5, y + height / 2, 9, kSpreadCentred, title);
     y += height;
     if (i + 1 < bands.size()) canvas.Line(left, y, right, y);
   }

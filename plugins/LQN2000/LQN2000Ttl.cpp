@@ -6,6 +6,7 @@
 #include "plugins/LQN2000/LQN20000.h"
 #include "plugins/LQN2000/SealChoice.h"
 #include "plugins/LQN2000/UNDrawInk.h"
+#include "plugins/LQN2000/ValueTexts.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ constexpr uint8_t kPenCopy = 4;
 
 TTtlPos ReadPos(const TExtStringList& section, const std::string& name) {
   return {section.ReadFloat(name + ".X", 0), section.ReadFloat(name + ".Y", 0), section.ReadFloat(name + ".W", 0)};
-}
-
-void TextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text) {
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  TDblPoint size;
-  canvas.TextOut(values, text, size);
 }
 
 // A caption at a header position: its bottom 0.06 above the line.
@@ -101,10 +96,10 @@ void TLQN2000Ttl::DrawSheet(int32_t) {
   canvas.SetFontSize(12);
   canvas.SetTextColor(kRed, kNoColor);
   canvas.SetFontWeight(kBold);
-  TextAt(canvas, SCmtPos.X, SCmtPos.Y - 0.5, SCmtPos.W, kLeftCentred, SCmt0);
-  TextAt(canvas, SCmtPos.X, SCmtPos.Y + 0.5, SCmtPos.W, kLeftCentred, SCmt1);
+  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y - 0.5, SCmtPos.W, kLeftCentred, SCmt0);
+  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y + 0.5, SCmtPos.W, kLeftCentred, SCmt1);
   Plugin->ResetCanvas();
-  TextAt(canvas, YosiPos.X, YosiPos.Y, YosiPos.W, kLeftCentred, YosiNo);
+  DrawTextAt(canvas, YosiPos.X, YosiPos.Y, YosiPos.W, kLeftCentred, YosiNo);
   if (printKoj_) {
     CaptionAt(Kou2, KojPos);
     CaptionAt(Kou1, KojPos, Kou2.Text.empty() ? 0 : Kou2.Size / 12);
@@ -132,7 +127,7 @@ void TLQN2000Ttl::DrawPersonBox(const TTtlPos& pos, const std::string& caption, 
   canvas.SetPen(0, 1, kDashSolid, kPenCopy);
   canvas.SetBrush(kNoColor, kClearBrush);
   canvas.Line(pos.X - 10, pos.Y, pos.X + pos.W + 1 + (mark ? 2 : 0), pos.Y);
-  TextAt(canvas, pos.X - 9, pos.Y - 0.06, 8, kSpread, caption);
+  DrawTextAt(canvas, pos.X - 9, pos.Y - 0.06, 8, kSpread, caption);
   // The mark's place: where the longer underline leaves room for it, with
   // or without the mark itself.
   const double xm = pos.X + pos.W + 1;
@@ -140,9 +135,9 @@ void TLQN2000Ttl::DrawPersonBox(const TTtlPos& pos, const std::string& caption, 
     if (StsInCr) {
       canvas.CircleByDiameter(xm + 0.4, pos.Y - 0.71, xm + 1.6, pos.Y - 0.26);
       canvas.SetFontSize(8);
-      TextAt(canvas, xm, pos.Y - 0.5, 2, kCentred, "印");
+      DrawTextAt(canvas, xm, pos.Y - 0.5, 2, kCentred, "印");
     } else {
-      TextAt(canvas, xm, pos.Y - 0.06, 2, kCentredBottom, "印");
+      DrawTextAt(canvas, xm, pos.Y - 0.06, 2, kCentredBottom, "印");
     }
   }
   if (eSeal) {

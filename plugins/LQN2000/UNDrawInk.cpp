@@ -7,6 +7,7 @@
 #include "lib/foundation/ExtStringList.h"
 #include "platform/rtl/Errors.h"
 #include "plugins/LQN2000/SealChoice.h"
+#include "plugins/LQN2000/ValueTexts.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/Lqn2000/DrawTitle.h"
 #include "prf/src/PrfOrigin.h"
@@ -37,12 +38,6 @@ int32_t SetSealFont(TPrfOrigin& plugin, std::span<const lqn2000::TDrawTitle* con
   canvas.SetFontName(font ? font->FontName : plugin.TitleFontName);
   canvas.SetFontSize(font ? font->Size : kNullFontSize);
   return font ? font->Align : kCentred;
-}
-
-void TextAt(TPrfOrigin& plugin, double x, double y, double width, int32_t flags, const std::string& text) {
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  TDblPoint size;
-  plugin.DrawCanvas->TextOut(values, text, size);
 }
 
 }  // namespace
@@ -93,16 +88,16 @@ void DrawSealColumn(TPrfOrigin& plugin, const TSealColumnSettings& settings, std
     double lineY = y + titleH / 2;
     if (settings.TitleLine2 && !lines[1].empty()) {
       if (!lines[0].empty()) {
-        TextAt(plugin, l + 0.25, y + titleH * 3 / 4, w - 0.5, titleFlags, lines[1]);
+        DrawTextAt(canvas, l + 0.25, y + titleH * 3 / 4, w - 0.5, titleFlags, lines[1]);
         lineY = y + titleH / 4;
       } else {
-        TextAt(plugin, l + 0.25, lineY, w - 0.5, titleFlags, lines[1]);
+        DrawTextAt(canvas, l + 0.25, lineY, w - 0.5, titleFlags, lines[1]);
       }
     }
-    TextAt(plugin, l + 0.25, lineY, w - 0.5, titleFlags, lines[0]);
+    DrawTextAt(canvas, l + 0.25, lineY, w - 0.5, titleFlags, lines[0]);
     if (settings.BodyText) {
       const int32_t bodyFlags = SetSealFont(plugin, fonts, 1) | kVerticalCentre;
-      TextAt(plugin, l + 0.25, y + (bottom - y + titleH) / 2, w - 0.5, bodyFlags, lines[2]);
+      DrawTextAt(canvas, l + 0.25, y + (bottom - y + titleH) / 2, w - 0.5, bodyFlags, lines[2]);
     }
     if (settings.EInkOn) DrawSealMetafile(plugin, settings.Seals[static_cast<size_t>(k)], l, y + titleH, l + w, bottom);
   }

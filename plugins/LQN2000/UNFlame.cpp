@@ -270,9 +270,7 @@ void DrawConditionTexts(TFlame& column, TPrfOrigin& plugin, int32_t kind, double
   }
   for (const auto& [heading, limit] : lines) {
     if (anyText) {
-      const double values[] = {x, y, width, 0x21};
-      TDblPoint size;
-      canvas.TextOut(values, heading + CentrePad(limit, longest), size);
+      DrawTextAt(canvas, x, y, width, 0x21, heading + CentrePad(limit, longest));
     } else {
       DrawBlankMark(plugin, blank, blankMode, x, y, width, 0x21, y);
     }

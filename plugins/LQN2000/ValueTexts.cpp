@@ -76,6 +76,12 @@ void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text) {
   plugin.DrawCanvas->SetTextColor(plugin.TitleColor(kValueColourNames[kind][sign]), kNoColor);
 }
 
+void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text) {
+  const double values[] = {x, y, width, static_cast<double>(flags)};
+  TDblPoint size;
+  canvas.TextOut(values, text, size);
+}
+
 void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, double x, double y, double width,
                    int32_t flags, double lineY) {
   TExtCanvas& canvas = *plugin.DrawCanvas;
@@ -83,9 +89,7 @@ void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, d
     canvas.SetPen(0, 1, kDashSolid, 4);
     canvas.Line(x + 1.5, lineY, x + width - 1.5, lineY);
   } else if (mode == 2) {
-    const double values[] = {x, y, width, static_cast<double>(flags)};
-    TDblPoint size;
-    canvas.TextOut(values, blank, size);
+    DrawTextAt(canvas, x, y, width, flags, blank);
   }
 }
 

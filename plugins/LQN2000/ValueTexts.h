@@ -11,6 +11,7 @@
 
 #include "prf/src/PrtParts/YekDrawTools.h"
 
+class TExtCanvas;
 class TPrfOrigin;
 namespace lqn2000 {
 class TDrawTitle;
@@ -49,6 +50,10 @@ inline constexpr int32_t InspectionDifference = 4;  // inspection value less des
 // of the kind's title text; a difference's by the sign of its text ("－"
 // negative, "＋" positive, else the sign of its number).
 void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text);
+
+// The text on the canvas at x, y in a box of the width (none when 0), by
+// the canvas text flags.
+void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text);
 
 // Marks an empty cell by the blank mode: 1 a black line from x + 1.5 to
 // x + width - 1.5 at lineY, 2 the blank text in the box (x, y, width, flags);

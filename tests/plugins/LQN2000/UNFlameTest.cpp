@@ -4,7 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Recording.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/PrtParts/JknTexts.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
@@ -193,6 +196,47 @@ TEST_F(UNFlame, SummaryRowsHoldTheDifferenceStatisticsAndTheCount) {
   FillSummaryRows(*empty, *plugin_, 0, true);
   EXPECT_EQ(empty->CountText, "");
   EXPECT_EQ(empty->Count(), 0);
+}
+
+// The condition texts of item 3 (below 5: ±5, from 5: ±8) drawn by the
+// flags; the lines from the last condition up.
+TEST_F(UNFlame, ConditionTextsFollowTheFlagsAndMarkEmptyLinesByTheBlankMode) {
+  lqn2000::TJknAllKmk list;
+  list.Build(*plugin_, {.Flags = 2, .PlusMinus = 1});
+  const auto texts = [&](const lqn2000::TJknOneKmk& conditions, int32_t flags, int32_t blankMode) {
+    auto column = Column(3);
+    column->SetLeft(24);
+    column->SetWidth(27);
+    column->Conditions.Assign(conditions);
+    rtl::gfx::TRecordingDevice screen(rtl::gfx::ScreenCaps(2000, 2000, 96));
+    rtl::gfx::TDeviceContext dc(screen);
+    plugin_->DrawCanvas->BeginDraw(dc);
+    plugin_->DrawCanvas->SetUnit(1);
+    plugin_->ResetCanvas();
+    DrawConditionTexts(*column, *plugin_, 1, 20, 1, flags, blankMode, "", "－");
+    plugin_->DrawCanvas->EndDraw();
+    std::vector<std::string> lines;
+    for (const rtl::gfx::Record& r : screen.Records())
+      if (r.kind == rtl::gfx::RecordKind::Text) lines.push_back(r.run.text);
+    return lines;
+  };
+  const auto endsWith = [](const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
+  const lqn2000::TJknOneKmk& item = list.GetKmk(2);
+  std::vector<std::string> lines = texts(item, 0x11, 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(endsWith(lines[0], "±8")) << lines[0];
+  EXPECT_TRUE(endsWith(lines[1], "±5")) << lines[1];
+  EXPECT_NE(lines[0].find("5"), std::string::npos);  // the heading: the design-value range
+  lines = texts(item, 0x41, 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(endsWith(lines[0], " －8 ～ ＋8 ")) << lines[0];
+  EXPECT_EQ(texts(lqn2000::TJknOneKmk(), 0x11, 2), std::vector<std::string>{"－"});
+  EXPECT_TRUE(texts(lqn2000::TJknOneKmk(), 0x11, 0).empty());
+  lqn2000::TJknOneKmk blank;
+  blank.GetJkn(1);
+  EXPECT_EQ(texts(blank, 0x11, 2), (std::vector<std::string>{"－", "－"}));
 }
 
 }  // namespace
