@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "lib/drawing/DrawTools.h"
@@ -393,7 +394,9 @@ void THistgram::DrawMeanLine() {
   if (count == 0) return;
   const TOptions& o = options_;
   const double mean = RoundToDigits(decimals_ + o.Keta, sum / count);
-  const double x = ValueX(mean);
+  const std::optional<double> placed = ValueX(mean);
+  if (!placed) return;
+  const double x = *placed;
   ApplyPen(meanFont_);
   VerticalLine(x);
   TFontCL font = meanFont_;
@@ -438,10 +441,10 @@ void THistgram::DrawFreeLines() {
         double value = 0;
         std::string label;
         TUNDrawLine::GetNiniLineText(*plugin_, percent, first, raws[side], raws[1 - side], value, label);
-        if (label.empty() || !HasClassWidth()) continue;
-        const double x = ValueX(value);
-        VerticalLine(x);
-        if (options_.OptMojFlg) DrawRowLabel(x, static_cast<int>(row), rtl::Trim(label), font);
+        const std::optional<double> x = ValueX(value);
+        if (label.empty() || !x) continue;
+        VerticalLine(*x);
+        if (options_.OptMojFlg) DrawRowLabel(*x, static_cast<int>(row), rtl::Trim(label), font);
       }
     }
   }
@@ -458,20 +461,19 @@ void THistgram::DrawLimitLines() {
       const std::string raw = KikakuText(items_[0], kind, side, true);
       if (raw.empty()) continue;
       const double value = TKstring::StrToFloatEx(raw);
-      const bool placed = HasClassWidth();
-      const double x = placed ? ValueX(value) : 0;
-      if (placed) {
+      const std::optional<double> x = ValueX(value);
+      if (x) {
         ApplyPen(font);
-        VerticalLine(x);
+        VerticalLine(*x);
         if (o.KikYajirusi) {
           const double y = yM_ - 1.5, head = side == YekSide::Lower ? 3.5 : -3.5;
-          DrawArrowLine(Canvas(), PrintColor(*plugin_, font.Color), 1, x, y, x + head, y, 1.0, 30);
+          DrawArrowLine(Canvas(), PrintColor(*plugin_, font.Color), 1, *x, y, *x + head, y, 1.0, 30);
         }
       }
       ApplyFont(font);
       if (o.KikTitle) throw rtl::Exception(kNoKikakuTitle);
-      if (placed && o.KikMem)
-        DrawRowLabel(x, static_cast<int>(row), Signed(WideText(value, o.KikKetaUp ? o.Keta : 0, fmtValue_)), font);
+      if (x && o.KikMem)
+        DrawRowLabel(*x, static_cast<int>(row), Signed(WideText(value, o.KikKetaUp ? o.Keta : 0, fmtValue_)), font);
       plugin_->ResetCanvas();
     }
   }
@@ -491,7 +493,12 @@ TExtCanvas& THistgram::Canvas() const { return *plugin_->DrawCanvas; }
 
 bool THistgram::HasClassWidth() const { return std::isfinite(classWidth_) && classWidth_ > 0; }
 
-double THistgram::ValueX(double value) const { return cx_ + value * pitch_ / classWidth_; }
+std::optional<double> THistgram::ValueX(double value) const {
+  if (!HasClassWidth()) return std::nullopt;
+  const double x = cx_ + value * pitch_ / classWidth_;
+  if (!std::isfinite(x)) return std::nullopt;
+  return x;
+}
 
 void THistgram::VerticalLine(double x) const { Canvas().Line(x, yT_, x, yB_); }
 

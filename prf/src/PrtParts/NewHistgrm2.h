@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -111,7 +112,9 @@ private:
 
   // The host gave a class width that places values: positive and finite.
   bool HasClassWidth() const;
-  double ValueX(double value) const;
+  // The column of a value; none without a class width or when it lies
+  // beyond any number.
+  std::optional<double> ValueX(double value) const;
   void VerticalLine(double x) const;
   // Tolerance kinds (0 to 2) in their drawing order, shown ones only.
   std::vector<int> DrawnKinds() const;
