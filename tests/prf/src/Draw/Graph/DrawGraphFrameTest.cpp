@@ -38,7 +38,7 @@ TEST_F(DrawGraphFrame, TheFrameDrawersKeepTheChartsTheirFramesAnnounceAtEveryLoa
     EXPECT_NE(Histogram().Histogram(), nullptr);
     Plugin().LoadSettings();
   }
-  // No chart has a drawer of its own here: the sheet stays blank.
+  // The charts have no drawer of their own or are hidden: the sheet stays blank.
   EXPECT_TRUE(DrawSheet(0).Records.empty());
 }
 
