@@ -374,9 +374,11 @@ TEST_F(Histogram, BrushStylesOutsideTheTableFillSolid) {
     Answers().ClassWidth = 10;
     const TSheetDrawing sheet = DrawSheet(0);
     ASSERT_EQ(Bars(sheet), 1u);
-    for (const Record& r : sheet.Of(RecordKind::Polygon))
-      if (Bounds(r).Width() > 4)
+    for (const Record& r : sheet.Of(RecordKind::Polygon)) {
+      if (Bounds(r).Width() > 4) {
         EXPECT_EQ(r.ToString().find("brush=$00C0C0C0/solid") != std::string::npos, c.Solid) << c.BrushStyle;
+      }
+    }
   }
 }
 
