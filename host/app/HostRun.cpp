@@ -13,6 +13,7 @@
 #include "host/app/HostFolder.h"
 #include "host/app/HostRegistry.h"
 #include "host/app/Installation.h"
+#include "host/app/PaperCaps.h"
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
 #include "host/data/DataSetLoader.h"
@@ -47,6 +48,17 @@ std::unique_ptr<SheetOutput> OpenOutput(const HostOptions& o, const std::string&
   if (ec || ::access(o.pngFolder.c_str(), W_OK) != 0)
     throw InputError{"cannot write into " + o.pngFolder + ": " + (ec ? ec.message() : std::strerror(errno))};
   return PngOutput(o.pngFolder, code, o.dpi, files);
+}
+
+// Refuses a resolution at which the picture of a chosen sheet cannot be made.
+void CheckPictureSizes(const std::vector<SheetToPrint>& sheets, int dpi) {
+  for (const SheetToPrint& s : sheets) {
+    const int finest = MaxPictureDpi(s.paper);
+    if (dpi > finest)
+      throw InputError{"--dpi " + std::to_string(dpi) + " is too fine for the paper of page " + std::to_string(s.page) +
+                       ": a picture has at most " + std::to_string(rtl::gfx::TCairoDevice::kMaxPictureSide) +
+                       " pixels a side, so at most " + std::to_string(finest) + " pixels per inch"};
+  }
 }
 
 // Hands over the host's data functions, opens the data set, applies the
@@ -97,6 +109,7 @@ void PrintJob(const HostOptions& o, std::FILE* err) {
       OpenPlugin(prf, data.dataSet);
       std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
       if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
+      if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
       Progress progress(static_cast<int>(sheets.size()), err);
       PrintSheets(prf, sheets, *output, progress);
     });

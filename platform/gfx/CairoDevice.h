@@ -11,6 +11,9 @@ namespace rtl::gfx {
 
 class TCairoDevice : public TDevice {
 public:
+  // The longest side of a picture, in pixels, that cairo can make.
+  static constexpr int kMaxPictureSide = 32767;
+
   // A PDF file: one page per StartPage / EndPage, vector drawing, fonts
   // embedded as subsets. The file is complete after Finish (or destruction).
   static std::unique_ptr<TCairoDevice> Pdf(const std::string& path, const DeviceCaps& caps);

@@ -28,6 +28,7 @@ struct Outcome {
 };
 
 constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
+constexpr unsigned kTimeLimitSeconds = 120;
 
 class HostProgram : public ::testing::Test {
 protected:
@@ -59,6 +60,7 @@ protected:
       // Leak checking stays on in sanitizer builds, without its summary of suppressions.
       const char* lsan = getenv("LSAN_OPTIONS");
       setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":print_suppressions=0").c_str(), 1);
+      alarm(kTimeLimitSeconds);  // a job that runs away is ended, and fails its test
       std::vector<char*> argv{const_cast<char*>(LQN_HOST_PROGRAM)};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
@@ -134,6 +136,18 @@ TEST_F(HostProgram, PrintsTheChosenPagesAndSheets) {
   }
 }
 
+TEST_F(HostProgram, RangesUpToTheLargestNumberAreClippedToWhatExists) {
+  const std::string pdf = dir_ / "out/all.pdf";
+  Outcome r = Print({"--pages", "1-2147483647", "--sheets", "2-2147483647", "-o", pdf});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectSizes(PdfPageSizes(pdf), {kA4Portrait});
+  EXPECT_NE(Command("pdftotext '" + pdf + "' -").find("page 1 sheet 2"), std::string::npos);
+
+  Outcome beyond = Print({"--pages", "1,2147483647", "-o", pdf});
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_EQ(beyond.err, "lqnhost: there is no page 2147483647: the plug-in has 2 page(s)\n");
+}
+
 TEST_F(HostProgram, WritesOnePngPictureOfThePaperPerSheet) {
   Outcome r = Print({"--png", dir_ / "out/pics", "--dpi", "50"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -199,6 +213,9 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
       {{"-o", dir_ / "out/taken.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/taken.pdf")},
       {{"-o", dir_ / "out/no/x.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/no/x.pdf")},
       {{"--png", dir_ / "notalib.so", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write into " + (dir_ / "notalib.so")},
+      // Page 1 is A4, which takes 2400 pixels per inch; page 2 A3, 420 mm long.
+      {{"--png", dir_ / "out", "--dpi", "2400", "--settings", settings, LQN_TEST_PRF, DataSet()},
+       "--dpi 2400 is too fine for the paper of page 2: a picture has at most 32767 pixels a side, so at most 1981 pixels per inch"},
   };
   for (const Case& c : cases) {
     Outcome r = Run(c.args);
