@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,7 +41,22 @@ std::string PendingFiles::Add(const std::string& target) {
   return temp;
 }
 
+namespace {
+
+// Flushes what was written to the file at path to the disk: a write the
+// disk could not take (a full disk) shows here at the latest.
+void FlushToDisk(const std::string& path, const std::string& target) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail(target, errno);
+  int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (error != 0) Fail(target, error);
+}
+
+}  // namespace
+
 void PendingFiles::Commit() {
+  for (const auto& [temp, target] : files_) FlushToDisk(temp, target);
   while (!files_.empty()) {
     const auto& [temp, target] = files_.back();
     if (std::rename(temp.c_str(), target.c_str()) != 0) Fail(target, errno);

@@ -4,9 +4,16 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/gfx/CairoText.h"
 #include "platform/rtl/Errors.h"
@@ -94,11 +101,54 @@ uint32_t Mix(RasterOp op, uint32_t p, uint32_t d) {
   return p;
 }
 
+// The file a surface writes, through the surface's stream function, so that
+// every failed write (a full disk) is seen.
+class FileSink {
+public:
+  explicit FileSink(const std::string& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+    if (fd_ < 0) throw EInOutError(std::strerror(errno));
+  }
+  ~FileSink() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+    auto* sink = static_cast<FileSink*>(closure);
+    while (length > 0 && sink->error_ == 0) {
+      ssize_t n = ::write(sink->fd_, data, length);
+      if (n < 0 && errno != EINTR) sink->error_ = errno;
+      if (n <= 0) continue;
+      data += n;
+      length -= static_cast<unsigned>(n);
+    }
+    return sink->error_ == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  }
+
+  // Throws EInOutError with the cause of the first failed write, or with
+  // the surface's own fault when its status is not a success.
+  void Check(cairo_status_t status) const {
+    if (error_ != 0) throw EInOutError(std::strerror(error_));
+    if (status != CAIRO_STATUS_SUCCESS) throw EInOutError(cairo_status_to_string(status));
+  }
+  // Closes the file, then checks as above.
+  void Close(cairo_status_t status) {
+    if (::close(std::exchange(fd_, -1)) != 0 && error_ == 0) error_ = errno;
+    Check(status);
+  }
+
+private:
+  int fd_;
+  int error_ = 0;
+};
+
 }  // namespace
 
 struct TCairoDevice::Impl {
   Kind kind;
   DeviceCaps caps;
+  std::unique_ptr<FileSink> file;  // PDF and SVG
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool finished = false;
@@ -238,8 +288,10 @@ std::unique_ptr<TCairoDevice> TCairoDevice::Pdf(const std::string& path, const D
   auto impl = std::make_unique<Impl>();
   impl->kind = Kind::Pdf;
   impl->caps = caps;
-  impl->surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
-                                           caps.physicalHeight * 72.0 / caps.logPixelsY);
+  impl->file = std::make_unique<FileSink>(path);
+  impl->surface = cairo_pdf_surface_create_for_stream(FileSink::Write, impl->file.get(),
+                                                      caps.physicalWidth * 72.0 / caps.logPixelsX,
+                                                      caps.physicalHeight * 72.0 / caps.logPixelsY);
   return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
 }
 
@@ -247,8 +299,10 @@ std::unique_ptr<TCairoDevice> TCairoDevice::Svg(const std::string& path, const D
   auto impl = std::make_unique<Impl>();
   impl->kind = Kind::Svg;
   impl->caps = caps;
-  impl->surface = cairo_svg_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
-                                           caps.physicalHeight * 72.0 / caps.logPixelsY);
+  impl->file = std::make_unique<FileSink>(path);
+  impl->surface = cairo_svg_surface_create_for_stream(FileSink::Write, impl->file.get(),
+                                                      caps.physicalWidth * 72.0 / caps.logPixelsX,
+                                                      caps.physicalHeight * 72.0 / caps.logPixelsY);
   return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
 }
 
@@ -272,6 +326,7 @@ void TCairoDevice::Finish() {
   if (impl_->finished) return;
   cairo_surface_finish(impl_->surface);
   impl_->finished = true;
+  if (impl_->file) impl_->file->Close(cairo_surface_status(impl_->surface));
 }
 
 DeviceCaps TCairoDevice::Caps() const { return impl_->caps; }
@@ -299,6 +354,7 @@ void TCairoDevice::EndPage() {
   if (impl_->kind != Kind::Pdf || impl_->finished) return;
   cairo_show_page(impl_->cr);
   impl_->paperPending = true;
+  impl_->file->Check(cairo_surface_status(impl_->surface));
 }
 
 Bitmap TCairoDevice::Pixels() const {
@@ -320,8 +376,9 @@ Bitmap TCairoDevice::Pixels() const {
 
 void TCairoDevice::WritePng(const std::string& path) const {
   impl_->Paper();
-  if (impl_->kind != Kind::Image || cairo_surface_write_to_png(impl_->surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw EInOutError("画像ファイルを書き込めません。");
+  if (impl_->kind != Kind::Image) throw EInOutError("画像ファイルを書き込めません。");
+  FileSink file(path);
+  file.Close(cairo_surface_write_to_png_stream(impl_->surface, FileSink::Write, &file));
 }
 
 // A one-pixel line lights its first pixel and stops before its last one:

@@ -16,6 +16,8 @@ public:
 
   // A PDF file: one page per StartPage / EndPage, vector drawing, fonts
   // embedded as subsets. The file is complete after Finish (or destruction).
+  // A file that cannot be created or written (a full disk) makes the
+  // factory, EndPage or Finish throw EInOutError with the cause.
   static std::unique_ptr<TCairoDevice> Pdf(const std::string& path, const DeviceCaps& caps);
   // An SVG file of one page.
   static std::unique_ptr<TCairoDevice> Svg(const std::string& path, const DeviceCaps& caps);
@@ -29,11 +31,13 @@ public:
   // starts (call it between EndPage and the next drawing), a picture is
   // made anew at the new size. SVG files keep their size.
   void SetCaps(const DeviceCaps& caps);
-  // Ends the file; later drawing is ignored.
+  // Ends and closes the file; later drawing is ignored. Throws EInOutError
+  // with the cause when the file could not be written whole.
   void Finish();
   // The picture (image devices; an empty bitmap for the others).
   Bitmap Pixels() const;
-  // Writes the picture as PNG; throws EInOutError on failure.
+  // Writes the picture as PNG; throws EInOutError with the cause when the
+  // file cannot be written whole.
   void WritePng(const std::string& path) const;
 
   DeviceCaps Caps() const override;

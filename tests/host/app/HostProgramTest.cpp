@@ -52,7 +52,9 @@ protected:
   }
 
   // Runs the host program with the arguments, its standard output and error captured.
-  Outcome Run(const std::vector<std::string>& args) {
+  Outcome Run(const std::vector<std::string>& args) { return Exec(LQN_HOST_PROGRAM, args); }
+  // Runs a program (found on the PATH) with the arguments, its standard output and error captured.
+  Outcome Exec(const std::string& program, const std::vector<std::string>& args) {
     pid_t pid = fork();
     if (pid == 0) {
       dup2(open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
@@ -61,10 +63,10 @@ protected:
       const char* lsan = getenv("LSAN_OPTIONS");
       setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":print_suppressions=0").c_str(), 1);
       alarm(kTimeLimitSeconds);  // a job that runs away is ended, and fails its test
-      std::vector<char*> argv{const_cast<char*>(LQN_HOST_PROGRAM)};
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      execv(LQN_HOST_PROGRAM, argv.data());
+      execvp(program.c_str(), argv.data());
       _exit(127);
     }
     int status = 0;
@@ -237,6 +239,43 @@ TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
     EXPECT_EQ(r.err, Utf8(u8"lqnhost: 描画できません。\n"));
   }
   EXPECT_TRUE(Listing("out").empty());
+}
+
+// The output goes to a file system that is full: a tmpfs of its own, in a
+// mount namespace of the job's (skipped where none can be made).
+TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
+  if (Exec("unshare", {"--user", "--map-root-user", "--mount", "true"}).status != 0)
+    GTEST_SKIP() << "no mount namespace for a small file system";
+  // Mounts a full disk at $1 holding an old forms.pdf, runs the rest of the
+  // arguments, then shows the old file and what the disk holds.
+  const std::string script = R"(
+    disk=$1; shift
+    mount -t tmpfs -o size=64k tmpfs "$disk" || exit 99
+    printf old > "$disk/forms.pdf"
+    cat /dev/zero > "$disk/filler" 2>/dev/null
+    "$@"; status=$?
+    cat "$disk/forms.pdf"; ls -A "$disk"
+    exit $status)";
+  dir_.MakeDir("disk");
+  const std::string disk = dir_ / "disk";
+  struct Case {
+    std::vector<std::string> output;
+    std::string file;
+  };
+  const Case cases[] = {
+      {{"-o", disk + "/forms.pdf"}, disk + "/forms.pdf"},
+      {{"--png", disk}, disk + "/TestPrf-p1-s1.png"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
+                                  LQN_HOST_PROGRAM, "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()};
+    args.insert(args.end() - 2, c.output.begin(), c.output.end());
+    Outcome r = Exec("unshare", args);
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.err, "lqnhost: cannot write " + c.file + ": No space left on device\n");
+    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n") << c.file;
+    EXPECT_TRUE(Listing("tmp").empty()) << c.file;
+  }
 }
 
 TEST_F(HostProgram, UsageErrorsHelpAndVersion) {

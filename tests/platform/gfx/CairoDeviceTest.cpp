@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
+#include "platform/rtl/Errors.h"
 
 namespace rtl::gfx {
 namespace {
@@ -256,6 +258,41 @@ TEST(CairoPdf, PagesTakeThePaperSetBeforeThem) {
   ASSERT_TRUE(info);
   EXPECT_NE(info->find("Page    1 size:  595.32 x 841.92"), std::string::npos) << *info;
   EXPECT_NE(info->find("Page    2 size:  1190.52 x 841.92"), std::string::npos) << *info;
+}
+
+// A device whose writes fail: /dev/full answers every write with "no space".
+TEST(CairoFiles, AFullDiskIsReportedWithItsCause) {
+  auto expectFull = [](const char* kind, const std::function<void()>& write) {
+    try {
+      write();
+      ADD_FAILURE() << kind << ": no error";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message, "No space left on device") << kind;
+    }
+  };
+  auto drawPages = [](TCairoDevice& device) {
+    TDeviceContext dc(device);
+    for (int page = 0; page < 3; ++page) {
+      dc.StartPage();
+      DrawPage(dc);
+      dc.EndPage();
+    }
+    device.Finish();
+  };
+  expectFull("PDF", [&] { drawPages(*TCairoDevice::Pdf("/dev/full", PrinterCaps(Paper::A4, false))); });
+  expectFull("SVG", [&] { drawPages(*TCairoDevice::Svg("/dev/full", ScreenCaps(800, 600))); });
+  expectFull("PNG", [&] {
+    auto device = TCairoDevice::Image(ScreenCaps(200, 100));
+    TDeviceContext dc(*device);
+    DrawPage(dc);
+    device->WritePng("/dev/full");
+  });
+}
+
+TEST(CairoFiles, AFileThatCannotBeCreatedIsReported) {
+  EXPECT_THROW(TCairoDevice::Pdf("/nonexistent/folder/a.pdf", PrinterCaps(Paper::A4, false)), EInOutError);
+  auto device = TCairoDevice::Image(ScreenCaps(20, 10));
+  EXPECT_THROW(device->WritePng("/nonexistent/folder/a.png"), EInOutError);
 }
 
 TEST(CairoImage, NewCapsMakeANewPicture) {
