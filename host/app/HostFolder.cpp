@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include "host/app/InterruptCleanup.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -49,6 +50,7 @@ WorkFolder::WorkFolder(const std::string& given) {
       throw rtl::EInOutError(rtl::Utf8ToCp932("cannot create a temporary host folder: " + std::string(std::strerror(errno))));
     path_ = pattern;
     temporary_ = true;
+    RemoveOnInterrupt(path_);
   } else {
     fs::create_directories(given);
     path_ = fs::canonical(given).string();
@@ -57,7 +59,9 @@ WorkFolder::WorkFolder(const std::string& given) {
 
 WorkFolder::~WorkFolder() {
   std::error_code ec;
-  if (temporary_) fs::remove_all(path_, ec);
+  if (!temporary_) return;
+  fs::remove_all(path_, ec);
+  KeepOnInterrupt(path_);
 }
 
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,

@@ -8,7 +8,8 @@
 namespace host {
 
 // The folder to use: the given one (created when missing and kept), or a
-// private temporary folder removed with everything in it at the end.
+// private temporary folder removed with everything in it at the end, also
+// when the job is interrupted (InterruptCleanup.h).
 class WorkFolder {
 public:
   explicit WorkFolder(const std::string& given);

@@ -13,6 +13,7 @@
 #include "host/app/HostFolder.h"
 #include "host/app/HostRegistry.h"
 #include "host/app/Installation.h"
+#include "host/app/InterruptCleanup.h"
 #include "host/app/PaperCaps.h"
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
@@ -155,6 +156,7 @@ int HostMain(int argc, const char* const* argv) {
                  program.c_str());
     return kExitUsage;
   }
+  InstallInterruptCleanup();
   return RunHost(std::get<HostOptions>(command), program.c_str(), stderr);
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/app/InterruptCleanup.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -23,7 +24,10 @@ namespace {
 }  // namespace
 
 PendingFiles::~PendingFiles() {
-  for (const auto& file : files_) std::remove(file.first.c_str());
+  for (const auto& file : files_) {
+    std::remove(file.first.c_str());
+    KeepOnInterrupt(file.first);
+  }
 }
 
 std::string PendingFiles::Add(const std::string& target) {
@@ -38,6 +42,7 @@ std::string PendingFiles::Add(const std::string& target) {
   ::fchmod(fd, 0666 & ~mask);
   ::close(fd);
   files_.emplace_back(temp, target);
+  RemoveOnInterrupt(temp);
   return temp;
 }
 
@@ -60,6 +65,7 @@ void PendingFiles::Commit() {
   while (!files_.empty()) {
     const auto& [temp, target] = files_.back();
     if (std::rename(temp.c_str(), target.c_str()) != 0) Fail(target, errno);
+    KeepOnInterrupt(temp);
     files_.pop_back();
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,12 @@ protected:
   Outcome Run(const std::vector<std::string>& args) { return Exec(LQN_HOST_PROGRAM, args); }
   // Runs a program (found on the PATH) with the arguments, its standard output and error captured.
   Outcome Exec(const std::string& program, const std::vector<std::string>& args) {
+    int status = 0;
+    waitpid(Start(program, args), &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir_.Read("stderr.txt"), dir_.Read("stdout.txt")};
+  }
+  // Starts a program as Exec does; the caller waits for it.
+  pid_t Start(const std::string& program, const std::vector<std::string>& args) {
     pid_t pid = fork();
     if (pid == 0) {
       dup2(open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
@@ -69,9 +76,7 @@ protected:
       execvp(program.c_str(), argv.data());
       _exit(127);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir_.Read("stderr.txt"), dir_.Read("stdout.txt")};
+    return pid;
   }
   // The usual job with the test plug-in on the sample data set, plus extra options.
   Outcome Print(std::vector<std::string> options, const std::string& plugin = LQN_TEST_PRF,
@@ -275,6 +280,25 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
     EXPECT_EQ(r.err, "lqnhost: cannot write " + c.file + ": No space left on device\n");
     EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n") << c.file;
     EXPECT_TRUE(Listing("tmp").empty()) << c.file;
+  }
+}
+
+TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
+  WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    pid_t pid = Start(LQN_HOST_PROGRAM, {"-o", dir_ / "out/forms.pdf", "--settings", dir_ / "settings",
+                                         LQN_TEST_PRF, DataSet()});
+    // Interrupted while it prints: the partial output and the host folder exist.
+    auto printing = [&] { return Listing("out").size() == 1 && Listing("tmp").size() == 1; };
+    for (int wait = 0; wait < 600 && !printing(); ++wait) usleep(100000);
+    ASSERT_TRUE(printing()) << sig;
+    usleep(300000);
+    kill(pid, sig);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
+    EXPECT_TRUE(Listing("out").empty()) << sig;
+    EXPECT_TRUE(Listing("tmp").empty()) << sig;
   }
 }
 
