@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -135,6 +136,11 @@ std::shared_ptr<const TProfileText> ReadProfile(std::string_view fileName) {
 void UpdateProfile(std::string_view fileName, const std::function<void(TProfileText&)>& edit) {
   std::string linuxPath = ToLinuxPath(fileName);
   std::lock_guard lock(cacheMutex);
+  // Writers in other processes take turns on the file's folder (a lock file
+  // beside every settings file would litter the user's folders), each
+  // changing the text the one before left.
+  const size_t slash = linuxPath.rfind('/');
+  FileLock writers(slash == std::string::npos ? "." : linuxPath.substr(0, slash + 1), false, linuxPath);
   auto current = Load(linuxPath);
   auto next = std::make_shared<TProfileText>(*current);
   edit(*next);

@@ -1,16 +1,13 @@
 #include "platform/registry/RegistryStore.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileLock.h"
 #include "platform/rtl/Encoding.h"
 
 namespace fs = std::filesystem;
@@ -31,28 +28,6 @@ std::string RegistryFileName() {
 
 namespace registry {
 namespace {
-
-[[noreturn]] void ThrowIo(const std::string& what, const std::string& fileName) {
-  throw EInOutError(what + " " + Utf8ToCp932(fileName) + ": " + std::strerror(errno));
-}
-
-// Exclusive lock on "<file>.lock" for the lifetime of the object.
-class FileLock {
-public:
-  explicit FileLock(const std::string& fileName) {
-    std::string lockName = fileName + ".lock";
-    fd_ = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) ThrowIo("Cannot lock registry file", fileName);
-    while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-    }
-  }
-  ~FileLock() { close(fd_); }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
-private:
-  int fd_;
-};
 
 void MakeParentFolder(const std::string& fileName) {
   fs::path parent = fs::path(fileName).parent_path();
@@ -148,7 +123,7 @@ void Store::Read(const std::function<void(Tree&)>& read) {
 
 void Store::Change(const std::function<bool(Tree&)>& change) {
   MakeParentFolder(fileName_);
-  FileLock lock(fileName_);
+  FileLock lock(fileName_ + ".lock", true, "the registry file " + fileName_);
   Refresh();
   try {
     if (change(tree_)) Save();
