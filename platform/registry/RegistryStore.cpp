@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -78,6 +79,12 @@ Key* FindKey(Key& root, const std::vector<std::string>& parts, bool create) {
     key = it->second.get();
   }
   return key;
+}
+
+size_t KeyHeight(const Key& key) {
+  size_t height = 0;
+  for (const auto& [fold, sub] : key.Keys) height = std::max(height, KeyHeight(*sub) + 1);
+  return height;
 }
 
 void CopyKey(const Key& from, Key& to) {
