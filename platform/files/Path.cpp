@@ -91,7 +91,8 @@ std::string ToLinuxPath(std::string_view windowsPath) {
 
   std::string out;
   std::vector<std::string> parts;
-  if (HasDrive(rest)) {
+  const bool drive = HasDrive(rest);
+  if (drive) {
     out = DriveRoot();
     parts.push_back(std::string(1, char(rest[0] & ~0x20)));
     rest.remove_prefix(2);
@@ -101,8 +102,13 @@ std::string ToLinuxPath(std::string_view windowsPath) {
   for (auto& p : SplitComponents(rest)) parts.push_back(std::move(p));
 
   bool searching = true;
+  int levels = -1;  // below the drive folder, the first part: ".." stops there as it stops at "/"
   for (const auto& part : parts) {
     std::string name = Cp932ToUtf8(part);
+    if (drive) {
+      if (name == ".." && levels == 0) continue;
+      levels += name == ".." ? -1 : name == "." ? 0 : 1;
+    }
     if (!out.empty() && out.back() != '/') out += '/';
     if (searching && name != "." && name != ".." && !Exists(out + name)) {
       std::string found = FindNoCase(out, name);

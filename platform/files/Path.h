@@ -13,7 +13,8 @@ namespace rtl {
 // the case it was given. A leading "\\?\" is dropped.
 //   "\x\y"    -> "/x/y"
 //   "C:\x\y"  -> DriveRoot() + "/C/x/y" (the drive folder matched like any
-//                component; "C:x" counts as "C:\x")
+//                component; "C:x" counts as "C:\x"; ".." never leads above
+//                the drive folder: "C:\..\x" is "C:\x")
 //   "x\y"     -> "x/y", relative to the current folder
 // A trailing separator is kept; repeated separators count as one.
 std::string ToLinuxPath(std::string_view windowsPath);

@@ -53,6 +53,10 @@ TEST_F(PathTest, DriveLettersMapBelowTheDriveRoot) {
   EXPECT_EQ(rtl::ToLinuxPath("C:\\DATA\\a.ini"), dir_.Linux("c/Data/a.ini"));
   EXPECT_EQ(rtl::ToLinuxPath("d:\\x"), dir_.Linux("D/x"));
   EXPECT_EQ(rtl::ToLinuxPath("\\\\?\\C:\\data"), dir_.Linux("c/Data"));
+  // ".." stops at the drive folder.
+  EXPECT_EQ(rtl::ToLinuxPath("C:\\..\\.."), dir_.Linux("c"));
+  EXPECT_EQ(rtl::ToLinuxPath("C:..\\..\\data\\x"), dir_.Linux("c/Data/x"));
+  EXPECT_EQ(rtl::ToLinuxPath("C:\\data\\.\\..\\..\\..\\x"), dir_.Linux("c/Data/./../x"));
   unsetenv("LQN_DRIVE_ROOT");
   setenv("LQN_HOST_ROOT", dir_.Linux().c_str(), 1);
   EXPECT_EQ(rtl::DriveRoot(), dir_.Linux());
