@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -199,6 +200,9 @@ TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {
 
 TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
   dir_.Write("notalib.so", "not a library");
+  std::ifstream built(LQN_TEST_PRF, std::ios::binary);
+  const std::string library{std::istreambuf_iterator<char>(built), {}};
+  dir_.Write("cut/TestPrf.so", library.substr(0, library.size() / 2));  // an interrupted copy
   dir_.Write("out/taken.pdf/keep");
   dir_.Write("broken.json", "{\"items\": [");
   struct Case {
@@ -212,6 +216,8 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
       {{"-o", pdf, "--settings", settings, LQN_TEST_PRF, dir_ / "broken.json"}, dir_ / "broken.json"},
       {{"-o", pdf, "--settings", settings, dir_ / "LQN9999.so", DataSet()}, "no plug-in library at " + (dir_ / "LQN9999.so")},
       {{"-o", pdf, "--settings", settings, dir_ / "notalib.so", DataSet()}, "cannot load the plug-in " + (dir_ / "notalib.so")},
+      {{"-o", pdf, "--settings", settings, dir_ / "cut/TestPrf.so", DataSet()},
+       "cannot load the plug-in " + (dir_ / "cut/TestPrf.so") + ": the file is cut short"},
       {{"-o", pdf, "--settings", settings, LQN_NULL_PRF, DataSet()}, "could not be created"},
       {{"-o", pdf, LQN_TEST_PRF, DataSet()}, "no settings for the plug-in TestPrf"},
       {{"-o", pdf, "--settings", dir_ / "out", LQN_TEST_PRF, DataSet()}, "could not be created"},

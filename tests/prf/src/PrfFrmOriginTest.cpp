@@ -61,6 +61,27 @@ TEST_F(PrfFrmOrigin, LoadCutsTheOpenDataIntoSheetsByTheLayoutOfAnyLayer) {
   }
 }
 
+// Counts far beyond what a sheet can show are held to 1,000 rows and columns
+// a sheet: queue paging fills every row of every column it is given.
+TEST_F(PrfFrmOrigin, LayoutCountsAreHeldToWhatASheetCanShow) {
+  const char* const layouts[] = {
+      "[Prf Attribute]\r\nJogaiSomeSKmk=True\r\n[Page Attribute 0]\r\nSKmk.Count=99999999\r\nSkt.Count=2147483647\r\n",
+      "[Prf Attribute]\r\nItemContinuation=True\r\nNewLineCount=2147483647\r\n"
+      "[Page Attribute 0]\r\nSkt.Count=99999999\r\n[DataFrame Attribute 0 1]\r\nVisible=True\r\n",
+  };
+  for (const char* layout : layouts) {
+    TPrfFrmOrigin& page = Load<TPrfFrmOrigin>(layout + std::string(kDataTable));
+    const TPrfAttribute& form = page.Attribute();
+    ASSERT_EQ(page.SheetCount(), 1) << layout;
+    EXPECT_LE(form.Page(0).SKmkCount, 1000) << layout;
+    EXPECT_EQ(form.Page(0).SktCount, 1000) << layout;
+    const TDataList& cells = form.SheetData(0).DataList;
+    std::fprintf(stderr, "items %d points %d rowcount %d col %d\n", cells.ItemCountAt(0), cells.PointCountAt(0), form.SheetData(0).PointRowCount, form.SheetData(0).ColCount);
+    EXPECT_LE(cells.ItemCountAt(0), 1000) << layout;
+    EXPECT_EQ(cells.PointCountAt(0), 1000) << layout;
+  }
+}
+
 TEST_F(PrfFrmOrigin, LoadWritesNoneOfItsThreeSettingsFiles) {
   const std::string page = std::string("[Page Attribute 0]\r\nSKmk.Count=2\r\nSkt.Count=10\r\n") + kDataTable +
                            "[Toukei Attribute]\r\nVisible=True\r\n合計=1\r\n合計・Data=$差\r\n";
