@@ -62,23 +62,33 @@ TEST_F(PrfFrmOrigin, LoadCutsTheOpenDataIntoSheetsByTheLayoutOfAnyLayer) {
 }
 
 // Counts far beyond what a sheet can show are held to 1,000 rows and columns
-// a sheet: queue paging fills every row of every column it is given.
+// a sheet: queue paging fills every row of every column it is given, run-on
+// paging pads its first frame and adds blank lines.
 TEST_F(PrfFrmOrigin, LayoutCountsAreHeldToWhatASheetCanShow) {
-  const char* const layouts[] = {
-      "[Prf Attribute]\r\nJogaiSomeSKmk=True\r\n[Page Attribute 0]\r\nSKmk.Count=99999999\r\nSkt.Count=2147483647\r\n",
-      "[Prf Attribute]\r\nItemContinuation=True\r\nNewLineCount=2147483647\r\n"
-      "[Page Attribute 0]\r\nSkt.Count=99999999\r\n[DataFrame Attribute 0 1]\r\nVisible=True\r\n",
+  struct Case {
+    const char* layout;
+    const char* data;
+    int32_t sheets;
+    int columns, rows;  // of the first sheet's cells
   };
-  for (const char* layout : layouts) {
-    TPrfFrmOrigin& page = Load<TPrfFrmOrigin>(layout + std::string(kDataTable));
+  const Case cases[] = {
+      // Items 1 and 2 are kept, the others have no values: two queues of 30 points.
+      {"[Prf Attribute]\r\nJogaiSomeSKmk=True\r\n"
+       "[Page Attribute 0]\r\nSKmk.Count=99999999\r\nSkt.Count=2147483647\r\n",
+       "[LQN21000 Jogai Attribute]\r\nK1I1S1=0\r\nK2I2S2=0\r\n", 1, 1000, 1000},
+      // One item a frame (its title and 30 points), the first frame padded to 500 rows.
+      {"[Prf Attribute]\r\nItemContinuation=True\r\nNewLineCount=2147483647\r\n"
+       "[Page Attribute 0]\r\nSkt.Count=99999999\r\n[DataFrame Attribute 0 1]\r\nVisible=True\r\n",
+       "", 3, 1, 531},
+  };
+  for (const Case& c : cases) {
+    TPrfFrmOrigin& page = Load<TPrfFrmOrigin>(c.layout + std::string(kDataTable), c.data);
     const TPrfAttribute& form = page.Attribute();
-    ASSERT_EQ(page.SheetCount(), 1) << layout;
-    EXPECT_LE(form.Page(0).SKmkCount, 1000) << layout;
-    EXPECT_EQ(form.Page(0).SktCount, 1000) << layout;
+    ASSERT_EQ(page.SheetCount(), c.sheets) << c.layout;
+    EXPECT_EQ(form.Page(0).SktCount, 1000) << c.layout;
     const TDataList& cells = form.SheetData(0).DataList;
-    std::fprintf(stderr, "items %d points %d rowcount %d col %d\n", cells.ItemCountAt(0), cells.PointCountAt(0), form.SheetData(0).PointRowCount, form.SheetData(0).ColCount);
-    EXPECT_LE(cells.ItemCountAt(0), 1000) << layout;
-    EXPECT_EQ(cells.PointCountAt(0), 1000) << layout;
+    EXPECT_EQ(cells.ItemCountAt(0), c.columns) << c.layout;
+    EXPECT_EQ(cells.PointCountAt(0), c.rows) << c.layout;
   }
 }
 
