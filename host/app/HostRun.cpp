@@ -33,13 +33,15 @@ struct InputError {
   std::string message;
 };
 
-void CheckInputs(const HostOptions& o, const std::string& settings) {
+// The data set of the job, once its inputs are known to be there.
+std::shared_ptr<const DataSet> CheckInputs(const HostOptions& o, const std::string& settings) {
   if (!fs::is_regular_file(o.plugin)) throw InputError{"no plug-in library at " + o.plugin};
   if (!fs::is_regular_file(o.dataSet)) throw InputError{"no data set at " + o.dataSet};
-  LoadDataSet(o.dataSet);
+  std::shared_ptr<const DataSet> data = LoadSharedDataSet(o.dataSet);
   if (!fs::is_directory(settings))
     throw InputError{"no settings for the plug-in " + fs::path(o.plugin).stem().string() + ": " + settings +
                      " is not a folder"};
+  return data;
 }
 
 std::unique_ptr<SheetOutput> OpenOutput(const HostOptions& o, const std::string& code, PendingFiles& files) {
@@ -94,20 +96,21 @@ void RunWhileLoaded(Job&& job) {
 void PrintJob(const HostOptions& o, std::FILE* err) {
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
-  CheckInputs(o, settings);
+  // Held for the whole job: the plug-in's requests to open it share it.
+  const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = OpenOutput(o, code, files);
   WorkFolder folder(o.hostFolder);
-  PreparedData data = PrepareHostFolder(folder.Path(), settings, o.dataSet, OutsideLibraries());
+  PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, OutsideLibraries());
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
-  WriteHostChoice(data.dataDir, data.dataFile, rtl::Utf8ToCp932(code));
+  WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   {
     PluginLibrary library(o.plugin);  // unloaded before the host folder goes
     RunWhileLoaded([&] {
       TPrfExports& prf = library.Create();
-      OpenPlugin(prf, data.dataSet);
+      OpenPlugin(prf, prepared.dataSet);
       std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
       if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
       if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);

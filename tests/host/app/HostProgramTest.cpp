@@ -190,6 +190,69 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   EXPECT_EQ(PdfPageSizes(pdf).size(), 4u);
 }
 
+// The host folder gets what the job reads of the data set's project and
+// nothing else: no unrelated files, nothing through links that leave the
+// project's folders.
+TEST_F(HostProgram, CopiesOnlyWhatTheJobReads) {
+  dir_.MakeDir("proj");
+  for (const char* folder : {"KOJ", "Data"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  const std::string sketches = dir_ / Utf8(u8"proj/Data/略図");
+  dir_.Write("proj/Data/K001/notes.txt", "unrelated");
+  dir_.Write("proj/Data/K001/earthwork.ini", "[Common Setting]\r\nKmkSel=11111\r\n");
+  dir_.Write("outside.Rk0", "outside");
+  fs::create_symlink("user@host.1234:1700000000", dir_ / "proj/Data/K001/.#earthwork.json");  // an editor's lock
+  fs::create_directory_symlink(dir_ / "tmp", dir_ / "proj/Data/K001/tmp");
+  fs::create_symlink(dir_ / "outside.Rk0", sketches + "/outside.Rk0");
+  fs::create_symlink(sketches + "/site.Rk0", sketches + "/inside.Rk0");
+
+  const std::string host = dir_ / "host";
+  Outcome r = Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"}, LQN_TEST_PRF, dir_ / "proj/Data/K001/earthwork.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto listing = [&](const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(host + "/" + folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(listing("Data/K001"),
+            (std::vector<std::string>{"earthwork.ini", "earthwork.json", "pavement.json", "surface.json"}));
+  EXPECT_EQ(listing("Data"), (std::vector<std::string>{"K001", "K001.KOJ", Utf8(u8"略図")}));
+  EXPECT_EQ(listing("KOJ/Def"), (std::vector<std::string>{"BACKUP.KOJ", "KOJSET.SET"}));
+  const std::vector<std::string> sketchFiles = listing(Utf8(u8"Data/略図"));
+  EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "earthwork.Rk1"), sketchFiles.end());
+  EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "inside.Rk0"), sketchFiles.end());
+  EXPECT_EQ(std::find(sketchFiles.begin(), sketchFiles.end(), "outside.Rk0"), sketchFiles.end());
+}
+
+// A related data set must lie in the data set's folder, also through links.
+TEST_F(HostProgram, RelatedDataSetsOutsideTheFolderAreRefused) {
+  dir_.Write("other.json", "{}");
+  dir_.Write("set/a.json", R"({"related": ["../other.json"]})");
+  dir_.Write("set/b.json", R"({"related": ["link.json"]})");
+  const std::string other = dir_ / "other.json";
+  dir_.Write("set/c.json", R"({"related": [")" + other + R"("]})");
+  fs::create_symlink(dir_ / "other.json", dir_ / "set/link.json");
+  for (const auto& [set, name] : {std::pair{"set/a.json", "../other.json"}, std::pair{"set/b.json", "link.json"},
+                                  std::pair{"set/c.json", other.c_str()}}) {
+    Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / set);
+    EXPECT_EQ(r.status, 1) << set;
+    EXPECT_EQ(r.err, "lqnhost: the data set " + std::string(name) + " named in " + (dir_ / "set") +
+                         " lies outside that folder\n");
+    EXPECT_TRUE(Listing("out").empty());
+    EXPECT_TRUE(Listing("tmp").empty());
+  }
+}
+
+// A data set in the very folder that holds the temporary host folder.
+TEST_F(HostProgram, PrintsADataSetBesideTheTemporaryHostFolder) {
+  for (const char* set : {"earthwork.json", "pavement.json", "surface.json"})
+    fs::copy(fs::path(DataSet()).parent_path() / set, dir_ / ("tmp/" + std::string(set)));
+  Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "tmp/earthwork.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Listing("tmp"), (std::vector<std::string>{"earthwork.json", "pavement.json", "surface.json"}));
+}
+
 TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {
   fs::copy(fs::path(DataSet()).parent_path(), dir_ / "loose");
   const std::string pdf = dir_ / "out/loose.pdf";
