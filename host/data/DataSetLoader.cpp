@@ -1,6 +1,7 @@
 #include "host/data/DataSetLoader.h"
 
 #include <algorithm>
+#include <climits>
 #include <compare>
 #include <cstdint>
 #include <filesystem>
@@ -80,6 +81,9 @@ int Integer(const json& object, const char* key, const std::string& where, int d
   const json* v = Member(object, key);
   if (!v) return def;
   if (!v->is_number_integer()) throw Fault{Child(where, key), "a whole number is expected"};
+  const bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= uint64_t{INT_MAX}
+                                            : v->get<int64_t>() >= INT_MIN && v->get<int64_t>() <= INT_MAX;
+  if (!fits) throw Fault{Child(where, key), "the number " + v->dump() + " is out of range"};
   return v->get<int>();
 }
 

@@ -75,6 +75,9 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, -2e400]}}}]})",
        "points[0].values.a.measured[1]: the number -2e400 is out of range"},
       {u8R"({"items": [], "points": [], "items": []})", "items: the member is given twice"},
+      {u8R"({"items": [{"id": "a", "name": "x", "chartDecimals": 99999999999}]})",
+       "items[0].chartDecimals: the number 99999999999 is out of range"},
+      {u8R"({"dateStyle": -2147483649})", "dateStyle: the number -2147483649 is out of range"},
   };
   fs::create_directories(folder_ / "folder.json");
   for (const Case& c : cases) {
