@@ -41,6 +41,11 @@ std::string Element(const std::string& where, size_t i) {
   return where + "[" + std::to_string(i) + "]";
 }
 
+// A place inside the value at `where`, given relative to that value.
+std::string Within(const std::string& where, const std::string& inner) {
+  return inner.empty() ? where : inner[0] == '[' ? where + inner : Child(where, inner);
+}
+
 const json* Member(const json& object, const char* key) {
   auto it = object.find(key);
   return it == object.end() || it->is_null() ? nullptr : &*it;
@@ -209,15 +214,26 @@ void AddPoint(const json& v, DataSet& set, const std::map<std::string, size_t>& 
   const std::string where = Element("points", p);
   RequireObject(v, where);
   set.Points.push_back(Point{RequiredText(v, "name", where), Text(v, "remark", where), DateOf(v, "date", where)});
-  for (Item& item : set.Items) item.Cells.emplace_back();
+  for (Item& item : set.Items) {
+    // Grown by a quarter at a time: the number of points is not known ahead,
+    // and doubling could leave half of the largest part of a data set unused.
+    if (item.Cells.size() == item.Cells.capacity()) item.Cells.reserve(item.Cells.size() + item.Cells.size() / 4 + 16);
+    item.Cells.emplace_back();
+  }
   const json* values = Member(v, "values");
   if (!values) return;
   RequireObject(*values, Child(where, "values"));
   for (const auto& [id, cell] : values->items()) {
-    std::string at = Child(Child(where, "values"), id);
     auto it = itemIndex.find(id);
-    if (it == itemIndex.end()) throw Fault{at, "no item has this id"};
-    set.Items[it->second].Cells[p] = CellOf(cell, at);
+    // The place of a cell is spelled out only for a fault: a large data set
+    // has millions of cells.
+    try {
+      if (it == itemIndex.end()) throw Fault{"", "no item has this id"};
+      if (!cell.is_object()) throw Fault{"", "an object is expected"};
+      set.Items[it->second].Cells[p] = CellOf(cell, "");
+    } catch (const Fault& fault) {
+      throw Fault{Within(Child(Child(where, "values"), id), fault.where), fault.what};
+    }
   }
 }
 

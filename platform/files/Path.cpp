@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Encoding.h"
@@ -83,9 +85,8 @@ size_t FileNameStart(std::string_view path) {
   return start;
 }
 
-}  // namespace
-
-std::string ToLinuxPath(std::string_view windowsPath) {
+// The mapping itself; whole tells whether every component exists.
+std::string MapPath(std::string_view windowsPath, bool& whole) {
   std::string_view rest = windowsPath;
   if (rest.substr(0, 4) == "\\\\?\\") rest.remove_prefix(4);
 
@@ -121,7 +122,55 @@ std::string ToLinuxPath(std::string_view windowsPath) {
   }
   if (!rest.empty() && IsSeparatorAt(rest, rest.size() - 1) && !out.empty() && out.back() != '/')
     out += '/';
+  whole = searching && Exists(out);
   return out;
+}
+
+// Mappings of absolute and drive paths whose every component exists, by the
+// Windows path and the drive root: a job maps the same files again and again
+// (settings are read key by key), and each mapping looks at every component,
+// listing a folder where the letter case differs. A mapping is used again as
+// long as its file is still there; one that named something missing is
+// mapped afresh every time.
+class MappedPaths {
+public:
+  std::string Map(std::string_view windowsPath) {
+    std::string_view rest = windowsPath;
+    if (rest.substr(0, 4) == "\\\\?\\") rest.remove_prefix(4);
+    const bool drive = HasDrive(rest);
+    if (!drive && (rest.empty() || !IsSeparatorAt(rest, 0))) {
+      bool whole = false;
+      return MapPath(windowsPath, whole);
+    }
+    std::string key = (drive ? DriveRoot() : std::string()) + '\0' + std::string(windowsPath);
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = paths_.find(key); it != paths_.end()) {
+        if (Exists(it->second)) return it->second;
+        paths_.erase(it);
+      }
+    }
+    bool whole = false;
+    std::string linuxPath = MapPath(windowsPath, whole);
+    if (whole) {
+      std::lock_guard lock(mutex_);
+      if (paths_.size() >= kMaxPaths) paths_.clear();
+      paths_.emplace(std::move(key), linuxPath);
+    }
+    return linuxPath;
+  }
+
+private:
+  static constexpr size_t kMaxPaths = 4096;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::string> paths_;
+};
+
+}  // namespace
+
+std::string ToLinuxPath(std::string_view windowsPath) {
+  static auto* mapped = new MappedPaths;
+  return mapped->Map(windowsPath);
 }
 
 std::string HostFolder() {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/gfx/CairoText.h"
@@ -101,46 +102,59 @@ uint32_t Mix(RasterOp op, uint32_t p, uint32_t d) {
   return p;
 }
 
-// The file a surface writes, through the surface's stream function, so that
-// every failed write (a full disk) is seen.
+// The file a surface writes, through the surface's stream function in
+// pieces of a buffer, so that every failed write (a full disk) is seen.
 class FileSink {
 public:
   explicit FileSink(const std::string& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
     if (fd_ < 0) throw EInOutError(std::strerror(errno));
   }
+  // Without Close, what is written stays unchecked (a destructor does not throw).
   ~FileSink() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    Flush();
+    ::close(fd_);
   }
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
 
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
     auto* sink = static_cast<FileSink*>(closure);
-    while (length > 0 && sink->error_ == 0) {
-      ssize_t n = ::write(sink->fd_, data, length);
-      if (n < 0 && errno != EINTR) sink->error_ = errno;
-      if (n <= 0) continue;
-      data += n;
-      length -= static_cast<unsigned>(n);
-    }
+    sink->buffer_.append(reinterpret_cast<const char*>(data), length);
+    if (sink->buffer_.size() >= kBufferSize) sink->Flush();
     return sink->error_ == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
   }
 
-  // Throws EInOutError with the cause of the first failed write, or with
-  // the surface's own fault when its status is not a success.
-  void Check(cairo_status_t status) const {
+  // Writes out the buffer, then throws EInOutError with the cause of the
+  // first failed write, or with the surface's own fault when its status is
+  // not a success.
+  void Check(cairo_status_t status) {
+    Flush();
     if (error_ != 0) throw EInOutError(std::strerror(error_));
     if (status != CAIRO_STATUS_SUCCESS) throw EInOutError(cairo_status_to_string(status));
   }
-  // Closes the file, then checks as above.
+  // Checks as above, then closes the file.
   void Close(cairo_status_t status) {
-    if (::close(std::exchange(fd_, -1)) != 0 && error_ == 0) error_ = errno;
     Check(status);
+    if (::close(std::exchange(fd_, -1)) != 0) throw EInOutError(std::strerror(errno));
   }
 
 private:
+  static constexpr size_t kBufferSize = 1 << 16;
+
+  void Flush() {
+    std::string_view rest = buffer_;
+    while (!rest.empty() && error_ == 0) {
+      ssize_t n = ::write(fd_, rest.data(), rest.size());
+      if (n < 0 && errno != EINTR) error_ = errno;
+      if (n > 0) rest.remove_prefix(static_cast<size_t>(n));
+    }
+    buffer_.clear();
+  }
+
   int fd_;
   int error_ = 0;
+  std::string buffer_;
 };
 
 }  // namespace

@@ -98,19 +98,23 @@ const std::shared_ptr<const TProfileText>& EmptyText() {
   return *empty;
 }
 
-// The current text of the file; the caller holds cacheMutex.
+// The current text of the file; the caller holds cacheMutex. A file that
+// is known and unchanged is only looked at, not opened.
 std::shared_ptr<const TProfileText> Load(const std::string& linuxPath) {
   auto& cache = Cache();
+  auto it = cache.find(linuxPath);
+  struct stat st{};
+  if (it != cache.end() && ::stat(linuxPath.c_str(), &st) == 0 && it->second.Current(IdentityOf(st)))
+    return it->second.text;
+
   FileDescriptor fd(::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno != ENOENT && errno != ENOTDIR) Fail("cannot open", linuxPath, errno);
     cache.erase(linuxPath);
     return EmptyText();
   }
-  struct stat st{};
   if (::fstat(fd.get(), &st) != 0) Fail("cannot examine", linuxPath, errno);
   Identity id = IdentityOf(st);
-  auto it = cache.find(linuxPath);
   if (it != cache.end() && it->second.Current(id)) return it->second.text;
 
   int64_t readAt = NowNs();

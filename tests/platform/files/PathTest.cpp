@@ -32,6 +32,18 @@ TEST_F(PathTest, MatchesExistingComponentsWithoutRegardToCase) {
     EXPECT_EQ(rtl::ToLinuxPath(dir_.Win() + c.win), dir_.Linux(c.linux)) << c.win;
 }
 
+// A mapping that was remembered follows the file when it is replaced by one
+// named in another letter case.
+TEST_F(PathTest, AMappingFollowsTheFileItNames) {
+  const std::string win = dir_.Win() + "YEK\\prf3\\usr\\lqn21001.ini";
+  EXPECT_EQ(rtl::ToLinuxPath(win), dir_.Linux("Yek/Prf3/Usr/LQN21001.INI"));
+  std::filesystem::remove(dir_.Linux("Yek/Prf3/Usr/LQN21001.INI"));
+  dir_.Write("Yek/Prf3/Usr/lqn21001.ini");
+  EXPECT_EQ(rtl::ToLinuxPath(win), dir_.Linux("Yek/Prf3/Usr/lqn21001.ini"));
+  std::filesystem::remove(dir_.Linux("Yek/Prf3/Usr/lqn21001.ini"));
+  EXPECT_EQ(rtl::ToLinuxPath(win), dir_.Linux("Yek/Prf3/Usr/lqn21001.ini"));
+}
+
 TEST_F(PathTest, PrefersTheExactNameWhenSeveralMatch) {
   dir_.MakeDir("YEK");
   EXPECT_EQ(rtl::ToLinuxPath(dir_.Win() + "YEK\\x"), dir_.Linux("YEK/x"));
