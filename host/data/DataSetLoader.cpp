@@ -312,7 +312,7 @@ private:
     return true;
   }
   bool Open(json&& container) {
-    levels_.push_back(Level{Add(std::move(container))});
+    levels_.push_back(Level{Add(std::move(container)), {}, 0});
     return true;
   }
   bool Close() {
