@@ -66,6 +66,7 @@ void TPrfFrmOrigin::LoadPageSettings() {
     source.Code = Plugin->Code;
     source.MeasuredSeriesCount = Plugin->MeasuredSeriesCount;
     source.RelatedDataSets = &Plugin->RelatedDataSets;
+    source.KeptSheets = KeptSheets();
   }
   attribute_->BuildPageItems(Plugin ? &source : nullptr);
 }
@@ -89,9 +90,12 @@ THyoushiForm::THyoushiForm(const std::string& name) : TPrfFrmOrigin(name) {
 }
 
 void THyoushiForm::LoadPageSettings() {
-  TPrfFrmOrigin::LoadPageSettings();
+  // Read first: the cut keeps the cells of the sheets the page draws.
   HasItemTable = ReadBoolStr("SKmkTableFrame Attribute 0 0", "Visible", false);
+  TPrfFrmOrigin::LoadPageSettings();
 }
+
+int32_t THyoushiForm::KeptSheets() const { return HasItemTable ? 0 : 1; }
 
 void THyoushiForm::DrawSheet(int32_t sheet) { TPrfFrmOrigin::DrawSheet(HasItemTable ? sheet : 0); }
 

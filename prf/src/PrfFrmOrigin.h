@@ -27,6 +27,11 @@ public:
   TPrfAttribute& Attribute() const { return *attribute_; }
   int32_t CurrentSheet = 0;  // the sheet being drawn, from 0
 
+protected:
+  // The sheets whose cells the page draws (0: all); the cut counts the others
+  // without keeping their cells.
+  virtual int32_t KeptSheets() const { return 0; }
+
 private:
   std::unique_ptr<TPrfAttribute> attribute_;
 };
@@ -39,7 +44,7 @@ public:
   // Reads the names of the related data sets of the current project.
   explicit THyoushiForm(const std::string& name);
 
-  // The inherited load and the item-table flag.
+  // The item-table flag and the inherited load.
   void LoadPageSettings() override;
   // With an item table the sheet itself, otherwise the first sheet's layout.
   void DrawSheet(int32_t sheet) override;
@@ -49,4 +54,8 @@ public:
   // (work-type name, category name) of each related data set.
   std::vector<std::pair<std::string, std::string>> NamePairs;
   bool HasItemTable = false;
+
+protected:
+  // Without an item table only the first sheet is drawn.
+  int32_t KeptSheets() const override;
 };

@@ -95,5 +95,6 @@ void TPrfAttribute::BuildPageItems(const TSheetSource* page) {
   item.Toukei = &toukei_;
   item.NewLineCount = Keys.NewLineCount;
   item.JogaiSomeSKmk = Keys.JogaiSomeSKmk;
+  item.KeptSheets = page->KeptSheets;
   sheets_.DistributePages(page->Data, item);
 }

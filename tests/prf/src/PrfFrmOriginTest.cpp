@@ -135,12 +135,18 @@ TEST_F(PrfFrmOrigin, CoverSheetHasOneSheetPerFivePairsUnlessItHasAnItemTable) {
   }
   cover.DrawSheet(1);
   EXPECT_EQ(cover.CurrentSheet, 0);
+  // Every cell is cut into a sheet of its own, but only the first sheet,
+  // the one drawn, keeps its cells.
+  EXPECT_EQ(cover.Attribute().SheetCount(), 150);
+  EXPECT_EQ(cover.Attribute().SheetData(0).DataList.PointAt(0, 0), 1);
+  EXPECT_THROW(cover.Attribute().SheetData(1), rtl::EAssertionFailed);
 
   // With an item table the sheets are those cut for the items, one item a sheet.
   THyoushiForm& table = Load<THyoushiForm>(
       "[Page Attribute 0]\r\nSKmk.Count=1\r\n[SKmkTableFrame Attribute 0 0]\r\nVisible=True\r\n");
   EXPECT_TRUE(table.HasItemTable);
   EXPECT_EQ(table.SheetCount(), 5);
+  EXPECT_EQ(table.Attribute().SheetData(4).DataList.ItemAt(0, 0), 5);
   table.DrawSheet(1);
   EXPECT_EQ(table.CurrentSheet, 1);
 }
