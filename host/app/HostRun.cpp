@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -29,8 +30,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A fault of the job's input, worded for the user (UTF-8).
-struct InputError {
-  std::string message;
+struct InputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // The data set of the job, once its inputs are known to be there.
@@ -93,14 +94,20 @@ void RunWhileLoaded(Job&& job) {
   }
 }
 
-void PrintJob(const HostOptions& o, std::FILE* err) {
+void Report(std::FILE* err, const char* program, const std::string& utf8) {
+  std::fprintf(err, "%s: %s\n", program, utf8.c_str());
+}
+
+}  // namespace
+
+void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err) {
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   // Held for the whole job: the plug-in's requests to open it share it.
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
-  std::unique_ptr<SheetOutput> output = OpenOutput(o, code, files);
+  std::unique_ptr<SheetOutput> output = open(code, files);
   WorkFolder folder(o.hostFolder);
   PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, OutsideLibraries());
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
@@ -121,18 +128,13 @@ void PrintJob(const HostOptions& o, std::FILE* err) {
   files.Commit();
 }
 
-void Report(std::FILE* err, const char* program, const std::string& utf8) {
-  std::fprintf(err, "%s: %s\n", program, utf8.c_str());
-}
-
-}  // namespace
-
 int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
   try {
-    PrintJob(options, err);
+    PrintJob(
+        options, [&](const std::string& code, PendingFiles& files) { return OpenOutput(options, code, files); }, err);
     return kExitOk;
   } catch (const InputError& e) {
-    Report(err, program, e.message);
+    Report(err, program, e.what());
   } catch (const rtl::ESilentCancel&) {
     Report(err, program, "printing was cancelled");
   } catch (const rtl::Exception& e) {
