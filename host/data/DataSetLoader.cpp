@@ -247,19 +247,10 @@ void ReadItems(const json& doc, DataSet& set, std::map<std::string, size_t>& ite
   }
 }
 
-// Reads a document through the parser's events and builds it as a tree,
-// except for the elements of the top-level list "points": each is handed to
-// onPoint as soon as it is complete and then dropped, so that a large data
-// set never stands in memory as a tree whole. onMember is told of each
-// completed top-level member. A number out of the range of a double is a
-// fault at its place; any other syntax fault names its line and column.
-class DocumentReader : public nlohmann::json_sax<json> {
+// The parser's events as values: a scalar, the start of an object or a
+// list, and the end of one.
+class ValueEvents : public nlohmann::json_sax<json> {
 public:
-  DocumentReader(std::function<void(const std::string&, const json&)> onMember, std::function<void(json&&)> onPoint)
-      : onMember_(std::move(onMember)), onPoint_(std::move(onPoint)) {}
-
-  json& Document() { return root_; }
-
   bool null() override { return Scalar(nullptr); }
   bool boolean(bool v) override { return Scalar(v); }
   bool number_integer(number_integer_t v) override { return Scalar(v); }
@@ -267,10 +258,30 @@ public:
   bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
   bool string(string_t& v) override { return Scalar(std::move(v)); }
   bool binary(binary_t& v) override { return Scalar(json::binary(std::move(v))); }
-  bool start_object(std::size_t) override { return Open(json::object()); }
-  bool start_array(std::size_t) override { return Open(json::array()); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
+
+protected:
+  virtual bool Scalar(json&& value) = 0;
+  virtual bool Open(bool object) = 0;
+  virtual bool Close() = 0;
+};
+
+// Reads a document through the parser's events and builds it as a tree,
+// except for the elements of the top-level list "points": each is handed to
+// onPoint as soon as it is complete and then dropped, so that a large data
+// set never stands in memory as a tree whole. onMember is told of each
+// completed top-level member. A number out of the range of a double is a
+// fault at its place; any other syntax fault names its line and column.
+class DocumentReader : public ValueEvents {
+public:
+  DocumentReader(std::function<void(const std::string&, const json&)> onMember, std::function<void(json&&)> onPoint)
+      : onMember_(std::move(onMember)), onPoint_(std::move(onPoint)) {}
+
+  json& Document() { return root_; }
+
   bool key(string_t& name) override {
     Level& level = levels_.back();
     if (levels_.size() == 1 && level.container->contains(name)) throw Fault{name, "the member is given twice"};
@@ -306,16 +317,16 @@ private:
     level.container->push_back(std::move(value));
     return &level.container->back();
   }
-  bool Scalar(json&& value) {
+  bool Scalar(json&& value) override {
     Add(std::move(value));
     Completed();
     return true;
   }
-  bool Open(json&& container) {
-    levels_.push_back(Level{Add(std::move(container)), {}, 0});
+  bool Open(bool object) override {
+    levels_.push_back(Level{Add(object ? json::object() : json::array()), {}, 0});
     return true;
   }
-  bool Close() {
+  bool Close() override {
     levels_.pop_back();
     Completed();
     return true;
@@ -353,7 +364,7 @@ private:
 
 // Reads only the texts of the top-level members a related data set is listed
 // by, through the parser's events: nothing else of the document is kept.
-class NamesReader : public nlohmann::json_sax<json> {
+class NamesReader : public ValueEvents {
 public:
   // The texts by member name; a document that is not an object is a fault
   // once the whole of it was read (a syntax fault comes first).
@@ -362,17 +373,6 @@ public:
     return names_;
   }
 
-  bool null() override { return Scalar(nullptr); }
-  bool boolean(bool v) override { return Scalar(v); }
-  bool number_integer(number_integer_t v) override { return Scalar(v); }
-  bool number_unsigned(number_unsigned_t v) override { return Scalar(v); }
-  bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
-  bool string(string_t& v) override { return Scalar(std::move(v)); }
-  bool binary(binary_t&) override { return Scalar(nullptr); }
-  bool start_object(std::size_t) override { return Open(true); }
-  bool start_array(std::size_t) override { return Open(false); }
-  bool end_object() override { return Close(); }
-  bool end_array() override { return Close(); }
   bool key(string_t& name) override {
     key_ = std::move(name);
     return true;
@@ -383,18 +383,18 @@ public:
 
 private:
   bool Wanted() const { return depth_ == 1 && (key_ == "workType" || key_ == "category" || key_ == "measurer"); }
-  bool Scalar(json&& value) {
+  bool Scalar(json&& value) override {
     if (depth_ == 0) isObject_ = false;
     if (Wanted()) names_[key_] = std::move(value);
     return true;
   }
-  bool Open(bool object) {
+  bool Open(bool object) override {
     if (depth_ == 0) isObject_ = object;
     if (Wanted()) names_[key_] = object ? json::object() : json::array();
     ++depth_;
     return true;
   }
-  bool Close() {
+  bool Close() override {
     --depth_;
     return true;
   }
