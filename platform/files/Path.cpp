@@ -134,6 +134,11 @@ std::string MapPath(std::string_view windowsPath, bool& whole) {
 // mapped afresh every time.
 class MappedPaths {
 public:
+  // Set for good when the object is gone (at exit, or when a library that
+  // holds this code is unloaded): later mappings are made without it.
+  static inline bool gone = false;
+  ~MappedPaths() { gone = true; }
+
   std::string Map(std::string_view windowsPath) {
     std::string_view rest = windowsPath;
     if (rest.substr(0, 4) == "\\\\?\\") rest.remove_prefix(4);
@@ -169,8 +174,10 @@ private:
 }  // namespace
 
 std::string ToLinuxPath(std::string_view windowsPath) {
-  static auto* mapped = new MappedPaths;
-  return mapped->Map(windowsPath);
+  static MappedPaths mapped;
+  if (!MappedPaths::gone) return mapped.Map(windowsPath);
+  bool whole = false;
+  return MapPath(windowsPath, whole);
 }
 
 std::string HostFolder() {
