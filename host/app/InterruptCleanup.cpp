@@ -81,6 +81,7 @@ void OnSignal(int sig) {
 }  // namespace
 
 void InstallInterruptCleanup() {
+  Paths();  // made now: the handler must not allocate
   struct sigaction action {};
   action.sa_handler = OnSignal;
   action.sa_flags = SA_RESETHAND;
