@@ -137,6 +137,7 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
     for (const char* name : {"KOJ\\Def\\KOJSET.SET", "KOJ\\Def\\BACKUP.KOJ"})
       if (fs::path file = Below(root, name); fs::is_regular_file(file)) CopyFile(file, host / file.lexically_relative(root));
+    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) CopyTree(seals, Below(host, "EInkan"), host);
   }
   // A sketch named without a folder is looked up in the "略図" folders of the
   // project's data folder and of the data set's own folder.

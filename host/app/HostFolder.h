@@ -43,7 +43,8 @@ struct PreparedData {
 //   sub-folder), the project data file beside that, the "略図" (sketch)
 //   folders when the data set names a sketch without a folder, and the
 //   project files "KOJ/Def/KOJSET.SET" and "KOJ/Def/BACKUP.KOJ" of the
-//   nearest folder above the data set that has them;
+//   nearest folder above the data set that has them, and the electronic
+//   seals of the folder "EInkan" beside them, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
 // Folders are copied through their own tree only: links are followed only
 // to files inside it, and the host folder is never copied into itself. A

@@ -24,12 +24,17 @@ void WriteOutput(const std::string& target, Write&& write) {
 
 class PdfSheets : public SheetOutput {
 public:
-  PdfSheets(const std::string& target, PendingFiles& files) : target_(target), file_(files.Add(target)) {}
+  PdfSheets(const std::string& target, const std::string& title, PendingFiles& files)
+      : target_(target), file_(files.Add(target)), title_(title) {}
 
   rtl::gfx::TDevice& StartSheet(const SheetToPrint& sheet) override {
     rtl::gfx::DeviceCaps caps = PaperCaps(sheet.paper, kPdfDpi);
-    if (!device_) WriteOutput(target_, [&] { device_ = rtl::gfx::TCairoDevice::Pdf(file_, caps); });
-    else device_->SetCaps(caps);
+    if (!device_) {
+      WriteOutput(target_, [&] { device_ = rtl::gfx::TCairoDevice::Pdf(file_, caps); });
+      device_->SetTitle(title_);
+    } else {
+      device_->SetCaps(caps);
+    }
     device_->StartPage();
     return *device_;
   }
@@ -39,7 +44,7 @@ public:
   }
 
 private:
-  std::string target_, file_;
+  std::string target_, file_, title_;
   std::unique_ptr<rtl::gfx::TCairoDevice> device_;
 };
 
@@ -71,8 +76,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, PendingFiles& files) {
-  return std::make_unique<PdfSheets>(target, files);
+std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, const std::string& title, PendingFiles& files) {
+  return std::make_unique<PdfSheets>(target, title, files);
 }
 
 std::unique_ptr<SheetOutput> PngOutput(const std::string& folder, const std::string& code, int dpi,

@@ -121,7 +121,8 @@ int ShapePointCount(std::string_view line) {
   auto fixed = [&](size_t minLength, int points) { return line.size() >= minLength ? points : 0; };
   switch (line[0]) {
     case 'L': case 'B': case 'S':
-      return line.size() >= 40 && (line.size() - 30) % 10 == 0 ? static_cast<int>(line.size() - 30) / 10 : 0;
+      // Characters after the last whole point are not a point.
+      return line.size() >= 40 ? static_cast<int>(line.size() - 30) / 10 : 0;
     case 'C': return fixed(50, 2);
     case 'A': return fixed(60, 3);
     case 'c': case 'x': return fixed(45, 1);

@@ -66,7 +66,8 @@ bool IsShapeKind(char kind);
 bool IsTextKind(char kind);  // T, U, t
 // The number of points of a shape record (from position 31, ten characters
 // each), or 0 when the line is too short for its points and the fields that
-// follow them, or a polyline's length is not a whole number of points.
+// follow them; a polyline has as many points as whole ten-character fields
+// follow its attributes.
 int ShapePointCount(std::string_view line);
 // The number of continuation lines that follow the record at index in list:
 // up to the count its kind has (two after T, U, t, N; one after P), stopping

@@ -233,18 +233,21 @@ void TFormOvr::DrawText(const std::string& line, const std::string& text, const 
   const TDblPoint& e = coords.End;
   // The box along the text, in columns (a vertical box's lines converted).
   double length = vertical ? std::fabs(e.Y - s.Y) * 10 / 6 : std::fabs(e.X - s.X);
-  // Placement: 0 start, 1 middle, 2 end with the natural width; 3 equal
-  // gaps, 4 justified over the box. Unknown values place at the start.
-  int placement = FieldInt(line, "SS", 0);
-  if (placement < 0 || placement > 4) placement = 0;
-  int flags = placement;
+  // Placement: 3 equal gaps and 4 justified over the box; any other value
+  // is the text's flag word with the natural width (0 start, 1 middle, 2
+  // end, the higher bits as the text engine reads them). A value that is no
+  // flag word, or whose anchor gives no position along the text, places at
+  // the start.
+  int flags = FieldInt(line, "SS", 0);
   double width = -1;
-  if (placement == 3) {
+  if (flags == 3) {
     flags = vertical ? 13 : 9;
     width = length;
-  } else if (placement == 4) {
+  } else if (flags == 4) {
     flags = 5;
     width = length;
+  } else if ((flags & ~kTextValidFlags) != 0 || (flags & kTextAnchorMask) == 3) {
+    flags = 0;
   }
   // Along the text: start, middle or end by the anchor; across: the middle.
   TDblPoint at = Midpoint(s, e);

@@ -18,6 +18,9 @@ public:
   // embedded as subsets. The file is complete after Finish (or destruction).
   // A file that cannot be created or written (a full disk) makes the
   // factory, EndPage or Finish throw EInOutError with the cause.
+  // With SOURCE_DATE_EPOCH set it records that time as its creation date
+  // instead of the time of the run, so the same drawing gives the same file;
+  // EConvertError when the variable is not a number of seconds.
   static std::unique_ptr<TCairoDevice> Pdf(const std::string& path, const DeviceCaps& caps);
   // An SVG file of one page.
   static std::unique_ptr<TCairoDevice> Svg(const std::string& path, const DeviceCaps& caps);
@@ -31,6 +34,8 @@ public:
   // starts (call it between EndPage and the next drawing), a picture is
   // made anew at the new size. SVG files keep their size.
   void SetCaps(const DeviceCaps& caps);
+  // The document title of a PDF file (UTF-8); the other devices have none.
+  void SetTitle(const std::string& utf8);
   // Ends and closes the file; later drawing is ignored. Throws EInOutError
   // with the cause when the file could not be written whole.
   void Finish();
@@ -46,6 +51,7 @@ public:
   void Polyline(std::span<const Point> points, const DrawState& state) override;
   void Polygon(std::span<const Point> points, const DrawState& state) override;
   void PolyBezier(std::span<const Point> points, const DrawState& state) override;
+  void DashedPolyline(std::span<const Point> points, const DashPattern& dashes, const DrawState& state) override;
   void Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) override;
   void Text(const TextRun& run, const DrawState& state) override;
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,

@@ -1,47 +1,44 @@
-// The library's entry: loading the library starts the outside libraries and
-// creates the single plug-in object; unloading frees the object and releases
-// the outside libraries (the host data library excepted). A failure while
-// loading leaves no object, and CreatePrf then returns null.
-#include <memory>
-
-#include "lib/drawing/ImageKit5.h"
-#include "lib/drawing/LumbraMgr.h"
-#include "lib/drawing/OrkestUtils.h"
+// The library's entry: loading the library creates the single plug-in
+// object, unloading frees it (see TPrfLibrary) and then removes the temporary
+// seal folder. A failure while loading leaves no object, and CreatePrf then
+// returns null.
 #include "plugins/LQN2100/Kokudo0.h"
-#include "prf/src/PrfExports.h"
+#include "prf/src/Attribute/SealService.h"
+#include "prf/src/Draw/DrawObject/ChildrenPrfDrawKeywords.h"
+#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawCommands.h"
+#include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
+#include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
+#include "prf/src/PrfLibrary.h"
+#include "prf/src/dialogs/GraphicINB.h"
+#include "prf/src/dialogs/SealMetafile.h"
 
 namespace {
 
-class TLibrary {
-public:
-  // In dependency order: the draw-object registries (their registrations
-  // belong at the start of this block), the picture viewer (which records the
-  // network folder of the project's application root), the CAD viewer's
-  // pens, then the plug-in object.
-  TLibrary() noexcept {
-    try {
-      LumbraInitialization();
-      OrkestUtilsInitialization();
-      plugin_ = std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
-    } catch (...) {
-      plugin_.reset();
-    }
-  }
-  ~TLibrary() {
-    plugin_.reset();
-    LumbraFinalization();
-    FreeImageKit();
-  }
-  TLibrary(const TLibrary&) = delete;
-  TLibrary& operator=(const TLibrary&) = delete;
+// In dependency order: the draw-object registries (made before the plug-in
+// object so that they are freed after it; each draw-object class registers
+// here), the seal picture format and the seal service, then the plug-in
+// object.
+std::unique_ptr<TPrfExports> CreatePlugin() {
+  GetPrfDrawObjectListForOneKmk();
+  GetParentsPrfDrawObjectList().Register<TParentsPrfAutoDrawCommand>();
+  RegisterChildrenPrfDrawObjects(GetChildrenPrfDrawObjectList());
+  RegisterCommandPrfDrawObjects(GetCommandPrfDrawObjectList());
+  TGraphicINB::Register();
+  SetSealService(std::make_unique<TSealMetafiles>());
+  return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
+}
 
-  TPrfExports* Plugin() const { return plugin_.get(); }
-
-private:
-  std::unique_ptr<TPrfDll> plugin_;
+// Removes the temporary seal folder once the plug-in object is freed: it is
+// declared before the library object, so it goes after it. It makes the seal
+// service's holder first, so that the holder goes after it whatever order the
+// library's other units start in.
+struct TSealFolderCleanup {
+  TSealFolderCleanup() { SealService(); }
+  ~TSealFolderCleanup() { ClearSealTempFolder(); }
 };
 
-const TLibrary gLibrary;
+const TSealFolderCleanup gSealFolderCleanup;
+const TPrfLibrary gLibrary(CreatePlugin);
 
 }  // namespace
 

@@ -45,7 +45,7 @@ void TFrmOrigin::LoadPageSettings() {
           : kDefaultAdjust;
   Adjust = ParsePrintAdjust(adjust);
   DefaultAdjust = ParsePrintAdjust(kDefaultAdjust);
-  LoadFreeText();
+  if (!Plugin || !Plugin->IsFixedLayout()) LoadFreeText();
 }
 
 // From the per-data settings file, the plug-in settings file and the page

@@ -32,8 +32,8 @@ public:
   TFrmOrigin(const TFrmOrigin&) = delete;
   TFrmOrigin& operator=(const TFrmOrigin&) = delete;
 
-  // PageSettings, the print adjustment of the page's paper and the free
-  // texts.
+  // PageSettings, the print adjustment of the page's paper and, but for a
+  // page of the fixed-layout plug-in, the free texts.
   virtual void LoadPageSettings();
   // Draws one sheet of the page.
   virtual void DrawSheet(int32_t sheet) = 0;

@@ -9,22 +9,29 @@
 #include <vector>
 
 #include "prf/src/Attribute/PrfAttribute.h"
+#include "prf/src/Draw/DrawTitle.h"
 #include "prf/src/FrmOrigin.h"
+
+class TDrawPrf;
 
 class TPrfFrmOrigin : public TNewFrmOrigin {
 public:
+  // The page, its form attribute and the drawer on that attribute.
   explicit TPrfFrmOrigin(const std::string& name);
+  ~TPrfFrmOrigin() override;
 
   // The inherited load, then the form attribute from the per-data settings
   // file, the plug-in settings file and the page file (none of them written
   // back), then the host data cut into sheets.
   void LoadPageSettings() override;
-  // Remembers the sheet (from 0), then draws the page's overlay.
+  // Remembers the sheet (from 0), draws it with the form's drawer, then draws
+  // the page's overlay on top.
   void DrawSheet(int32_t sheet) override;
   // The number of sheets cut at the last load.
   virtual int32_t SheetCount() const;
 
   TPrfAttribute& Attribute() const { return *attribute_; }
+  TDrawPrf& Drawer() const { return *drawer_; }
   int32_t CurrentSheet = 0;  // the sheet being drawn, from 0
 
 protected:
@@ -34,6 +41,7 @@ protected:
 
 private:
   std::unique_ptr<TPrfAttribute> attribute_;
+  std::unique_ptr<TDrawPrf> drawer_;  // subscribed to attribute_, so freed before it
 };
 
 // The cover sheet: the page whose "FormID" is "Hyoushi". It lists the work
@@ -44,9 +52,13 @@ public:
   // Reads the names of the related data sets of the current project.
   explicit THyoushiForm(const std::string& name);
 
-  // The item-table flag and the inherited load.
+  // The item-table flag, the inherited load and the captions' fonts
+  // "工種名" and "種別名".
   void LoadPageSettings() override;
-  // With an item table the sheet itself, otherwise the first sheet's layout.
+  // With an item table the sheet itself. Otherwise the first sheet's layout,
+  // then the sheet's five name pairs from (66, 29) down, five lines apart,
+  // each work-type name one line of the category font above its category
+  // name (at its height when the category name is empty).
   void DrawSheet(int32_t sheet) override;
   // With an item table the sheets cut, otherwise one per five name pairs (at least one).
   int32_t SheetCount() const override;
@@ -54,6 +66,7 @@ public:
   // (work-type name, category name) of each related data set.
   std::vector<std::pair<std::string, std::string>> NamePairs;
   bool HasItemTable = false;
+  TDrawTitleFontCL WorkTypeCaption, CategoryCaption;
 
 protected:
   // Without an item table only the first sheet is drawn.

@@ -40,7 +40,10 @@ std::string ChosenPluginCode() {
 }
 
 TPrfOrigin::TPrfOrigin(const std::string& code, const TDtlOriginClass& detailDialogClass,
-                       const TComOriginClass& commonDialogClass) {
+                       const TComOriginClass& commonDialogClass, TPrfFrame frame)
+    : TPrfExports(frame == TPrfFrame::FixedLayout ? TYekDllExports::DataOnly : TYekDllExports::All,
+                  frame == TPrfFrame::FixedLayout ? TKeywordSet::WithoutInHouse : TKeywordSet::All),
+      Frame(frame) {
   LoadDllIcon("");
   if (!code.empty() && ChosenPluginCode() == code) {
     Code = code;
@@ -64,8 +67,10 @@ void TPrfOrigin::CreateChosen(const TDtlOriginClass& detailDialogClass, const TC
   PluginIni = std::make_unique<TExtIniFile>(ResolveUserIni(exe, "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", FormPageName(Code, 0)));
   DisplayName = PluginIni->ReadString("Pref Information", "Name", "");
 
-  const std::string faults = TFirstValueChange::Apply(exe, Code);
-  if (!faults.empty()) ReportMigrationFaults(faults);
+  if (!IsFixedLayout()) {
+    const std::string faults = TFirstValueChange::Apply(exe, Code);
+    if (!faults.empty()) ReportMigrationFaults(faults);
+  }
 
   DrawCanvas = std::make_unique<TExCvDrawParts>();
   DrawCanvas->PageOriginMode = true;
@@ -117,7 +122,7 @@ void TPrfOrigin::WritePageVisibility(bool selection) {
 
 void TPrfOrigin::SetHostCallbacks(TGetYekDllVersion versionFn, TGetYekDllData dataFn, TGetYekDllKshData relatedFn) {
   SetHostFunctions(versionFn, dataFn, relatedFn);
-  if (HasKshTable()) LoadKshList();
+  if (!IsFixedLayout() && HasKshTable()) LoadKshList();
 }
 
 int32_t TPrfOrigin::PageCount() { return static_cast<int32_t>(pages_.size()); }

@@ -18,12 +18,14 @@
 #include "lib/drawing/FormOvr.h"
 #include "lib/drawing/Mark.h"
 #include "lib/drawing/RkzDatEx.h"
+#include "lib/drawing/UnFontCL.h"
 #include "lib/foundation/ExtIniFiles.h"
 #include "lib/foundation/ExtStringList.h"
 #include "platform/desktop/Screen.h"
 #include "platform/rtl/StringList.h"
 #include "prf/src/FrmOrigin.h"
 #include "prf/src/PrfExports.h"
+#include "prf/src/PrtParts/PrfValueSource.h"
 #include "prf/src/Tools_YekWin/KshList.h"
 
 class TPrfOrigin;
@@ -107,10 +109,30 @@ struct TDataScales {
   int32_t HistSclH2Int = 1;
 };
 
-class TPrfOrigin : public TPrfExports {
+// The text routines' view of the plug-in object, whose drawing canvas is
+// its field DrawCanvas: the object gives the canvas as TextCanvas.
+class TPrfTextContext : public TDrawTextContext {
+public:
+  TExtCanvas& DrawCanvas() final { return TextCanvas(); }
+
+protected:
+  virtual TExtCanvas& TextCanvas() = 0;
+};
+
+// The frame a plug-in object runs on. The fixed-layout plug-in's is the
+// older one: it binds the host data library's version, data and related-data
+// functions only, expands no in-house standard value keywords, runs no
+// migration script, lists no related data sets, keeps no scales, free
+// tolerance texts or measured-value series, and its pages read no free
+// texts; its sheet set-up reads no page magnification or offsets.
+enum class TPrfFrame { AttributeDriven, FixedLayout };
+
+// The drawers reach the text-in-box routines and the value names through the
+// plug-in object, as their text context and value source.
+class TPrfOrigin : public TPrfExports, public TPrfTextContext, public TPrfValueSource {
 public:
   TPrfOrigin(const std::string& code, const TDtlOriginClass& detailDialogClass,
-             const TComOriginClass& commonDialogClass);
+             const TComOriginClass& commonDialogClass, TPrfFrame frame = TPrfFrame::AttributeDriven);
   // Writes each page's "Visible" (see the destructor's body) and frees the pages.
   ~TPrfOrigin() override;
 
@@ -153,6 +175,7 @@ public:
   // Page n, from 1; nullptr outside 1 to PageCount.
   TFrmOrigin* FindPage(int32_t n) const;
   bool IsEmpty() const { return Code.empty(); }
+  bool IsFixedLayout() const { return Frame == TPrfFrame::FixedLayout; }
 
   // Related data sets: some page shows a related-data table; the list is
   // refilled from the host; the enabled sets and the enabled set i (from 0).
@@ -166,16 +189,34 @@ public:
   int32_t KikakuColor(int32_t kind);
   void SetItemMark(int32_t n);
   void AddSketchColor(int32_t n);
-  void ResetCanvas();
+  void ResetCanvas() override;
+  // The colour "TC <n>" of the title text listed as "TX <n>"; 0 for a text
+  // not listed and in monochrome (none when the key is missing).
+  int32_t TitleColor(const std::string& text);
+  // The pen of a title text: its colour, width "LW <n>" and dash "LS <n>";
+  // width 1 and solid when the width is not above 0.
+  void SetTitlePen(const std::string& text);
+
+  // The text context: the drawing canvas, the title font, the monochrome flag.
+  std::string DefaultFontName() const override { return TitleFontName; }
+  bool IsBlackAndWhite() const override { return Monochrome; }
+
+  // The value source: the object itself as the host data, its project file
+  // and its plug-in settings file.
+  TYekData& Data() override { return *this; }
+  const TQDVKojDat& KojDat() const override { return TPrtStruct::KojDat(); }
+  TExtIniFile& PluginSettings() override { return *PluginIni; }
 
   // Settings accessors for the drawers.
-  std::string SekOvrMoji();
-  bool UsesSekOvrText(int32_t n) const;
-  bool UsesKikakuMoji(int32_t n) const;
-  bool IsKikakuPercent() const { return KikakuPercent == 1; }
-  void SetKikakuPercent(bool on) { KikakuPercent = on ? 1 : 0; }
+  bool SekOvrOn() const override { return SekOvr; }
+  std::string SekOvrMoji() override;
+  bool UsesSekOvrText(int32_t n) const override;
+  bool UsesKikakuMoji(int32_t n) const override;
+  bool IsKikakuPercent() const override { return KikakuPercent == 1; }
+  void SetSekOvrMoji(const std::string& text);
+  void SetKikakuPercent(bool on) override { KikakuPercent = on ? 1 : 0; }
   bool IsDrawMarginLimitedBox() const;
-  bool IsKmkInfo() const;
+  bool IsKmkInfo() const override;
   TExtStringList& CommonSettings() { return ComLists().CommonSettings; }
   // The common dialog's lists; the object's own while it has no common dialog.
   TComLists& ComLists();
@@ -204,6 +245,7 @@ public:
   std::unique_ptr<TMarkInfo> MarkStyle;
   std::unique_ptr<TExtIniFile> PluginIni;  // "Yek\Prf3\Usr\<code>0.ini"
   std::unique_ptr<TExtIniFile> DataIni;    // the per-data settings file, from OpenData on
+  bool DataOpened = false;                 // the host opened DataFileName: its settings may be saved
   TExtStringList FormInfo;                 // [Form Information] of the plug-in settings file
   rtl::TStringList PrintedItems;           // item numbers (from 1) of the printed items
   rtl::TStringList SekkeiOverItems, SekOvrItems;  // printed-item indices (from 1)
@@ -215,13 +257,22 @@ public:
   std::string TitleFontName = "ＭＳ 明朝";
   bool SealRegisterChanged = false;
   TDataScales DataScales;  // the current data's values
+  const TPrfFrame Frame;
 
 protected:
+  TExtCanvas& TextCanvas() override { return *DrawCanvas; }
+
   std::vector<std::unique_ptr<TFrmOrigin>> pages_;
 
 private:
   void CreateChosen(const TDtlOriginClass& detailDialogClass, const TComOriginClass& commonDialogClass);
   void WritePageVisibility(bool selection);
+  // "KikakuMoji", [Kikaku Attribute] "ValueKikaku" and the measured-value
+  // series of [Data Info].
+  void LoadToleranceSettings();
+  // The shipped [Form Information], each page's form section, "Visible"
+  // and [Title Text]; the first part of restoring the detail settings.
+  void RestoreShippedForms();
 
   TComLists ownLists_;
 };

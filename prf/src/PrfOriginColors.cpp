@@ -1,5 +1,6 @@
 // The colours, markers and canvas resets that the drawers ask of the plug-in
-// object while they draw a sheet; items are printed-item indices from 1.
+// object while they draw a sheet (items are printed-item indices from 1), and
+// the colours and pens of the fixed-layout plug-in's title texts.
 #include <iterator>
 #include <string>
 
@@ -12,6 +13,13 @@ namespace {
 // standard value, control reference value, in-house standard value and the
 // free lines 1 to 3.
 constexpr const char* kKikakuColorKeys[] = {"MCKik", "MCKij", "MCSnk", "MCOpt1", "MCOpt2", "MCOpt3"};
+// The fixed-layout plug-in has no in-house standard value: kinds 1 to 5.
+constexpr const char* kFixedKikakuColorKeys[] = {"MCKik", "MCKij", "MCOpt1", "MCOpt2", "MCOpt3"};
+
+template <size_t N>
+const char* KikakuColorKey(const char* const (&keys)[N], int32_t kind) {
+  return kind >= 1 && kind <= static_cast<int32_t>(N) ? keys[kind - 1] : nullptr;
+}
 
 }  // namespace
 
@@ -27,8 +35,9 @@ int32_t TPrfOrigin::KikakuColor(int32_t kind) {
   const TExtStringList& settings = CommonSettings();
   const int32_t tint = settings.IntValue0("MS");
   if (Monochrome || tint == 4) return kNoColor;
-  if (settings.ReadBool("KKJOpt", false) && kind >= 1 && kind <= static_cast<int32_t>(std::size(kKikakuColorKeys)))
-    return TintColor(settings.ReadColor(kKikakuColorKeys[kind - 1], 0x00FF00), tint);
+  const char* key =
+      IsFixedLayout() ? KikakuColorKey(kFixedKikakuColorKeys, kind) : KikakuColorKey(kKikakuColorKeys, kind);
+  if (settings.ReadBool("KKJOpt", false) && key) return TintColor(settings.ReadColor(key, 0x00FF00), tint);
   return TintColor(settings.ReadColor("MC", kNoColor), tint);
 }
 
@@ -47,4 +56,19 @@ void TPrfOrigin::AddSketchColor(int32_t n) {
 void TPrfOrigin::ResetCanvas() {
   DrawCanvas->ResetFont();
   DrawCanvas->SetFontName(TitleFontName);
+}
+
+int32_t TPrfOrigin::TitleColor(const std::string& text) {
+  const int n = TitleTexts.IndexOf(text) + 1;
+  if (Monochrome || n == 0) return 0;
+  return CommonSettings().ReadColor(TExtStringList::IndexedName("TC", n), kNoColor);
+}
+
+void TPrfOrigin::SetTitlePen(const std::string& text) {
+  const TExtStringList& settings = CommonSettings();
+  const int n = TitleTexts.IndexOf(text) + 1;
+  const int32_t width = settings.IndexedIntValue0("LW", n);
+  const int32_t style = settings.IndexedIntValue0("LS", n);
+  const bool dashed = width > 0 && style >= 0 && style < static_cast<int32_t>(std::size(kStandardDashMasks));
+  DrawCanvas->SetPen(TitleColor(text), width > 0 ? width : 1, dashed ? kStandardDashMasks[style] : kDashSolid, 4);
 }

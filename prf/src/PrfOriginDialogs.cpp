@@ -35,17 +35,19 @@ void FillList(rtl::TStringList& list, int count, const std::string& entry) {
 }
 
 // Every item and point selected and every item scale at its plug-in level
-// value, for the data open in the host.
+// value, for the data open in the host; the fixed-layout plug-in keeps no
+// scales and no design-over selection.
 void SelectEverything(TPrfOrigin& plugin) {
   TComLists& lists = plugin.ComLists();
   const int items = plugin.ItemCount();
   FillList(lists.ItemSelection, items, kSelected);
   FillList(lists.PointSelection, plugin.PointCount(), kSelected);
+  FillList(lists.SekOvrSelection, items, kSelected);
+  if (plugin.IsFixedLayout()) return;
   FillList(lists.GrpSclMode, items, "0");
   FillList(lists.HistSclHMode, items, "0");
   for (const TItemScaleKey& key : kItemScaleKeys) FillList(lists.*key.Values, items, plugin.ItemScaleDefaults.*key.Default);
   FillList(lists.SekkeiOverSelection, items, kSelected);
-  FillList(lists.SekOvrSelection, items, kSelected);
   plugin.DataScales = plugin.DataScaleDefaults;
 }
 
@@ -115,7 +117,7 @@ bool TPrfOrigin::ShowCommonSettings() {
   if (result == 1) {
     PluginIni->WriteSectionValues(kCommonSetting, CommonSettings());
     if (CommonDialog->SelectionChanged) {
-      OpenDataFile(DataFileName);
+      DataOpened = OpenDataFile(DataFileName);
       SaveDataSettings();
     }
     LoadSettings();
@@ -125,8 +127,8 @@ bool TPrfOrigin::ShowCommonSettings() {
     settings.Clear();
     TExtIniFile(SysFolder + FormPageName(Code, 0) + ".INI").ReadSectionValues(kCommonSetting, settings);
     PluginIni->WriteSectionValues(kCommonSetting, settings);
-    RefreshScaleDefaults(*this);
-    OpenDataFile(DataFileName);
+    if (!IsFixedLayout()) RefreshScaleDefaults(*this);
+    DataOpened = OpenDataFile(DataFileName);
     SelectEverything(*this);
     SaveDataSettings();
     LoadSettings();
@@ -156,7 +158,10 @@ bool TPrfOrigin::ShowDetailSettings() {
   } else if (result == 2) {
     changed = SealRegisterChanged;
   } else if (result == 4) {
-    ResetDetailToDefaults();
+    if (IsFixedLayout())
+      RestoreShippedForms();
+    else
+      ResetDetailToDefaults();
     LoadSettings();
     ShowInformation("詳細設定のプロパティを、システムの初期状態に戻しました。");
     changed = true;
@@ -168,6 +173,14 @@ bool TPrfOrigin::ShowDetailSettings() {
 
 void TPrfOrigin::ResetDetailToDefaults() {
   if (IsEmpty()) return;
+  RestoreShippedForms();
+  RestorePluginSections(SysFolder + FormPageName(Code, 0) + ".INI", PluginIni->FileName());
+  for (int32_t n = 1; n <= PageCount(); ++n)
+    RestorePageSections(SysFolder + FormPageName(Code, n) + ".INI", Pages(n).FileName());
+  if (DataIni) RemovePageSectionsOfData(DataIni->FileName(), Code);
+}
+
+void TPrfOrigin::RestoreShippedForms() {
   const TExtIniFile shippedPlugin(SysFolder + FormPageName(Code, 0) + ".INI");
   const bool selection = shippedPlugin.ReadBoolStr(kFormInformation, "Selection", false);
   TExtStringList formInformation;
@@ -187,9 +200,4 @@ void TPrfOrigin::ResetDetailToDefaults() {
     page.WriteBoolStr(kFormInformation, "Visible", visible);
     if (titleText.Count() > 0) page.WriteSectionValues(kTitleText, titleText);
   }
-
-  RestorePluginSections(SysFolder + FormPageName(Code, 0) + ".INI", PluginIni->FileName());
-  for (int32_t n = 1; n <= PageCount(); ++n)
-    RestorePageSections(SysFolder + FormPageName(Code, n) + ".INI", Pages(n).FileName());
-  if (DataIni) RemovePageSectionsOfData(DataIni->FileName(), Code);
 }

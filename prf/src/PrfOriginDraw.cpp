@@ -29,8 +29,10 @@ int32_t PaperSizeOfPage(const TFrmOrigin& page) { return page.ReadInteger(kFormI
 // The zoom that fits the page's form paper onto its print paper.
 double PageFitZoom(const TFrmOrigin& page) { return PaperFitZoom(page.PaperCode(), PaperSizeOfPage(page)); }
 
-// The printable-area marks of the papers that have them.
-void DrawPaperMarginBox(TExtCanvas& canvas, int32_t paperCode) {
+// The printable-area marks of the papers that have them; the fixed-layout
+// plug-in has none for A3 and A4 portrait.
+void DrawPaperMarginBox(TExtCanvas& canvas, int32_t paperCode, bool fixedLayout) {
+  if (fixedLayout && (paperCode == 3 || paperCode == 4)) return;
   switch (paperCode) {
     case 67: DrawMarginLimitedBoxA3L(canvas); break;
     case 76: DrawMarginLimitedBoxB4L(canvas); break;
@@ -107,11 +109,14 @@ void TPrfOrigin::DrawPage(int32_t page, int32_t) {
   if (IsDrawMarginLimitedBox()) {
     const TPrintAdjust& adjust = form->DefaultAdjust;
     SetZoomAndOrigin(canvas, adjust.Ratio, Magnification, fitZoom, adjust.X, adjust.Y);
-    DrawPaperMarginBox(canvas, code);
+    DrawPaperMarginBox(canvas, code, IsFixedLayout());
   }
   const TPrintAdjust& adjust = form->Adjust;
-  SetZoomAndOrigin(canvas, form->Magnify() * adjust.Ratio, Magnification, fitZoom, form->HorzOfs() + adjust.X,
-                   form->VertOfs() + adjust.Y);
+  if (IsFixedLayout())
+    SetZoomAndOrigin(canvas, adjust.Ratio, Magnification, fitZoom, adjust.X, adjust.Y);
+  else
+    SetZoomAndOrigin(canvas, form->Magnify() * adjust.Ratio, Magnification, fitZoom, form->HorzOfs() + adjust.X,
+                     form->VertOfs() + adjust.Y);
 }
 
 void TPrfOrigin::EndPage() {

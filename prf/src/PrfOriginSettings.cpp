@@ -103,7 +103,7 @@ void RefreshScaleDefaults(TPrfOrigin& plugin) {
 void TPrfOrigin::OpenData(const std::string& fileName) {
   if (IsEmpty()) return;
   DataFileName = fileName;
-  OpenDataFile(fileName);
+  DataOpened = OpenDataFile(fileName);
   SketchRef->LoadFile(GetSketchFolder());
   DataIni = std::make_unique<TExtIniFile>(DataSettingsFileName(fileName));
 
@@ -113,6 +113,11 @@ void TPrfOrigin::OpenData(const std::string& fileName) {
   const TExtIniFile& ini = *DataIni;
   const int items = ItemCount();
   ReadSelection(lists.ItemSelection, ini.ReadString(kCommonSetting, "KmkSel", ""), items);
+  ReadSelection(lists.SekOvrSelection, ini.ReadString(kCommonSetting, "SekOvrKmkSel", ""), items);
+  if (IsFixedLayout()) {
+    ReadSelection(lists.PointSelection, ini.ReadString(kCommonSetting, "SktSel", ""), PointCount());
+    return;
+  }
   ReadSelection(lists.PointSelection, ReadPointSelection(ini), PointCount());
   ReadModes(lists.GrpSclMode, ini.ReadString(kCommonSetting, "GrpSclMode", ""), items);
   ReadModes(lists.HistSclHMode, ini.ReadString(kCommonSetting, "HistSclHMode", ""), items);
@@ -130,7 +135,6 @@ void TPrfOrigin::OpenData(const std::string& fileName) {
     DataScales.*key.Value = ini.ReadString(kCommonSetting, key.Key, DataScaleDefaults.*key.Value);
 
   ReadSelection(lists.SekkeiOverSelection, ini.ReadString(kCommonSetting, "SekkeiOverKmkSel", ""), items);
-  ReadSelection(lists.SekOvrSelection, ini.ReadString(kCommonSetting, "SekOvrKmkSel", ""), items);
 }
 
 void TPrfOrigin::SaveDataSettings() {
@@ -143,27 +147,34 @@ void TPrfOrigin::SaveDataSettings() {
 
   rtl::TStringList lines;
   lines.Add("KmkSel=" + SelectionText(lists.ItemSelection));
-  AddPointSelection(lines, SelectionText(lists.PointSelection));
-  lines.Add("GrpSclMode=" + ModeText(lists.GrpSclMode));
-  lines.Add("HistSclHMode=" + ModeText(lists.HistSclHMode));
-  for (const TItemScaleKey& key : kItemScaleKeys) {
-    const rtl::TStringList& values = lists.*key.Values;
-    for (int i = 0; i < values.Count(); ++i) lines.Add(PerItemKey(key.Key, i) + "=" + values[i]);
+  if (IsFixedLayout()) {
+    lines.Add("SktSel=" + SelectionText(lists.PointSelection));
+  } else {
+    AddPointSelection(lines, SelectionText(lists.PointSelection));
+    lines.Add("GrpSclMode=" + ModeText(lists.GrpSclMode));
+    lines.Add("HistSclHMode=" + ModeText(lists.HistSclHMode));
+    for (const TItemScaleKey& key : kItemScaleKeys) {
+      const rtl::TStringList& values = lists.*key.Values;
+      for (int i = 0; i < values.Count(); ++i) lines.Add(PerItemKey(key.Key, i) + "=" + values[i]);
+    }
+    for (const TDataIntKey& key : kDataIntKeys)
+      lines.Add(std::string(key.Key) + "=" + std::to_string(DataScales.*key.Value));
+    for (const TDataTextKey& key : kDataTextKeys) lines.Add(std::string(key.Key) + "=" + DataScales.*key.Value);
+    lines.Add("SekkeiOverKmkSel=" + SelectionText(lists.SekkeiOverSelection));
   }
-  for (const TDataIntKey& key : kDataIntKeys) lines.Add(std::string(key.Key) + "=" + std::to_string(DataScales.*key.Value));
-  for (const TDataTextKey& key : kDataTextKeys) lines.Add(std::string(key.Key) + "=" + DataScales.*key.Value);
-  lines.Add("SekkeiOverKmkSel=" + SelectionText(lists.SekkeiOverSelection));
   lines.Add("SekOvrKmkSel=" + SelectionText(lists.SekOvrSelection));
-  DataIni->WriteSectionValues(kCommonSetting, lines);
+  // The selections of data the host did not open would be those of no data.
+  if (DataOpened) DataIni->WriteSectionValues(kCommonSetting, lines);
 
   PrintedItems.Clear();
   SekkeiOverItems.Clear();
   SekOvrItems.Clear();
   ItemNames.Clear();
   ItemSymbols.Clear();
+  const bool scales = !IsFixedLayout();
   for (const TPrintedScaleList& printed : kPrintedScaleLists) {
     (lists.*printed.Printed).Clear();
-    (lists.*printed.Printed).Add("");
+    if (scales) (lists.*printed.Printed).Add("");
   }
   const int items = ItemCount();
   for (int n = 1; n <= items; ++n) {
@@ -173,8 +184,9 @@ void TPrfOrigin::SaveDataSettings() {
     // The marks of an item that is not printed belong to no printed item.
     if (!IsSelected(lists.ItemSelection, i)) continue;
     PrintedItems.Add(std::to_string(n));
-    for (const TPrintedScaleList& printed : kPrintedScaleLists)
-      (lists.*printed.Printed).Add(EntryOf(lists.*printed.Values, i));
+    if (scales)
+      for (const TPrintedScaleList& printed : kPrintedScaleLists)
+        (lists.*printed.Printed).Add(EntryOf(lists.*printed.Values, i));
     const std::string index = std::to_string(PrintedItems.Count());
     if (IsSelected(lists.SekkeiOverSelection, i)) SekkeiOverItems.Add(index);
     if (IsSelected(lists.SekOvrSelection, i)) SekOvrItems.Add(index);
@@ -205,12 +217,17 @@ void TPrfOrigin::LoadSettings() {
   const int titles = std::min(settings.IntValue0("TNm"), settings.Count());
   for (int n = 1; n <= titles; ++n) TitleTexts.Add(settings.IndexedStrValue("TX", n));
   SekOvr = settings.ReadBool("SekOvr", false);
-  KikakuMoji = settings.ReadBool("KikakuMoji", false);
-
   AllFontMode = FormInfo.GetValue("SetGridFont") == "True" && FormInfo.GetValue("GridFontVisible") == "True" &&
                 FormInfo.GetValue("SetAllFont") == "True";
   TitleFontName = AllFontMode ? FormInfo.GetValue("FontTitleText") : "ＭＳ 明朝";
+  if (!IsFixedLayout()) LoadToleranceSettings();
 
+  SealRegisterChanged = false;
+  for (const auto& page : pages_) page->LoadPageSettings();
+}
+
+void TPrfOrigin::LoadToleranceSettings() {
+  KikakuMoji = CommonSettings().ReadBool("KikakuMoji", false);
   const std::string valueKikaku = PluginIni->ReadString("Kikaku Attribute", "ValueKikaku", "");
   const std::string kind = rtl::UpperCase(valueKikaku);
   if (kind.empty() || kind == "CKNUMBER")
@@ -222,14 +239,17 @@ void TPrfOrigin::LoadSettings() {
 
   MeasuredSeriesCount =
       PluginIni->ReadInteger("Data Info", "JisCnt", PluginIni->ReadInteger("Data Info", "JisNo", 1));
-
-  SealRegisterChanged = false;
-  for (const auto& page : pages_) page->LoadPageSettings();
 }
 
 std::string TPrfOrigin::SekOvrMoji() { return CommonSettings().ReadString("SekOvrMoji", "設計値以上"); }
 
-bool TPrfOrigin::UsesSekOvrText(int32_t n) const { return SekOvr && SekkeiOverItems.IndexOf(std::to_string(n)) >= 0; }
+void TPrfOrigin::SetSekOvrMoji(const std::string& text) { CommonSettings().WriteString("SekOvrMoji", text); }
+
+// The fixed-layout plug-in marks its design-over items in SekOvrKmkSel.
+bool TPrfOrigin::UsesSekOvrText(int32_t n) const {
+  const rtl::TStringList& items = IsFixedLayout() ? SekOvrItems : SekkeiOverItems;
+  return SekOvr && items.IndexOf(std::to_string(n)) >= 0;
+}
 
 bool TPrfOrigin::UsesKikakuMoji(int32_t n) const { return KikakuMoji && SekOvrItems.IndexOf(std::to_string(n)) >= 0; }
 

@@ -31,21 +31,6 @@ int GridRows(const TDataList& g) {
   return rows;
 }
 
-// Grid rows of column col down to its last survey point, the empty places
-// above it included; 0 without points.
-int PointRows(const TDataList& g, int col) {
-  for (int r = g.PointCountAt(col); r > 0; --r)
-    if (g.PointAt(col, r - 1) > 0) return r;
-  return 0;
-}
-
-// Whether row holds a point in one of the columns col .. col + columns - 1.
-bool RowHasPoint(const TDataList& g, int row, int col, int columns) {
-  for (int j = col; j < col + columns && j < g.ItemCountAt(row); ++j)
-    if (IsPointCell(g, j, row)) return true;
-  return false;
-}
-
 // The first cell at or after (col, row) in reading order down the columns
 // (col from row, the later columns from row 0) that holds a point.
 std::pair<int, int> NextPointCell(const TDataList& g, int col, int row) {
@@ -63,6 +48,74 @@ std::pair<int, int> NextBandStart(const TDataList& g, int rows, int from, int st
       if (g.ItemAt(j, u) >= 1) return {j, u};
   return {-1, -1};
 }
+
+// What plain paging has put on sheets so far: the grid row from which each
+// column's points are still to come, so that every point is put on exactly
+// one sheet whatever the order of the sheets and however many rows without
+// a point a sheet passes over.
+class TColumnProgress {
+public:
+  explicit TColumnProgress(const TDataList& g) : g_(g), next_(GridColumns(g), 0), lastPoint_(GridColumns(g), -1) {
+    for (int c = 0; c < GridColumns(g); ++c) {
+      for (int r = g.PointCountAt(c) - 1; r >= 0 && lastPoint_[c] < 0; --r)
+        if (IsPointCell(g, c, r)) lastPoint_[c] = r;
+      unfinished_ += lastPoint_[c] >= 0;
+    }
+  }
+
+  bool Done() const { return unfinished_ == 0; }
+  // Whether column col has been on a sheet.
+  bool Started(int col) const { return next_[col] > 0; }
+  // Whether the cells of column col down to row have been on a sheet.
+  bool Copied(int col, int row) const { return row < next_[col]; }
+  // Whether cell (col, row) holds a point that is on no sheet yet.
+  bool Pending(int col, int row) const { return !Copied(col, row) && IsPointCell(g_, col, row); }
+  // Whether row holds such a point in columns col .. col + columns - 1.
+  bool RowPending(int row, int col, int columns) const {
+    for (int j = col; j < End(col, columns); ++j)
+      if (Pending(j, row)) return true;
+    return false;
+  }
+  // The first row of the columns that holds a point on no sheet yet; -1 when none.
+  int FirstRow(int col, int columns) const {
+    int from = -1, end = 0;
+    for (int j = col; j < End(col, columns); ++j)
+      if (next_[j] <= lastPoint_[j]) {
+        from = from < 0 ? next_[j] : std::min(from, next_[j]);
+        end = std::max(end, lastPoint_[j] + 1);
+      }
+    for (int i = std::max(from, 0); i < end; ++i)
+      if (RowPending(i, col, columns)) return i;
+    return -1;
+  }
+  // The row after the columns' last point.
+  int EndRow(int col, int columns) const {
+    int end = 0;
+    for (int j = col; j < End(col, columns); ++j) end = std::max(end, lastPoint_[j] + 1);
+    return end;
+  }
+  // The rows from row from on that hold such a point in the columns,
+  // counted up to limit + 1.
+  int RowsLeft(int col, int columns, int from, int limit) const {
+    int rows = 0;
+    for (int i = from, end = EndRow(col, columns); i < end && rows <= limit; ++i) rows += RowPending(i, col, columns);
+    return rows;
+  }
+  // A sheet took the columns' rows down to lastRow.
+  void Take(int col, int columns, int lastRow) {
+    for (int j = col; j < End(col, columns); ++j) {
+      unfinished_ -= next_[j] <= lastPoint_[j] && lastRow >= lastPoint_[j];
+      next_[j] = std::max(next_[j], lastRow + 1);
+    }
+  }
+
+private:
+  int End(int col, int columns) const { return std::min(col + columns, static_cast<int>(next_.size())); }
+
+  const TDataList& g_;
+  std::vector<int> next_, lastPoint_;
+  int unfinished_ = 0;  // columns with points on no sheet yet
+};
 
 }  // namespace
 
@@ -99,12 +152,9 @@ void TSetPageItemList::CountToukeiRows(const TToukeiAttribute* toukei, int& firs
   first = last = middle = 0;
   if (!toukei || !toukei->Keys.Visible) return;
   for (const TToukeiStatistic& statistic : toukei->Keys.Statistics) {
-    switch (statistic.Switch) {
-      case 1: ++first, ++middle, ++last; break;
-      case 2: ++first; break;
-      case 3: ++last; break;
-      default: break;
-    }
+    first += ToukeiOnSheet(statistic.Switch, TToukeiSheet::First);
+    middle += ToukeiOnSheet(statistic.Switch, TToukeiSheet::Middle);
+    last += ToukeiOnSheet(statistic.Switch, TToukeiSheet::Last);
   }
   if (toukei->Keys.IsHalfDraw) {
     first = (first + 1) / 2;
@@ -122,9 +172,13 @@ TDataListItem& TSetPageItemList::NewSheet(int layout) {
   return scratch_;
 }
 
-void TSetPageItemList::FillToukei(const TPageItem& pageItem, TDataListItem& sheet, int rows) const {
-  sheet.ToukeiInformation.RowCount = rows;
-  if (pageItem.Toukei) SetToukeiItem(*pageItem.Toukei, sheet.ToukeiInformation);
+int TSetPageItemList::ToukeiRows(TToukeiSheet kind) const {
+  return kind == TToukeiSheet::First ? first_ : kind == TToukeiSheet::Last ? last_ : middle_;
+}
+
+void TSetPageItemList::FillToukei(const TPageItem& pageItem, TDataListItem& sheet, TToukeiSheet kind) const {
+  sheet.ToukeiInformation.RowCount = ToukeiRows(kind);
+  if (pageItem.Toukei) SetToukeiItem(*pageItem.Toukei, sheet.ToukeiInformation, kind);
 }
 
 void TSetPageItemList::DistributePages(TYekData* data, const TPageItem& pageItem) {
@@ -149,78 +203,121 @@ void TSetPageItemList::DistributePages(TYekData* data, const TPageItem& pageItem
     TDataListItem& sheet = NewSheet(0);
     sheet.ColCount = AtLeastOne(pageItem.Columns(0));
     sheet.PointRowCount = AtLeastOne(pageItem.Rows(0));
-    FillToukei(pageItem, sheet, first_);
+    FillToukei(pageItem, sheet, TToukeiSheet::First);
     sheet.PriorityItemFrame = pageItem.PriorityItemFrame;
   }
 }
 
-// Rows are grid rows throughout: a row whose cells are empty places of
-// excluded points still takes its row on the sheet (its cells stay empty),
-// so every item column of a band stays aligned with the others and no row
-// is copied twice or skipped. A column ends with its last point, and a
-// sheet starts only at a row that holds a point.
+namespace {
+
+// The counts of plain paging: the first layout's, used where an item
+// starts, the later layout's (L) everywhere else, and the rows of points on
+// a last sheet, 0 when the last-sheet statistics leave no row for points.
+struct TPlainCounts {
+  int Columns0, Rows0, ColumnsL, RowsL, LayoutL, LastRows;
+};
+
+// The next sheet of the columns from d on.
+struct TSheetPlan {
+  TToukeiSheet Kind;
+  int Columns, Rows, Layout;
+  int Start;  // the first grid row; -1 when the columns have no point left
+  int Take;   // the rows of points it takes
+};
+
+// A sheet's kind is decided by its own columns: it is their last sheet when
+// their remaining rows fit beside the last-sheet statistics rows, else the
+// first when they have not been on a sheet, else one in between. A sheet
+// that would take the rest of its columns without being their last leaves
+// their last row to the last sheet.
+TSheetPlan PlanSheet(const TColumnProgress& progress, const TPlainCounts& n, int d) {
+  TSheetPlan plan{TToukeiSheet::Last, n.ColumnsL, n.LastRows, n.LayoutL, -1, n.LastRows};
+  if (n.LastRows > 0) {
+    plan.Start = progress.FirstRow(d, plan.Columns);
+    if (plan.Start >= 0 && progress.RowsLeft(d, plan.Columns, plan.Start, n.LastRows) <= n.LastRows) return plan;
+  }
+  if (progress.Started(d))
+    plan = {TToukeiSheet::Middle, n.ColumnsL, n.RowsL, n.LayoutL, -1, n.RowsL};
+  else
+    plan = {TToukeiSheet::First, n.Columns0, n.Rows0, 0, -1, n.Rows0};
+  plan.Start = progress.FirstRow(d, plan.Columns);
+  if (plan.Start >= 0 && n.LastRows > 0) {
+    const int left = progress.RowsLeft(d, plan.Columns, plan.Start, plan.Rows);
+    if (left >= 2 && left <= plan.Rows) plan.Take = left - 1;
+  }
+  return plan;
+}
+
+// Copies the plan's rows of the columns from d on into the sheet: rows
+// without a point on no sheet yet are passed over; in a row that counts,
+// every column keeps its place, a column without such a point there getting
+// an empty cell (point 0), so a sheet column holds one item. Returns the
+// rows filled and the points copied.
+std::pair<int, int> CopyRows(const TDataList& g, TColumnProgress& progress, int d, const TSheetPlan& plan,
+                             TDataList& cells) {
+  int filled = 0, lastRow = plan.Start, points = 0;
+  std::vector<std::pair<int, int>> row;  // (item, point) per column with an item
+  for (int i = plan.Start, end = progress.EndRow(d, plan.Columns); filled < plan.Take && i < end; ++i) {
+    row.clear();
+    int rowPoints = 0;
+    for (int j = d; j < d + plan.Columns && j < g.ItemCountAt(i); ++j) {
+      const int item = g.ItemAt(j, i);
+      if (item <= 0) continue;
+      const int point = progress.Copied(j, i) ? 0 : g.PointAt(j, i);
+      row.emplace_back(item, point);
+      rowPoints += point != 0;
+    }
+    if (rowPoints == 0) continue;
+    for (int out = 0; out < static_cast<int>(row.size()); ++out)
+      cells.SetCell(out, filled, row[out].first, row[out].second);
+    points += rowPoints;
+    ++filled;
+    lastRow = i;
+  }
+  progress.Take(d, plan.Columns, lastRow);
+  return {filled, points};
+}
+
+}  // namespace
+
+// Every point goes on exactly one sheet, in the order of the grid rows, and
+// a sheet holds only rows with points of its columns; the columns' progress
+// is kept per column, so no row is copied twice or skipped.
 void TSetPageItemList::PlainPaging(const TPageItem& pageItem) {
   const TDataList& g = *pageItem.Grid;
   const int layoutL = pageItem.LayoutCount() > 1 ? 1 : 0;
-  const int cc = AtLeastOne(pageItem.Columns(layoutL)), rc = AtLeastOne(pageItem.Rows(layoutL));
+  const int rowsL = AtLeastOne(pageItem.Rows(layoutL));
+  // A last sheet holds its statistics rows within its layout's rows, beside
+  // at least one row of points.
+  const TPlainCounts counts{AtLeastOne(pageItem.Columns(0)), AtLeastOne(pageItem.Rows(0)),
+                            AtLeastOne(pageItem.Columns(layoutL)), rowsL, layoutL,
+                            last_ >= 1 && rowsL - last_ >= 1 ? rowsL - last_ : 0};
   // Only "down the points first" (1) differs from the default order.
   const bool downFirst = pageItem.PriorityItemPage == 1;
-  const int gridRows = GridRows(g);
-  // Every column is taken to end where the grid's last point is, so all the
-  // sheets of a band are of one kind and take the same rows.
-  int a = 0;
-  for (int c = 0; c < GridColumns(g); ++c) a = std::max(a, PointRows(g, c));
-  int d = 0, e = 0, count = 0, band = 0;
-  while (d >= 0) {
-    int columns = cc, m = rc, layout = layoutL, statistics = middle_;
-    if (last_ >= 1 && e + rc >= a) {
-      // The statistics rows shorten the sheet only where that leaves room
-      // for the rest of the column and for at least one row of points.
-      m = e + rc - (last_ + a) >= 0 && rc - last_ >= 1 ? rc - last_ : rc;
-      statistics = last_;
-    } else if (e == 0) {
-      columns = AtLeastOne(pageItem.Columns(0));
-      m = AtLeastOne(pageItem.Rows(0));
-      layout = 0;
-      statistics = first_;
-    }
-    TDataListItem& sheet = NewSheet(layout);
-    sheet.StartNumber = count + 1;
-    int rightmost = d + columns - 1, lowest = e + m - 1, filled = 0;
-    for (int i = e; i < g.PointCountAt(d) && filled < m; ++i) {
-      int out = 0;
-      for (int j = d; j < d + columns && j < g.ItemCountAt(i); ++j) {
-        const int item = g.ItemAt(j, i), point = g.PointAt(j, i);
-        if (item <= 0) continue;
-        sheet.DataList.SetCell(out++, filled, item, point);
-        if (point == 0) continue;
-        ++count;
-        rightmost = std::max(rightmost, j);
-        lowest = std::max(lowest, i);
-      }
-      if (out > 0) ++filled;
-    }
-    FillToukei(pageItem, sheet, statistics);
-    sheet.ColCount = columns;
-    sheet.PointRowCount = m;
-    sheet.PriorityItemFrame = pageItem.PriorityItemFrame;
-
-    if (!downFirst) {
-      std::tie(d, e) = NextBandStart(g, gridRows, e, m, rightmost);
-      count = band;
-      if (d == 0) count = band += m;
+  TColumnProgress progress(g);
+  // The running numbers: across the items first, the rows each column has
+  // put on sheets; down the points first, the points of the column group.
+  std::vector<int> numbered(GridColumns(g), 0);
+  int d = 0, count = 0;
+  while (!progress.Done()) {
+    // Across the items first, the next band starts again at the first column.
+    if (d >= GridColumns(g)) d = 0;
+    const TSheetPlan plan = PlanSheet(progress, counts, d);
+    if (plan.Start < 0) {
+      d += plan.Columns;
+      count = 0;
       continue;
     }
-    const int oldD = d;
-    d = -1;
-    for (int t = oldD; t < GridColumns(g) && d < 0; t += columns)
-      for (int u = t == oldD ? lowest + 1 : 0; u < g.PointCountAt(t); ++u)
-        if (RowHasPoint(g, u, t, columns)) {
-          d = t;
-          e = u;
-          break;
-        }
-    if (d != oldD) count = 0;
+    TDataListItem& sheet = NewSheet(plan.Layout);
+    sheet.StartNumber = (downFirst ? count : numbered[d]) + 1;
+    const auto [filled, points] = CopyRows(g, progress, d, plan, sheet.DataList);
+    for (int j = d; j < d + plan.Columns && j < GridColumns(g); ++j) numbered[j] += filled;
+    count += points;
+    FillToukei(pageItem, sheet, plan.Kind);
+    sheet.ColCount = plan.Columns;
+    sheet.PointRowCount = plan.Rows;
+    sheet.PriorityItemFrame = pageItem.PriorityItemFrame;
+    if (!downFirst) d += plan.Columns;
   }
 }
 
@@ -238,7 +335,7 @@ void TSetPageItemList::GroupedPaging(TYekData& data, const TPageItem& pageItem) 
   int d = 0, e = 0, count = 0, band = 0;
   while (d >= 0 && e >= 0) {
     TDataListItem& sheet = NewSheet(0);
-    sheet.ToukeiInformation.RowCount = e == 0 ? first_ : middle_;
+    FillToukei(pageItem, sheet, e == 0 ? TToukeiSheet::First : TToukeiSheet::Middle);
     sheet.StartNumber = count + 1;
     int lastColumn = d + cc - 1, filled = 0;
     for (int i = e; i < g.PointCountAt(d) && filled < rc; ++i) {
@@ -375,7 +472,7 @@ void TSetPageItemList::QueuePaging(const TPageItem& pageItem) {
     }
     if (exhausted) {
       for (int i = 0; i < cc; ++i) queues.Delete(0);
-      sheet.ToukeiInformation.RowCount = last_;
+      FillToukei(pageItem, sheet, TToukeiSheet::Last);
     } else {
       for (int i = 0; i < cc; ++i) queues.Move(0, queues.Count() - 1);
     }

@@ -13,6 +13,7 @@
 class TPageItem;
 class TToukeiAttribute;
 class TYekData;
+enum class TToukeiSheet;
 
 // One item's queue of survey points, for the per-item queue paging.
 class TSKmkSktNumber {
@@ -54,7 +55,10 @@ public:
 
 private:
   TDataListItem& NewSheet(int layout);
-  void FillToukei(const TPageItem& pageItem, TDataListItem& sheet, int rows) const;
+  // The statistics rows reserved on a sheet of the kind.
+  int ToukeiRows(TToukeiSheet kind) const;
+  // Reserves the kind's statistics rows on the sheet and fills them.
+  void FillToukei(const TPageItem& pageItem, TDataListItem& sheet, TToukeiSheet kind) const;
   void PlainPaging(const TPageItem& pageItem);
   void GroupedPaging(TYekData& data, const TPageItem& pageItem);
   void RunOnPaging(const TPageItem& pageItem);

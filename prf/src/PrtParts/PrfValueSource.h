@@ -21,16 +21,17 @@ public:
   virtual TExtIniFile& PluginSettings() = 0;
 
   // [Form Information] "IsKmkInfo": value names print their own names.
-  virtual bool IsKmkInfo() = 0;
+  virtual bool IsKmkInfo() const = 0;
   // [Common Setting] "SekOvr": a zero lower tolerance without an upper one
   // may print the design-over word.
-  virtual bool SekOvrOn() = 0;
+  virtual bool SekOvrOn() const = 0;
   // The design-over word, [Common Setting] "SekOvrMoji" ("設計値以上" by default).
   virtual std::string SekOvrMoji() = 0;
   // Printed item n (from 1) is marked for the design-over word.
-  virtual bool UsesSekOvrText(int32_t item) = 0;
+  virtual bool UsesSekOvrText(int32_t item) const = 0;
   // Printed item n (from 1) prints its free tolerance text.
-  virtual bool UsesKikakuMoji(int32_t item) = 0;
+  virtual bool UsesKikakuMoji(int32_t item) const = 0;
   // Tolerances are shown as percentages ("CKPERCENT").
-  virtual bool IsKikakuPercent() = 0;
+  virtual bool IsKikakuPercent() const = 0;
+  virtual void SetKikakuPercent(bool on) = 0;
 };

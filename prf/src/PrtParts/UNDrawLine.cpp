@@ -47,20 +47,25 @@ bool TUNDrawLine::NiniKasouOn(TPrfValueSource& source) { return ReadSwitch(sourc
 
 void TUNDrawLine::GetNiniLineText(TPrfValueSource& source, int32_t percent, int32_t item, const std::string& upperRaw,
                                   const std::string& lowerRaw, double& value, std::string& text) {
+  const TFreeLineStyle style{NiniKasouOn(source), NiniCalMode(source), NiniHugouOn(source)};
+  FreeLineValueText(source.Data(), percent, item, upperRaw, lowerRaw, style, value, text);
+}
+
+void FreeLineValueText(TYekData& data, int32_t percent, int32_t item, const std::string& sideRaw,
+                       const std::string& otherRaw, const TFreeLineStyle& style, double& value, std::string& text) {
   value = 0;
   text.clear();
-  const bool hasUpper = !rtl::Trim(upperRaw).empty();
-  const bool hasLower = NiniKasouOn(source) && !rtl::Trim(lowerRaw).empty();
-  if (!hasUpper && !hasLower) return;
-  const double base = hasUpper ? ValueOfText(upperRaw) : -ValueOfText(lowerRaw);
+  const bool hasSide = !rtl::Trim(sideRaw).empty();
+  const bool hasOther = style.Kasou && !rtl::Trim(otherRaw).empty();
+  if (!hasSide && !hasOther) return;
+  const double base = hasSide ? ValueOfText(sideRaw) : -ValueOfText(otherRaw);
   value = percent / 100.0 * base;
   if (value == 0) return;
-  if (NiniCalMode(source)) {
-    TYekData& data = source.Data();
+  if (style.CalMode) {
     text = FormatSignedDifference(data.FormatDifferenceEx(item, 1, value), data.FormatDifferenceExRaw(item, 1, value),
                                   0);
     return;
   }
-  const std::string sign = NiniHugouOn(source) ? (base > 0 ? "＋" : "－") : "";
+  const std::string sign = style.Hugou ? (base > 0 ? "＋" : "－") : "";
   text = rtl::Format("%7s", {sign + rtl::Format("%d％", {percent})});
 }

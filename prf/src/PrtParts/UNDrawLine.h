@@ -8,6 +8,19 @@
 
 #include "prf/src/PrtParts/PrfValueSource.h"
 
+// How a free line is computed and labelled.
+struct TFreeLineStyle {
+  bool Kasou = false;    // a side without its own tolerance mirrors the other side
+  bool CalMode = false;  // the label gives the computed value instead of the percentage
+  bool Hugou = false;    // the percentage label carries the sign of the line
+};
+
+// The free line at percent % of the tolerance whose side is sideRaw (the
+// other side otherRaw, used only with Kasou): its value and label; value 0
+// and an empty label when there is no line.
+void FreeLineValueText(TYekData& data, int32_t percent, int32_t item, const std::string& sideRaw,
+                       const std::string& otherRaw, const TFreeLineStyle& style, double& value, std::string& text);
+
 class TUNDrawLine {
 public:
   // Free line n as its keys number it (from 0): the percentage of the upper

@@ -21,6 +21,15 @@ bool IsWidestAt(TYekData& data, int32_t item, int32_t point, int32_t kind, int32
   return rtl::Trim(data.GetKikakuRaw(item, point, point, kind, side)) == widest;
 }
 
+// The first survey point under the condition (that has a design value, when
+// asked); the point count plus 1 when none.
+int32_t FirstPointUnder(TYekData& data, int32_t item, int32_t condition, bool withDesignValue) {
+  const int32_t points = data.PointCount();
+  for (int32_t p = 1; p <= points; ++p)
+    if (data.ConditionIndex(item, p) == condition && (!withDesignValue || HasDesignValue(data, item, p))) return p;
+  return points + 1;
+}
+
 }  // namespace
 
 int32_t MostFrequentCondition(TYekData& data, int32_t item) {
@@ -61,10 +70,11 @@ int32_t FirstPointOfWidestKikaku(TYekData& data, int32_t item, int32_t kind, int
 }
 
 int32_t FirstPointOfCondition(TYekData& data, int32_t item, int32_t condition) {
-  const int32_t points = data.PointCount();
-  for (int32_t p = 1; p <= points; ++p)
-    if (data.ConditionIndex(item, p) == condition && HasDesignValue(data, item, p)) return p;
-  return points + 1;
+  return FirstPointUnder(data, item, condition, true);
+}
+
+int32_t FirstConditionPoint(TYekData& data, int32_t item, int32_t condition) {
+  return FirstPointUnder(data, item, condition, false);
 }
 
 int32_t CountDifferenceValues(TYekData& data, int32_t item, int32_t first, int32_t last) {

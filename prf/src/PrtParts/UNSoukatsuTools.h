@@ -20,5 +20,8 @@ int32_t FirstPointOfWidestKikaku(TYekData& data, int32_t item, int32_t kind, int
 // The first survey point with a design value under the condition; the point
 // count plus 1 when none.
 int32_t FirstPointOfCondition(TYekData& data, int32_t item, int32_t condition);
+// The fixed-layout plug-in's form: the first survey point under the
+// condition, with or without a design value; the point count plus 1 when none.
+int32_t FirstConditionPoint(TYekData& data, int32_t item, int32_t condition);
 // The survey points from first to last that have a difference.
 int32_t CountDifferenceValues(TYekData& data, int32_t item, int32_t first, int32_t last);

@@ -3,12 +3,10 @@
 // an A3 portrait form printed on A3 landscape.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,36 +15,27 @@
 #include <vector>
 
 #include "platform/registry/Registry.h"
+#include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string err, out;
-};
+using Outcome = ProgramOutcome;
 
 constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
-constexpr unsigned kTimeLimitSeconds = 120;
 
-class HostProgram : public ::testing::Test {
+class HostProgram : public HostCommandTest {
 protected:
   void SetUp() override {
+    HostCommandTest::SetUp();
     dir_.Write("settings/Yek/Prf3/Sys/TestPrf0.ini", "[Form Information]\r\nName=Test\r\n");
     WritePage(1, "PaperSize=4\r\nSheets=2\r\n");
     WritePage(2, "PaperSize=67\r\nPaperOrgn=3\r\nSheets=1\r\n");
     dir_.MakeDir("out");
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
   }
 
   void WritePage(int n, const std::string& keys) {
@@ -54,31 +43,7 @@ protected:
   }
 
   // Runs the host program with the arguments, its standard output and error captured.
-  Outcome Run(const std::vector<std::string>& args) { return Exec(LQN_HOST_PROGRAM, args); }
-  // Runs a program (found on the PATH) with the arguments, its standard output and error captured.
-  Outcome Exec(const std::string& program, const std::vector<std::string>& args) {
-    int status = 0;
-    waitpid(Start(program, args), &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir_.Read("stderr.txt"), dir_.Read("stdout.txt")};
-  }
-  // Starts a program as Exec does; the caller waits for it.
-  pid_t Start(const std::string& program, const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      dup2(open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-      dup2(open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-      // Leak checking stays on in sanitizer builds, without its summary of suppressions.
-      const char* lsan = getenv("LSAN_OPTIONS");
-      setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":print_suppressions=0").c_str(), 1);
-      alarm(kTimeLimitSeconds);  // a job that runs away is ended, and fails its test
-      std::vector<char*> argv{const_cast<char*>(program.c_str())};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execvp(program.c_str(), argv.data());
-      _exit(127);
-    }
-    return pid;
-  }
+  Outcome Run(const std::vector<std::string>& args) { return RunProgram(LQN_HOST_PROGRAM, args, dir_); }
   // The usual job with the test plug-in on the sample data set, plus extra options.
   Outcome Print(std::vector<std::string> options, const std::string& plugin = LQN_TEST_PRF,
                 const std::string& dataSet = DataSet()) {
@@ -94,8 +59,6 @@ protected:
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  TempFolder dir_;
 };
 
 // Width and height from a PNG file's header.
@@ -117,6 +80,8 @@ TEST_F(HostProgram, PrintsEverySheetOnItsPrintPaperIntoOnePdf) {
   std::string text = Command("pdftotext '" + pdf + "' -");
   for (const char* sheet : {"page 1 sheet 1", "page 1 sheet 2", "page 2 sheet 1"})
     EXPECT_NE(text.find(std::string("TestPrf ") + sheet + " items 5"), std::string::npos) << sheet;
+  // Titled with the plug-in's code and the data set's name.
+  EXPECT_NE(Command("pdfinfo '" + pdf + "'").find("Title:           TestPrf earthwork.json"), std::string::npos);
   EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
   EXPECT_TRUE(Listing("tmp").empty());  // the temporary host folder is gone
 }
@@ -173,8 +138,9 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   for (const char* file : {"Yek/Prf3/Sys/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf0.ini",
                            "Data/K001.KOJ", "Data/K001/earthwork.json", "Data/K001/pavement.json",
                            "KOJ/Def/KOJSET.SET", "Common Files/Bin/YekDll.so", "Common Files/Bin/Tabvor.so",
-                           "Common Files/Bin/Lumbra.so"})
+                           "Common Files/Bin/Lumbra.so", "EInkan/EInkan.EIL", "EInkan/KAKUNIN.INB"})
     EXPECT_TRUE(fs::is_regular_file(host + "/" + file)) << file;
+  EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"EInkan/測定.INB")));
 
   rtl::TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo\\lqnhost\\Preview"));
@@ -183,11 +149,13 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   EXPECT_EQ(registry.ReadString("DataDir"), rtl::FromLinuxPath(host) + "\\Data\\");
   EXPECT_EQ(registry.ReadString("DataFile"), "K001.KOJ");
 
-  // A user settings file made in the kept folder stays for the next run.
+  // A user settings file and a seal register made in the kept folder stay for the next run.
   TempFolder::WriteFile(host + "/Yek/Prf3/Usr/TestPrf1.ini", "[Form Information]\r\nPaperSize=4\r\nSheets=3\r\n");
+  TempFolder::WriteFile(host + "/EInkan/EInkan.EIL", "own\r\nown.INB\r\n100\r\n");
   const std::string pdf = dir_ / "out/b.pdf";
   ASSERT_EQ(Print({"--host-folder", host, "-o", pdf}).status, 0);
   EXPECT_EQ(PdfPageSizes(pdf).size(), 4u);
+  EXPECT_EQ(dir_.Read("host/EInkan/EInkan.EIL"), "own\r\nown.INB\r\n100\r\n");
 }
 
 // The host folder gets what the job reads of the data set's project and
@@ -318,7 +286,7 @@ TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
 // The output goes to a file system that is full: a tmpfs of its own, in a
 // mount namespace of the job's (skipped where none can be made).
 TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
-  if (Exec("unshare", {"--user", "--map-root-user", "--mount", "true"}).status != 0)
+  if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
     GTEST_SKIP() << "no mount namespace for a small file system";
   // Mounts a full disk at $1 holding an old forms.pdf, runs the rest of the
   // arguments, then shows the old file and what the disk holds.
@@ -344,7 +312,7 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
     std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
                                   LQN_HOST_PROGRAM, "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()};
     args.insert(args.end() - 2, c.output.begin(), c.output.end());
-    Outcome r = Exec("unshare", args);
+    Outcome r = RunProgram("unshare", args, dir_);
     EXPECT_EQ(r.status, 1) << c.file;
     EXPECT_EQ(r.err, "lqnhost: cannot write " + c.file + ": No space left on device\n");
     EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n") << c.file;
@@ -355,8 +323,9 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
 TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
   WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    pid_t pid = Start(LQN_HOST_PROGRAM, {"-o", dir_ / "out/forms.pdf", "--settings", dir_ / "settings",
-                                         LQN_TEST_PRF, DataSet()});
+    pid_t pid = StartProgram(LQN_HOST_PROGRAM,
+                             {"-o", dir_ / "out/forms.pdf", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()},
+                             dir_);
     // Interrupted while it prints: the partial output and the host folder exist.
     auto printing = [&] { return Listing("out").size() == 1 && Listing("tmp").size() == 1; };
     for (int wait = 0; wait < 600 && !printing(); ++wait) usleep(100000);

@@ -60,7 +60,9 @@ TEST(RecordKinds, PointCountNeedsWholeFields) {
   const struct { std::string line; int points; } cases[] = {
       {Shape('L') + Pt(1, 2), 1},
       {Shape('L') + Pt(1, 2) + Pt(3, 4), 2},
-      {Shape('L') + Pt(1, 2) + "\x80", 0},
+      // Characters after the last whole point are passed over.
+      {Shape('L') + Pt(1, 2) + "\x80", 1},
+      {Shape('S') + Pt(1, 2) + Pt(3, 4) + "123456789", 2},
       {Shape('L'), 0},
       {Shape('C') + Pt(0, 0), 0},
       {Shape('C') + Pt(0, 0) + Pt(1, 0), 2},
@@ -133,7 +135,7 @@ TEST(ShiftRecords, MovesEveryCoordinateButTextsOfKindT) {
       "$face",
       "$text",
       tail,
-      Shape('L') + Pt(1, 2) + "\x80\x80",  // damaged: not whole points
+      Shape('L') + Pt(1, 2) + "\x80\x80",  // the whole point moves, the trailing characters stay
   };
   rtl::TStringList before;
   before.Assign(list);
@@ -142,8 +144,9 @@ TEST(ShiftRecords, MovesEveryCoordinateButTextsOfKindT) {
   EXPECT_EQ(list[1], "P" + Pt(100, -1) + Pt(110, 9));
   EXPECT_EQ(list[3], "F" + P(1) + P(2) + Pt(100, -1) + Pt(105, 4));
   EXPECT_EQ(list[4], "T" + P(0) + "00" + P(-30) + P(0) + Pt(107, 7));
-  for (int i : {2, 5, 6, 7, 8, 9, 11}) EXPECT_EQ(list[i], before[i]) << i;
+  for (int i : {2, 5, 6, 7, 8, 9}) EXPECT_EQ(list[i], before[i]) << i;
   EXPECT_EQ(list[10], Shape('a') + Pt(110, 19) + RecNumField(5) + P(1) + P(2) + "R");
+  EXPECT_EQ(list[11], Shape('L') + Pt(101, 1) + "\x80\x80");
 }
 
 TEST(ScaleRecords, MapsAroundTheOrigin) {

@@ -8,6 +8,7 @@
 #include "lib/foundation/ExtString.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
 #include "lib/drawing/LumbraMgr.h"
 #include "platform/files/Path.h"
@@ -303,6 +304,62 @@ TEST_F(ExCvDrawPartsTest, PlacedPageDrawingFitsTheBoxCentredWithTextsScaled) {
   // 200 x 100 into 100 x 100: half size, centred vertically.
   EXPECT_EQ(rec[0].substr(30, 20), Pt(1000, 1025) + Pt(1100, 1025));
   EXPECT_DOUBLE_EQ(r.canvas.RecX(1), 1);
+}
+
+TEST_F(ExCvDrawPartsTest, PlacingAPageDrawingLeavesTheCallersFontAndPen) {
+  {
+    Recorder r;
+    r.Begin(File("src.PWX"));
+    r.canvas.SetPen(0x0000FF, 5, kDashDash, 4);
+    r.canvas.Rectangle(0, 0, 200, 100);
+    r.canvas.SetFontName("ＭＳ ゴシック");
+    r.canvas.SetFontSizeUnits(40);
+    r.canvas.SetFontAngle(90);
+    TDblPoint size;
+    const double values[] = {0, 100, 0};
+    r.canvas.TextOut(values, "A", size);
+    r.canvas.EndRecord();
+  }
+  Recorder r;
+  r.Begin(File("dst.PWX"));
+  r.canvas.SetFontName(gfx::kTestFixedFace);
+  r.canvas.SetFontSizeUnits(12);
+  r.canvas.SetFontAngle(30);
+  r.canvas.SetPen(0x00FF00, 2, kDashSolid, 4);
+  const gfx::Font font = r.canvas.LogFont;
+  const double fontSize = r.canvas.FontSize;
+  const int32_t angle = r.canvas.Angle;
+  r.canvas.RecordFigure(File("src.PWX"), 1000, 1000, 1100, 1100);
+  EXPECT_EQ(r.canvas.LogFont.face, font.face);
+  EXPECT_TRUE(r.canvas.LogFont == font);
+  EXPECT_EQ(r.canvas.FontSize, fontSize);
+  EXPECT_EQ(r.canvas.Angle, angle);
+  EXPECT_EQ(r.canvas.UnitKind, 4);
+  // What the caller draws next carries its own pen, not the placed drawing's.
+  r.canvas.Line(0, 0, 10, 10);
+  const rtl::TStringList& rec = r.Records();
+  ASSERT_EQ(rec.Count(), 5);
+  EXPECT_EQ(rec[4].substr(1, 8), " 1" + P(0x00FF00) + "1");
+}
+
+TEST_F(ExCvDrawPartsTest, PlacedPolylineWithTrailingCharactersMovesWithTheDrawing) {
+  {
+    Recorder r;
+    r.Begin(File("src.PWX"));
+    r.canvas.Line(0, 0, 200, 100);
+    r.canvas.EndRecord();
+  }
+  rtl::TStringList lines;
+  lines.SetText(tmp.Read("src.PWX"));
+  ASSERT_EQ(lines[4].size(), 50u);
+  lines.Put(4, lines[4] + "  ");
+  tmp.Write("src.PWX", lines.Text());
+  Recorder r;
+  r.Begin(File("dst.PWX"));
+  r.canvas.RecordFigure(File("src.PWX"), 1000, 1000, 1100, 1100);
+  ASSERT_EQ(r.Records().Count(), 1);
+  // 200 x 100 into 100 x 100: half size, centred vertically.
+  EXPECT_EQ(r.Records()[0].substr(30), Pt(1000, 1025) + Pt(1100, 1075) + "  ");
 }
 
 TEST_F(ExCvDrawPartsTest, MarkerShapesBecomeRecordsWithTheirHalo) {

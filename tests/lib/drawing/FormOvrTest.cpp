@@ -71,7 +71,7 @@ struct OverlayTest : ::testing::Test {
   }
   std::vector<gfx::Record> Of(RecordKind kind) const {
     std::vector<gfx::Record> found;
-    for (const gfx::Record& r : device.Records())
+    for (const gfx::Record& r : Cut(device.Records(), device.Caps()))
       if (r.kind == kind) found.push_back(r);
     return found;
   }
@@ -232,16 +232,41 @@ TEST_F(OverlayTest, Placements) {
       {"CHAR S(10,20) E(30,80) SS2 SD1", {20, 80, -1, 0x22}},
       {"CHAR S(10,20) E(30,80) SS3 SD1", {20, 50, 100, 0x2D}},
       {"CHAR S(10,20) E(30,80) SS4 SD1", {20, 50, 100, 0x25}},
-      // Unknown placements start the text at S.
+      // Other placements are the text's flag word: 5 centres, 6 ends at E,
+      // 16 puts the text's top on the line through S and E.
+      {"CHAR S(10,20) E(30,40) SS5", {20, 30, -1, 0x25}},
+      {"CHAR S(10,20) E(30,40) SS6", {30, 30, -1, 0x26}},
+      {"CHAR S(10,20) E(30,80) SS6 SD1", {20, 80, -1, 0x26}},
+      {"CHAR S(10,20) E(30,40) SS16", {10, 30, -1, 0x30}},
+      // No flag word, or no position along the text: the text starts at S.
       {"CHAR S(10,20) E(30,40) SS7", {10, 30, -1, 0x20}},
       {"CHAR S(10,20) E(30,40) SS-1", {10, 30, -1, 0x20}},
-      {"CHAR S(10,20) E(30,40) SS16", {10, 30, -1, 0x20}},
+      {"CHAR S(10,20) E(30,40) SS2048", {10, 30, -1, 0x20}},
   };
   for (const Case& c : cases) {
     canvas.calls.clear();
     ASSERT_TRUE(Draw({c.line, "\"ab\""}, gfx::kTestFixedFace)) << c.line;
     ASSERT_EQ(canvas.calls.size(), 1u) << c.line;
     EXPECT_EQ(canvas.calls[0].values, c.values) << c.line;
+  }
+}
+
+TEST_F(OverlayTest, FlagWordPlacementsCentreOrEndTheText) {
+  // The point at the given fraction of the drawn text's width.
+  struct Case {
+    const char* line;
+    double fraction, x;
+  } cases[] = {{"CHAR S(10,20) E(30,20) SS5", 0.5, 20}, {"CHAR S(10,20) E(30,20) SS6", 1, 30}};
+  for (const Case& c : cases) {
+    device.Clear();
+    ASSERT_TRUE(Draw({c.line, "\"ab\""}, gfx::kTestFixedFace)) << c.line;
+    std::vector<gfx::Record> texts = Of(RecordKind::Text);
+    ASSERT_EQ(texts.size(), 1u) << c.line;
+    const gfx::TextRun& run = texts[0].run;
+    double width = 0;
+    for (double a : run.advances) width += a;
+    EXPECT_GT(width, 1);
+    EXPECT_NEAR(run.origin.x + width * c.fraction, c.x, 0.5) << c.line;
   }
 }
 

@@ -1,60 +1,26 @@
 // The plug-in library as a host sees it: loaded with dlopen from a host
 // folder, driven through CreatePrf's object, unloaded with dlclose.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <typeinfo>
 
+#include "host/data/HostFunctions.h"
 #include "lib/foundation/ExtIniFiles.h"
+#include "lib/foundation/ExtString.h"
+#include "platform/rtl/Errors.h"
 #include "prf/src/PrfExports.h"
-#include "tests/support/PluginHost.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/support/PluginLibrary.h"
 
 namespace {
 
-// The library's process-wide caches (fonts, the font measuring surface) live
-// until it is unloaded, and after dlclose nothing points at them any more:
-// what loading allocates is not counted as leaked.
-struct LoadTimeAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan::ScopedDisabler disabler;
-#endif
-};
-
 namespace fs = std::filesystem;
 
-class LQN2100 : public PluginHost {
+class LQN2100 : public PluginLibraryHost {
 protected:
-  void TearDown() override {
-    Unload();
-    PluginHost::TearDown();
-  }
+  LQN2100() : PluginLibraryHost(LQN2100_LIBRARY, LQN2100_SETTINGS) {}
 
-  // Loads the library and returns what CreatePrf gives.
-  TPrfExports* Load() {
-    const LoadTimeAllocations exempt;
-    handle_ = dlopen(LQN2100_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    EXPECT_NE(handle_, nullptr) << dlerror();
-    if (!handle_) return nullptr;
-    create_ = reinterpret_cast<TPrfExports* (*)()>(dlsym(handle_, "CreatePrf"));
-    EXPECT_NE(create_, nullptr);
-    return create_ ? create_() : nullptr;
-  }
-  void Unload() {
-    if (handle_) dlclose(handle_);
-    handle_ = nullptr;
-    ASSERT_EQ(dlopen(LQN2100_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stayed loaded";
-  }
-
-  // The shipped settings of the plug-in, installed as a host installs them.
-  void InstallShippedSettings() const {
-    fs::copy(LQN2100_SETTINGS, host_.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
   void WritePluginSettings() const { WriteSys("LQN21000.ini", "[Pref Information]\r\nName=出来形管理図表\r\n"); }
   static std::string Page(const char* formId) { return std::string("[Form Information]\r\nFormID=") + formId + "\r\n"; }
   // The class of page n.
@@ -62,25 +28,11 @@ protected:
     TExtIniFile* page = plugin.GetPageIni(n);
     return page ? typeid(*page).name() : "";
   }
-
-  void* handle_ = nullptr;
-  TPrfExports* (*create_)() = nullptr;
 };
 
 TEST_F(LQN2100, EmptyObjectUnlessTheHostChoseExactlyThisCode) {
-  InstallShippedSettings();
-  for (const char* chosen : {"", "LQN2000", "lqn2100"}) {
-    if (*chosen) ChoosePlugin(chosen);
-    const std::string before = SettingsSnapshot();
-    TPrfExports* plugin = Load();
-    ASSERT_NE(plugin, nullptr) << chosen;
-    EXPECT_EQ(plugin->PageCount(), 0);
-    EXPECT_EQ(plugin->GetPageIni(0), nullptr);
-    EXPECT_EQ(plugin->SheetCount(1), 0);
-    Unload();
-    EXPECT_EQ(SettingsSnapshot(), before) << chosen;
-    EXPECT_FALSE(fs::exists(host_ / "Yek/Prf3/Usr")) << chosen;
-  }
+  ExpectEmptyObjects({"", "LQN2000", "lqn2100"},
+                     [](TPrfExports& plugin) { EXPECT_EQ(plugin.SheetCount(1), 0); });
 }
 
 TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndOnePage) {
@@ -195,6 +147,45 @@ TEST_F(LQN2100, UnloadingMarksEveryPageVisible) {
   for (const char* name : {"LQN21001.ini", "LQN21002.ini"}) {
     TExtIniFile page(host_.Win() + "Yek\\Prf3\\Usr\\" + name);
     EXPECT_EQ(page.ReadString("Form Information", "Visible", ""), "True") << name;
+  }
+}
+
+// A page that chooses a sample seal: loading its settings prepares the seal's
+// metafile in the temporary seal folder, which goes when the library unloads.
+// A damaged seal file makes the page's load fail with the loader's error.
+TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
+  InstallShippedSettings();
+  fs::copy(fs::path(LQN_SAMPLES_DIR) / "EInkan", host_.path() / "EInkan");
+  const std::string seal = "[EInkanFrame Attribute 0]\r\nVisible=True\r\nSectionID=A\r\nWidth=5\r\nHeight=5\r\n"
+                           "[EInkan Attribute A]\r\nName=$承認\r\nFileName=EInkan\\SHONIN.INB\r\nPassCode=" +
+                           TKstring::EncodeInt5(58132134) + "\r\n";
+  WriteUsr("LQN21002.ini", host_.Read(Sys("LQN21002.ini")) + seal);
+  ChoosePlugin("LQN2100");
+  const auto openData = [this](TPrfExports& plugin) {
+    const LibraryCaches exempt;  // opening the data fills the library's caches too
+    plugin.SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
+    plugin.OpenData(DataFolder() + "earthwork.json");
+  };
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  openData(*plugin);
+  plugin->LoadSettings();
+  const fs::path temporary = host_.path() / "Yek/TEMPORARY/EINK";
+  EXPECT_TRUE(fs::exists(temporary / Utf8(u8"略図") / "ASHONIN.emf"));
+  EXPECT_EQ(fs::status(temporary).permissions(), fs::perms::owner_all);
+  Unload();
+  EXPECT_FALSE(fs::exists(temporary));
+
+  host_.Write("EInkan/SHONIN.INB", host_.Read("EInkan/SHONIN.INB").substr(0, 100));
+  plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  openData(*plugin);
+  try {
+    plugin->LoadSettings();
+    ADD_FAILURE() << "the page loaded";
+  } catch (const rtl::EInOutError& e) {
+    EXPECT_NE(e.Message.find(host_ / "EInkan/SHONIN.INB"), std::string::npos) << e.Message;
+    EXPECT_EQ(e.Message.find(TKstring::EncodeInt5(58132134)), std::string::npos) << e.Message;
   }
 }
 

@@ -1,65 +1,29 @@
 // The host program printing the sample project's earthwork data set with
-// the plug-in and its shipped settings, as the README's main command does.
+// the plug-in and its shipped settings, as the README's main command does,
+// and with a settings folder of the tests whose one page is laid out by
+// scripted draw objects alone.
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "tests/support/PdfPages.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SamplePrint.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A3 landscape and A4 landscape in points.
-constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28};
+constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28}, kA4Portrait{595.28, 841.89};
 
-std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
-// The UTF-8 text of page n of a PDF, without blanks and line breaks.
-std::string PageText(const std::string& pdf, int n) {
-  std::string text = Command("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
-  std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
-  return text;
-}
-
-class SamplePrint : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
-  }
-
-  // The host program's exit status; its standard error goes to err.
-  int Print(const std::string& pdf, std::string& err) {
-    // The plug-in keeps process-wide caches (fonts, settings files) until it
-    // is unloaded, and the host unloads it before it exits: the leak check of
-    // a sanitizer build would count them. Memory errors still fail the run.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
-                                pdf + "' --settings '" + LQN2100_SETTINGS + "' '" + LQN2100_LIBRARY + "' '" +
-                                LQN_SAMPLES_DIR + "/Data/K001/earthwork.json' 2>'" + (dir_ / "stderr.txt") + "'";
-    const int status = std::system(command.c_str());
-    err = dir_.Read("stderr.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  TempFolder dir_;
-};
+class SamplePrint : public HostCommandTest {};
 
 TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   const std::string pdf = dir_ / "sample.pdf";
   std::string err;
-  ASSERT_EQ(Print(pdf, err), 0) << err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err), 0) << err;
   EXPECT_EQ(err, "");
   // Page 1, the cover sheet on A3 landscape: one sheet for the project's
   // three related data sets (five to a sheet). Page 2, the data table on A4
@@ -69,12 +33,106 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   ExpectSizes(PdfPageSizes(pdf), {kA3Landscape, kA4Landscape, kA4Landscape, kA4Landscape, kA4Landscape});
   // Each sheet bears its page's pre-printed form: the cover with five rows
   // for the names of the related data sets, the data table with its title.
-  const std::string cover = PageText(pdf, 1);
+  // The cover lists the work type and category of each related data set;
+  // the data-table header shows the project, the data set's work type and
+  // category, and the measurer.
+  const std::string cover = PdfPageText(pdf, 1);
   size_t rows = 0;
   for (size_t at = cover.find(Utf8(u8"種別名")); at != std::string::npos; at = cover.find(Utf8(u8"種別名"), at + 1))
     ++rows;
   EXPECT_EQ(rows, 5u);
-  for (int n = 2; n <= 5; ++n) EXPECT_EQ(PageText(pdf, n), Utf8(u8"出来形管理表")) << "page " << n;
+  size_t from = 0;
+  for (const char8_t* name : {u8"道路土工", u8"盛土工", u8"舗装工", u8"下層路盤工", u8"舗装工", u8"表層工"}) {
+    from = cover.find(Utf8(name), from);
+    ASSERT_NE(from, std::string::npos) << Utf8(name);
+  }
+  for (int n = 2; n <= 5; ++n) {
+    const std::string sheet = PdfPageText(pdf, n);
+    for (const char8_t* text : {u8"出来形管理表", u8"国道１２３号東山地区改良工事（第２工区）", u8"道路土工", u8"盛土工",
+                                u8"山田太郎"})
+      EXPECT_NE(sheet.find(Utf8(text)), std::string::npos) << "page " << n << ": " << Utf8(text);
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+}
+
+// Replaces the one occurrence of from in text by to.
+void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// The data-table page with exclusion on and one item a sheet: the items
+// have 30, 30, 30, 28 and 10 survey points with values, and every sheet
+// holds at least one of them. With the page's four statistics rows an
+// item's last sheet holds them within its ten rows, so a sheet before it
+// leaves its last row to it; two rows leave no room for them on any sheet.
+TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
+  struct Case {
+    int priorityItemPage, rows;
+    bool statistics;
+    size_t sheets;
+  } cases[] = {{0, 2, true, 64}, {1, 10, false, 13}, {1, 10, true, 18}};
+  for (const Case& c : cases) {
+    const std::string name =
+        std::to_string(c.priorityItemPage) + "-" + std::to_string(c.rows) + "-" + std::to_string(c.statistics);
+    SCOPED_TRACE(name);
+    const fs::path settings = dir_ / ("settings-" + name);
+    fs::copy(LQN2100_SETTINGS, settings, fs::copy_options::recursive);
+    const std::string page = "Yek/Prf3/Sys/LQN21002.ini";
+    std::string ini = dir_.Read("settings-" + name + "/" + page);
+    ReplaceOnce(ini, "PriorityItemPage=0\r\n",
+                "PriorityItemPage=" + std::to_string(c.priorityItemPage) + "\r\nJogai=True\r\n");
+    ReplaceOnce(ini, "SKmk.Count=3\r\nSkt.Count=20\r\n",
+                "SKmk.Count=1\r\nSkt.Count=" + std::to_string(c.rows) + "\r\n");
+    if (!c.statistics) ReplaceOnce(ini, "[Toukei Attribute]\r\nVisible=True", "[Toukei Attribute]\r\nVisible=False");
+    dir_.Write("settings-" + name + "/" + page, ini);
+    const std::string pdf = dir_ / (name + ".pdf");
+    std::string err;
+    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, settings.string(), pdf, dir_, err, {"--pages", "2"}), 0) << err;
+    EXPECT_EQ(PdfPageSizes(pdf).size(), c.sheets);
+  }
+}
+
+TEST_F(SamplePrint, TwoRunsWithASourceDateGiveTheSameFile) {
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  std::string bytes[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string pdf = dir_ / ("run" + std::to_string(run) + ".pdf");
+    std::string err;
+    ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err), 0) << err;
+    bytes[run] = dir_.Read("run" + std::to_string(run) + ".pdf");
+  }
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_FALSE(bytes[0].empty());
+  EXPECT_TRUE(bytes[0] == bytes[1]);
+  // The date is the one asked for, the title the plug-in's and the data set's.
+  const std::string info = Command("pdfinfo -isodates '" + dir_ / "run0.pdf" + "'");
+  EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           LQN2100 earthwork.json"), std::string::npos) << info;
+}
+
+// A request form with a project table, a table of survey points and a seal
+// box on A4 portrait.
+TEST_F(SamplePrint, EverySheetOfAScriptedPageCarriesTheProjectAndItsSurveyPoints) {
+  const std::string pdf = dir_ / "scripted.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SCRIPTED_SETTINGS, pdf, dir_, err), 0) << err;
+  EXPECT_EQ(err, "");
+  // One item by ten survey points a sheet: five items by thirty points.
+  ExpectSizes(PdfPageSizes(pdf), std::vector<PaperPt>(15, kA4Portrait));
+  const std::string first = PdfPageText(pdf, 1);
+  for (const char8_t* text : {u8"出来形確認表", u8"R8-0123-01", u8"国道１２３号東山地区改良工事", u8"基準高(▽)",
+                              u8"測点No.0", u8"12.504", u8"＋4", u8"単位：mm", u8"(±50)", u8"確認者"})
+    EXPECT_NE(first.find(Utf8(text)), std::string::npos) << Utf8(text);
+  // The point names down the first column, in order.
+  size_t at = 0;
+  for (const char* name : {"No.0", "No.0+10", "No.1", "No.1+10", "No.2", "No.2+10", "No.3", "No.3+10", "No.4",
+                           "No.4+10"}) {
+    at = first.find(Utf8(u8"測点") + name, at);
+    ASSERT_NE(at, std::string::npos) << name;
+    ++at;
+  }
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/data/HostFunctions.h"
+#include "lib/foundation/ExtIniFiles.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/Path.h"
 #include "platform/registry/Registry.h"
@@ -31,8 +32,9 @@ public:
 // The frame's plug-in object with the sheet drawing of a concrete plug-in.
 class TFramePlugin : public TPrfOrigin {
 public:
-  explicit TFramePlugin(const TDtlOriginClass& detailDialogClass = {}, const TComOriginClass& commonDialogClass = {})
-      : TPrfOrigin("LQN2100", detailDialogClass, commonDialogClass) {}
+  explicit TFramePlugin(const TDtlOriginClass& detailDialogClass = {}, const TComOriginClass& commonDialogClass = {},
+                        TPrfFrame frame = TPrfFrame::AttributeDriven)
+      : TPrfOrigin("LQN2100", detailDialogClass, commonDialogClass, frame) {}
 
   int32_t SheetCount(int32_t) override { return 1; }
   void DrawPage(int32_t page, int32_t sheet) override {
@@ -76,8 +78,9 @@ protected:
   }
 
   // The plug-in object with one page, connected to the host as a host does.
-  std::unique_ptr<TFramePlugin> MakePlugin(const TDtlOriginClass& detail = {}, const TComOriginClass& common = {}) {
-    auto plugin = std::make_unique<TFramePlugin>(detail, common);
+  std::unique_ptr<TFramePlugin> MakePlugin(const TDtlOriginClass& detail = {}, const TComOriginClass& common = {},
+                                          TPrfFrame frame = TPrfFrame::AttributeDriven) {
+    auto plugin = std::make_unique<TFramePlugin>(detail, common, frame);
     plugin->AddPage();
     plugin->SetHostCallbacks(host::HostVersion, LoggingHostData, host::HostKshData);
     return plugin;
@@ -107,6 +110,16 @@ protected:
     host_.Write("Sets/" + name, json);
     return host_.Win() + "Sets\\" + name;
   }
+  // The data set "Sets/set.json" with its settings file, opened and applied.
+  void OpenAndApply(TFramePlugin& plugin, int items, int points, const std::string& settings) const {
+    const std::string path = WriteDataSet("set.json", items, points);
+    WriteSetFile("set.INI", "[Common Setting]\r\n" + settings);
+    plugin.OpenData(path);
+    plugin.SaveDataSettings();
+  }
+  // The per-data settings file of "Sets/set.json"; a user settings file.
+  TExtIniFile SetIni() const { return TExtIniFile(host_.Win() + "Sets\\set.INI"); }
+  TExtIniFile UsrIni(const std::string& name) const { return TExtIniFile(host_.Win() + "Yek\\Prf3\\Usr\\" + name); }
   // The per-data settings file of a data set "Sets/<name>", by its Linux name.
   std::string ReadSetFile(const std::string& name) const { return host_.Read("Sets/" + name); }
   void WriteSetFile(const std::string& name, const std::string& text) const { host_.Write("Sets/" + name, text); }

@@ -94,19 +94,27 @@ TEST_F(PrfOriginDraw, ASheetTakesThePagesMagnifyOffsetsAndPrintAdjustment) {
   plugin->EndPage();
 }
 
-TEST_F(PrfOriginDraw, TheMarginLimitBoxIsDrawnForSixPapers) {
+TEST_F(PrfOriginDraw, TheMarginLimitBoxIsDrawnForSixPapersAndInTheFixedLayoutFrameForFour) {
   WriteUsr("LQN21000.ini", "[Form Information]\r\nIsDrawMarginLimitedBox=True\r\n");
-  const std::pair<int, bool> cases[] = {{67, true}, {76, true}, {68, true}, {3, true},
-                                        {12, true}, {4, true},  {9, false}, {2, false}};
-  for (const auto& [code, drawn] : cases) {
-    WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=" + std::to_string(code) + "\r\n");
-    auto plugin = LoadedPlugin();
-    TRecordingDevice screen(rtl::gfx::ScreenCaps(4000, 4000, 96));
-    TDeviceContext dc(screen);
-    plugin->BeginPage(&dc, 1, 1);
-    plugin->DrawPage(1, 1);
-    plugin->EndPage();
-    EXPECT_EQ(!screen.Records().empty(), drawn) << code;
+  struct TCase {
+    int Code;
+    bool Drawn, DrawnInFixedLayout;
+  };
+  const TCase cases[] = {{67, true, true}, {76, true, true}, {68, true, true},  {3, true, false},
+                         {12, true, true}, {4, true, false}, {9, false, false}, {2, false, false}};
+  for (const TCase& c : cases) {
+    WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=" + std::to_string(c.Code) + "\r\n");
+    for (const TPrfFrame frame : {TPrfFrame::AttributeDriven, TPrfFrame::FixedLayout}) {
+      auto plugin = MakePlugin({}, {}, frame);
+      plugin->LoadSettings();
+      TRecordingDevice screen(rtl::gfx::ScreenCaps(4000, 4000, 96));
+      TDeviceContext dc(screen);
+      plugin->BeginPage(&dc, 1, 1);
+      plugin->DrawPage(1, 1);
+      plugin->EndPage();
+      const bool fixed = frame == TPrfFrame::FixedLayout;
+      EXPECT_EQ(!screen.Records().empty(), fixed ? c.DrawnInFixedLayout : c.Drawn) << c.Code << (fixed ? " fixed" : "");
+    }
   }
 }
 
@@ -372,6 +380,19 @@ TEST_F(PrfInfoNotice, KeptOnItIsShownAgainAfterTheNextLoad) {
   rtl::desktop::MessageService::Instance().PushAnswer(rtl::desktop::mrNo);
   ShowPrfInfoMessage(*plugin);
   EXPECT_NE(ReadUsr("LQN21000.ini").find("NotShowMessageFlg=False"), std::string::npos);
+  PrfInfoMessage().FirstTime = true;
+  ShowPrfInfoMessage(*plugin);
+  EXPECT_EQ(Shown().size(), 2u);
+}
+
+TEST_F(PrfInfoNotice, UnansweredItLeavesTheSettingAsItWas) {
+  const std::string settings = "[Pref Information]\r\nIsPrfInfoMessage=True\r\n";
+  WriteUsr("LQN21000.ini", settings);
+  auto plugin = MakePlugin();
+  ShowPrfInfoMessage(*plugin);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_FALSE(Shown()[0].answered);
+  EXPECT_EQ(ReadUsr("LQN21000.ini"), settings);
   PrfInfoMessage().FirstTime = true;
   ShowPrfInfoMessage(*plugin);
   EXPECT_EQ(Shown().size(), 2u);

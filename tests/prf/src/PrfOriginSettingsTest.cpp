@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,19 +13,7 @@ namespace {
 
 using rtl::desktop::MsgKind;
 
-class PrfOriginSettings : public FrameHost {
-protected:
-  // The per-data settings file of "Sets/set.json".
-  TExtIniFile SetIni() const { return TExtIniFile(host_.Win() + "Sets\\set.INI"); }
-  TExtIniFile UsrIni(const std::string& name) const { return TExtIniFile(host_.Win() + "Yek\\Prf3\\Usr\\" + name); }
-  // The data set "Sets/set.json" with its settings file, opened and applied.
-  void OpenAndApply(TFramePlugin& plugin, int items, int points, const std::string& settings) {
-    const std::string path = WriteDataSet("set.json", items, points);
-    WriteSetFile("set.INI", "[Common Setting]\r\n" + settings);
-    plugin.OpenData(path);
-    plugin.SaveDataSettings();
-  }
-};
+using PrfOriginSettings = FrameHost;
 
 TEST(DataSettingsFile, IsTheDataFileRenamedToIniWithoutALeadingDollar) {
   const std::pair<std::string, std::string> cases[] = {
@@ -45,6 +34,18 @@ TEST_F(PrfOriginSettings, ADataFileWithALeadingDollarKeepsItsSettingsBesideIt) {
   plugin->SaveDataSettings();
   EXPECT_EQ(ListLines(plugin->PrintedItems), (std::vector<std::string>{"2"}));
   EXPECT_EQ(SetIni().ReadString("Common Setting", "KmkSel", ""), "01");
+}
+
+TEST_F(PrfOriginSettings, TheSettingsOfDataTheHostDidNotOpenAreNotSaved) {
+  auto plugin = MakePlugin();
+  const std::string settings = "[Common Setting]\r\nKmkSel=01\r\nGrpSclMode=12\r\n";
+  WriteSetFile("set.INI", settings);
+  plugin->OpenData(host_.Win() + "Sets\\set.json");  // there is no such data set
+  plugin->SaveDataSettings();
+  EXPECT_EQ(host_.Read("Sets/set.INI"), settings);
+  plugin->OpenData(host_.Win() + "Sets\\other.json");
+  plugin->SaveDataSettings();
+  EXPECT_FALSE(std::filesystem::exists(host_ / "Sets/other.INI"));
 }
 
 TEST_F(PrfOriginSettings, AnItemSelectionCountsOnlyForDataOfItsLength) {

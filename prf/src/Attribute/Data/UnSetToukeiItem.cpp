@@ -8,13 +8,23 @@ constexpr uint8_t kPlaceholderKind = kToukeiCount - 1;
 
 }  // namespace
 
-uint8_t ToukeiKindOf(std::string_view name) {
+bool ToukeiOnSheet(int sw, TToukeiSheet sheet) {
+  return sw == 1 || (sw == 2 && sheet == TToukeiSheet::First) || (sw == 3 && sheet == TToukeiSheet::Last);
+}
+
+uint8_t ToukeiIndexOf(std::string_view name) {
   for (uint8_t i = 0; i < kPlaceholderKind; ++i)
-    if (kToukeiNames[i] == name) return i == kCountPerPageIndex ? kCountKind : i;
+    if (kToukeiNames[i] == name) return i;
   return kPlaceholderKind;
 }
 
-void SetToukeiItem(const TToukeiAttribute& attribute, TToukeiInformation& information) {
+uint8_t ToukeiKindOf(std::string_view name) {
+  const uint8_t index = ToukeiIndexOf(name);
+  return index == kCountPerPageIndex ? kCountKind : index;
+}
+
+void SetToukeiItem(const TToukeiAttribute& attribute, TToukeiInformation& information,
+                   std::optional<TToukeiSheet> sheet) {
   const TToukeiKeys& keys = attribute.Keys;
   if (!keys.Visible) return;
   information.IsHalfDraw = keys.IsHalfDraw;
@@ -24,6 +34,7 @@ void SetToukeiItem(const TToukeiAttribute& attribute, TToukeiInformation& inform
   information.AverageDecimals = keys.AverageDecimals;
   const rtl::TStringList& names = attribute.RowNames();
   for (int i = 0; i < names.Count(); ++i) {
+    if (sheet && !ToukeiOnSheet(keys.Statistics[ToukeiIndexOf(names[i])].Switch, *sheet)) continue;
     const uint8_t kind = ToukeiKindOf(names[i]);
     const TToukeiStatistic& statistic = keys.Statistics[kind];
     if (statistic.Data.Count() == 0 && kind != kPlaceholderKind) continue;

@@ -115,6 +115,22 @@ TToukeiAttribute Statistics(std::vector<int> switches, bool halfDraw = false) {
   return toukei;
 }
 
+// The statistics attribute of the page layer's "Toukei Attribute" lines.
+TToukeiAttribute LoadToukei(const std::string& lines) {
+  TAttributeLayers layers("", "", "[Toukei Attribute]\nVisible=True\n" + lines);
+  TToukeiAttribute toukei;
+  toukei.Load(layers.A(), layers.B(), "Toukei Attribute", layers.C());
+  return toukei;
+}
+
+// The kinds of the statistics rows a sheet holds, in order.
+std::vector<int> RowKinds(const TDataListItem& sheet) {
+  std::vector<int> kinds;
+  for (int i = 0; i < sheet.ToukeiInformation.Rows.Count(); ++i)
+    kinds.push_back(sheet.ToukeiInformation.Rows.Items(i).Kind);
+  return kinds;
+}
+
 struct PlainCase {
   const char* name;
   uint8_t priorityItemPage;
@@ -217,27 +233,34 @@ TEST_F(SheetData, LastSheetLeavesRoomForItsStatistics) {
   EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 0);
 }
 
-// Grids of excluded places: item i keeps its points up to valuedUpTo[i - 1]
-// and has empty places below; without points each item is one (i, -1) cell.
+// Grids of excluded places, one pattern per item, a character per grid row:
+// "x" the point of that row, "." an excluded point (an empty place), "-" the
+// one cell of an item without survey points.
+void PatternGrid(TDataList& grid, const std::vector<std::string>& items) {
+  for (int i = 1; i <= static_cast<int>(items.size()); ++i)
+    for (int r = 0; r < static_cast<int>(items[i - 1].size()); ++r) {
+      const char c = items[i - 1][r];
+      grid.SetCell(i - 1, r, i, c == 'x' ? r + 1 : c == '-' ? -1 : 0);
+    }
+}
+
 struct HoleCase {
   const char* name;
   uint8_t priorityItemPage;
-  std::vector<int> valuedUpTo;
-  int points, columns, rows;
+  std::vector<std::string> items;
+  int columns, rows;
   std::vector<int> switches;
   std::vector<std::vector<Span>> sheets;
   std::vector<int> statistics;
+  std::vector<int> starts;
 };
 
 class PlainPagingOfExcludedPlaces : public ::testing::TestWithParam<HoleCase> {};
 
-TEST_P(PlainPagingOfExcludedPlaces, SheetsEndWithTheLastPointAndTheLastSheetHasItsRows) {
+TEST_P(PlainPagingOfExcludedPlaces, SheetsHoldOnlyRowsWithPointsAndEachItemEndsOnItsLastSheet) {
   const HoleCase& c = GetParam();
   TDataList grid;
-  for (int i = 1; i <= static_cast<int>(c.valuedUpTo.size()); ++i) {
-    if (c.points == 0) grid.SetCell(i - 1, 0, i, -1);
-    for (int p = 1; p <= c.points; ++p) grid.SetCell(i - 1, p - 1, i, p <= c.valuedUpTo[i - 1] ? p : 0);
-  }
+  PatternGrid(grid, c.items);
   TPageItem page = OneLayout(grid, c.columns, c.rows);
   page.PriorityItemPage = c.priorityItemPage;
   TToukeiAttribute toukei = Statistics(c.switches);
@@ -250,27 +273,50 @@ TEST_P(PlainPagingOfExcludedPlaces, SheetsEndWithTheLastPointAndTheLastSheetHasI
     SCOPED_TRACE(i);
     EXPECT_EQ(Spans(sheets.Sheet(i)), c.sheets[i]);
     EXPECT_EQ(sheets.Sheet(i).ToukeiInformation.RowCount, c.statistics[i]);
+    EXPECT_EQ(sheets.Sheet(i).StartNumber, c.starts[i]);
+    // Statistics rows only on last sheets here: no sheet outgrows its rows.
+    EXPECT_LE(sheets.Sheet(i).RowCount(), c.rows);
   }
 }
 
+const std::string k12Valued = "xxxxxxxxxxxx.............";
 const std::vector<std::vector<Span>> kTrailingHoles{{{1, 1, 10}}, {{1, 11, 12}}};
 const std::vector<std::vector<Span>> kUnevenHoles{{{1, 1, 4}, {2, 1, 4}}, {{1, 0, 0}, {2, 5, 6}}};
 const std::vector<std::vector<Span>> kNoPoints{{{1, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}};
+// Every eighth point of the second item, as an angle measured at every third station.
+const std::vector<std::string> kSparse{"xxxxxxxx", "x..x..x."};
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, PlainPagingOfExcludedPlaces,
     ::testing::Values(
         // Empty places after the last point neither make sheets of their own
         // nor keep the item's last sheet from its statistics rows.
-        HoleCase{"TrailingAcross", 0, {12}, 25, 1, 10, {3}, kTrailingHoles, {0, 1}},
-        HoleCase{"TrailingDown", 1, {12}, 25, 1, 10, {3}, kTrailingHoles, {0, 1}},
+        HoleCase{"TrailingAcross", 0, {k12Valued}, 1, 10, {3}, kTrailingHoles, {0, 1}, {1, 11}},
+        HoleCase{"TrailingDown", 1, {k12Valued}, 1, 10, {3}, kTrailingHoles, {0, 1}, {1, 11}},
         // An item whose points end early leaves empty places beside the
         // other item's points, and no sheet of empty places follows.
-        HoleCase{"UnevenAcross", 0, {4, 6}, 10, 2, 4, {}, kUnevenHoles, {0, 0}},
-        HoleCase{"UnevenDown", 1, {4, 6}, 10, 2, 4, {}, kUnevenHoles, {0, 0}},
-        // Statistics rows as tall as the sheet still leave a row for the points.
-        HoleCase{"FullStatisticsAcross", 0, {0, 0, 0}, 0, 1, 1, {3}, kNoPoints, {1, 1, 1}},
-        HoleCase{"FullStatisticsDown", 1, {0, 0, 0}, 0, 1, 1, {3}, kNoPoints, {1, 1, 1}}),
+        HoleCase{"UnevenAcross", 0, {"xxxx......", "xxxxxx...."}, 2, 4, {}, kUnevenHoles, {0, 0}, {1, 5}},
+        HoleCase{"UnevenDown", 1, {"xxxx......", "xxxxxx...."}, 2, 4, {}, kUnevenHoles, {0, 0}, {1, 9}},
+        // Rows without a point of the sheet's items do not count: the sparse
+        // item fills its sheets with its own points, and no sheet is empty.
+        HoleCase{"SparseAcross", 0, kSparse, 1, 2, {},
+                 {{{1, 1, 2}}, {{2, 1, 4}}, {{1, 3, 4}}, {{2, 7, 7}}, {{1, 5, 6}}, {{1, 7, 8}}},
+                 {0, 0, 0, 0, 0, 0}, {1, 1, 3, 3, 5, 7}},
+        HoleCase{"SparseDown", 1, kSparse, 1, 2, {},
+                 {{{1, 1, 2}}, {{1, 3, 4}}, {{1, 5, 6}}, {{1, 7, 8}}, {{2, 1, 4}}, {{2, 7, 7}}},
+                 {0, 0, 0, 0, 0, 0}, {1, 3, 5, 7, 1, 3}},
+        // Each item's kind of sheet follows its own points: the sparse item
+        // ends on its first sheet, which is therefore its last one; the full
+        // item leaves its last row to a last sheet rather than squeezing the
+        // statistics row in.
+        HoleCase{"OwnLastSheetAcross", 0, kSparse, 1, 4, {3}, {{{1, 1, 4}}, {{2, 1, 7}}, {{1, 5, 7}}, {{1, 8, 8}}},
+                 {0, 1, 0, 1}, {1, 1, 5, 8}},
+        HoleCase{"OwnLastSheetDown", 1, kSparse, 1, 4, {3}, {{{1, 1, 4}}, {{1, 5, 7}}, {{1, 8, 8}}, {{2, 1, 7}}},
+                 {0, 0, 1, 1}, {1, 5, 8, 1}},
+        // Last-sheet statistics rows as tall as the sheet leave no row for
+        // points: no sheet can be a last one, and none outgrows its rows.
+        HoleCase{"FullStatisticsAcross", 0, {"-", "-", "-"}, 1, 1, {3}, kNoPoints, {0, 0, 0}, {1, 1, 1}},
+        HoleCase{"FullStatisticsDown", 1, {"-", "-", "-"}, 1, 1, {3}, kNoPoints, {0, 0, 0}, {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CountToukeiRows, SwitchesAddToTheirSheetKinds) {
@@ -365,6 +411,24 @@ TEST_F(SheetData, GroupedPagingKeepsMatchingToleranceItemsTogether) {
   EXPECT_FALSE(ItemsMatch(data_, 7, 1, 2));
 }
 
+TEST_F(SheetData, GroupedPagingFillsTheStatisticsRowsItReserves) {
+  Open({{50}}, 25);
+  TDataList grid;
+  BuildTorimatomeGrid(data_, 1, grid);
+  TPageItem page = OneLayout(grid, 1, 10);
+  page.KikakuMode = 1;
+  const TToukeiAttribute toukei = LoadToukei("合計=1\n合計・Data=$差\n平均値=2\n平均値・Data=$差\n最大値=3\n最大値・Data=$差\n");
+  page.Toukei = &toukei;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), 3);
+  const std::vector<int> kinds[] = {{0, 1}, {0}, {0}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(RowKinds(sheets.Sheet(i)), kinds[i]) << i;
+    EXPECT_EQ(sheets.Sheet(i).ToukeiInformation.RowCount, static_cast<int>(kinds[i].size())) << i;
+  }
+}
+
 TEST_F(SheetData, NoItemsGiveOneEmptySheet) {
   Open({}, 0);
   TDataList grid;
@@ -418,6 +482,60 @@ TEST_F(SheetData, AFormCutsTheHostDataByItsLayouts) {
     } catch (const rtl::Exception& e) {
       EXPECT_STREQ(e.what(), "描画オブジェクトがありません。");
     }
+  }
+}
+
+// The sample earthwork data set with exclusion on, one item a sheet: its
+// five items have 30, 30, 30, 28 and 10 points with values (擁壁天端角度 at
+// every third station).
+TEST_F(SheetData, ExclusionOnTheSampleDataLeavesNoSheetWithoutAPoint) {
+  host::ProcessEngine().Open(std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json");
+  // The statistics of the shipped data-table page: four rows on every sheet.
+  const std::string shipped = "[Toukei Attribute]\nVisible=True\n平均値=1\n平均値・Data=$差\n最大値=1\n最大値・Data=$差\n"
+                              "最小値=1\n最小値・Data=$差\nデータ数=1\nデータ数・Data=$差\n";
+  struct Case {
+    int priorityItemPage, rows;
+    bool statistics;
+    int sheets;
+    std::vector<int> pointsOfLastItem;  // per sheet of 擁壁天端角度
+  } cases[] = {
+      {0, 2, false, 64, {2, 2, 2, 2, 2}},
+      {1, 10, false, 13, {10}},
+      // Four statistics rows leave six rows for points on an item's last
+      // sheet; a sheet before it leaves its last row to it.
+      {1, 10, true, 18, {9, 1}},
+      // With two rows a sheet has no room for them: no sheet is a last one.
+      {0, 2, true, 64, {2, 2, 2, 2, 2}},
+  };
+  TSheetSource source;
+  source.Data = &data_;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.priorityItemPage * 100 + c.rows + 1000 * c.statistics);
+    TAttributeLayers layers("", "",
+                            "[Prf Attribute]\nJogai=True\nPriorityItemPage=" + std::to_string(c.priorityItemPage) +
+                                "\n[Page Attribute 0]\nSKmk.Count=1\nSkt.Count=" + std::to_string(c.rows) +
+                                "\n[DataFrame Attribute 0 0]\nVisible=True\n" + (c.statistics ? shipped : ""));
+    TPrfAttribute form;
+    form.LoadAttribute(layers.A(), layers.B(), layers.C());
+    form.BuildPageItems(&source);
+    ASSERT_EQ(form.SheetCount(), c.sheets);
+    std::vector<int> pointsOfLastItem;
+    for (int i = 0; i < form.SheetCount(); ++i) {
+      const TDataListItem& sheet = form.SheetData(i);
+      int points = 0;
+      for (int r = 0; r < sheet.DataList.PointCountAt(0); ++r) points += sheet.DataList.PointAt(0, r) > 0;
+      EXPECT_GT(points, 0) << i;
+      EXPECT_LE(points, sheet.PointRowCount) << i;
+      if (sheet.DataList.ItemAt(0, 0) == 5) pointsOfLastItem.push_back(points);
+      // Down the points first an item's sheets follow each other; its last
+      // sheet keeps its statistics rows within the page's rows.
+      const bool ends =
+          i + 1 == form.SheetCount() || form.SheetData(i + 1).DataList.ItemAt(0, 0) != sheet.DataList.ItemAt(0, 0);
+      if (c.priorityItemPage == 1 && c.statistics && ends) {
+        EXPECT_EQ(sheet.RowCount(), c.rows) << i;
+      }
+    }
+    EXPECT_EQ(pointsOfLastItem, c.pointsOfLastItem);
   }
 }
 
@@ -512,7 +630,7 @@ TEST_F(SheetData, QueuePagingCyclesThroughUnfinishedGroups) {
   }
   TPageItem page = OneLayout(grid, 2, 5);
   page.JogaiSomeSKmk = true;
-  TToukeiAttribute toukei = Statistics({3});
+  const TToukeiAttribute toukei = LoadToukei("最大値=3\n最大値・Data=$差\n合計=2\n合計・Data=$差\n");
   page.Toukei = &toukei;
   TSetPageItemList sheets;
   sheets.DistributePages(&data_, page);
@@ -522,6 +640,8 @@ TEST_F(SheetData, QueuePagingCyclesThroughUnfinishedGroups) {
   EXPECT_EQ(sheets.Sheet(0).DataList.PointAt(0, 4), -1);
   EXPECT_EQ(Spans(sheets.Sheet(1)), (std::vector<Span>{{3, 1, 2}, {-1, 0, 0}}));
   EXPECT_EQ(sheets.Sheet(1).ToukeiInformation.RowCount, 1);
+  EXPECT_EQ(RowKinds(sheets.Sheet(1)), std::vector<int>{2});
+  EXPECT_EQ(RowKinds(sheets.Sheet(0)), std::vector<int>{});
   EXPECT_EQ(Spans(sheets.Sheet(2)), (std::vector<Span>{{1, 0, 0}, {2, 6, 10}}));
   EXPECT_EQ(Spans(sheets.Sheet(3)), (std::vector<Span>{{1, 0, 0}, {2, 11, 12}}));
   EXPECT_EQ(sheets.Sheet(3).DataList.PointCountAt(1), 2);
@@ -530,27 +650,43 @@ TEST_F(SheetData, QueuePagingCyclesThroughUnfinishedGroups) {
 
 // Random grids with excluded places, capacities and modes: every point cell
 // lands on exactly one sheet, each item's points in order, within the
-// sheet's capacity, and the statistics rows follow the sheet kinds.
+// sheet's capacity; no sheet is without a point; the statistics rows follow
+// the sheet kinds, a sheet holds the rows its kind reserves, and in plain
+// paging a sheet is a last one exactly when its items end on it.
 TEST(SheetDistributionProperty, EveryCellOnceInOrderWithinCapacity) {
   std::mt19937 random(20261214);
   TYekData data;
-  for (int round = 0; round < 300; ++round) {
+  // 合計 on every sheet, 平均値 on first sheets, 最大値 and 最小値 on last
+  // sheets: 2 rows first, 1 in between, 3 last.
+  const TToukeiAttribute toukei = LoadToukei("合計=1\n合計・Data=$差\n平均値=2\n平均値・Data=$差\n最大値=3\n最大値・Data=$差\n"
+                                             "最小値=3\n最小値・Data=$差\n");
+  const std::map<int, std::vector<int>> kindsOfRows{{0, {}}, {1, {0}}, {2, {0, 1}}, {3, {0, 2, 3}}};
+  for (int round = 0; round < 400; ++round) {
     SCOPED_TRACE(round);
     const int items = random() % 6, points = random() % 30;
     TDataList grid;
     std::map<int, std::vector<int>> expected;
-    for (int i = 1; i <= items; ++i) {
+    // As the exclusion grid is built: an item none of whose points is kept
+    // gets no column.
+    for (int i = 1, col = 0; i <= items; ++i) {
       if (points == 0) {
-        grid.SetCell(i - 1, 0, i, -1);
+        grid.SetCell(col++, 0, i, -1);
         expected[i] = {-1};
         continue;
       }
+      // Some items have no values after a point of their own.
+      const int valuedUpTo = random() % 3 == 0 ? static_cast<int>(random() % (points + 1)) : points;
+      std::vector<int> kept;
+      for (int p = 1; p <= points; ++p)
+        kept.push_back(p > valuedUpTo || random() % 5 == 0 ? 0 : p);
+      if (std::count(kept.begin(), kept.end(), 0) == points) continue;
       for (int p = 1; p <= points; ++p) {
-        const bool excluded = random() % 5 == 0;
-        grid.SetCell(i - 1, p - 1, i, excluded ? 0 : p);
-        if (!excluded) expected[i].push_back(p);
+        grid.SetCell(col, p - 1, i, kept[p - 1]);
+        if (kept[p - 1]) expected[i].push_back(p);
       }
+      ++col;
     }
+    const bool gridHasPoints = !expected.empty();
     TPageItem page;
     page.Grid = &grid;
     const int layouts = 1 + random() % 2;
@@ -567,39 +703,69 @@ TEST(SheetDistributionProperty, EveryCellOnceInOrderWithinCapacity) {
     page.JogaiSomeSKmk = mode == 3;
     page.IsDrawSKmk = random() % 2;
     page.NewLineCount = random() % 2;
-    TToukeiAttribute toukei = Statistics({1, 2, 3, 3});
     page.Toukei = &toukei;
+    const int rowsL = page.Rows(layouts - 1);
+    const bool lastSheets = rowsL - 3 >= 1;
 
     TSetPageItemList sheets;
     sheets.DistributePages(&data, page);
     ASSERT_GE(sheets.Count(), 1);
     std::map<int, std::vector<int>> seen;
+    // Per item the first sheet it is on and the last sheet with a point of it.
+    std::map<int, int> firstSheet, lastPointSheet;
+    std::vector<std::set<int>> itemsOf(sheets.Count());
     for (int s = 0; s < sheets.Count(); ++s) {
+      SCOPED_TRACE(s);
       const TDataListItem& sheet = sheets.Sheet(s);
       const int layout = sheets.PageAttributeIndex(s);
       int cells = 0;
       for (int c = 0; c < sheet.DataList.ItemCountAt(0); ++c)
         for (int r = 0; r < sheet.DataList.PointCountAt(c); ++r) {
           const int item = sheet.DataList.ItemAt(c, r), point = sheet.DataList.PointAt(c, r);
+          if (item <= 0) continue;
+          itemsOf[s].insert(item);
+          firstSheet.try_emplace(item, s);
           // A finished queue fills its column with (item, -1).
           const bool filler = mode == 3 && point == -1 && (points > 0 || r > 0);
-          if (item <= 0 || point == 0 || filler) continue;
+          if (point == 0 || filler) continue;
           seen[item].push_back(point);
+          lastPointSheet[item] = s;
           ++cells;
         }
       const int capacity = mode == 2   ? page.Rows(layout)
                            : mode == 3 ? page.Columns(0) * page.Rows(0)
                                        : sheet.ColCount * sheet.PointRowCount;
       EXPECT_LE(cells, capacity);
-      if (mode < 2 && cells > 0) {
+      if (gridHasPoints) {
+        EXPECT_GT(cells, 0) << "mode " << mode;
+      }
+      const int rows = sheet.ToukeiInformation.RowCount;
+      ASSERT_TRUE(kindsOfRows.count(rows)) << rows;
+      EXPECT_EQ(RowKinds(sheet), kindsOfRows.at(rows));
+      if (mode < 2) {
         // Statistics: 2 rows where an item starts (first layout), 1 in
         // between and 3 where it ends (the later layout when there are two).
-        const int rows = sheet.ToukeiInformation.RowCount;
         ASSERT_TRUE(rows >= 1 && rows <= 3) << rows;
         EXPECT_EQ(layout, rows == 2 ? 0 : layouts - 1);
+        if (rows == 3) {
+          EXPECT_EQ(sheet.PointRowCount, rowsL - 3);
+          EXPECT_LE(sheet.RowCount(), rowsL);
+        }
       }
     }
     EXPECT_EQ(seen, expected);
+    if (mode >= 2 || !gridHasPoints) continue;
+    for (int s = 0; s < sheets.Count(); ++s) {
+      SCOPED_TRACE(s);
+      bool ends = true, starts = true;
+      for (int item : itemsOf[s]) {
+        ends = ends && lastPointSheet[item] <= s;
+        starts = starts && firstSheet[item] == s;
+      }
+      const int rows = sheets.Sheet(s).ToukeiInformation.RowCount;
+      EXPECT_EQ(rows == 3, lastSheets && ends);
+      EXPECT_EQ(rows == 2, starts && !(lastSheets && ends));
+    }
   }
 }
 

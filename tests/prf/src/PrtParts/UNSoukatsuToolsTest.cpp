@@ -52,6 +52,23 @@ TEST_F(Conditions, FirstPointOfAConditionNeedsADesignValue) {
   EXPECT_EQ(FirstPointOfCondition(*data_, 1, 1), 3);  // none: the point count plus 1
 }
 
+TEST_F(Conditions, TheFixedLayoutFormOfTheFirstPointNeedsNoDesignValue) {
+  struct TCase {
+    const char* Designs;
+    int32_t Condition, Expected;
+  };
+  const TCase cases[] = {{"9-16", 3, 1}, {"9-16", 1, 3}, {"9-16", 2, 4}, {"9-16", 0, 2}, {"99", 1, 3}};
+  for (const TCase& c : cases) {
+    OpenDesigns(c.Designs);
+    EXPECT_EQ(FirstConditionPoint(*data_, 1, c.Condition), c.Expected) << c.Designs << " " << c.Condition;
+  }
+  // A condition for every design value holds at a point without one, too.
+  OpenJson(R"({"items": [{"id": "a", "name": "A", "conditions": [{"tolerances": [[-1, 1]]}]}],
+    "points": [{"name": "P1", "values": {"a": {"measured": [1]}}}, {"name": "P2", "values": {"a": {"design": 1}}}]})");
+  EXPECT_EQ(FirstConditionPoint(*data_, 1, 1), 1);
+  EXPECT_EQ(FirstPointOfCondition(*data_, 1, 1), 2);
+}
+
 TEST_F(Conditions, CountsDifferences) {
   OpenJson(kTestData);
   EXPECT_EQ(CountDifferenceValues(*data_, 1, 1, 5), 3);

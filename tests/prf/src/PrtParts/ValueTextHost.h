@@ -71,12 +71,13 @@ public:
   TYekData& Data() override { return data_; }
   const TQDVKojDat& KojDat() const override { return koj_; }
   TExtIniFile& PluginSettings() override { return ini_; }
-  bool IsKmkInfo() override { return KmkInfo; }
-  bool SekOvrOn() override { return SekOvr; }
+  bool IsKmkInfo() const override { return KmkInfo; }
+  bool SekOvrOn() const override { return SekOvr; }
   std::string SekOvrMoji() override { return SekOvrWord; }
-  bool UsesSekOvrText(int32_t item) override { return SekOvrItems.count(item) > 0; }
-  bool UsesKikakuMoji(int32_t item) override { return MojiItems.count(item) > 0; }
-  bool IsKikakuPercent() override { return KikakuPercent; }
+  bool UsesSekOvrText(int32_t item) const override { return SekOvrItems.count(item) > 0; }
+  bool UsesKikakuMoji(int32_t item) const override { return MojiItems.count(item) > 0; }
+  bool IsKikakuPercent() const override { return KikakuPercent; }
+  void SetKikakuPercent(bool on) override { KikakuPercent = on; }
 
   bool KmkInfo = false;
   bool SekOvr = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/rtl/Errors.h"
@@ -137,6 +138,30 @@ TEST(SetToukeiItem, AddsARowPerNamedStatisticWithColumns) {
     EXPECT_EQ(Lines(row.KmkList), expected[i].kmk) << i;
     EXPECT_EQ(row.Title, expected[i].title) << i;
     EXPECT_EQ(row.DataText, "測点名") << i;
+  }
+}
+
+TEST(SetToukeiItem, ASheetKindTakesTheRowsItsSwitchesPutOnIt) {
+  TToukeiAttribute toukei = LoadToukei(
+      "Visible=True\n合計=1\n合計・Data=$差\n平均値=2\n平均値・Data=$差\n最大値=3\n最大値・Data=$差\n"
+      "データ数=0\nデータ数・Data=$差\nデータ数(ページ毎)=3\nデータ数(ページ毎)・Data=\nその他・Data=$\n");
+  struct Case {
+    std::optional<TToukeiSheet> sheet;
+    std::vector<int> kinds;
+  } cases[] = {
+      // Without a sheet kind every row, the placeholder of an unknown name too.
+      {std::nullopt, {0, 1, 2, 5, 14}},
+      {TToukeiSheet::First, {0, 1}},
+      {TToukeiSheet::Middle, {0}},
+      // The per-sheet count goes by its own switch, not by that of the count.
+      {TToukeiSheet::Last, {0, 2, 5}},
+  };
+  for (const Case& c : cases) {
+    TToukeiInformation information;
+    SetToukeiItem(toukei, information, c.sheet);
+    std::vector<int> kinds;
+    for (int i = 0; i < information.Rows.Count(); ++i) kinds.push_back(information.Rows.Items(i).Kind);
+    EXPECT_EQ(kinds, c.kinds);
   }
 }
 

@@ -1,0 +1,6 @@
+#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
+
+TCommandPrfDrawObjectList& GetCommandPrfDrawObjectList() {
+  static TCommandPrfDrawObjectList list;
+  return list;
+}

@@ -1,0 +1,6 @@
+#include "prf/src/Draw/DrawObject/ParentsPrfDrawObject.h"
+
+TParentsPrfDrawObjectList& GetParentsPrfDrawObjectList() {
+  static TParentsPrfDrawObjectList list;
+  return list;
+}

@@ -1,0 +1,27 @@
+// The life of a plug-in library's single plug-in object: loading the library
+// starts the outside libraries the drawing needs and creates the object;
+// unloading frees the object and releases them (the host data library
+// excepted). A failure while loading leaves no object.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "prf/src/PrfExports.h"
+
+class TPrfLibrary {
+public:
+  // In dependency order: the picture viewer (which records the network
+  // folder of the project's application root), the CAD viewer's pens, then
+  // the plug-in object that create makes.
+  explicit TPrfLibrary(const std::function<std::unique_ptr<TPrfExports>()>& create) noexcept;
+  ~TPrfLibrary();
+  TPrfLibrary(const TPrfLibrary&) = delete;
+  TPrfLibrary& operator=(const TPrfLibrary&) = delete;
+
+  // The object CreatePrf gives; null when creating it failed.
+  TPrfExports* Plugin() const { return plugin_.get(); }
+
+private:
+  std::unique_ptr<TPrfExports> plugin_;
+};

@@ -1,0 +1,64 @@
+// The host program printing the sample project's earthwork data set with
+// LQN2000 and its shipped settings, as the README's main command does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/plugins/LQN2000/PluginObjectHost.h"
+#include "tests/support/SamplePrint.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
+
+class SamplePrint : public PluginObjectHost {
+protected:
+  // The sheets of every page as the plug-in counts them on the sample.
+  std::vector<int32_t> SheetCounts() const {
+    auto plugin = MakePlugin();
+    Open(*plugin, DataFolder() + "earthwork.json");
+    std::vector<int32_t> counts;
+    for (int32_t n = 1; n <= plugin->PageCount(); ++n) counts.push_back(plugin->SheetCount(n));
+    return counts;
+  }
+
+  TempFolder out_;
+};
+
+TEST_F(SamplePrint, EverySheetIsPrintedOnItsPaperWithItsFormsTitle) {
+  const std::vector<int32_t> counts = SheetCounts();
+  ASSERT_EQ(counts.size(), 8u);
+  std::vector<PaperPt> papers;
+  for (size_t page = 0; page < counts.size(); ++page)
+    papers.insert(papers.end(), counts[page], page < 2 ? kA4Portrait : kA3Landscape);
+
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()), 0);
+  ExpectSizes(PdfPageSizes(pdf), papers);
+  // The overlays carry the titles of the requests, the summary table, the
+  // measurement list and the frequency table.
+  std::string text;
+  for (size_t n = 1; n <= papers.size(); ++n) text += PdfPageText(pdf, static_cast<int>(n)) + "\n";
+  for (const char8_t* title : {u8"確認願", u8"立会願", u8"測定結果総括表", u8"測定結果一覧表", u8"度数表"})
+    EXPECT_NE(text.find(Utf8(title)), std::string::npos) << Utf8(title);
+}
+
+TEST_F(SamplePrint, AMissingShippedPageTemplateEndsThePrintWithAMessage) {
+  fs::copy(LQN2000_SETTINGS, out_ / "settings", fs::copy_options::recursive);
+  fs::remove(out_ / "settings/Yek/Prf3/Sys/LQN20005.ini");
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  EXPECT_EQ(PrintSample(LQN2000_LIBRARY, out_ / "settings", pdf, out_, err), 1);
+  EXPECT_NE(err.find("could not be created"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+}  // namespace
