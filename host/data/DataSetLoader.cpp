@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -216,9 +217,12 @@ Cell CellOf(const json& v, const std::string& where) {
   return cell;
 }
 
+// The items' positions by their ids.
+using ItemIndex = std::unordered_map<std::string, size_t>;
+
 // Adds one survey point with its cells to set; its index among the points
 // is the set's point count.
-void AddPoint(const json& v, DataSet& set, const std::map<std::string, size_t>& itemIndex) {
+void AddPoint(const json& v, DataSet& set, const ItemIndex& itemIndex) {
   const size_t p = set.Points.size();
   const std::string where = Element("points", p);
   RequireObject(v, where);
@@ -247,7 +251,7 @@ void AddPoint(const json& v, DataSet& set, const std::map<std::string, size_t>& 
 }
 
 // The items of the document's "items" list into set, with their indexes by id.
-void ReadItems(const json& doc, DataSet& set, std::map<std::string, size_t>& itemIndex) {
+void ReadItems(const json& doc, DataSet& set, ItemIndex& itemIndex) {
   const json& items = Array(doc, "items", "");
   for (size_t i = 0; i < items.size(); ++i) {
     std::string id;
@@ -500,7 +504,7 @@ RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& nam
 // The data set of the file, read as a stream of points.
 DataSet ReadDataSet(const std::filesystem::path& path) {
   DataSet set;
-  std::map<std::string, size_t> itemIndex;
+  ItemIndex itemIndex;
   bool itemsRead = false;
   std::vector<json> early;  // points listed before the items
   auto readItems = [&](const json& doc) {
