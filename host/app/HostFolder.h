@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "host/data/DataSet.h"
+
 namespace host {
 
 // The folder to use: the given one (created when missing and kept), or a
-// private temporary folder removed with everything in it at the end.
+// private temporary folder removed with everything in it at the end, also
+// when the job is interrupted (InterruptCleanup.h).
 class WorkFolder {
 public:
   explicit WorkFolder(const std::string& given);
@@ -31,17 +34,24 @@ struct PreparedData {
   std::string dataFile;  // the project data file's name, "K001.KOJ"
 };
 
-// Copies into the host folder (Linux paths throughout):
+// Copies into the host folder (Linux paths throughout) what the job reads:
 // - the plug-in's shipped settings, a folder laid out like the host folder
 //   (settings templates in "Yek/Prf3/Sys", overlays, marker file);
-// - the project of the data set: the data set's folder (the project's data
-//   sub-folder) with the project data file beside it, below "Data", the
-//   project's "KOJ" folder, the nearest found above the data set, and the
-//   electronic seals of the folder "EInkan" beside it, into "EInkan";
+// - of the project of the data set (data, already loaded): below "Data" the
+//   data set, the related data sets it names and its per-data settings file
+//   in a folder named like the data set's own (the project's data
+//   sub-folder), the project data file beside that, the "略図" (sketch)
+//   folders when the data set names a sketch without a folder, and the
+//   project files "KOJ/Def/KOJSET.SET" and "KOJ/Def/BACKUP.KOJ" of the
+//   nearest folder above the data set that has them, and the electronic
+//   seals of the folder "EInkan" beside them, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
-// A file already in the host folder is replaced only by a newer one, so the
-// settings made in a kept host folder stay. Throws on a failed copy.
+// Folders are copied through their own tree only: links are followed only
+// to files inside it, and the host folder is never copied into itself. A
+// related data set must lie in the data set's folder. A file already in the
+// host folder is replaced only by a newer one, so the settings made in a
+// kept host folder stay. Throws on a failed copy.
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
-                               const std::vector<std::string>& libraries);
+                               const DataSet& data, const std::vector<std::string>& libraries);
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "host/app/HostOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace host {
@@ -60,7 +62,30 @@ std::string CheckComplete(const HostOptions& o, int positionals) {
 
 }  // namespace
 
-bool ParseNumberList(const std::string& text, std::set<int>& numbers) {
+void NumberRanges::Add(int first, int last) {
+  auto at = std::lower_bound(ranges_.begin(), ranges_.end(), Range{first, last});
+  at = ranges_.insert(at, {first, last});
+  // Join with the range before, then swallow the ranges that follow; the
+  // comparisons in 64 bits, as a range may end at the largest integer.
+  if (at != ranges_.begin() && int64_t{std::prev(at)->second} + 1 >= first) {
+    at = std::prev(at);
+    at->second = std::max(at->second, last);
+    ranges_.erase(std::next(at));
+  }
+  auto next = std::next(at);
+  while (next != ranges_.end() && int64_t{at->second} + 1 >= next->first) {
+    at->second = std::max(at->second, next->second);
+    next = ranges_.erase(next);
+  }
+}
+
+bool NumberRanges::Contains(int n) const {
+  auto after = std::upper_bound(ranges_.begin(), ranges_.end(), n,
+                                [](int value, const Range& r) { return value < r.first; });
+  return after != ranges_.begin() && n <= std::prev(after)->second;
+}
+
+bool ParseNumberList(const std::string& text, NumberRanges& numbers) {
   std::string_view rest = text;
   if (rest.empty()) return false;
   while (true) {
@@ -75,7 +100,7 @@ bool ParseNumberList(const std::string& text, std::set<int>& numbers) {
                last < first) {
       return false;
     }
-    for (int n = first; n <= last; ++n) numbers.insert(n);
+    numbers.Add(first, last);
     if (comma == std::string_view::npos) return true;
     rest.remove_prefix(comma + 1);
   }

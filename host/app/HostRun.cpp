@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -13,6 +14,8 @@
 #include "host/app/HostFolder.h"
 #include "host/app/HostRegistry.h"
 #include "host/app/Installation.h"
+#include "host/app/InterruptCleanup.h"
+#include "host/app/PaperCaps.h"
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
 #include "host/data/DataSetLoader.h"
@@ -27,17 +30,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // A fault of the job's input, worded for the user (UTF-8).
-struct InputError {
-  std::string message;
+struct InputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
-void CheckInputs(const HostOptions& o, const std::string& settings) {
+// The data set of the job, once its inputs are known to be there.
+std::shared_ptr<const DataSet> CheckInputs(const HostOptions& o, const std::string& settings) {
   if (!fs::is_regular_file(o.plugin)) throw InputError{"no plug-in library at " + o.plugin};
   if (!fs::is_regular_file(o.dataSet)) throw InputError{"no data set at " + o.dataSet};
-  LoadDataSet(o.dataSet);
+  std::shared_ptr<const DataSet> data = LoadSharedDataSet(o.dataSet);
   if (!fs::is_directory(settings))
     throw InputError{"no settings for the plug-in " + fs::path(o.plugin).stem().string() + ": " + settings +
                      " is not a folder"};
+  return data;
 }
 
 // A PDF file is titled with the plug-in's code and the data set's name.
@@ -48,6 +53,17 @@ std::unique_ptr<SheetOutput> OpenOutput(const HostOptions& o, const std::string&
   if (ec || ::access(o.pngFolder.c_str(), W_OK) != 0)
     throw InputError{"cannot write into " + o.pngFolder + ": " + (ec ? ec.message() : std::strerror(errno))};
   return PngOutput(o.pngFolder, code, o.dpi, files);
+}
+
+// Refuses a resolution at which the picture of a chosen sheet cannot be made.
+void CheckPictureSizes(const std::vector<SheetToPrint>& sheets, int dpi) {
+  for (const SheetToPrint& s : sheets) {
+    const int finest = MaxPictureDpi(s.paper);
+    if (dpi > finest)
+      throw InputError{"--dpi " + std::to_string(dpi) + " is too fine for the paper of page " + std::to_string(s.page) +
+                       ": a picture has at most " + std::to_string(rtl::gfx::TCairoDevice::kMaxPictureSide) +
+                       " pixels a side, so at most " + std::to_string(finest) + " pixels per inch"};
+  }
 }
 
 // Hands over the host's data functions, opens the data set, applies the
@@ -79,25 +95,33 @@ void RunWhileLoaded(Job&& job) {
   }
 }
 
-void PrintJob(const HostOptions& o, std::FILE* err) {
+void Report(std::FILE* err, const char* program, const std::string& utf8) {
+  std::fprintf(err, "%s: %s\n", program, utf8.c_str());
+}
+
+}  // namespace
+
+void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err) {
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
-  CheckInputs(o, settings);
+  // Held for the whole job: the plug-in's requests to open it share it.
+  const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
-  std::unique_ptr<SheetOutput> output = OpenOutput(o, code, files);
+  std::unique_ptr<SheetOutput> output = open(code, files);
   WorkFolder folder(o.hostFolder);
-  PreparedData data = PrepareHostFolder(folder.Path(), settings, o.dataSet, OutsideLibraries());
+  PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, OutsideLibraries());
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
-  WriteHostChoice(data.dataDir, data.dataFile, rtl::Utf8ToCp932(code));
+  WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   {
     PluginLibrary library(o.plugin);  // unloaded before the host folder goes
     RunWhileLoaded([&] {
       TPrfExports& prf = library.Create();
-      OpenPlugin(prf, data.dataSet);
+      OpenPlugin(prf, prepared.dataSet);
       std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
       if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
+      if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
       Progress progress(static_cast<int>(sheets.size()), err);
       PrintSheets(prf, sheets, *output, progress);
     });
@@ -105,18 +129,13 @@ void PrintJob(const HostOptions& o, std::FILE* err) {
   files.Commit();
 }
 
-void Report(std::FILE* err, const char* program, const std::string& utf8) {
-  std::fprintf(err, "%s: %s\n", program, utf8.c_str());
-}
-
-}  // namespace
-
 int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
   try {
-    PrintJob(options, err);
+    PrintJob(
+        options, [&](const std::string& code, PendingFiles& files) { return OpenOutput(options, code, files); }, err);
     return kExitOk;
   } catch (const InputError& e) {
-    Report(err, program, e.message);
+    Report(err, program, e.what());
   } catch (const rtl::ESilentCancel&) {
     Report(err, program, "printing was cancelled");
   } catch (const rtl::Exception& e) {
@@ -143,6 +162,7 @@ int HostMain(int argc, const char* const* argv) {
                  program.c_str());
     return kExitUsage;
   }
+  InstallInterruptCleanup();
   return RunHost(std::get<HostOptions>(command), program.c_str(), stderr);
 }
 

@@ -3,13 +3,28 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "host/app/HostOptions.h"
+#include "host/app/PendingFiles.h"
+#include "host/app/SheetOutput.h"
 
 namespace host {
 
 // Exit statuses.
 enum ExitStatus : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+// Where a job's sheets go: the output for the plug-in's code, its files
+// pending in files until the whole job succeeded.
+using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::string& code, PendingFiles& files)>;
+
+// Runs one print job with its sheets going to the output that open makes
+// once the job's inputs are checked. Sets LQN_HOST_ROOT to the host folder
+// for the plug-in. A failure throws an exception whose message RunHost
+// reports.
+void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err);
 
 // Runs one print job; a failure is reported on err as one line
 // "<program>: <message>" and leaves no output file. Sets LQN_HOST_ROOT to

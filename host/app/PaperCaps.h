@@ -12,4 +12,9 @@ namespace host {
 // when the code gives no size.
 rtl::gfx::DeviceCaps PaperCaps(int32_t paperCode, int dpi);
 
+// The finest resolution at which a picture of the whole paper of the code
+// can be made (no side longer than TCairoDevice::kMaxPictureSide pixels).
+// Throws rtl::ESettingsError when the code gives no size.
+int MaxPictureDpi(int32_t paperCode);
+
 }  // namespace host

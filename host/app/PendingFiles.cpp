@@ -5,9 +5,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/app/InterruptCleanup.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -22,7 +24,10 @@ namespace {
 }  // namespace
 
 PendingFiles::~PendingFiles() {
-  for (const auto& file : files_) std::remove(file.first.c_str());
+  for (const auto& file : files_) {
+    std::remove(file.first.c_str());
+    KeepOnInterrupt(file.first);
+  }
 }
 
 std::string PendingFiles::Add(const std::string& target) {
@@ -37,13 +42,30 @@ std::string PendingFiles::Add(const std::string& target) {
   ::fchmod(fd, 0666 & ~mask);
   ::close(fd);
   files_.emplace_back(temp, target);
+  RemoveOnInterrupt(temp);
   return temp;
 }
 
+namespace {
+
+// Flushes what was written to the file at path to the disk: a write the
+// disk could not take (a full disk) shows here at the latest.
+void FlushToDisk(const std::string& path, const std::string& target) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail(target, errno);
+  int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  if (error != 0) Fail(target, error);
+}
+
+}  // namespace
+
 void PendingFiles::Commit() {
+  for (const auto& [temp, target] : files_) FlushToDisk(temp, target);
   while (!files_.empty()) {
     const auto& [temp, target] = files_.back();
     if (std::rename(temp.c_str(), target.c_str()) != 0) Fail(target, errno);
+    KeepOnInterrupt(temp);
     files_.pop_back();
   }
 }

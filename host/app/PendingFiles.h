@@ -1,6 +1,7 @@
 // Output files that appear only when the whole job succeeded: each is
 // written under a temporary name in its own folder and renamed at the end;
-// whatever was not committed is removed.
+// whatever was not committed is removed, also when the job is interrupted
+// (InterruptCleanup.h).
 #pragma once
 
 #include <string>

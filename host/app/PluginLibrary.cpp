@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/files/SharedObject.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -16,6 +17,8 @@ namespace {
 }  // namespace
 
 PluginLibrary::PluginLibrary(const std::string& path) : path_(std::filesystem::absolute(path).string()) {
+  if (std::string fault = rtl::SharedObjectFault(path_); !fault.empty())
+    Fail("cannot load the plug-in " + path_ + ": " + fault);
   handle_ = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) Fail("cannot load the plug-in " + path_ + ": " + ::dlerror());
   create_ = reinterpret_cast<decltype(&CreatePrf)>(::dlsym(handle_, "CreatePrf"));

@@ -1,6 +1,8 @@
 #include "host/app/SheetOutput.h"
 
 #include "host/app/PaperCaps.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
 
 namespace host {
 
@@ -9,15 +11,26 @@ namespace {
 // Resolution of the PDF's device coordinates.
 constexpr int kPdfDpi = 600;
 
+// Runs write, which writes the pending file of target; its failure is
+// reported naming target.
+template <class Write>
+void WriteOutput(const std::string& target, Write&& write) {
+  try {
+    write();
+  } catch (const rtl::EInOutError& e) {
+    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot write " + target + ": ") + e.Message);
+  }
+}
+
 class PdfSheets : public SheetOutput {
 public:
   PdfSheets(const std::string& target, const std::string& title, PendingFiles& files)
-      : file_(files.Add(target)), title_(title) {}
+      : target_(target), file_(files.Add(target)), title_(title) {}
 
   rtl::gfx::TDevice& StartSheet(const SheetToPrint& sheet) override {
     rtl::gfx::DeviceCaps caps = PaperCaps(sheet.paper, kPdfDpi);
     if (!device_) {
-      device_ = rtl::gfx::TCairoDevice::Pdf(file_, caps);
+      WriteOutput(target_, [&] { device_ = rtl::gfx::TCairoDevice::Pdf(file_, caps); });
       device_->SetTitle(title_);
     } else {
       device_->SetCaps(caps);
@@ -25,13 +38,13 @@ public:
     device_->StartPage();
     return *device_;
   }
-  void EndSheet(const SheetToPrint&) override { device_->EndPage(); }
+  void EndSheet(const SheetToPrint&) override { WriteOutput(target_, [&] { device_->EndPage(); }); }
   void Finish() override {
-    if (device_) device_->Finish();
+    if (device_) WriteOutput(target_, [&] { device_->Finish(); });
   }
 
 private:
-  std::string file_, title_;
+  std::string target_, file_, title_;
   std::unique_ptr<rtl::gfx::TCairoDevice> device_;
 };
 
@@ -48,7 +61,9 @@ public:
   void EndSheet(const SheetToPrint& sheet) override {
     device_->EndPage();
     const std::string name = code_ + "-p" + std::to_string(sheet.page) + "-s" + std::to_string(sheet.sheet) + ".png";
-    device_->WritePng(files_.Add(folder_ + "/" + name));
+    const std::string target = folder_ + "/" + name;
+    const std::string file = files_.Add(target);
+    WriteOutput(target, [&] { device_->WritePng(file); });
   }
   void Finish() override {}
 

@@ -1,5 +1,6 @@
 #include "host/app/SheetSelection.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lib/foundation/ExtIniFiles.h"
@@ -12,19 +13,32 @@ int32_t PrintPaperOf(TPrfExports& prf, int32_t page) {
   return settings ? settings->ReadInteger("Form Information", "PaperSize", 0) : prf.GetPaperCode(page);
 }
 
-std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const std::set<int>& pages, const std::set<int>& sheets) {
+namespace {
+
+// Calls visit for every chosen number from 1 to count (all of them when
+// nothing is chosen), in increasing order.
+template <class Visit>
+void ForEachChosen(const NumberRanges& chosen, int32_t count, Visit&& visit) {
+  const std::vector<NumberRanges::Range> all{{1, count}};
+  for (const auto& [first, last] : chosen.Empty() ? all : chosen.Ranges())
+    for (int64_t n = first; n <= std::min<int64_t>(last, count); ++n) visit(static_cast<int32_t>(n));
+}
+
+}  // namespace
+
+std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const NumberRanges& pages, const NumberRanges& sheets) {
   const int32_t pageCount = prf.PageCount();
-  if (!pages.empty() && *pages.rbegin() > pageCount)
-    throw rtl::ESettingsError("there is no page " + std::to_string(*pages.rbegin()) + ": the plug-in has " +
-                              std::to_string(pageCount) + " page(s)");
+  for (const auto& range : pages.Ranges())
+    if (range.first > pageCount)
+      throw rtl::ESettingsError("there is no page " + std::to_string(range.first) + ": the plug-in has " +
+                                std::to_string(pageCount) + " page(s)");
   std::vector<SheetToPrint> chosen;
-  for (int32_t page = 1; page <= pageCount; ++page) {
-    if (!pages.empty() && !pages.contains(page)) continue;
+  ForEachChosen(pages, pageCount, [&](int32_t page) {
     const int32_t sheetCount = prf.SheetCount(page);
-    const int32_t paper = sheetCount > 0 ? PrintPaperOf(prf, page) : 0;
-    for (int32_t sheet = 1; sheet <= sheetCount; ++sheet)
-      if (sheets.empty() || sheets.contains(sheet)) chosen.push_back({page, sheet, paper});
-  }
+    if (sheetCount <= 0) return;
+    const int32_t paper = PrintPaperOf(prf, page);
+    ForEachChosen(sheets, sheetCount, [&](int32_t sheet) { chosen.push_back({page, sheet, paper}); });
+  });
   return chosen;
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
+#include "host/app/HostOptions.h"
 #include "prf/src/PrfExports.h"
 
 namespace host {
@@ -23,7 +23,8 @@ int32_t PrintPaperOf(TPrfExports& prf, int32_t page);
 
 // Every sheet of the chosen pages (all when pages is empty), keeping the
 // chosen sheet numbers (all when sheets is empty), in page and sheet order.
-// Throws rtl::ESettingsError for a chosen page the plug-in does not have.
-std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const std::set<int>& pages, const std::set<int>& sheets);
+// Ranges are clipped to the pages and sheets there are; throws
+// rtl::ESettingsError when a chosen range starts beyond the last page.
+std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const NumberRanges& pages, const NumberRanges& sheets);
 
 }  // namespace host

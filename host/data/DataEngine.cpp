@@ -78,7 +78,16 @@ std::optional<double> ToleranceOfRange(const Item& item, PointRange range, int k
 }  // namespace
 
 void DataEngine::Open(const std::string& path) {
-  data_ = LoadDataSet(path);
+  data_ = LoadSharedDataSet(path);
+}
+
+DataSet& DataEngine::Changeable() {
+  if (own_ != data_.get() || data_.use_count() > 1) {
+    auto copy = std::make_shared<DataSet>(*data_);
+    own_ = copy.get();
+    data_ = std::move(copy);
+  }
+  return *own_;
 }
 
 const Item* DataEngine::ItemOf(const TYekDll& r) const {
@@ -479,11 +488,11 @@ int DataEngine::AnswerScale(TYekDll& r) const {
 int DataEngine::AnswerDelete(TYekDll& r) {
   if (r.Code == YekCode::DeleteItem) {
     if (!ItemOf(r)) return kNotAnswered;
-    data_->DeleteItem(static_cast<size_t>(r.Item - 1));
+    Changeable().DeleteItem(static_cast<size_t>(r.Item - 1));
     return kAnswered;
   }
   if (r.FirstPoint < 1 || static_cast<size_t>(r.FirstPoint) > data_->Points.size()) return kNotAnswered;
-  data_->DeletePoint(static_cast<size_t>(r.FirstPoint - 1));
+  Changeable().DeletePoint(static_cast<size_t>(r.FirstPoint - 1));
   return kAnswered;
 }
 

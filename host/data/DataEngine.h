@@ -2,7 +2,7 @@
 // records the plug-ins send and answers them from the open data set.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +15,10 @@ class DataEngine {
 public:
   // Makes the data set at the Linux path (UTF-8) the open data; loader
   // errors (rtl::EInOutError naming the file and the fault) pass through.
+  // The data set is shared with other holders of the same file's data
+  // (LoadSharedDataSet) until a deletion makes the engine a copy of its own.
   void Open(const std::string& path);
-  bool IsOpen() const { return data_.has_value(); }
+  bool IsOpen() const { return data_ != nullptr; }
   const DataSet& Data() const { return *data_; }
 
   // Answers one request in place; 0 when it was answered. Unknown codes and
@@ -59,7 +61,11 @@ private:
 
   std::string folder_;  // Linux path of the data folder
   std::vector<RelatedSet> folderSets_;
-  std::optional<DataSet> data_;
+  // The open data, for a deletion: a copy of its own first when it is shared.
+  DataSet& Changeable();
+
+  std::shared_ptr<const DataSet> data_;
+  DataSet* own_ = nullptr;  // data_'s data set when the engine made it for itself
   std::string sideAnswer_;
 };
 

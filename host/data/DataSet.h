@@ -73,6 +73,9 @@ struct RelatedSet {
   std::string WorkType;
   std::string Category;
   std::string Measurer;
+  std::string Path;  // the file as named, relative to the naming data set's folder (UTF-8)
+
+  friend bool operator==(const RelatedSet&, const RelatedSet&) = default;
 };
 
 struct DataSet {

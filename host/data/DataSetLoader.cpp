@@ -1,10 +1,19 @@
 #include "host/data/DataSetLoader.h"
 
 #include <algorithm>
+#include <climits>
+#include <compare>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +41,11 @@ std::string Child(const std::string& where, const std::string& key) {
 
 std::string Element(const std::string& where, size_t i) {
   return where + "[" + std::to_string(i) + "]";
+}
+
+// A place inside the value at `where`, given relative to that value.
+std::string Within(const std::string& where, const std::string& inner) {
+  return inner.empty() ? where : inner[0] == '[' ? where + inner : Child(where, inner);
 }
 
 const json* Member(const json& object, const char* key) {
@@ -82,6 +96,9 @@ int Integer(const json& object, const char* key, const std::string& where, int d
   const json* v = Member(object, key);
   if (!v) return def;
   if (!v->is_number_integer()) throw Fault{Child(where, key), "a whole number is expected"};
+  const bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= uint64_t{INT_MAX}
+                                            : v->get<int64_t>() >= INT_MIN && v->get<int64_t>() <= INT_MAX;
+  if (!fits) throw Fault{Child(where, key), "the number " + v->dump() + " is out of range"};
   return v->get<int>();
 }
 
@@ -200,34 +217,254 @@ Cell CellOf(const json& v, const std::string& where) {
   return cell;
 }
 
-void ReadPoints(const json& doc, DataSet& set, const std::map<std::string, size_t>& itemIndex) {
-  const json& points = Array(doc, "points", "");
-  for (Item& item : set.Items) item.Cells.resize(points.size());
-  for (size_t p = 0; p < points.size(); ++p) {
-    std::string where = Element("points", p);
-    const json& v = points[p];
-    RequireObject(v, where);
-    set.Points.push_back(Point{RequiredText(v, "name", where), Text(v, "remark", where), DateOf(v, "date", where)});
-    const json* values = Member(v, "values");
-    if (!values) continue;
-    RequireObject(*values, Child(where, "values"));
-    for (const auto& [id, cell] : values->items()) {
-      std::string at = Child(Child(where, "values"), id);
-      auto it = itemIndex.find(id);
-      if (it == itemIndex.end()) throw Fault{at, "no item has this id"};
-      set.Items[it->second].Cells[p] = CellOf(cell, at);
+// The items' positions by their ids.
+using ItemIndex = std::unordered_map<std::string, size_t>;
+
+// Adds one survey point with its cells to set; its index among the points
+// is the set's point count.
+void AddPoint(const json& v, DataSet& set, const ItemIndex& itemIndex) {
+  const size_t p = set.Points.size();
+  const std::string where = Element("points", p);
+  RequireObject(v, where);
+  set.Points.push_back(Point{RequiredText(v, "name", where), Text(v, "remark", where), DateOf(v, "date", where)});
+  for (Item& item : set.Items) {
+    // Grown by a quarter at a time: the number of points is not known ahead,
+    // and doubling could leave half of the largest part of a data set unused.
+    if (item.Cells.size() == item.Cells.capacity()) item.Cells.reserve(item.Cells.size() + item.Cells.size() / 4 + 16);
+    item.Cells.emplace_back();
+  }
+  const json* values = Member(v, "values");
+  if (!values) return;
+  RequireObject(*values, Child(where, "values"));
+  for (const auto& [id, cell] : values->items()) {
+    auto it = itemIndex.find(id);
+    // The place of a cell is spelled out only for a fault: a large data set
+    // has millions of cells.
+    try {
+      if (it == itemIndex.end()) throw Fault{"", "no item has this id"};
+      if (!cell.is_object()) throw Fault{"", "an object is expected"};
+      set.Items[it->second].Cells[p] = CellOf(cell, "");
+    } catch (const Fault& fault) {
+      throw Fault{Within(Child(Child(where, "values"), id), fault.where), fault.what};
     }
   }
 }
 
-json ParseFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Fault{"", "the file cannot be opened"};
-  try {
-    return json::parse(in);
-  } catch (const json::parse_error& e) {
+// The items of the document's "items" list into set, with their indexes by id.
+void ReadItems(const json& doc, DataSet& set, ItemIndex& itemIndex) {
+  const json& items = Array(doc, "items", "");
+  for (size_t i = 0; i < items.size(); ++i) {
+    std::string id;
+    set.Items.push_back(ItemOf(items[i], Element("items", i), id));
+    if (!itemIndex.emplace(id, i).second) throw Fault{Element("items", i) + ".id", "the id is used twice"};
+  }
+}
+
+// The parser's events as values: a scalar, the start of an object or a
+// list, and the end of one.
+class ValueEvents : public nlohmann::json_sax<json> {
+public:
+  bool null() override { return Scalar(nullptr); }
+  bool boolean(bool v) override { return Scalar(v); }
+  bool number_integer(number_integer_t v) override { return Scalar(v); }
+  bool number_unsigned(number_unsigned_t v) override { return Scalar(v); }
+  bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
+  bool string(string_t& v) override { return Scalar(std::move(v)); }
+  bool binary(binary_t& v) override { return Scalar(json::binary(std::move(v))); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+protected:
+  virtual bool Scalar(json&& value) = 0;
+  virtual bool Open(bool object) = 0;
+  virtual bool Close() = 0;
+};
+
+// Reads a document through the parser's events and builds it as a tree,
+// except for the elements of the top-level list "points": each is handed to
+// onPoint as soon as it is complete and then dropped, so that a large data
+// set never stands in memory as a tree whole. onMember is told of each
+// completed top-level member. A number out of the range of a double is a
+// fault at its place; any other syntax fault names its line and column.
+class DocumentReader : public ValueEvents {
+public:
+  DocumentReader(std::function<void(const std::string&, const json&)> onMember, std::function<void(json&&)> onPoint)
+      : onMember_(std::move(onMember)), onPoint_(std::move(onPoint)) {}
+
+  json& Document() { return root_; }
+
+  bool key(string_t& name) override {
+    Level& level = levels_.back();
+    if (levels_.size() == 1 && level.container->contains(name)) throw Fault{name, "the member is given twice"};
+    level.key = name;
+    slot_ = &(*level.container)[name];
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
+    if (e.id == kNumberOverflow) throw Fault{Place(), "the number " + token + " is out of range"};
     throw Fault{"", std::string("not valid JSON (") + e.what() + ")"};
   }
+
+private:
+  static constexpr int kNumberOverflow = 406;
+
+  struct Level {
+    json* container;
+    std::string key;   // of the member being read (objects)
+    size_t index = 0;  // elements begun (lists)
+  };
+
+  json* Add(json&& value) {
+    if (levels_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Level& level = levels_.back();
+    if (!level.container->is_array()) {
+      *slot_ = std::move(value);
+      return slot_;
+    }
+    ++level.index;
+    level.container->push_back(std::move(value));
+    return &level.container->back();
+  }
+  bool Scalar(json&& value) override {
+    Add(std::move(value));
+    Completed();
+    return true;
+  }
+  bool Open(bool object) override {
+    levels_.push_back(Level{Add(object ? json::object() : json::array()), {}, 0});
+    return true;
+  }
+  bool Close() override {
+    levels_.pop_back();
+    Completed();
+    return true;
+  }
+  // A value is complete: a point of the top-level list "points" goes to
+  // onPoint, a top-level member to onMember.
+  void Completed() {
+    if (levels_.size() == 2 && levels_[0].key == "points" && levels_[1].container->is_array()) {
+      json& list = *levels_[1].container;
+      json point = std::move(list.back());
+      list.erase(list.size() - 1);
+      onPoint_(std::move(point));
+    } else if (levels_.size() == 1 && root_.is_object()) {
+      onMember_(levels_[0].key, (*levels_[0].container)[levels_[0].key]);
+    }
+  }
+  // The place of the value about to be read, such as "points[3].values.a.design":
+  // in the lists that hold it, the element begun last; in the innermost list, the next.
+  std::string Place() const {
+    std::string where;
+    for (size_t i = 0; i < levels_.size(); ++i) {
+      const Level& level = levels_[i];
+      where = !level.container->is_array() ? Child(where, level.key)
+                                           : Element(where, i + 1 < levels_.size() ? level.index - 1 : level.index);
+    }
+    return where;
+  }
+
+  std::function<void(const std::string&, const json&)> onMember_;
+  std::function<void(json&&)> onPoint_;
+  json root_;
+  std::vector<Level> levels_;
+  json* slot_ = nullptr;
+};
+
+// Reads only the texts of the top-level members a related data set is listed
+// by, through the parser's events: nothing else of the document is kept.
+class NamesReader : public ValueEvents {
+public:
+  // The texts by member name; a document that is not an object is a fault
+  // once the whole of it was read (a syntax fault comes first).
+  const json& Names() const {
+    if (!isObject_) throw Fault{"document", "an object is expected"};
+    return names_;
+  }
+
+  bool key(string_t& name) override {
+    key_ = std::move(name);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    throw Fault{"", std::string("not valid JSON (") + e.what() + ")"};
+  }
+
+private:
+  bool Wanted() const { return depth_ == 1 && (key_ == "workType" || key_ == "category" || key_ == "measurer"); }
+  bool Scalar(json&& value) override {
+    if (depth_ == 0) isObject_ = false;
+    if (Wanted()) names_[key_] = std::move(value);
+    return true;
+  }
+  bool Open(bool object) override {
+    if (depth_ == 0) isObject_ = object;
+    if (Wanted()) names_[key_] = object ? json::object() : json::array();
+    ++depth_;
+    return true;
+  }
+  bool Close() override {
+    --depth_;
+    return true;
+  }
+
+  json names_ = json::object();
+  bool isObject_ = true;
+  int depth_ = 0;
+  std::string key_;
+};
+
+// What identifies the bytes of a file: its length and a hash of its bytes.
+struct ContentKey {
+  uint64_t size = 0;
+  uint64_t hash = 0;
+  friend auto operator<=>(const ContentKey&, const ContentKey&) = default;
+};
+
+// Opens a file for reading; faults as the loader reports them.
+std::ifstream OpenFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw Fault{"", "a folder, not a data set file"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Fault{"", "the file cannot be opened"};
+  return in;
+}
+
+ContentKey KeyOfFile(const std::filesystem::path& path) {
+  std::ifstream in = OpenFile(path);
+  ContentKey key;
+  std::string piece(1 << 20, '\0');
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+    const std::string_view read(piece.data(), static_cast<size_t>(in.gcount()));
+    key.size += read.size();
+    key.hash = (key.hash ^ std::hash<std::string_view>{}(read)) * 1099511628211u;
+  }
+  if (in.bad()) throw Fault{"", "the file cannot be read"};
+  return key;
+}
+
+template <class Reader>
+void Parse(const std::filesystem::path& path, Reader& reader) {
+  std::ifstream in = OpenFile(path);
+  json::sax_parse(in, &reader);
+  if (in.bad()) throw Fault{"", "the file cannot be read"};
+}
+
+// What was read in this process, by the contents of its file: a file whose
+// bytes were read before is not parsed again. Data sets are kept as long as
+// someone holds them; the names of related data sets for good (they are small).
+struct ParsedFiles {
+  std::map<ContentKey, std::weak_ptr<const DataSet>> sets;
+  std::map<ContentKey, RelatedSet> names;  // without file name and path
+};
+
+ParsedFiles& Parsed() {
+  static ParsedFiles parsed;
+  return parsed;
 }
 
 [[noreturn]] void Fail(const std::string& path, const Fault& fault) {
@@ -235,53 +472,112 @@ json ParseFile(const std::filesystem::path& path) {
   throw rtl::EInOutError(rtl::Utf8ToCp932(message));
 }
 
+RelatedSet NamesOf(const std::filesystem::path& path) {
+  const ContentKey key = KeyOfFile(path);
+  auto known = Parsed().names.find(key);
+  if (known == Parsed().names.end()) {
+    NamesReader reader;
+    Parse(path, reader);
+    const json& doc = reader.Names();
+    known = Parsed().names.emplace(key, RelatedSet{{}, Text(doc, "workType", ""), Text(doc, "category", ""),
+                                                   Text(doc, "measurer", ""), {}})
+                .first;
+  }
+  RelatedSet set = known->second;
+  set.FileName = rtl::Utf8ToCp932(path.filename().string());
+  return set;
+}
+
 // The names of a related data set; its faults are reported at `where` of
 // the data set that names it, or as its own without `where`.
-RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& where) {
+RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& name, const std::string& where) {
   try {
-    json doc = ParseFile(path);
-    RequireObject(doc, "");
-    return RelatedSet{rtl::Utf8ToCp932(path.filename().string()), Text(doc, "workType", ""),
-                      Text(doc, "category", ""), Text(doc, "measurer", "")};
+    RelatedSet set = NamesOf(path);
+    set.Path = name;
+    return set;
   } catch (const Fault& fault) {
     if (where.empty()) Fail(path.string(), fault);
     throw Fault{where, path.string() + ": " + (fault.where.empty() ? "" : fault.where + ": ") + fault.what};
   }
 }
 
-}  // namespace
-
-DataSet LoadDataSet(const std::string& path) {
-  std::filesystem::path file(path);
+// The data set of the file, read as a stream of points.
+DataSet ReadDataSet(const std::filesystem::path& path) {
   DataSet set;
-  try {
-    json doc = ParseFile(file);
-    RequireObject(doc, "");
-    set.FileName = rtl::Utf8ToCp932(file.filename().string());
-    set.WorkType = Text(doc, "workType", "");
-    set.Category = Text(doc, "category", "");
-    set.Measurer = Text(doc, "measurer", "");
-    set.Sketch = Text(doc, "sketch", "");
-    set.DateStyle = Integer(doc, "dateStyle", "", 0);
-    set.KikakuTitles = Texts<3>(doc, "kikakuTitles", "", set.KikakuTitles);
-    std::map<std::string, size_t> itemIndex;
-    const json& items = Array(doc, "items", "");
-    for (size_t i = 0; i < items.size(); ++i) {
-      std::string id;
-      set.Items.push_back(ItemOf(items[i], Element("items", i), id));
-      if (!itemIndex.emplace(id, i).second) throw Fault{Element("items", i) + ".id", "the id is used twice"};
-    }
-    ReadPoints(doc, set, itemIndex);
-    const json& names = Array(doc, "related", "");
-    for (size_t r = 0; r < names.size(); ++r) {
-      if (!names[r].is_string()) throw Fault{Element("related", r), "a file name is expected"};
-      set.Related.push_back(LoadRelated(file.parent_path() / names[r].get<std::string>(), Element("related", r)));
-    }
-  } catch (const Fault& fault) {
-    Fail(path, fault);
+  ItemIndex itemIndex;
+  bool itemsRead = false;
+  std::vector<json> early;  // points listed before the items
+  auto readItems = [&](const json& doc) {
+    ReadItems(doc, set, itemIndex);
+    itemsRead = true;
+    for (const json& point : early) AddPoint(point, set, itemIndex);
+    early.clear();
+  };
+  DocumentReader reader(
+      [&](const std::string& member, const json& value) {
+        if (member == "items") readItems(json{{"items", value}});
+      },
+      [&](json&& point) {
+        if (itemsRead)
+          AddPoint(point, set, itemIndex);
+        else
+          early.push_back(std::move(point));
+      });
+  Parse(path, reader);
+  const json& doc = reader.Document();
+  RequireObject(doc, "");
+  if (!itemsRead) readItems(doc);
+  set.WorkType = Text(doc, "workType", "");
+  set.Category = Text(doc, "category", "");
+  set.Measurer = Text(doc, "measurer", "");
+  set.Sketch = Text(doc, "sketch", "");
+  set.DateStyle = Integer(doc, "dateStyle", "", 0);
+  set.KikakuTitles = Texts<3>(doc, "kikakuTitles", "", set.KikakuTitles);
+  Array(doc, "points", "");
+  const json& names = Array(doc, "related", "");
+  for (size_t r = 0; r < names.size(); ++r) {
+    if (!names[r].is_string()) throw Fault{Element("related", r), "a file name is expected"};
+    set.Related.push_back(RelatedSet{{}, {}, {}, {}, names[r].get<std::string>()});
   }
   return set;
 }
+
+// The related data sets a data set names, read from its folder.
+std::vector<RelatedSet> ResolveRelated(const std::filesystem::path& file, const std::vector<RelatedSet>& named) {
+  std::vector<RelatedSet> related;
+  for (size_t r = 0; r < named.size(); ++r)
+    related.push_back(LoadRelated(file.parent_path() / named[r].Path, named[r].Path, Element("related", r)));
+  return related;
+}
+
+}  // namespace
+
+std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
+  const std::filesystem::path file(path);
+  try {
+    const ContentKey key = KeyOfFile(file);
+    const std::string fileName = rtl::Utf8ToCp932(file.filename().string());
+    std::weak_ptr<const DataSet>& known = Parsed().sets[key];
+    if (std::shared_ptr<const DataSet> set = known.lock()) {
+      std::vector<RelatedSet> related = ResolveRelated(file, set->Related);
+      if (set->FileName == fileName && set->Related == related) return set;
+      auto copy = std::make_shared<DataSet>(*set);
+      copy->FileName = fileName;
+      copy->Related = std::move(related);
+      return copy;
+    }
+    auto set = std::make_shared<DataSet>(ReadDataSet(file));
+    set->FileName = fileName;
+    Parsed().names.emplace(key, RelatedSet{{}, set->WorkType, set->Category, set->Measurer, {}});
+    set->Related = ResolveRelated(file, set->Related);
+    known = set;
+    return set;
+  } catch (const Fault& fault) {
+    Fail(path, fault);
+  }
+}
+
+DataSet LoadDataSet(const std::string& path) { return *LoadSharedDataSet(path); }
 
 std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
   std::vector<std::filesystem::path> files;
@@ -291,7 +587,7 @@ std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
   }
   std::sort(files.begin(), files.end());
   std::vector<RelatedSet> sets;
-  for (const auto& file : files) sets.push_back(LoadRelated(file, ""));
+  for (const auto& file : files) sets.push_back(LoadRelated(file, file.filename().string(), ""));
   return sets;
 }
 

@@ -2,6 +2,7 @@
 // described in samples/README.md.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,14 @@ namespace host {
 
 // Loads the data set at the Linux path (UTF-8), with the names of its related
 // data sets. A missing, unreadable or malformed file throws rtl::EInOutError
-// whose message names the file and the fault.
+// whose message names the file, the place in it and the fault.
+//
+// Each file is parsed once: a file with the bytes of one loaded before gives
+// the same data set as long as someone holds it, and the names of a related
+// data set are read once. A data set is read point by point, never held
+// whole as a document tree.
+std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path);
+// A copy of the shared data set, for changing.
 DataSet LoadDataSet(const std::string& path);
 
 // The names of the data sets (files ending in ".json") of a folder, by file

@@ -14,6 +14,11 @@
 namespace {
 
 constexpr size_t kCommandLength = 4;
+// Repetitions of one overlay line ("RT"): a sheet is under 10,000 printer
+// dots along its longest side (A3 at 600 dots per inch), so further
+// repetitions could only draw over the earlier ones or off the sheet; a
+// count beyond that (a wrong value) is held to it.
+constexpr double kMaxRepeat = 10000;
 const char* const kCaption = "フォーム印刷";
 const char* const kMincho = "ＭＳ 明朝";
 const char* const kGothic = "ＭＳ ゴシック";
@@ -158,7 +163,8 @@ bool TFormOvr::ParseCoords(const std::string& line, TCoords& coords) {
   coords = TCoords{};
   if (!FieldPoint(line, "S(", coords.Start) || !FieldPoint(line, "E(", coords.End)) return false;
   // Repetitions count only with a step; fewer than one is drawn once.
-  if (FieldPoint(line, "RS(", coords.Step)) coords.Repeat = std::max(1, FieldInt(line, "RT", 1));
+  if (FieldPoint(line, "RS(", coords.Step))
+    coords.Repeat = RoundOff(std::clamp(FieldValue(line, "RT", 1), 1.0, kMaxRepeat));
   return true;
 }
 

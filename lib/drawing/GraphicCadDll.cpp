@@ -7,6 +7,7 @@
 
 #include "lib/foundation/Tools.h"
 #include "platform/files/Path.h"
+#include "platform/files/SharedObject.h"
 #include "platform/rtl/Encoding.h"
 
 namespace {
@@ -100,7 +101,7 @@ int LoadGraphicCad(std::string_view folder) {
   const std::string base = folder.empty() ? ExeFolder() + "BriskCad\\" : std::string(folder);
   const std::string path = rtl::ToLinuxPath(base + "BriskGraphicCAD.so");
   if (path.empty() || path[0] != '/') return 0;
-  lib.Handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  lib.Handle = rtl::OpenSharedObject(path);
   if (!lib.Handle) return 0;
   for (size_t i = 0; i < kNames.size(); ++i) lib.Entries[i] = ::dlsym(lib.Handle, kNames[i]);
   return 1;

@@ -8,6 +8,7 @@
 
 #include "lib/foundation/Tools.h"
 #include "platform/files/Path.h"
+#include "platform/files/SharedObject.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void LoadImageKit() {
   for (size_t m = 0; m < kModules.size(); ++m) {
     const std::string path = rtl::ToLinuxPath(folder + kModules[m].File);
     if (path.empty() || path[0] != '/') continue;
-    kit.Handles[m] = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    kit.Handles[m] = rtl::OpenSharedObject(path);
     if (!kit.Handles[m]) continue;
     for (const char* name : kModules[m].Names)
       if (void* entry = ::dlsym(kit.Handles[m], name)) kit.Entries[name] = entry;

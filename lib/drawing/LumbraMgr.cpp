@@ -9,6 +9,7 @@
 #include "lib/foundation/ExtRegistry.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
+#include "platform/files/SharedObject.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -44,7 +45,7 @@ void* OpenByAbsolutePath() {
   if (root.empty()) return nullptr;
   const std::string path = rtl::ToLinuxPath(root + "Common Files\\Bin\\Lumbra.so");
   if (path.empty() || path[0] != '/') return nullptr;
-  return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  return rtl::OpenSharedObject(path);
 }
 
 void FreeLibrary(TLumbraLibrary& lib) {

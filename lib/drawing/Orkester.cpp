@@ -8,6 +8,7 @@
 
 #include "lib/foundation/Tools.h"
 #include "platform/files/Path.h"
+#include "platform/files/SharedObject.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ F TOrkestLibrary::Bind(const char* name) {
 bool TOrkestLibrary::Load() {
   if (!available_ || handle_) return available_;
   const std::string path = rtl::ToLinuxPath(folder_ + "Orkest.so");
-  if (!path.empty() && path[0] == '/') handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!path.empty() && path[0] == '/') handle_ = rtl::OpenSharedObject(path);
   if (!handle_) {
     available_ = false;
     return false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Encoding.h"
@@ -83,15 +85,15 @@ size_t FileNameStart(std::string_view path) {
   return start;
 }
 
-}  // namespace
-
-std::string ToLinuxPath(std::string_view windowsPath) {
+// The mapping itself; whole tells whether every component exists.
+std::string MapPath(std::string_view windowsPath, bool& whole) {
   std::string_view rest = windowsPath;
   if (rest.substr(0, 4) == "\\\\?\\") rest.remove_prefix(4);
 
   std::string out;
   std::vector<std::string> parts;
-  if (HasDrive(rest)) {
+  const bool drive = HasDrive(rest);
+  if (drive) {
     out = DriveRoot();
     parts.push_back(std::string(1, char(rest[0] & ~0x20)));
     rest.remove_prefix(2);
@@ -101,8 +103,13 @@ std::string ToLinuxPath(std::string_view windowsPath) {
   for (auto& p : SplitComponents(rest)) parts.push_back(std::move(p));
 
   bool searching = true;
+  int levels = -1;  // below the drive folder, the first part: ".." stops there as it stops at "/"
   for (const auto& part : parts) {
     std::string name = Cp932ToUtf8(part);
+    if (drive) {
+      if (name == ".." && levels == 0) continue;
+      levels += name == ".." ? -1 : name == "." ? 0 : 1;
+    }
     if (!out.empty() && out.back() != '/') out += '/';
     if (searching && name != "." && name != ".." && !Exists(out + name)) {
       std::string found = FindNoCase(out, name);
@@ -116,7 +123,62 @@ std::string ToLinuxPath(std::string_view windowsPath) {
   // A trailing separator leaves an empty last name (a trail byte 0x5C does not).
   if (!rest.empty() && FileNameStart(rest) == rest.size() && !out.empty() && out.back() != '/')
     out += '/';
+  whole = searching && Exists(out);
   return out;
+}
+
+// Mappings of absolute and drive paths whose every component exists, by the
+// Windows path and the drive root: a job maps the same files again and again
+// (settings are read key by key), and each mapping looks at every component,
+// listing a folder where the letter case differs. A mapping is used again as
+// long as its file is still there; one that named something missing is
+// mapped afresh every time.
+class MappedPaths {
+public:
+  // Set for good when the object is gone (at exit, or when a library that
+  // holds this code is unloaded): later mappings are made without it.
+  static inline bool gone = false;
+  ~MappedPaths() { gone = true; }
+
+  std::string Map(std::string_view windowsPath) {
+    std::string_view rest = windowsPath;
+    if (rest.substr(0, 4) == "\\\\?\\") rest.remove_prefix(4);
+    const bool drive = HasDrive(rest);
+    if (!drive && (rest.empty() || !IsSeparatorAt(rest, 0))) {
+      bool whole = false;
+      return MapPath(windowsPath, whole);
+    }
+    std::string key = (drive ? DriveRoot() : std::string()) + '\0' + std::string(windowsPath);
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = paths_.find(key); it != paths_.end()) {
+        if (Exists(it->second)) return it->second;
+        paths_.erase(it);
+      }
+    }
+    bool whole = false;
+    std::string linuxPath = MapPath(windowsPath, whole);
+    if (whole) {
+      std::lock_guard lock(mutex_);
+      if (paths_.size() >= kMaxPaths) paths_.clear();
+      paths_.emplace(std::move(key), linuxPath);
+    }
+    return linuxPath;
+  }
+
+private:
+  static constexpr size_t kMaxPaths = 4096;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::string> paths_;
+};
+
+}  // namespace
+
+std::string ToLinuxPath(std::string_view windowsPath) {
+  static MappedPaths mapped;
+  if (!MappedPaths::gone) return mapped.Map(windowsPath);
+  bool whole = false;
+  return MapPath(windowsPath, whole);
 }
 
 std::string HostFolder() {

@@ -13,9 +13,12 @@ namespace rtl {
 // the case it was given. A leading "\\?\" is dropped.
 //   "\x\y"    -> "/x/y"
 //   "C:\x\y"  -> DriveRoot() + "/C/x/y" (the drive folder matched like any
-//                component; "C:x" counts as "C:\x")
+//                component; "C:x" counts as "C:\x"; ".." never leads above
+//                the drive folder: "C:\..\x" is "C:\x")
 //   "x\y"     -> "x/y", relative to the current folder
-// A trailing separator is kept; repeated separators count as one.
+// A trailing separator is kept; repeated separators count as one. The
+// mapping of an absolute or drive path that exists whole is remembered and
+// used again while what it names is still there.
 std::string ToLinuxPath(std::string_view windowsPath);
 
 // The host folder: the folder of the running host program, or the value of

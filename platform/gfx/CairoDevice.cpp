@@ -4,7 +4,11 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,8 +16,10 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/gfx/CairoText.h"
 #include "platform/rtl/Errors.h"
@@ -180,6 +186,61 @@ uint32_t Mix(RasterOp op, uint32_t p, uint32_t d) {
   return p;
 }
 
+// The file a surface writes, through the surface's stream function in
+// pieces of a buffer, so that every failed write (a full disk) is seen.
+class FileSink {
+public:
+  explicit FileSink(const std::string& path) : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+    if (fd_ < 0) throw EInOutError(std::strerror(errno));
+  }
+  // Without Close, what is written stays unchecked (a destructor does not throw).
+  ~FileSink() {
+    if (fd_ < 0) return;
+    Flush();
+    ::close(fd_);
+  }
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+    auto* sink = static_cast<FileSink*>(closure);
+    sink->buffer_.append(reinterpret_cast<const char*>(data), length);
+    if (sink->buffer_.size() >= kBufferSize) sink->Flush();
+    return sink->error_ == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  }
+
+  // Writes out the buffer, then throws EInOutError with the cause of the
+  // first failed write, or with the surface's own fault when its status is
+  // not a success.
+  void Check(cairo_status_t status) {
+    Flush();
+    if (error_ != 0) throw EInOutError(std::strerror(error_));
+    if (status != CAIRO_STATUS_SUCCESS) throw EInOutError(cairo_status_to_string(status));
+  }
+  // Checks as above, then closes the file.
+  void Close(cairo_status_t status) {
+    Check(status);
+    if (::close(std::exchange(fd_, -1)) != 0) throw EInOutError(std::strerror(errno));
+  }
+
+private:
+  static constexpr size_t kBufferSize = 1 << 16;
+
+  void Flush() {
+    std::string_view rest = buffer_;
+    while (!rest.empty() && error_ == 0) {
+      ssize_t n = ::write(fd_, rest.data(), rest.size());
+      if (n < 0 && errno != EINTR) error_ = errno;
+      if (n > 0) rest.remove_prefix(static_cast<size_t>(n));
+    }
+    buffer_.clear();
+  }
+
+  int fd_;
+  int error_ = 0;
+  std::string buffer_;
+};
+
 // Names a picture by its contents (a 64-bit FNV-1a hash of its size and
 // pixels), so that the PDF surface embeds equal pictures once.
 void SetContentId(cairo_surface_t* image, int width, int height, const unsigned char* data, int stride) {
@@ -204,6 +265,7 @@ void SetContentId(cairo_surface_t* image, int width, int height, const unsigned 
 struct TCairoDevice::Impl {
   Kind kind;
   DeviceCaps caps;
+  std::unique_ptr<FileSink> file;  // PDF and SVG
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool finished = false;
@@ -395,8 +457,10 @@ std::unique_ptr<TCairoDevice> TCairoDevice::Pdf(const std::string& path, const D
   auto impl = std::make_unique<Impl>();
   impl->kind = Kind::Pdf;
   impl->caps = caps;
-  impl->surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
-                                           caps.physicalHeight * 72.0 / caps.logPixelsY);
+  impl->file = std::make_unique<FileSink>(path);
+  impl->surface = cairo_pdf_surface_create_for_stream(FileSink::Write, impl->file.get(),
+                                                      caps.physicalWidth * 72.0 / caps.logPixelsX,
+                                                      caps.physicalHeight * 72.0 / caps.logPixelsY);
   if (date) cairo_pdf_surface_set_metadata(impl->surface, CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
   return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
 }
@@ -405,8 +469,10 @@ std::unique_ptr<TCairoDevice> TCairoDevice::Svg(const std::string& path, const D
   auto impl = std::make_unique<Impl>();
   impl->kind = Kind::Svg;
   impl->caps = caps;
-  impl->surface = cairo_svg_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
-                                           caps.physicalHeight * 72.0 / caps.logPixelsY);
+  impl->file = std::make_unique<FileSink>(path);
+  impl->surface = cairo_svg_surface_create_for_stream(FileSink::Write, impl->file.get(),
+                                                      caps.physicalWidth * 72.0 / caps.logPixelsX,
+                                                      caps.physicalHeight * 72.0 / caps.logPixelsY);
   return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
 }
 
@@ -430,6 +496,7 @@ void TCairoDevice::Finish() {
   if (impl_->finished) return;
   cairo_surface_finish(impl_->surface);
   impl_->finished = true;
+  if (impl_->file) impl_->file->Close(cairo_surface_status(impl_->surface));
 }
 
 void TCairoDevice::SetTitle(const std::string& utf8) {
@@ -462,6 +529,7 @@ void TCairoDevice::EndPage() {
   if (impl_->kind != Kind::Pdf || impl_->finished) return;
   cairo_show_page(impl_->cr);
   impl_->paperPending = true;
+  impl_->file->Check(cairo_surface_status(impl_->surface));
 }
 
 Bitmap TCairoDevice::Pixels() const {
@@ -483,8 +551,9 @@ Bitmap TCairoDevice::Pixels() const {
 
 void TCairoDevice::WritePng(const std::string& path) const {
   impl_->Paper();
-  if (impl_->kind != Kind::Image || cairo_surface_write_to_png(impl_->surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw EInOutError("画像ファイルを書き込めません。");
+  if (impl_->kind != Kind::Image) throw EInOutError("画像ファイルを書き込めません。");
+  FileSink file(path);
+  file.Close(cairo_surface_write_to_png_stream(impl_->surface, FileSink::Write, &file));
 }
 
 // A one-pixel line lights its first pixel and stops before its last one:

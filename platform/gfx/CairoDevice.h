@@ -11,8 +11,13 @@ namespace rtl::gfx {
 
 class TCairoDevice : public TDevice {
 public:
+  // The longest side of a picture, in pixels, that cairo can make.
+  static constexpr int kMaxPictureSide = 32767;
+
   // A PDF file: one page per StartPage / EndPage, vector drawing, fonts
   // embedded as subsets. The file is complete after Finish (or destruction).
+  // A file that cannot be created or written (a full disk) makes the
+  // factory, EndPage or Finish throw EInOutError with the cause.
   // With SOURCE_DATE_EPOCH set it records that time as its creation date
   // instead of the time of the run, so the same drawing gives the same file;
   // EConvertError when the variable is not a number of seconds.
@@ -31,11 +36,13 @@ public:
   void SetCaps(const DeviceCaps& caps);
   // The document title of a PDF file (UTF-8); the other devices have none.
   void SetTitle(const std::string& utf8);
-  // Ends the file; later drawing is ignored.
+  // Ends and closes the file; later drawing is ignored. Throws EInOutError
+  // with the cause when the file could not be written whole.
   void Finish();
   // The picture (image devices; an empty bitmap for the others).
   Bitmap Pixels() const;
-  // Writes the picture as PNG; throws EInOutError on failure.
+  // Writes the picture as PNG; throws EInOutError with the cause when the
+  // file cannot be written whole.
   void WritePng(const std::string& path) const;
 
   DeviceCaps Caps() const override;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -97,19 +98,23 @@ const std::shared_ptr<const TProfileText>& EmptyText() {
   return *empty;
 }
 
-// The current text of the file; the caller holds cacheMutex.
+// The current text of the file; the caller holds cacheMutex. A file that
+// is known and unchanged is only looked at, not opened.
 std::shared_ptr<const TProfileText> Load(const std::string& linuxPath) {
   auto& cache = Cache();
+  auto it = cache.find(linuxPath);
+  struct stat st{};
+  if (it != cache.end() && ::stat(linuxPath.c_str(), &st) == 0 && it->second.Current(IdentityOf(st)))
+    return it->second.text;
+
   FileDescriptor fd(::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno != ENOENT && errno != ENOTDIR) Fail("cannot open", linuxPath, errno);
     cache.erase(linuxPath);
     return EmptyText();
   }
-  struct stat st{};
   if (::fstat(fd.get(), &st) != 0) Fail("cannot examine", linuxPath, errno);
   Identity id = IdentityOf(st);
-  auto it = cache.find(linuxPath);
   if (it != cache.end() && it->second.Current(id)) return it->second.text;
 
   int64_t readAt = NowNs();
@@ -135,6 +140,11 @@ std::shared_ptr<const TProfileText> ReadProfile(std::string_view fileName) {
 void UpdateProfile(std::string_view fileName, const std::function<void(TProfileText&)>& edit) {
   std::string linuxPath = ToLinuxPath(fileName);
   std::lock_guard lock(cacheMutex);
+  // Writers in other processes take turns on the file's folder (a lock file
+  // beside every settings file would litter the user's folders), each
+  // changing the text the one before left.
+  const size_t slash = linuxPath.rfind('/');
+  FileLock writers(slash == std::string::npos ? "." : linuxPath.substr(0, slash + 1), false, linuxPath);
   auto current = Load(linuxPath);
   auto next = std::make_shared<TProfileText>(*current);
   edit(*next);

@@ -18,8 +18,9 @@ namespace rtl {
 std::shared_ptr<const TProfileText> ReadProfile(std::string_view fileName);
 
 // Applies edit to the current text and, when the text changed, writes it back;
-// the file is created on the first write (its folder must exist). A failed
-// write throws EInOutError and leaves the file as it was.
+// the file is created on the first write (its folder must exist). Writers in
+// several processes take turns, so no process loses another's change. A
+// failed write throws EInOutError and leaves the file as it was.
 void UpdateProfile(std::string_view fileName, const std::function<void(TProfileText&)>& edit);
 
 }  // namespace rtl

@@ -23,6 +23,13 @@ bool IsWithin(const std::vector<std::string>& inner, const std::vector<std::stri
   return true;
 }
 
+// Refuses a key deeper than the store holds.
+void CheckDepth(size_t depth, std::string_view key) {
+  if (depth > registry::kMaxKeyDepth)
+    throw ERegistryException("Key " + std::string(key) + " would lie deeper than " +
+                             std::to_string(registry::kMaxKeyDepth) + " levels");
+}
+
 }  // namespace
 
 void TRegistry::SetRootKey(HKey root) {
@@ -71,6 +78,7 @@ bool TRegistry::KeyExists(std::string_view key) const {
 
 bool TRegistry::CreateKey(std::string_view key) {
   auto parts = Parts(Resolve(key));
+  CheckDepth(parts.size(), key);
   Store::Current().Change([&](Tree& t) {
     if (registry::FindKey(t.Root(root_), parts, false)) return false;
     registry::FindKey(t.Root(root_), parts, true);
@@ -99,6 +107,7 @@ void TRegistry::MoveKey(std::string_view oldName, std::string_view newName, bool
   Store::Current().Change([&](Tree& t) {
     Key* source = registry::FindKey(t.Root(root_), from, false);
     if (!source) return false;
+    CheckDepth(to.size() + registry::KeyHeight(*source), newName);
     registry::CopyKey(*source, *registry::FindKey(t.Root(root_), to, true));
     if (deleteOld) {
       std::vector<std::string> parentParts(from.begin(), from.end() - 1);

@@ -10,7 +10,8 @@
 // written at once, atomically (temporary file, then rename), under a lock
 // shared with other processes; a change made by another process is picked up
 // by the next operation. A damaged file raises EInOutError naming the file
-// and line, and is never overwritten.
+// and line, and is never overwritten; so is a file with a key deeper than
+// 512 levels, and no key deeper than that is made (ERegistryException).
 #pragma once
 
 #include <cstdint>

@@ -1,16 +1,14 @@
 #include "platform/registry/RegistryStore.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileLock.h"
 #include "platform/rtl/Encoding.h"
 
 namespace fs = std::filesystem;
@@ -31,28 +29,6 @@ std::string RegistryFileName() {
 
 namespace registry {
 namespace {
-
-[[noreturn]] void ThrowIo(const std::string& what, const std::string& fileName) {
-  throw EInOutError(what + " " + Utf8ToCp932(fileName) + ": " + std::strerror(errno));
-}
-
-// Exclusive lock on "<file>.lock" for the lifetime of the object.
-class FileLock {
-public:
-  explicit FileLock(const std::string& fileName) {
-    std::string lockName = fileName + ".lock";
-    fd_ = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) ThrowIo("Cannot lock registry file", fileName);
-    while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-    }
-  }
-  ~FileLock() { close(fd_); }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
-private:
-  int fd_;
-};
 
 void MakeParentFolder(const std::string& fileName) {
   fs::path parent = fs::path(fileName).parent_path();
@@ -105,6 +81,12 @@ Key* FindKey(Key& root, const std::vector<std::string>& parts, bool create) {
   return key;
 }
 
+size_t KeyHeight(const Key& key) {
+  size_t height = 0;
+  for (const auto& [fold, sub] : key.Keys) height = std::max(height, KeyHeight(*sub) + 1);
+  return height;
+}
+
 void CopyKey(const Key& from, Key& to) {
   for (const auto& [fold, v] : from.Values) to.Values[fold] = v;
   for (const auto& [fold, sub] : from.Keys) {
@@ -148,7 +130,7 @@ void Store::Read(const std::function<void(Tree&)>& read) {
 
 void Store::Change(const std::function<bool(Tree&)>& change) {
   MakeParentFolder(fileName_);
-  FileLock lock(fileName_);
+  FileLock lock(fileName_ + ".lock", true, "the registry file " + fileName_);
   Refresh();
   try {
     if (change(tree_)) Save();

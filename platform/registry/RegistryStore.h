@@ -25,6 +25,14 @@ struct Key {
   std::map<std::string, Value> Values;
 };
 
+// The deepest key the store holds, in levels below a root, as on Windows: a
+// file with a deeper key is damaged, and no deeper key is made. Keys are
+// walked recursively, so the limit also bounds the stack.
+constexpr size_t kMaxKeyDepth = 512;
+
+// The levels of sub-keys below key (0 when it has none).
+size_t KeyHeight(const Key& key);
+
 // The map key of a name: ASCII letters upper-cased, double-byte characters unchanged.
 std::string Fold(std::string_view name);
 

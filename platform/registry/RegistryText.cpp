@@ -145,6 +145,7 @@ Key* ParseHeader(std::string_view line, Tree& tree) {
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
+  if (parts.size() - 1 > kMaxKeyDepth) return nullptr;
   for (int r = 0; r < 2; ++r) {
     if (parts[0] != kRootNames[r]) continue;
     parts.erase(parts.begin());

@@ -75,6 +75,7 @@ void TPrfFrmOrigin::LoadPageSettings() {
     source.Code = Plugin->Code;
     source.MeasuredSeriesCount = Plugin->MeasuredSeriesCount;
     source.RelatedDataSets = &Plugin->RelatedDataSets;
+    source.KeptSheets = KeptSheets();
   }
   attribute_->BuildPageItems(Plugin ? &source : nullptr);
 }
@@ -99,11 +100,14 @@ THyoushiForm::THyoushiForm(const std::string& name) : TPrfFrmOrigin(name) {
 }
 
 void THyoushiForm::LoadPageSettings() {
+  // Read first: the cut keeps the cells of the sheets the page draws.
+  HasItemTable = ReadBoolStr("SKmkTableFrame Attribute 0 0", "Visible", false);
   TPrfFrmOrigin::LoadPageSettings();
   WorkTypeCaption.SetFont(*this, "工種名", Attribute().Fonts());
   CategoryCaption.SetFont(*this, "種別名", Attribute().Fonts());
-  HasItemTable = ReadBoolStr("SKmkTableFrame Attribute 0 0", "Visible", false);
 }
+
+int32_t THyoushiForm::KeptSheets() const { return HasItemTable ? 0 : 1; }
 
 void THyoushiForm::DrawSheet(int32_t sheet) {
   if (HasItemTable) {

@@ -34,6 +34,11 @@ public:
   TDrawPrf& Drawer() const { return *drawer_; }
   int32_t CurrentSheet = 0;  // the sheet being drawn, from 0
 
+protected:
+  // The sheets whose cells the page draws (0: all); the cut counts the others
+  // without keeping their cells.
+  virtual int32_t KeptSheets() const { return 0; }
+
 private:
   std::unique_ptr<TPrfAttribute> attribute_;
   std::unique_ptr<TDrawPrf> drawer_;  // subscribed to attribute_, so freed before it
@@ -47,8 +52,8 @@ public:
   // Reads the names of the related data sets of the current project.
   explicit THyoushiForm(const std::string& name);
 
-  // The inherited load, the captions' fonts "工種名" and "種別名" and the
-  // item-table flag.
+  // The item-table flag, the inherited load and the captions' fonts
+  // "工種名" and "種別名".
   void LoadPageSettings() override;
   // With an item table the sheet itself. Otherwise the first sheet's layout,
   // then the sheet's five name pairs from (66, 29) down, five lines apart,
@@ -62,4 +67,8 @@ public:
   std::vector<std::pair<std::string, std::string>> NamePairs;
   bool HasItemTable = false;
   TDrawTitleFontCL WorkTypeCaption, CategoryCaption;
+
+protected:
+  // Without an item table only the first sheet is drawn.
+  int32_t KeptSheets() const override;
 };

@@ -2,6 +2,7 @@
 // the item and survey-point selections and the chart and histogram scales,
 // the printed-item lists, and the loading of the plug-in settings file and
 // the pages.
+#include <algorithm>
 #include <string>
 
 #include "platform/files/Path.h"
@@ -211,7 +212,9 @@ void TPrfOrigin::LoadSettings() {
 
   Monochrome = settings.GetValue("MT") == "True";
   TitleTexts.Clear();
-  const int titles = settings.IntValue0("TNm");
+  // Each title is a line "TX <n>" of the section, so titles past its number
+  // of lines could only be empty ones: the count is held to it.
+  const int titles = std::min(settings.IntValue0("TNm"), settings.Count());
   for (int n = 1; n <= titles; ++n) TitleTexts.Add(settings.IndexedStrValue("TX", n));
   SekOvr = settings.ReadBool("SekOvr", false);
   AllFontMode = FormInfo.GetValue("SetGridFont") == "True" && FormInfo.GetValue("GridFontVisible") == "True" &&

@@ -1,6 +1,7 @@
 #include "prf/src/Attribute/PageAttribute.h"
 
 #include "lib/foundation/PrfTreeIni.h"
+#include "prf/src/Attribute/SheetBounds.h"
 
 namespace {
 
@@ -66,6 +67,6 @@ void TPageAttribute::LoadFrames(TPrfTreeIni* a, TPrfTreeIni* b, const std::strin
 }
 
 void TPageAttribute::ApplyKeys(const TExtStringList& list) {
-  SKmkCount = list.ReadInteger("SKmk.Count", SKmkCount);
-  SktCount = list.ReadInteger("Skt.Count", SktCount);
+  SKmkCount = BoundedBySheet(list.ReadInteger("SKmk.Count", SKmkCount));
+  SktCount = BoundedBySheet(list.ReadInteger("Skt.Count", SktCount));
 }

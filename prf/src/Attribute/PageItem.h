@@ -32,6 +32,9 @@ public:
   const TToukeiAttribute* Toukei = nullptr;  // not owned
   int32_t NewLineCount = 0;
   bool JogaiSomeSKmk = false;
+  // Sheets whose cells are kept (0: all); those after them are cut and
+  // counted, their cells dropped.
+  int32_t KeptSheets = 0;
 
 private:
   static void Put(TIntegerList& list, int index, int32_t value);

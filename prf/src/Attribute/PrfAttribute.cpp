@@ -6,6 +6,7 @@
 #include "lib/foundation/PrfTreeIni.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/PageItem.h"
+#include "prf/src/Attribute/SheetBounds.h"
 #include "prf/src/Attribute/UnSetDataList.h"
 #include "prf/src/Tools_YekWin/KshList.h"
 
@@ -38,7 +39,7 @@ void TPrfAttribute::ApplyKeys(const TExtStringList& list) {
   k.Jogai = list.ReadBool("Jogai", k.Jogai);
   k.ItemContinuation = list.ReadBool("ItemContinuation", k.ItemContinuation);
   k.IsDrawSKmk = list.ReadBool("IsDrawSKmk", k.IsDrawSKmk);
-  k.NewLineCount = list.ReadInteger("NewLineCount", k.NewLineCount);
+  k.NewLineCount = BoundedBySheet(list.ReadInteger("NewLineCount", k.NewLineCount));
   k.JogaiSomeSKmk = list.ReadBool("JogaiSomeSKmk", k.JogaiSomeSKmk);
 }
 
@@ -94,5 +95,6 @@ void TPrfAttribute::BuildPageItems(const TSheetSource* page) {
   item.Toukei = &toukei_;
   item.NewLineCount = Keys.NewLineCount;
   item.JogaiSomeSKmk = Keys.JogaiSomeSKmk;
+  item.KeptSheets = page->KeptSheets;
   sheets_.DistributePages(page->Data, item);
 }

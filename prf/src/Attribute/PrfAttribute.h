@@ -24,6 +24,7 @@ struct TSheetSource {
   std::string Code;                       // the plug-in code
   int MeasuredSeriesCount = 1;
   const TKshList* RelatedDataSets = nullptr;
+  int KeptSheets = 0;  // sheets whose cells the page draws; 0: all (the others are only counted)
 };
 
 struct TPrfKeys {

@@ -139,7 +139,7 @@ void TSKmkSktNumberList::Move(int from, int to) {
 }
 
 const TDataListItem& TSetPageItemList::Sheet(int i) const {
-  rtl::Assert(i >= 0 && i < Count());
+  rtl::Assert(i >= 0 && i < static_cast<int>(sheets_.size()));
   return *sheets_[i];
 }
 
@@ -165,7 +165,11 @@ void TSetPageItemList::CountToukeiRows(const TToukeiAttribute* toukei, int& firs
 
 TDataListItem& TSetPageItemList::NewSheet(int layout) {
   layouts_.Add(layout);
-  return *sheets_.emplace_back(std::make_unique<TDataListItem>());
+  if (kept_ == 0 || static_cast<int>(sheets_.size()) < kept_)
+    return *sheets_.emplace_back(std::make_unique<TDataListItem>());
+  ++dropped_;
+  scratch_ = TDataListItem();
+  return scratch_;
 }
 
 int TSetPageItemList::ToukeiRows(TToukeiSheet kind) const {
@@ -180,6 +184,8 @@ void TSetPageItemList::FillToukei(const TPageItem& pageItem, TDataListItem& shee
 void TSetPageItemList::DistributePages(TYekData* data, const TPageItem& pageItem) {
   if (!data) throw rtl::Exception("地建印刷基本クラスが作成されていません。");
   sheets_.clear();
+  kept_ = pageItem.KeptSheets;
+  dropped_ = 0;
   layouts_.Clear();
   CountToukeiRows(pageItem.Toukei, first_, last_, middle_);
   if (pageItem.Grid && pageItem.Grid->PointCountAt(0) > 0) {

@@ -37,8 +37,9 @@ private:
 
 class TSetPageItemList {
 public:
-  int Count() const { return static_cast<int>(sheets_.size()); }
-  // Index checks throw EAssertionFailed.
+  int Count() const { return static_cast<int>(sheets_.size()) + dropped_; }
+  // Index checks throw EAssertionFailed, also for a sheet whose cells were
+  // dropped (TPageItem::KeptSheets).
   const TDataListItem& Sheet(int i) const;
   // The layout position (0 or 1) that draws sheet i.
   int PageAttributeIndex(int i) const;
@@ -64,6 +65,9 @@ private:
   void QueuePaging(const TPageItem& pageItem);
 
   std::vector<std::unique_ptr<TDataListItem>> sheets_;
+  int kept_ = 0;         // sheets to keep, 0: all
+  int dropped_ = 0;      // sheets cut after those
+  TDataListItem scratch_;  // the sheet being cut when it is not kept
   TIntegerList layouts_;
   int first_ = 0, middle_ = 0, last_ = 0;
 };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "lib/foundation/IntegerList.h"
@@ -13,6 +15,13 @@
 // survey points.
 class TDataList {
 public:
+  TDataList() = default;
+  // Copies the cells; the copy makes its own look-up sets when it needs them.
+  TDataList(const TDataList& other);
+  TDataList& operator=(const TDataList& other);
+  TDataList(TDataList&&) = default;
+  TDataList& operator=(TDataList&&) = default;
+
   // Cells are set row by row and column by column in increasing order: a row
   // or column beyond the last one is appended, a position beyond the end of
   // a row or column appends to it. Negative positions throw EAssertionFailed.
@@ -36,6 +45,8 @@ private:
   std::vector<TIntegerList> pointColumns_;  // point numbers: [col][row]
   TIntegerList itemNumbers_;
   TIntegerList pointNumbers_;
+  // The values of the two lists once they are long (a grid's, not a sheet's).
+  std::unique_ptr<std::unordered_set<int32_t>> itemIndex_, pointIndex_;
 };
 
 // One sheet: its cells, counts and statistics rows.

@@ -8,6 +8,7 @@
 #include "lib/foundation/Tools.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
+#include "platform/files/SharedObject.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Format.h"
 
@@ -40,7 +41,7 @@ public:
     if (base.empty()) base = ExeFolder();
     std::string path = rtl::ToLinuxPath(base + "Common Files\\Bin\\Tabvor.so");
     if (path.empty() || path[0] != '/') return 0;  // never through a search path
-    handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = rtl::OpenSharedObject(path);
     if (!handle_) return 0;
     SetKojiFile = Bind<TSetKojiFile>("SetKojiFile");
     for (int f = 0; f < kKojFieldCount; ++f) Getters[f] = Bind<TGetKojiText>(kTabvorTextExports[f]);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/files/Path.h"
+#include "platform/files/SharedObject.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -55,7 +56,7 @@ bool BindYekDll(TYekDllExports exports) {
   const std::string path = YekDllPath();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = rtl::OpenSharedObject(path);
   if (!handle) {
     ReleaseLibrary();
     return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,6 +10,13 @@
 namespace {
 
 using host::HostOptions;
+using host::NumberRanges;
+
+NumberRanges Ranges(std::vector<NumberRanges::Range> ranges) {
+  NumberRanges numbers;
+  for (const auto& [first, last] : ranges) numbers.Add(first, last);
+  return numbers;
+}
 
 host::ParsedCommand Parse(std::vector<const char*> args) {
   args.insert(args.begin(), "lqnhost");
@@ -23,8 +31,8 @@ TEST(HostOptions, ReadsLongShortAndAttachedValues) {
   EXPECT_EQ(o.plugin, "P.so");
   EXPECT_EQ(o.dataSet, "d.json");
   EXPECT_EQ(o.pdfFile, "out.pdf");
-  EXPECT_EQ(o.pages, (std::set<int>{1, 3}));
-  EXPECT_EQ(o.sheets, (std::set<int>{2, 3, 4}));
+  EXPECT_EQ(o.pages.Ranges(), (std::vector<NumberRanges::Range>{{1, 1}, {3, 3}}));
+  EXPECT_EQ(o.sheets.Ranges(), (std::vector<NumberRanges::Range>{{2, 4}}));
   EXPECT_EQ(o.settings, "set");
   EXPECT_EQ(o.hostFolder, "hf");
 
@@ -75,21 +83,43 @@ TEST(HostOptions, NumberListsTakeNumbersAndRanges) {
   struct Case {
     const char* text;
     bool ok;
-    std::set<int> numbers;
+    std::vector<NumberRanges::Range> ranges;
   };
   const Case cases[] = {
-      {"3", true, {3}},         {"1,3", true, {1, 3}},   {"2-4", true, {2, 3, 4}}, {"5,1-2,2", true, {1, 2, 5}},
-      {"4-4", true, {4}},       {"", false, {}},         {"4-2", false, {}},       {"1,", false, {}},
-      {"-2", false, {}},        {"1-", false, {}},       {"a", false, {}},         {"0", false, {}},
-      {"1 ,2", false, {}},      {"2-3-4", false, {}},
+      {"3", true, {{3, 3}}},
+      {"1,3", true, {{1, 1}, {3, 3}}},
+      {"2-4", true, {{2, 4}}},
+      {"5,1-2,2", true, {{1, 2}, {5, 5}}},
+      {"4-4", true, {{4, 4}}},
+      {"7-9,1-3,4,2-5", true, {{1, 5}, {7, 9}}},
+      {"1-2147483647", true, {{1, INT_MAX}}},
+      {"2147483647,1-2147483646", true, {{1, INT_MAX}}},
+      {"2000000000-2147483647,1", true, {{1, 1}, {2000000000, INT_MAX}}},
+      {"", false, {}},
+      {"4-2", false, {}},
+      {"1,", false, {}},
+      {"-2", false, {}},
+      {"1-", false, {}},
+      {"a", false, {}},
+      {"0", false, {}},
+      {"1 ,2", false, {}},
+      {"2-3-4", false, {}},
+      {"1-2147483648", false, {}},
   };
   for (const Case& c : cases) {
-    std::set<int> numbers;
+    NumberRanges numbers;
     EXPECT_EQ(host::ParseNumberList(c.text, numbers), c.ok) << c.text;
     if (c.ok) {
-      EXPECT_EQ(numbers, c.numbers) << c.text;
+      EXPECT_EQ(numbers.Ranges(), c.ranges) << c.text;
     }
   }
+}
+
+TEST(HostOptions, NumberRangesTellWhatTheyHold) {
+  const NumberRanges numbers = Ranges({{3, 5}, {9, INT_MAX}});
+  for (int n : {3, 4, 5, 9, 10, INT_MAX}) EXPECT_TRUE(numbers.Contains(n)) << n;
+  for (int n : {INT_MIN, 0, 1, 2, 6, 8}) EXPECT_FALSE(numbers.Contains(n)) << n;
+  EXPECT_TRUE(NumberRanges().Empty());
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 // an A3 portrait form printed on A3 landscape.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -104,6 +109,18 @@ TEST_F(HostProgram, PrintsTheChosenPagesAndSheets) {
   }
 }
 
+TEST_F(HostProgram, RangesUpToTheLargestNumberAreClippedToWhatExists) {
+  const std::string pdf = dir_ / "out/all.pdf";
+  Outcome r = Print({"--pages", "1-2147483647", "--sheets", "2-2147483647", "-o", pdf});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectSizes(PdfPageSizes(pdf), {kA4Portrait});
+  EXPECT_NE(Command("pdftotext '" + pdf + "' -").find("page 1 sheet 2"), std::string::npos);
+
+  Outcome beyond = Print({"--pages", "1,2147483647", "-o", pdf});
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_EQ(beyond.err, "lqnhost: there is no page 2147483647: the plug-in has 2 page(s)\n");
+}
+
 TEST_F(HostProgram, WritesOnePngPictureOfThePaperPerSheet) {
   Outcome r = Print({"--png", dir_ / "out/pics", "--dpi", "50"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -141,6 +158,69 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   EXPECT_EQ(dir_.Read("host/EInkan/EInkan.EIL"), "own\r\nown.INB\r\n100\r\n");
 }
 
+// The host folder gets what the job reads of the data set's project and
+// nothing else: no unrelated files, nothing through links that leave the
+// project's folders.
+TEST_F(HostProgram, CopiesOnlyWhatTheJobReads) {
+  dir_.MakeDir("proj");
+  for (const char* folder : {"KOJ", "Data"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  const std::string sketches = dir_ / Utf8(u8"proj/Data/略図");
+  dir_.Write("proj/Data/K001/notes.txt", "unrelated");
+  dir_.Write("proj/Data/K001/earthwork.ini", "[Common Setting]\r\nKmkSel=11111\r\n");
+  dir_.Write("outside.Rk0", "outside");
+  fs::create_symlink("user@host.1234:1700000000", dir_ / "proj/Data/K001/.#earthwork.json");  // an editor's lock
+  fs::create_directory_symlink(dir_ / "tmp", dir_ / "proj/Data/K001/tmp");
+  fs::create_symlink(dir_ / "outside.Rk0", sketches + "/outside.Rk0");
+  fs::create_symlink(sketches + "/site.Rk0", sketches + "/inside.Rk0");
+
+  const std::string host = dir_ / "host";
+  Outcome r = Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"}, LQN_TEST_PRF, dir_ / "proj/Data/K001/earthwork.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto listing = [&](const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(host + "/" + folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(listing("Data/K001"),
+            (std::vector<std::string>{"earthwork.ini", "earthwork.json", "pavement.json", "surface.json"}));
+  EXPECT_EQ(listing("Data"), (std::vector<std::string>{"K001", "K001.KOJ", Utf8(u8"略図")}));
+  EXPECT_EQ(listing("KOJ/Def"), (std::vector<std::string>{"BACKUP.KOJ", "KOJSET.SET"}));
+  const std::vector<std::string> sketchFiles = listing(Utf8(u8"Data/略図"));
+  EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "earthwork.Rk1"), sketchFiles.end());
+  EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "inside.Rk0"), sketchFiles.end());
+  EXPECT_EQ(std::find(sketchFiles.begin(), sketchFiles.end(), "outside.Rk0"), sketchFiles.end());
+}
+
+// A related data set must lie in the data set's folder, also through links.
+TEST_F(HostProgram, RelatedDataSetsOutsideTheFolderAreRefused) {
+  dir_.Write("other.json", "{}");
+  dir_.Write("set/a.json", R"({"related": ["../other.json"]})");
+  dir_.Write("set/b.json", R"({"related": ["link.json"]})");
+  const std::string other = dir_ / "other.json";
+  dir_.Write("set/c.json", R"({"related": [")" + other + R"("]})");
+  fs::create_symlink(dir_ / "other.json", dir_ / "set/link.json");
+  for (const auto& [set, name] : {std::pair{"set/a.json", "../other.json"}, std::pair{"set/b.json", "link.json"},
+                                  std::pair{"set/c.json", other.c_str()}}) {
+    Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / set);
+    EXPECT_EQ(r.status, 1) << set;
+    EXPECT_EQ(r.err, "lqnhost: the data set " + std::string(name) + " named in " + (dir_ / "set") +
+                         " lies outside that folder\n");
+    EXPECT_TRUE(Listing("out").empty());
+    EXPECT_TRUE(Listing("tmp").empty());
+  }
+}
+
+// A data set in the very folder that holds the temporary host folder.
+TEST_F(HostProgram, PrintsADataSetBesideTheTemporaryHostFolder) {
+  for (const char* set : {"earthwork.json", "pavement.json", "surface.json"})
+    fs::copy(fs::path(DataSet()).parent_path() / set, dir_ / ("tmp/" + std::string(set)));
+  Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "tmp/earthwork.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Listing("tmp"), (std::vector<std::string>{"earthwork.json", "pavement.json", "surface.json"}));
+}
+
 TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {
   fs::copy(fs::path(DataSet()).parent_path(), dir_ / "loose");
   const std::string pdf = dir_ / "out/loose.pdf";
@@ -151,6 +231,9 @@ TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {
 
 TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
   dir_.Write("notalib.so", "not a library");
+  std::ifstream built(LQN_TEST_PRF, std::ios::binary);
+  const std::string library{std::istreambuf_iterator<char>(built), {}};
+  dir_.Write("cut/TestPrf.so", library.substr(0, library.size() / 2));  // an interrupted copy
   dir_.Write("out/taken.pdf/keep");
   dir_.Write("broken.json", "{\"items\": [");
   struct Case {
@@ -164,6 +247,8 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
       {{"-o", pdf, "--settings", settings, LQN_TEST_PRF, dir_ / "broken.json"}, dir_ / "broken.json"},
       {{"-o", pdf, "--settings", settings, dir_ / "LQN9999.so", DataSet()}, "no plug-in library at " + (dir_ / "LQN9999.so")},
       {{"-o", pdf, "--settings", settings, dir_ / "notalib.so", DataSet()}, "cannot load the plug-in " + (dir_ / "notalib.so")},
+      {{"-o", pdf, "--settings", settings, dir_ / "cut/TestPrf.so", DataSet()},
+       "cannot load the plug-in " + (dir_ / "cut/TestPrf.so") + ": the file is cut short"},
       {{"-o", pdf, "--settings", settings, LQN_NULL_PRF, DataSet()}, "could not be created"},
       {{"-o", pdf, LQN_TEST_PRF, DataSet()}, "no settings for the plug-in TestPrf"},
       {{"-o", pdf, "--settings", dir_ / "out", LQN_TEST_PRF, DataSet()}, "could not be created"},
@@ -172,6 +257,9 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
       {{"-o", dir_ / "out/taken.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/taken.pdf")},
       {{"-o", dir_ / "out/no/x.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/no/x.pdf")},
       {{"--png", dir_ / "notalib.so", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write into " + (dir_ / "notalib.so")},
+      // Page 1 is A4, which takes 2400 pixels per inch; page 2 A3, 420 mm long.
+      {{"--png", dir_ / "out", "--dpi", "2400", "--settings", settings, LQN_TEST_PRF, DataSet()},
+       "--dpi 2400 is too fine for the paper of page 2: a picture has at most 32767 pixels a side, so at most 1981 pixels per inch"},
   };
   for (const Case& c : cases) {
     Outcome r = Run(c.args);
@@ -193,6 +281,63 @@ TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
     EXPECT_EQ(r.err, Utf8(u8"lqnhost: 描画できません。\n"));
   }
   EXPECT_TRUE(Listing("out").empty());
+}
+
+// The output goes to a file system that is full: a tmpfs of its own, in a
+// mount namespace of the job's (skipped where none can be made).
+TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
+  if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
+    GTEST_SKIP() << "no mount namespace for a small file system";
+  // Mounts a full disk at $1 holding an old forms.pdf, runs the rest of the
+  // arguments, then shows the old file and what the disk holds.
+  const std::string script = R"(
+    disk=$1; shift
+    mount -t tmpfs -o size=64k tmpfs "$disk" || exit 99
+    printf old > "$disk/forms.pdf"
+    cat /dev/zero > "$disk/filler" 2>/dev/null
+    "$@"; status=$?
+    cat "$disk/forms.pdf"; ls -A "$disk"
+    exit $status)";
+  dir_.MakeDir("disk");
+  const std::string disk = dir_ / "disk";
+  struct Case {
+    std::vector<std::string> output;
+    std::string file;
+  };
+  const Case cases[] = {
+      {{"-o", disk + "/forms.pdf"}, disk + "/forms.pdf"},
+      {{"--png", disk}, disk + "/TestPrf-p1-s1.png"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
+                                  LQN_HOST_PROGRAM, "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()};
+    args.insert(args.end() - 2, c.output.begin(), c.output.end());
+    Outcome r = RunProgram("unshare", args, dir_);
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.err, "lqnhost: cannot write " + c.file + ": No space left on device\n");
+    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n") << c.file;
+    EXPECT_TRUE(Listing("tmp").empty()) << c.file;
+  }
+}
+
+TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
+  WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    pid_t pid = StartProgram(LQN_HOST_PROGRAM,
+                             {"-o", dir_ / "out/forms.pdf", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()},
+                             dir_);
+    // Interrupted while it prints: the partial output and the host folder exist.
+    auto printing = [&] { return Listing("out").size() == 1 && Listing("tmp").size() == 1; };
+    for (int wait = 0; wait < 600 && !printing(); ++wait) usleep(100000);
+    ASSERT_TRUE(printing()) << sig;
+    usleep(300000);
+    kill(pid, sig);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
+    EXPECT_TRUE(Listing("out").empty()) << sig;
+    EXPECT_TRUE(Listing("tmp").empty()) << sig;
+  }
 }
 
 TEST_F(HostProgram, UsageErrorsHelpAndVersion) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/app/PaperCaps.h"
+#include "platform/gfx/CairoDevice.h"
 #include "platform/rtl/Errors.h"
 
 namespace {
@@ -32,7 +35,21 @@ TEST(PaperCaps, ThePrinterHasThePaperOfTheCode) {
   EXPECT_EQ(host::PaperCaps(4, 254).physicalOffsetX, 40);  // 4 mm
 }
 
+TEST(PaperCaps, ThePictureOfThePaperFitsAtItsFinestResolution) {
+  for (int32_t code : {4, 67, 12, (4095 << 20) | (10 << 8)}) {
+    const int finest = host::MaxPictureDpi(code);
+    auto longest = [&](int dpi) {
+      rtl::gfx::DeviceCaps caps = host::PaperCaps(code, dpi);
+      return std::max(caps.physicalWidth, caps.physicalHeight);
+    };
+    EXPECT_LE(longest(finest), rtl::gfx::TCairoDevice::kMaxPictureSide) << code;
+    EXPECT_GT(longest(finest + 1), rtl::gfx::TCairoDevice::kMaxPictureSide) << code;
+  }
+  EXPECT_EQ(host::MaxPictureDpi(67), 1981);  // A3: 420 mm
+}
+
 TEST(PaperCaps, ACodeWithoutASizeIsRefused) {
+  EXPECT_THROW(host::MaxPictureDpi(5), rtl::ESettingsError);
   EXPECT_THROW(host::PaperCaps(5, 600), rtl::ESettingsError);
   EXPECT_THROW(host::PaperCaps(50 << 8, 600), rtl::ESettingsError);
 }

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "host/data/DataSetLoader.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -283,6 +285,22 @@ TEST_F(SampleTest, DeletingRenumbersItemsAndPoints) {
   EXPECT_EQ(Text({.code = 8, .sub = 1, .first = 1}), "No.0+10");
   EXPECT_STREQ(Ask({.code = 101, .item = 1, .first = 1, .valueKind = 2, .flag = 1}).Text0, before.Text0);
   EXPECT_EQ(Text({.code = 8, .sub = 1, .first = 30}), "");
+}
+
+// The open data is the data set its other holders share, until a deletion
+// gives the engine a copy of its own.
+TEST_F(SampleTest, TheOpenDataIsSharedUntilItIsChanged) {
+  std::shared_ptr<const host::DataSet> held = host::LoadSharedDataSet(Sample("earthwork.json"));
+  engine_.Open(Sample("earthwork.json"));
+  EXPECT_EQ(&engine_.Data(), held.get());
+  Ask({.code = 159, .item = 1});
+  Ask({.code = 160, .first = 1});
+  EXPECT_NE(&engine_.Data(), held.get());
+  EXPECT_EQ(engine_.Data().Items.size(), 4u);
+  EXPECT_EQ(held->Items.size(), 5u);
+  EXPECT_EQ(held->Points.size(), 30u);
+  engine_.Open(Sample("earthwork.json"));
+  EXPECT_EQ(engine_.Data().Items.size(), 5u);
 }
 
 // Requests the data cannot answer leave the answer empty and never crash.

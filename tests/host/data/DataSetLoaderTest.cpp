@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <unistd.h>
 
@@ -74,7 +75,21 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
        "items[0].name: longer than the 255 bytes a host answer holds (257 bytes in code page 932)"},
       {u8R"({"points": [{"name": "No.0", "remark": ")" + tooLong + u8R"("}]})", "points[0].remark: longer than"},
       {u8R"({"measurer": ")" + tooLong + u8R"("})", "measurer: longer than"},
+      {u8R"({"related": ["folder.json"]})", "related[0]: " + (folder_ / "folder.json").string() + ": a folder, not a data set file"},
+      {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"design": 1e309}}}]})",
+       "points[0].values.a.design: the number 1e309 is out of range"},
+      {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, -2e400]}}}]})",
+       "points[0].values.a.measured[1]: the number -2e400 is out of range"},
+      {u8R"({"items": [], "points": [], "items": []})", "items: the member is given twice"},
+      {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": 5}}]})",
+       "points[0].values.a: an object is expected"},
+      {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0"}, {"name": "No.1", "values": {"a": {"date": "x"}}}]})",
+       "points[1].values.a.date: a date"},
+      {u8R"({"items": [{"id": "a", "name": "x", "chartDecimals": 99999999999}]})",
+       "items[0].chartDecimals: the number 99999999999 is out of range"},
+      {u8R"({"dateStyle": -2147483649})", "dateStyle: the number -2147483649 is out of range"},
   };
+  fs::create_directories(folder_ / "folder.json");
   for (const Case& c : cases) {
     std::string path = Write("set.json", c.document);
     std::string message = ErrorOf(path);
@@ -86,6 +101,45 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
 TEST_F(DataSetLoaderTest, MissingFileIsNamed) {
   std::string path = (folder_ / "none.json").string();
   EXPECT_EQ(ErrorOf(path), path + ": the file cannot be opened");
+  fs::create_directories(folder_ / "folder.json");
+  EXPECT_EQ(ErrorOf((folder_ / "folder.json").string()), (folder_ / "folder.json").string() + ": a folder, not a data set file");
+}
+
+TEST_F(DataSetLoaderTest, PointsMayComeBeforeTheItems) {
+  std::string path = Write("set.json", u8R"({
+    "points": [{"name": "No.0", "values": {"w": {"design": 7}}}, {"name": "No.1", "values": {"h": {"design": 2}}}],
+    "items": [{"id": "h", "name": "基準高"}, {"id": "w", "name": "幅"}]
+  })");
+  host::DataSet set = host::LoadDataSet(path);
+  ASSERT_EQ(set.Points.size(), 2u);
+  EXPECT_EQ(set.Items[1].Cells[0].Design, 7.0);
+  EXPECT_EQ(set.Items[0].Cells[1].Design, 2.0);
+  EXPECT_FALSE(set.Items[0].Cells[0].Design.has_value());
+}
+
+// A file whose bytes were read before is not parsed again while its data set
+// is held, wherever it lies; its related data sets are read where it lies.
+TEST_F(DataSetLoaderTest, TheSameBytesGiveTheSameDataSet) {
+  const std::u8string document = u8R"({"workType": "道路土工", "related": ["set.json", "other.json"]})";
+  const std::string first = Write("set.json", document);
+  Write("other.json", u8R"({"category": "盛土工"})");
+  fs::create_directories(folder_ / "copy");
+  const std::string second = Write("copy/set.json", document);
+  Write("copy/other.json", u8R"({"category": "下層路盤工"})");
+
+  std::shared_ptr<const host::DataSet> held = host::LoadSharedDataSet(first);
+  EXPECT_EQ(host::LoadSharedDataSet(first), held);
+  ASSERT_EQ(held->Related.size(), 2u);
+  EXPECT_EQ(held->Related[0].WorkType, "道路土工");
+  EXPECT_EQ(held->Related[1].Category, "盛土工");
+  // Beside other related data sets the copy has its own names.
+  std::shared_ptr<const host::DataSet> copy = host::LoadSharedDataSet(second);
+  EXPECT_EQ(copy->Related[1].Category, "下層路盤工");
+  Write("copy/other.json", u8R"({"category": "盛土工"})");
+  EXPECT_EQ(host::LoadSharedDataSet(second), held);
+  // A changed file is read again.
+  Write("set.json", u8R"({"workType": "舗装工"})");
+  EXPECT_EQ(host::LoadSharedDataSet(first)->WorkType, "舗装工");
 }
 
 TEST_F(DataSetLoaderTest, TextsBecomeCodePage932AndCellsFollowThePoints) {

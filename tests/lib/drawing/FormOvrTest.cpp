@@ -184,6 +184,18 @@ TEST_F(OverlayTest, RepetitionsNeedAStep) {
   }
 }
 
+// A count beyond what a sheet can show is held to 10,000 repetitions.
+TEST_F(OverlayTest, RepetitionsAreHeldToWhatASheetCanShow) {
+  for (const char* line : {"LINE S(0,0) E(0,1) RS(0.01,0) RT2000000000", "LINE S(0,0) E(0,1) RS(0.01,0) RT1e300",
+                           "CHAR S(0,0) E(1,0) RS(0.01,0) RT 2147483648"}) {
+    device.Clear();
+    canvas.figures.clear();
+    canvas.calls.clear();
+    ASSERT_TRUE(Draw({line, "\"x\""})) << line;
+    EXPECT_EQ(canvas.figures.size() + canvas.calls.size(), 10000u) << line;
+  }
+}
+
 TEST_F(OverlayTest, FiguresAndComments) {
   ASSERT_TRUE(Draw({"* a comment S(", "    S(1,1) E(9,9)", "CRCL S(10,20) E(30,20)", "BOX S(10,20) E(30,40)", "LI"}));
   // The circle, then the four sides of the box.

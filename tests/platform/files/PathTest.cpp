@@ -42,6 +42,18 @@ TEST_F(PathTest, AFileWhoseNameEndsInATrailByte0x5CExists) {
   EXPECT_TRUE(rtl::FileExists(dir_.Win() + "d\\fソ"));
 }
 
+// A mapping that was remembered follows the file when it is replaced by one
+// named in another letter case.
+TEST_F(PathTest, AMappingFollowsTheFileItNames) {
+  const std::string win = dir_.Win() + "YEK\\prf3\\usr\\lqn21001.ini";
+  EXPECT_EQ(rtl::ToLinuxPath(win), dir_.Linux("Yek/Prf3/Usr/LQN21001.INI"));
+  std::filesystem::remove(dir_.Linux("Yek/Prf3/Usr/LQN21001.INI"));
+  dir_.Write("Yek/Prf3/Usr/lqn21001.ini");
+  EXPECT_EQ(rtl::ToLinuxPath(win), dir_.Linux("Yek/Prf3/Usr/lqn21001.ini"));
+  std::filesystem::remove(dir_.Linux("Yek/Prf3/Usr/lqn21001.ini"));
+  EXPECT_EQ(rtl::ToLinuxPath(win), dir_.Linux("Yek/Prf3/Usr/lqn21001.ini"));
+}
+
 TEST_F(PathTest, PrefersTheExactNameWhenSeveralMatch) {
   dir_.MakeDir("YEK");
   EXPECT_EQ(rtl::ToLinuxPath(dir_.Win() + "YEK\\x"), dir_.Linux("YEK/x"));
@@ -63,6 +75,10 @@ TEST_F(PathTest, DriveLettersMapBelowTheDriveRoot) {
   EXPECT_EQ(rtl::ToLinuxPath("C:\\DATA\\a.ini"), dir_.Linux("c/Data/a.ini"));
   EXPECT_EQ(rtl::ToLinuxPath("d:\\x"), dir_.Linux("D/x"));
   EXPECT_EQ(rtl::ToLinuxPath("\\\\?\\C:\\data"), dir_.Linux("c/Data"));
+  // ".." stops at the drive folder.
+  EXPECT_EQ(rtl::ToLinuxPath("C:\\..\\.."), dir_.Linux("c"));
+  EXPECT_EQ(rtl::ToLinuxPath("C:..\\..\\data\\x"), dir_.Linux("c/Data/x"));
+  EXPECT_EQ(rtl::ToLinuxPath("C:\\data\\.\\..\\..\\..\\x"), dir_.Linux("c/Data/./../x"));
   unsetenv("LQN_DRIVE_ROOT");
   setenv("LQN_HOST_ROOT", dir_.Linux().c_str(), 1);
   EXPECT_EQ(rtl::DriveRoot(), dir_.Linux());

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include <cairo.h>
 
+#include "platform/rtl/Errors.h"
 #include "platform/gfx/CairoDevice.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
@@ -375,6 +377,41 @@ TEST(CairoPdf, SourceDateEpochThatIsNoNumberOfSecondsIsRefused) {
     SourceDateEpoch epoch(value);
     EXPECT_THROW(TCairoDevice::Pdf(dir.File("bad.pdf"), PrinterCaps(Paper::A4, false)), EConvertError) << value;
   }
+}
+
+// A device whose writes fail: /dev/full answers every write with "no space".
+TEST(CairoFiles, AFullDiskIsReportedWithItsCause) {
+  auto expectFull = [](const char* kind, const std::function<void()>& write) {
+    try {
+      write();
+      ADD_FAILURE() << kind << ": no error";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message, "No space left on device") << kind;
+    }
+  };
+  auto drawPages = [](TCairoDevice& device) {
+    TDeviceContext dc(device);
+    for (int page = 0; page < 3; ++page) {
+      dc.StartPage();
+      DrawPage(dc);
+      dc.EndPage();
+    }
+    device.Finish();
+  };
+  expectFull("PDF", [&] { drawPages(*TCairoDevice::Pdf("/dev/full", PrinterCaps(Paper::A4, false))); });
+  expectFull("SVG", [&] { drawPages(*TCairoDevice::Svg("/dev/full", ScreenCaps(800, 600))); });
+  expectFull("PNG", [&] {
+    auto device = TCairoDevice::Image(ScreenCaps(200, 100));
+    TDeviceContext dc(*device);
+    DrawPage(dc);
+    device->WritePng("/dev/full");
+  });
+}
+
+TEST(CairoFiles, AFileThatCannotBeCreatedIsReported) {
+  EXPECT_THROW(TCairoDevice::Pdf("/nonexistent/folder/a.pdf", PrinterCaps(Paper::A4, false)), EInOutError);
+  auto device = TCairoDevice::Image(ScreenCaps(20, 10));
+  EXPECT_THROW(device->WritePng("/nonexistent/folder/a.png"), EInOutError);
 }
 
 TEST(CairoImage, NewCapsMakeANewPicture) {

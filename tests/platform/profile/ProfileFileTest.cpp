@@ -106,4 +106,31 @@ TEST(ProfileFile, KilledWriterNeverLeavesAPartialFile) {
   EXPECT_GT(interrupted, 0);
 }
 
+// Each of several processes writes keys of its own into one file at the same
+// time: every key of every writer is there at the end.
+TEST(ProfileFile, WritersInSeveralProcessesLoseNoWrite) {
+  TempFolder dir;
+  const std::string file = WinPath(dir, "Race.ini");
+  constexpr int kWriters = 3, kKeys = 40;
+  pid_t children[kWriters];
+  for (int w = 0; w < kWriters; ++w) {
+    children[w] = ::fork();
+    ASSERT_GE(children[w], 0);
+    if (children[w] == 0) {
+      for (int k = 0; k < kKeys; ++k) Write(file, "S", "w" + std::to_string(w) + "k" + std::to_string(k), "1");
+      ::_exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  TProfileText text(dir.Read("Race.ini"));
+  int lost = 0;
+  for (int w = 0; w < kWriters; ++w)
+    for (int k = 0; k < kKeys; ++k) lost += text.Value("S", "w" + std::to_string(w) + "k" + std::to_string(k)) ? 0 : 1;
+  EXPECT_EQ(lost, 0);
+}
+
 }  // namespace

@@ -245,6 +245,34 @@ TEST_F(RegistryTest, ADamagedFileIsReportedAndLeftUntouched) {
   EXPECT_EQ(FileText(), damaged);
 }
 
+TEST_F(RegistryTest, KeysDeeperThan512LevelsAreRefused) {
+  auto path = [](int depth) {
+    std::string p = "K";
+    for (int i = 1; i < depth; ++i) p += "\\K";
+    return p;
+  };
+  rtl::TRegistry reg;
+  ASSERT_TRUE(reg.CreateKey(path(512)));
+  EXPECT_THROW(reg.CreateKey(path(513)), rtl::ERegistryException);
+  EXPECT_THROW(reg.OpenKey(path(100000), true), rtl::ERegistryException);
+  ASSERT_TRUE(reg.CreateKey("A\\B"));
+  reg.MoveKey("A", path(511), false);  // B lands at level 512
+  EXPECT_THROW(reg.MoveKey("A", path(512), false), rtl::ERegistryException);
+  Reload();
+  EXPECT_TRUE(reg.KeyExists(path(511) + "\\B"));
+
+  // A file with a key 100,000 levels deep is damaged, and stays as it is.
+  const std::string damaged = "[HKEY_CURRENT_USER\\" + path(100000) + "]\n";
+  WriteFileText(damaged);
+  try {
+    reg.KeyExists("K");
+    FAIL() << "no error";
+  } catch (const rtl::EInOutError& e) {
+    EXPECT_NE(e.Message.find("is damaged at line 1"), std::string::npos) << e.Message;
+  }
+  EXPECT_EQ(FileText(), damaged);
+}
+
 TEST_F(RegistryTest, SavingLeavesNoTemporaryFiles) {
   rtl::TRegistry reg;
   ASSERT_TRUE(reg.OpenKey("K", true));

@@ -68,6 +68,37 @@ TEST_F(PrfFrmOrigin, LoadCutsTheOpenDataIntoSheetsByTheLayoutOfAnyLayer) {
   }
 }
 
+// Counts far beyond what a sheet can show are held to 1,000 rows and columns
+// a sheet: queue paging fills every row of every column it is given, run-on
+// paging pads its first frame and adds blank lines.
+TEST_F(PrfFrmOrigin, LayoutCountsAreHeldToWhatASheetCanShow) {
+  struct Case {
+    const char* layout;
+    const char* data;
+    int32_t sheets;
+    int columns, rows;  // of the first sheet's cells
+  };
+  const Case cases[] = {
+      // Items 1 and 2 are kept, the others have no values: two queues of 30 points.
+      {"[Prf Attribute]\r\nJogaiSomeSKmk=True\r\n"
+       "[Page Attribute 0]\r\nSKmk.Count=99999999\r\nSkt.Count=2147483647\r\n",
+       "[LQN21000 Jogai Attribute]\r\nK1I1S1=0\r\nK2I2S2=0\r\n", 1, 1000, 1000},
+      // One item a frame (its title and 30 points), the first frame padded to 500 rows.
+      {"[Prf Attribute]\r\nItemContinuation=True\r\nNewLineCount=2147483647\r\n"
+       "[Page Attribute 0]\r\nSkt.Count=99999999\r\n[DataFrame Attribute 0 1]\r\nVisible=True\r\n",
+       "", 3, 1, 531},
+  };
+  for (const Case& c : cases) {
+    TPrfFrmOrigin& page = Load<TPrfFrmOrigin>(c.layout + std::string(kDataTable), c.data);
+    const TPrfAttribute& form = page.Attribute();
+    ASSERT_EQ(page.SheetCount(), c.sheets) << c.layout;
+    EXPECT_EQ(form.Page(0).SktCount, 1000) << c.layout;
+    const TDataList& cells = form.SheetData(0).DataList;
+    EXPECT_EQ(cells.ItemCountAt(0), c.columns) << c.layout;
+    EXPECT_EQ(cells.PointCountAt(0), c.rows) << c.layout;
+  }
+}
+
 TEST_F(PrfFrmOrigin, LoadWritesNoneOfItsThreeSettingsFiles) {
   const std::string page = std::string("[Page Attribute 0]\r\nSKmk.Count=2\r\nSkt.Count=10\r\n") + kDataTable +
                            "[Toukei Attribute]\r\nVisible=True\r\n合計=1\r\n合計・Data=$差\r\n";
@@ -111,6 +142,11 @@ TEST_F(PrfFrmOrigin, CoverSheetHasOneSheetPerFivePairsUnlessItHasAnItemTable) {
   }
   cover.DrawSheet(1);
   EXPECT_EQ(cover.CurrentSheet, 0);
+  // Every cell is cut into a sheet of its own, but only the first sheet,
+  // the one drawn, keeps its cells.
+  EXPECT_EQ(cover.Attribute().SheetCount(), 150);
+  EXPECT_EQ(cover.Attribute().SheetData(0).DataList.PointAt(0, 0), 1);
+  EXPECT_THROW(cover.Attribute().SheetData(1), rtl::EAssertionFailed);
 
   // With an item table the sheets are those cut for the items, one item a sheet.
   THyoushiForm& table = Load<THyoushiForm>(
@@ -118,6 +154,7 @@ TEST_F(PrfFrmOrigin, CoverSheetHasOneSheetPerFivePairsUnlessItHasAnItemTable) {
       kCaptionFonts);
   EXPECT_TRUE(table.HasItemTable);
   EXPECT_EQ(table.SheetCount(), 5);
+  EXPECT_EQ(table.Attribute().SheetData(4).DataList.ItemAt(0, 0), 5);
   table.DrawSheet(1);
   EXPECT_EQ(table.CurrentSheet, 1);
 }

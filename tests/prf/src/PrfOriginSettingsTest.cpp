@@ -225,6 +225,15 @@ TEST_F(PrfOriginSettings, LoadsTheCommonSettingsFormInformationAndPages) {
   EXPECT_EQ(ListLines(plugin->Pages(1).PageSettings), (std::vector<std::string>{"Title=一"}));
 }
 
+// A title is a line of the section: a larger count gives no more titles
+// (each past the lines would be empty).
+TEST_F(PrfOriginSettings, TheTitleCountIsHeldToTheLinesOfTheSection) {
+  WriteUsr("LQN21000.ini", "[Common Setting]\r\nTNm=99999999\r\nTX 1=甲\r\nTX 3=丙\r\n");
+  auto plugin = MakePlugin();
+  plugin->LoadSettings();
+  EXPECT_EQ(ListLines(plugin->TitleTexts), (std::vector<std::string>{"甲", "", "丙"}));
+}
+
 TEST_F(PrfOriginSettings, WithoutAllThreeFontSwitchesTheTitleFontIsTheDefault) {
   WriteUsr("LQN21000.ini",
            "[Form Information]\r\nSetGridFont=True\r\nGridFontVisible=False\r\nSetAllFont=True\r\n"

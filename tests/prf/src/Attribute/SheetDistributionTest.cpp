@@ -161,6 +161,27 @@ TEST_P(PlainPaging, ThreeItemsOfTwentyFivePointsOnSheetsOfTwoByTen) {
 const std::vector<Span> k12a{{1, 1, 10}, {2, 1, 10}}, k12b{{1, 11, 20}, {2, 11, 20}}, k12c{{1, 21, 25}, {2, 21, 25}};
 const std::vector<Span> k3a{{3, 1, 10}}, k3b{{3, 11, 20}}, k3c{{3, 21, 25}};
 
+// A page that draws only its first sheets keeps the cells of those alone
+// and counts the others, whatever the paging.
+TEST_F(SheetData, SheetsAfterTheKeptOnesAreCountedWithoutTheirCells) {
+  TDataList grid;
+  Grid(grid, 3, 25);
+  for (bool runOn : {false, true}) {
+    TPageItem page = OneLayout(grid, 2, 10);
+    page.ItemContinuation = runOn;
+    TSetPageItemList all, kept;
+    all.DistributePages(&data_, page);
+    page.KeptSheets = 1;
+    kept.DistributePages(&data_, page);
+    SCOPED_TRACE(runOn);
+    EXPECT_EQ(kept.Count(), all.Count());
+    EXPECT_GT(kept.Count(), 1);
+    EXPECT_EQ(Spans(kept.Sheet(0)), Spans(all.Sheet(0)));
+    EXPECT_EQ(kept.PageAttributeIndex(kept.Count() - 1), all.PageAttributeIndex(all.Count() - 1));
+    EXPECT_THROW(kept.Sheet(1), rtl::EAssertionFailed);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sheets, PlainPaging,
     ::testing::Values(PlainCase{"AcrossItemsFirst", 0, {k12a, k3a, k12b, k3b, k12c, k3c}, {1, 1, 11, 11, 21, 21}},

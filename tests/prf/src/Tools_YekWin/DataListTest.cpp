@@ -36,6 +36,26 @@ TEST(DataList, CellHoldsItemAndPoint) {
   EXPECT_EQ(grid.PointAt(1, 0), 0);
 }
 
+// A grid of many points keeps each distinct number once, in the order it was
+// first set, also in a copy that goes on growing.
+TEST(DataList, LongListsOfDistinctNumbersKeepTheirOrder) {
+  TDataList grid;
+  std::vector<int32_t> points;
+  for (int32_t r = 0; r < 300; ++r) {
+    points.push_back(300 - r);
+    for (int32_t c = 0; c < 3; ++c) grid.SetCell(c, r, 3 - c, 300 - r);
+  }
+  grid.SetCell(0, 300, 2, 150);  // both numbers are there already
+  TDataList copy = grid;
+  copy.SetCell(1, 300, 7, -1);
+  copy.SetCell(2, 300, 7, 200);
+  EXPECT_EQ(Values(grid.PointNumbers()), points);
+  EXPECT_EQ(Values(grid.ItemNumbers()), (std::vector<int32_t>{3, 2, 1}));
+  points.push_back(-1);
+  EXPECT_EQ(Values(copy.PointNumbers()), points);
+  EXPECT_EQ(Values(copy.ItemNumbers()), (std::vector<int32_t>{3, 2, 1, 7}));
+}
+
 TEST(DataList, GridSetColumnByColumn) {
   const TDataList grid = TwoColumns();
   for (int32_t c = 0; c < 2; ++c)

@@ -1,0 +1,131 @@
+// The host's whole print job (checking the inputs, preparing the host folder,
+// loading the plug-in LQN2100 with its shipped settings and printing every
+// sheet of every page) on synthetic projects of 200 items by 1,000, 5,000
+// and 20,000 survey points in the sample project's format. Each sheet goes
+// to a recording device of its own, so the output holds one sheet at a time.
+// Reported: the time per sheet and per item and point, and the memory of
+// the process before the job and at its peak (the high-water mark of the
+// resident memory, reset before the job).
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "host/app/HostRun.h"
+#include "host/app/PaperCaps.h"
+#include "platform/gfx/Recording.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kItems = 200;
+constexpr int kPrintDpi = 600;
+
+// Writes a project below folder: the sample's project files and one data set
+// "Data/K001/big.json" of the items and points, every value present.
+std::string WriteProject(const fs::path& folder, int items, int points) {
+  fs::remove_all(folder);
+  fs::create_directories(folder / "Data" / "K001");
+  fs::copy(fs::path(LQN_SAMPLES_DIR) / "KOJ", folder / "KOJ", fs::copy_options::recursive);
+  fs::copy_file(fs::path(LQN_SAMPLES_DIR) / "Data" / "K001.KOJ", folder / "Data" / "K001.KOJ");
+  const fs::path set = folder / "Data" / "K001" / "big.json";
+  std::FILE* out = std::fopen(set.c_str(), "w");
+  // The file is UTF-8: its Japanese texts are written as u8 literals.
+  std::fputs(reinterpret_cast<const char*>(u8R"({"workType": "道路土工", "category": "盛土工", "related": ["big.json"], "items": [)"),
+             out);
+  for (int i = 0; i < items; ++i)
+    std::fprintf(out,
+                 R"(%s{"id": "i%d", "name": "%s%d", "symbol": "S%d", "unit": "m", "differenceUnit": "mm", )"
+                 R"("valueFormat": "%%.3f", "differenceFormat": "%%.0f", "differenceFactor": 1000, )"
+                 R"("conditions": [{"tolerances": [[-50, 50], [-40, 40], [-35, 35]]}]})",
+                 i ? ", " : "", i, reinterpret_cast<const char*>(u8"項目"), i, i);
+  std::fprintf(out, R"(], "points": [)");
+  for (int p = 0; p < points; ++p) {
+    std::fprintf(out, R"(%s{"name": "No.%d", "date": "2026-05-11", "values": {)", p ? ", " : "", p);
+    const double design = 10 + (p % 7) * 0.1;
+    for (int i = 0; i < items; ++i)
+      std::fprintf(out, R"(%s"i%d": {"design": %.1f, "measured": [%.3f]})", i ? ", " : "", i, design,
+                   design + ((p * 7 + i) % 11 - 5) / 1000.0);
+    std::fprintf(out, "}}");
+  }
+  std::fprintf(out, "]}\n");
+  std::fclose(out);
+  return set.string();
+}
+
+// Each sheet on a recording device of the sheet's paper, dropped when the
+// sheet is done.
+class RecordedSheets : public host::SheetOutput {
+public:
+  RecordedSheets(size_t& sheets, size_t& records) : sheets_(sheets), records_(records) {}
+  rtl::gfx::TDevice& StartSheet(const host::SheetToPrint& sheet) override {
+    device_ = std::make_unique<rtl::gfx::TRecordingDevice>(host::PaperCaps(sheet.paper, kPrintDpi));
+    device_->StartPage();
+    return *device_;
+  }
+  void EndSheet(const host::SheetToPrint&) override {
+    device_->EndPage();
+    ++sheets_;
+    records_ += device_->Records().size();
+    device_.reset();
+  }
+  void Finish() override {}
+
+private:
+  size_t &sheets_, &records_;
+  std::unique_ptr<rtl::gfx::TRecordingDevice> device_;
+};
+
+// A memory figure of /proc/self/status ("VmRSS:" resident now, "VmHWM:" its
+// high-water mark), in MB; and the reset of the mark to the memory in use.
+double StatusMegabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024;
+  return 0;
+}
+void ResetPeak() {
+  ::malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void HostJob(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  const fs::path folder = fs::temp_directory_path() / ("lqn-host-job-" + std::to_string(points));
+  const std::string dataSet = WriteProject(folder, kItems, points);
+  ::setenv("LQN_REGISTRY", (folder / "registry.txt").c_str(), 1);
+  host::HostOptions options;
+  options.plugin = LQN_PLUGIN_FILE;
+  options.dataSet = dataSet;
+  size_t sheets = 0, records = 0;
+  double base = 0, peak = 0;
+  for (auto _ : state) {
+    ResetPeak();
+    base = StatusMegabytes("VmRSS:");
+    sheets = records = 0;
+    host::PrintJob(
+        options,
+        [&](const std::string&, host::PendingFiles&) { return std::make_unique<RecordedSheets>(sheets, records); },
+        stderr);
+    peak = StatusMegabytes("VmHWM:");
+  }
+  const auto perUnit = benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert;
+  state.counters["sheets"] = static_cast<double>(sheets);
+  state.counters["records"] = static_cast<double>(records);
+  state.counters["s_per_sheet"] = benchmark::Counter(static_cast<double>(sheets), perUnit);
+  state.counters["s_per_item_point"] = benchmark::Counter(double{kItems} * points, perUnit);
+  state.counters["base_MB"] = base;  // the process before the job
+  state.counters["peak_MB"] = peak;
+  fs::remove_all(folder);
+}
+
+BENCHMARK(HostJob)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

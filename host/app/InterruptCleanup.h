@@ -1,0 +1,18 @@
+// What a job leaves behind when it is interrupted: on SIGINT, SIGTERM and
+// SIGHUP the registered paths are removed (files unlinked, folders removed
+// with everything in them) and the process then ends by the signal, as it
+// would have without the cleanup.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// Installs the handlers of the three signals; once per process.
+void InstallInterruptCleanup();
+
+// Adds or drops a Linux path to remove on those signals.
+void RemoveOnInterrupt(const std::string& path);
+void KeepOnInterrupt(const std::string& path);
+
+}  // namespace host
