@@ -33,6 +33,14 @@ void CopyFolder(const fs::path& src, const fs::path& dst) {
   if (!fs::equivalent(src, dst)) fs::copy(src, dst, kCopy);
 }
 
+// The project's sketch folder, below its data folder.
+constexpr char kSketchFolder[] = "略図";
+
+// The Linux path of name (CP932) in folder.
+fs::path InDataFolder(const fs::path& folder, const std::string& name) {
+  return rtl::ToLinuxPath(rtl::FromLinuxPath(folder.string()) + "\\" + name);
+}
+
 void CopyFileInto(const fs::path& file, const fs::path& folder) {
   fs::create_directories(folder);
   fs::path target = folder / file.filename();
@@ -71,6 +79,8 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   const std::string projectFile = subFolder.filename().string() + ".KOJ";
   CopyFolder(subFolder, dataFolder / subFolder.filename());
   if (fs::exists(subFolder.parent_path() / projectFile)) CopyFileInto(subFolder.parent_path() / projectFile, dataFolder);
+  const fs::path sketches = InDataFolder(subFolder.parent_path(), kSketchFolder);
+  if (fs::is_directory(sketches)) CopyFolder(sketches, InDataFolder(dataFolder, kSketchFolder));
   if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
     fs::path koj = rtl::ToLinuxPath(rtl::FromLinuxPath(root.string()) + "\\KOJ");
     CopyFolder(koj, host / koj.filename());

@@ -35,7 +35,8 @@ struct PreparedData {
 // - the plug-in's shipped settings, a folder laid out like the host folder
 //   (settings templates in "Yek/Prf3/Sys", overlays, marker file);
 // - the project of the data set: the data set's folder (the project's data
-//   sub-folder) with the project data file beside it, below "Data", the
+//   sub-folder) with the project data file and the sketch folder "略図"
+//   beside it, below "Data", the
 //   project's "KOJ" folder, the nearest found above the data set, and the
 //   electronic seals of the folder "EInkan" beside it, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
