@@ -13,8 +13,12 @@ TOneKmkBox ReadOneKmkBox(const TExtStringList& properties) {
                  properties.ReadFloat("Height", 0))};
 }
 
-TDblBox MarginBox(const TDblBox& box, double margin) {
-  return DblBox(box.X + box.Width * margin, box.Y, box.Width * (1 - 2 * margin), box.Height);
+TOneKmkBox ReadOneKmkTextBox(const TExtStringList& properties) {
+  TOneKmkBox box = ReadOneKmkBox(properties);
+  const double margin = properties.ReadFloat("Margin", 0);
+  TDblBox& b = box.Box;
+  b = DblBox(b.X + b.Width * margin, b.Y, b.Width * (1 - 2 * margin), b.Height);
+  return box;
 }
 
 std::vector<std::string> FieldNames(const std::string& kmkIndexName, const std::string& separator) {

@@ -17,8 +17,9 @@ struct TOneKmkBox {
   TDblBox Box;
 };
 TOneKmkBox ReadOneKmkBox(const TExtStringList& properties);
-// The box narrowed by margin of its width on both sides; top and height stay.
-TDblBox MarginBox(const TDblBox& box, double margin);
+// The same, the box narrowed on both sides by "Margin" (default 0) of its
+// width; top and height stay.
+TOneKmkBox ReadOneKmkTextBox(const TExtStringList& properties);
 
 // The fields of a value name, one a line (CR LF; empty lines dropped); the
 // assertion "KmkIndexNameが正しく設定されていません。" when none is left.

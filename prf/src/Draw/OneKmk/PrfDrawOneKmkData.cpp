@@ -32,9 +32,9 @@ std::optional<int32_t> SheetEntry(const TIntegerList& list, int32_t number) {
 
 void TPrfDrawField::Load(const TOneKmkAttribute& attribute, TExtStringList& properties) {
   TPrfDrawObjectForOneKmk::Load(attribute, properties);
-  const TOneKmkBox box = ReadOneKmkBox(properties);
+  const TOneKmkBox box = ReadOneKmkTextBox(properties);
   visible_ = box.Visible;
-  box_ = MarginBox(box.Box, properties.ReadFloat("Margin", 0));
+  box_ = box.Box;
   kmkIndexName_ = ReadStoredText(properties, "KmkIndexName", "");
   InitFontCL(font_);
   ReadFontCL(attribute.Fonts(), font_, kmkIndexName_);
@@ -51,9 +51,9 @@ void TPrfDrawKouji::Draw(TPrfOrigin& plugin, const TDataListItem&) {
 
 void TPrfDrawKoujiHorizon::Load(const TOneKmkAttribute& attribute, TExtStringList& properties) {
   TPrfDrawObjectForOneKmk::Load(attribute, properties);
-  const TOneKmkBox box = ReadOneKmkBox(properties);
+  const TOneKmkBox box = ReadOneKmkTextBox(properties);
   visible_ = box.Visible;
-  box_ = MarginBox(box.Box, properties.ReadFloat("Margin", 0));
+  box_ = box.Box;
   kmkIndexName_ = ReadStoredText(properties, "KmkIndexName", "");
   const std::vector<std::string> fields = FieldNames(kmkIndexName_, "・");
   InitFontCL(font_);

@@ -34,9 +34,9 @@ TExtStringList LineProperties(bool visible, int32_t color, int32_t width, double
 
 void TPrfDrawText::Load(const TOneKmkAttribute& attribute, TExtStringList& properties) {
   TPrfDrawObjectForOneKmk::Load(attribute, properties);
-  const TOneKmkBox box = ReadOneKmkBox(properties);
+  const TOneKmkBox box = ReadOneKmkTextBox(properties);
   visible_ = box.Visible;
-  box_ = MarginBox(box.Box, properties.ReadFloat("Margin", 0));
+  box_ = box.Box;
   text_ = ReadStoredText(properties, "Text", "");
   InitFontCL(font_);
   if (properties.FindName("KmkIndexName") >= 0) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
+#include "tests/prf/src/Draw/OneKmk/LibraryOneKmkTypes.h"
 #include "tests/support/SheetFixture.h"
 
 namespace {
@@ -28,11 +28,7 @@ class OneKmkData : public SheetFixture {
 protected:
   void SetUp() override {
     SheetFixture::SetUp();
-    static const bool registered = [] {
-      RegisterPrfDrawObjectsForOneKmk(GetPrfDrawObjectListForOneKmk());
-      return true;
-    }();
-    EXPECT_TRUE(registered);
+    RegisterLibraryOneKmkTypes();
   }
   void Load(const std::string& objects, int points = 3) {
     LoadPage("[Page Attribute 0]\r\nSKmk.Count=3\r\nSkt.Count=" + std::to_string(points) + "\r\n" + kFonts +

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
-#include "prf/src/Draw/OneKmk/PrfDrawOneKmkFigure.h"
+#include "tests/prf/src/Draw/OneKmk/LibraryOneKmkTypes.h"
 #include "tests/support/SheetFixture.h"
 
 namespace {
@@ -19,16 +18,12 @@ const std::string kFonts =
     "工事名１=$'工事名１','7','20','14','2','ＭＳ ゴシック','$000000','11'\r\n"
     "規格値=$'規格値','7','20','10','0','ＭＳ 明朝','$0000FF','22'\r\n";
 
-// The library's one-item types, registered once as the library registers them.
+// A page of one-item objects on a sheet of two items by two points.
 class OneKmkFigure : public SheetFixture {
 protected:
   void SetUp() override {
     SheetFixture::SetUp();
-    static const bool registered = [] {
-      RegisterPrfDrawObjectsForOneKmk(GetPrfDrawObjectListForOneKmk());
-      return true;
-    }();
-    EXPECT_TRUE(registered);
+    RegisterLibraryOneKmkTypes();
   }
   // The sheet drawn with the objects' lines in a visible section.
   TSheetDrawing DrawObjects(const std::string& objects, bool visible = true) {
