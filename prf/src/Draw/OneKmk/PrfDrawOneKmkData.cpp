@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr char kBadNumbers[] = "測定項目番号、または測点番号の指定が間違っています。";
+
 std::string FieldText(TPrfOrigin& plugin, const std::string& field, int32_t item, int32_t point) {
   return GetKmkIndexValue(plugin, field, item, point, KmkIndexRange::AllPoints, 0, false);
 }
@@ -104,12 +106,6 @@ void TPrfDrawSJSData::Draw(TPrfOrigin& plugin, const TDataListItem& pageItem) {
   if (!SheetEntry(cells.ItemNumbers(), item_) || !SheetEntry(cells.PointNumbers(), point_)) return;
   DrawFields(plugin, cells.ItemAt(item_ - 1, point_ - 1), cells.PointAt(item_ - 1, point_ - 1));
 }
-
-namespace {
-
-constexpr char kBadNumbers[] = "測定項目番号、または測点番号の指定が間違っています。";
-
-}  // namespace
 
 void TPrfDrawSKmkSktSJSData::Load(const TOneKmkAttribute& attribute, TExtStringList& properties) {
   TPrfDrawObjectForOneKmk::Load(attribute, properties);
