@@ -19,7 +19,7 @@ namespace {
 // here), the seal picture format and the seal service, then the plug-in
 // object.
 std::unique_ptr<TPrfExports> CreatePlugin() {
-  GetPrfDrawObjectListForOneKmk();
+  RegisterPrfDrawObjectsForOneKmk(GetPrfDrawObjectListForOneKmk());
   GetParentsPrfDrawObjectList().Register<TParentsPrfAutoDrawCommand>();
   RegisterChildrenPrfDrawObjects(GetChildrenPrfDrawObjectList());
   RegisterCommandPrfDrawObjects(GetCommandPrfDrawObjectList());

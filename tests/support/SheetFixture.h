@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,13 @@ public:
     TPrfOrigin::DrawPage(page, sheet);
     if (TFrmOrigin* form = FindPage(page)) form->DrawSheet(sheet);
   }
+  // Keeps each box (left, top, right, bottom) the sketch is drawn into.
+  void DrawSketch(double left, double top, double right, double bottom) override {
+    Sketches.push_back({left, top, right, bottom});
+    TNewPrfOrigin::DrawSketch(left, top, right, bottom);
+  }
+
+  std::vector<std::array<double, 4>> Sketches;
 };
 
 class SheetFixture : public PluginHost {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "prf/src/Attribute/Custom/CustomPrfAttribute.h"
 #include "prf/src/Attribute/Custom/ReadAttributeFromIni.h"
@@ -16,6 +17,7 @@ public:
   int HoldCount() const { return static_cast<int>(holds_.size()); }
   // Index checks throw EAssertionFailed.
   const TAttributeHold& Hold(int i) const;
+  TAttributeHold& Hold(int i) { return const_cast<TAttributeHold&>(std::as_const(*this).Hold(i)); }
 
 protected:
   // The base load, SetDefaults, the cascade of section and the ordering.

@@ -51,6 +51,8 @@ public:
   const TFrameList<TEInkanFrameAttribute>& EInkanFrames() const { return einkanFrames_; }
   const TFrameList<TUnitFrameAttribute>& UnitFrames() const { return unitFrames_; }
   const TOneKmkAttribute& OneKmk() const { return oneKmk_; }
+  // Its objects' classes may write into the objects' properties.
+  TOneKmkAttribute& OneKmk() { return oneKmk_; }
   const TPDObjectAttribute& PDObject() const { return pdObject_; }
 
   void AddOnCreateHeaderFrame(TAttributeCreateEvent<THeaderFrameAttribute> h) {

@@ -7,6 +7,7 @@
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/HeaderAttribute.h"
 #include "prf/src/Draw/DrawMessages.h"
+#include "prf/src/Draw/DrawOblong.h"
 #include "prf/src/PrfFrmOrigin.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/UnGetData.h"
@@ -30,11 +31,6 @@ std::vector<std::string> NamePieces(const std::string& name, const std::string& 
 std::string FieldText(TPrfOrigin& plugin, const std::string& name, int32_t item, int32_t point) {
   return GetKmkIndexValue(plugin, name, item, point, 0, 0, false);
 }
-
-// Angles of the ends of a rounded outline, in radians counter-clockwise.
-constexpr double kLeftEndFrom = 1.6, kLeftEndTo = 4.7;
-// An outline 1.4 lines high has ends of radius 1.15.
-constexpr double kEndRadiusPerHeight = 1.15 / 1.4;
 
 }  // namespace
 
@@ -109,17 +105,8 @@ void TDrawHeader::DrawMaruIns(TPrfOrigin& plugin) const {
 }
 
 void TDrawHeader::DrawEllipses(TPrfOrigin& plugin) const {
-  TExtCanvas& canvas = *plugin.DrawCanvas;
   for (int i = 0; i < header_->EllipseCount(); ++i) {
     const TEllipseAttribute ellipse = header_->GetEllipse(i);
-    if (!ellipse.Visible) continue;
-    const TDblBox& box = ellipse.Box;
-    const double r = box.Height * kEndRadiusPerHeight, cy = box.Y + box.Height / 2;
-    const double right = box.X + box.Width, bottom = box.Y + box.Height;
-    SetOutlinePen(canvas, 0, 1);
-    canvas.Line(box.X + r, box.Y, right - r, box.Y);
-    canvas.Line(box.X + r, bottom, right - r, bottom);
-    canvas.Arc(box.X + r, cy, r, kLeftEndFrom, kLeftEndTo);
-    canvas.Arc(right - r, cy, r, kLeftEndTo, kLeftEndFrom);
+    if (ellipse.Visible) DrawOblong(*plugin.DrawCanvas, ellipse.Box);
   }
 }

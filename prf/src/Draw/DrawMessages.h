@@ -13,3 +13,8 @@ inline constexpr char kNoGraphDrawObject[] = "グラフ描画オブジェクト�
 // A header frame drawer without its frame attribute, or a header content
 // drawer without its content.
 inline constexpr char kNoHeaderDrawObject[] = "表題描画オブジェクトがありません。";
+// A sketch, work-type table or item table drawer without its page's plug-in
+// object, its frame attribute or its content.
+inline constexpr char kNoRyakuzuDrawObject[] = "略図描画オブジェクトがありません。";
+inline constexpr char kNoKshTableDrawObject[] = "工種連続描画オブジェクトがありません。";
+inline constexpr char kNoSKmkTableDrawObject[] = "測定項目連続描画オブジェクトがありません。";

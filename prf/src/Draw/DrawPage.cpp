@@ -26,9 +26,11 @@ TDrawPage::TDrawPage(TPageAttribute& layout) {
   layout.AddOnCreateGraphFrame([this](auto& f) { AddFrame(K::Graph, std::make_unique<TDrawGraphFrame>(&f)); });
   layout.AddOnCreateHistogramFrame(
       [this](auto& f) { AddFrame(K::Histogram, std::make_unique<TDrawHistogramFrame>(&f)); });
-  layout.AddOnCreateRyakuzuFrame([this](auto& f) { AddFrame<TDrawRyakuzuFrame>(K::Ryakuzu, f); });
-  layout.AddOnCreateKshTableFrame([this](auto& f) { AddFrame<TDrawKshTableFrame>(K::KshTable, f); });
-  layout.AddOnCreateSKmkTableFrame([this](auto& f) { AddFrame<TDrawSKmkTableFrame>(K::SKmkTable, f); });
+  layout.AddOnCreateRyakuzuFrame([this](auto& f) { AddFrame(K::Ryakuzu, std::make_unique<TDrawRyakuzuFrame>(&f)); });
+  layout.AddOnCreateKshTableFrame(
+      [this](auto& f) { AddFrame(K::KshTable, std::make_unique<TDrawKshTableFrame>(&f)); });
+  layout.AddOnCreateSKmkTableFrame(
+      [this](auto& f) { AddFrame(K::SKmkTable, std::make_unique<TDrawSKmkTableFrame>(&f)); });
   layout.AddOnCreateDataHanreiFrame([this](auto& f) { AddFrame<TDrawDataHanreiFrame>(K::DataHanrei, f); });
   layout.AddOnCreateGraphHanreiFrame([this](auto& f) { AddFrame<TDrawGraphHanreiFrame>(K::GraphHanrei, f); });
   layout.AddOnCreateInkanFrame([this](auto& f) { AddFrame<TDrawInkanFrame>(K::Inkan, f); });
@@ -66,7 +68,7 @@ void TDrawPage::Draw(TPrfFrmOrigin& page, const TDataListItem& data) {
   pdObject_->Draw(page, data);
 }
 
-void TDrawPage::SetOneKmk(const TOneKmkAttribute& attribute) { oneKmk_ = std::make_unique<TDrawOneKmk>(&attribute); }
+void TDrawPage::SetOneKmk(TOneKmkAttribute& attribute) { oneKmk_ = std::make_unique<TDrawOneKmk>(&attribute); }
 
 void TDrawPage::SetPDObject(const TPDObjectAttribute& attribute) {
   pdObject_ = std::make_unique<TDrawPDObject>(&attribute);

@@ -49,7 +49,7 @@ public:
   // one-item draw objects, then the scripted draw objects.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& data);
 
-  void SetOneKmk(const TOneKmkAttribute& attribute);
+  void SetOneKmk(TOneKmkAttribute& attribute);
   void SetPDObject(const TPDObjectAttribute& attribute);
   // Links data frame k to sketch frame k; nothing when there is no sketch frame k.
   void SetRyakuzuDataFrame(int k, TDataFrameAttribute& dataFrame);

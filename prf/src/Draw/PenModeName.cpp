@@ -20,3 +20,8 @@ int32_t PenModeOfName(std::string_view name) {
     if (rtl::SameText(name, kPenModeNames[mode])) return mode;
   return -1;
 }
+
+std::string_view PenModeName(int32_t mode) {
+  if (mode < 0 || mode >= static_cast<int32_t>(std::size(kPenModeNames))) return {};
+  return kPenModeNames[mode];
+}

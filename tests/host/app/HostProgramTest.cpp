@@ -141,6 +141,7 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
                            "Common Files/Bin/Lumbra.so", "EInkan/EInkan.EIL", "EInkan/KAKUNIN.INB"})
     EXPECT_TRUE(fs::is_regular_file(host + "/" + file)) << file;
   EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"EInkan/測定.INB")));
+  EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"Data/略図/earthwork.Rk0")));
 
   rtl::TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo\\lqnhost\\Preview"));

@@ -17,7 +17,7 @@ namespace {
 // A one-item type "ValueName" that prints the text of its "Name" in its box.
 class TValueName : public TPrfDrawObjectForOneKmk {
 public:
-  void Load(const TOneKmkAttribute& attribute, const TExtStringList& properties) override {
+  void Load(const TOneKmkAttribute& attribute, TExtStringList& properties) override {
     TPrfDrawObjectForOneKmk::Load(attribute, properties);
     name_ = properties.ReadString("Name", "");
   }

@@ -11,7 +11,7 @@ void TDrawOneKmk::Draw(TPrfFrmOrigin& page, const TDataListItem& pageItem) const
   if (!attribute_->Visible) return;
   TPrfDrawObjectListForOneKmk& registry = GetPrfDrawObjectListForOneKmk();
   for (int i = 0; i < attribute_->HoldCount(); ++i) {
-    const TAttributeHold& hold = attribute_->Hold(i);
+    TAttributeHold& hold = attribute_->Hold(i);
     registry.LoadItem(hold.ClassName, *attribute_, hold.Values);
     registry.DrawItem(hold.ClassName, *page.Plugin, pageItem);
   }

@@ -8,16 +8,16 @@ class TPrfFrmOrigin;
 
 class TDrawOneKmk {
 public:
-  explicit TDrawOneKmk(const TOneKmkAttribute* attribute) : attribute_(attribute) {}
+  explicit TDrawOneKmk(TOneKmkAttribute* attribute) : attribute_(attribute) {}
 
   // The assertion "オブジェクトがありません。" without an attribute or
   // without the page's plug-in object; nothing when the section is not
   // visible; "描画オブジェクトがありません。" for an object of a type no
-  // class draws.
+  // class draws. An object's class may write into the object's properties.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& pageItem) const;
 
   const TOneKmkAttribute* Attribute() const { return attribute_; }
 
 private:
-  const TOneKmkAttribute* attribute_;
+  TOneKmkAttribute* attribute_;
 };

@@ -1,11 +1,11 @@
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 
-void TPrfDrawObjectForOneKmk::Load(const TOneKmkAttribute& attribute, const TExtStringList&) {
+void TPrfDrawObjectForOneKmk::Load(const TOneKmkAttribute& attribute, TExtStringList&) {
   attribute_ = &attribute;
 }
 
 void TPrfDrawObjectListForOneKmk::LoadItem(std::string_view typeKey, const TOneKmkAttribute& attribute,
-                                           const TExtStringList& properties) {
+                                           TExtStringList& properties) {
   Get(typeKey).Load(attribute, properties);
 }
 

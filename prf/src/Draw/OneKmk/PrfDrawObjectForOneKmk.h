@@ -20,8 +20,9 @@ public:
   TPrfDrawObjectForOneKmk& operator=(const TPrfDrawObjectForOneKmk&) = delete;
 
   // Reads one object's properties (its "key=value" lines) and keeps the
-  // attribute until the next Load; an override calls this first.
-  virtual void Load(const TOneKmkAttribute& attribute, const TExtStringList& properties);
+  // attribute until the next Load; an override calls this first. A class may
+  // write into the properties.
+  virtual void Load(const TOneKmkAttribute& attribute, TExtStringList& properties);
   // Draws the object last loaded for the sheet.
   virtual void Draw(TPrfOrigin& plugin, const TDataListItem& pageItem) = 0;
   // Whether the class draws objects of the type key (compared exactly).
@@ -40,9 +41,12 @@ class TPrfDrawObjectListForOneKmk
 public:
   // Load and Draw of the type's instance; "描画オブジェクトがありません。"
   // when no class draws the type.
-  void LoadItem(std::string_view typeKey, const TOneKmkAttribute& attribute, const TExtStringList& properties);
+  void LoadItem(std::string_view typeKey, const TOneKmkAttribute& attribute, TExtStringList& properties);
   void DrawItem(std::string_view typeKey, TPrfOrigin& plugin, const TDataListItem& pageItem);
 };
 
 // The registry of the library, made on first use and freed when it unloads.
 TPrfDrawObjectListForOneKmk& GetPrfDrawObjectListForOneKmk();
+
+// Registers the one-item classes of the library, in their fixed order.
+void RegisterPrfDrawObjectsForOneKmk(TPrfDrawObjectListForOneKmk& list);

@@ -1,19 +1,24 @@
-// The drawer of a sketch frame. The page drawer links it to the data frame of
-// the same number once the layout has loaded.
+// The drawer of a sketch frame: it keeps a drawer for the sketch options
+// that its frame announces each time it loads. The page drawer links it to
+// the data frame of the same number once the layout has loaded.
 #pragma once
 
-#include "prf/src/Attribute/Data/DataFrameAttribute.h"
 #include "prf/src/Attribute/RyakuzuFrameAttribute.h"
-#include "prf/src/Draw/DrawFrame.h"
+#include "prf/src/Draw/DrawContentFrame.h"
+#include "prf/src/Draw/Ryakuzu/DrawRyakuzu.h"
 
-class TDrawRyakuzuFrame : public TSilentFrameDrawer<TRyakuzuFrameAttribute> {
+class TDrawRyakuzuFrame
+    : public TContentFrameDrawer<TRyakuzuFrameAttribute, TDrawRyakuzu, &TRyakuzuFrameAttribute::AddOnCreateRyakuzu> {
 public:
-  using TSilentFrameDrawer::TSilentFrameDrawer;
+  using TContentFrameDrawer::TContentFrameDrawer;
 
-  void SetDataFrame(TDataFrameAttribute& dataFrame) { dataFrame_ = &dataFrame; }
-  // nullptr until a data frame is linked.
-  TDataFrameAttribute* DataFrame() const { return dataFrame_; }
+  // Hands the data frame to the sketch drawer; the assertion
+  // "TDrawRyakuzuのインスタンスが生成されていません。" before the frame
+  // has announced its sketch options.
+  void SetDataFrame(TDataFrameAttribute& dataFrame);
 
-private:
-  TDataFrameAttribute* dataFrame_ = nullptr;
+  // "略図描画オブジェクトがありません。" without the page's plug-in object
+  // or a frame attribute; nothing when the frame is not Visible. The sketch
+  // shows the items of the frame's share of the sheet.
+  void Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) override;
 };

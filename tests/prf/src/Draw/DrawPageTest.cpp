@@ -77,7 +77,7 @@ private:
 // A one-item type "Label" and a scripted type "Label" that print their "Label".
 class TLabelOneKmk : public TPrfDrawObjectForOneKmk {
 public:
-  void Load(const TOneKmkAttribute& attribute, const TExtStringList& properties) override {
+  void Load(const TOneKmkAttribute& attribute, TExtStringList& properties) override {
     TPrfDrawObjectForOneKmk::Load(attribute, properties);
     label_ = properties.ReadString("Label", "");
   }
@@ -153,8 +153,8 @@ TEST_F(DrawPageTest, ASketchFrameIsLinkedToTheDataFrameOfItsNumberOnceTheLayoutH
                kDataSet);
   TDrawFrameList& sketches = Layout().Frames(TFrameKind::Ryakuzu);
   ASSERT_EQ(sketches.size(), 2u);
-  EXPECT_EQ(dynamic_cast<TDrawRyakuzuFrame&>(*sketches[0]).DataFrame(), &page.Attribute().Page(0).DataFrames().Item(0));
-  EXPECT_EQ(dynamic_cast<TDrawRyakuzuFrame&>(*sketches[1]).DataFrame(), nullptr);
+  EXPECT_EQ(dynamic_cast<TDrawRyakuzuFrame&>(*sketches[0]).Content()->DataFrame(), &page.Attribute().Page(0).DataFrames().Item(0));
+  EXPECT_EQ(dynamic_cast<TDrawRyakuzuFrame&>(*sketches[1]).Content()->DataFrame(), nullptr);
 }
 
 TEST_F(DrawPageTest, OnlyScriptedObjectsWhoseVisibleIsTrueAreRun) {

@@ -20,7 +20,7 @@ std::vector<std::string>& Calls() {
 // column count of the sheet it is drawn for.
 class TProbe : public TPrfDrawObjectForOneKmk {
 public:
-  void Load(const TOneKmkAttribute& attribute, const TExtStringList& properties) override {
+  void Load(const TOneKmkAttribute& attribute, TExtStringList& properties) override {
     TPrfDrawObjectForOneKmk::Load(attribute, properties);
     name_ = properties.ReadString("Name", "");
     Calls().push_back("load " + name_ + (Attribute() == &attribute ? "" : " elsewhere"));
@@ -53,7 +53,7 @@ protected:
     EXPECT_TRUE(registered);
     Calls().clear();
   }
-  const TOneKmkAttribute& Objects() const { return Page().Attribute().Page(0).OneKmk(); }
+  TOneKmkAttribute& Objects() const { return Page().Attribute().Page(0).OneKmk(); }
   const TDataListItem& Sheet() const { return Page().Attribute().SheetData(0); }
 };
 
