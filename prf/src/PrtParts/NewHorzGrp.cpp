@@ -23,6 +23,7 @@
 #include "prf/src/PrtParts/UNCalcTitleWidthForHorizonGraph.h"
 #include "prf/src/PrtParts/UNDrawLine.h"
 #include "prf/src/PrtParts/UNSoukatsuTools.h"
+#include "prf/src/PrtParts/UnGetKikakuValueType.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 
 namespace {
@@ -34,17 +35,29 @@ constexpr const char* kKikakuCalloutFontKeys[] = {"規格値吹き出し(グラ�
 constexpr const char* kNiniCalloutFontKeys[] = {"任意線１吹き出し(グラフ内)", "任意線２吹き出し(グラフ内)",
                                                 "任意線３吹き出し(グラフ内)"};
 constexpr const char* kKindColorKeys[] = {"MCKikFlg", "MCKijFlg", "MCSnkFlg"};
+// Free-line fonts of one kind carry the kind's word after their key.
+constexpr const char* kKindWords[] = {"（規格値）", "（管理基準値）", "（社内規格値）"};
+constexpr const char* kPerPointError = "許容範囲を測点毎に描画する場合は、目盛りを出力する";
 constexpr int32_t kFreeLines = 3;
 constexpr int32_t kMaxDivisions = 1000;
 constexpr double kMmPerColumn = 2.54;
 // Band edges off the chart's top and bottom stand this far inside the band.
 constexpr double kBandInset = 0.1;
 constexpr double kLabelGap = 0.5;  // columns between a value label and the plot
+// Places further from the centre line lie beyond any device's coordinates.
+constexpr double kFarthestLine = 1e6;
 // Where the scale title and the unit label start, right of the chart's left edge.
 constexpr double kTitleIndent = 0.2;
 
 // Text engine flags: left, centred, right, each vertically centred.
 constexpr double kLeftMiddle = 32, kCentreMiddle = 33, kRightMiddle = 34;
+// Font alignments of the labels of a point column: left and bottom, left and top.
+constexpr int32_t kLeftBottom = 0, kLeftTop = 48;
+// Sides of a line as the masks of the limit lines give them.
+constexpr int32_t kLowerSide = 1, kUpperSide = 2;
+// Style bits of the limit lines: the labels, the lines.
+constexpr int32_t kStyleLabels = 1, kStyleLines = 2;
+constexpr double kPointsPerLine = 12;
 
 bool Blank(const std::string& text) { return rtl::Trim(text).empty(); }
 
@@ -194,7 +207,7 @@ std::optional<double> THorzGrp::ValueY(double v) const {
   const bool scaled = std::isfinite(fullScale_) && fullScale_ > 0 && std::isfinite(unitLength_) && unitLength_ > 0;
   if (!scaled) return std::nullopt;
   const double y = centerY_ - v / fullScale_ * unitLength_;
-  if (!std::isfinite(y)) return std::nullopt;
+  if (!(std::fabs(y - centerY_) <= kFarthestLine)) return std::nullopt;
   return y;
 }
 
@@ -542,6 +555,319 @@ void THorzGrp::DrawDataLines() {
         break;
       }
     }
+  }
+}
+
+// --- Limit lines and their labels ------------------------------------------------
+
+void THorzGrp::DrawKikakuLines() {
+  scaleLabelsAbove_ = scaleLabelsBelow_ = scaleLabels_;
+  if (perPoint_) {
+    if (!scaleLabels_) throw rtl::ESettingsError(kPerPointError);
+    DrawKikakuLinesPerPoint();
+    DrawScaleLabels({}, {}, 1);
+    return;
+  }
+  const int32_t points = prf_->PointCount();
+  std::string referenceLower, referenceUpper;
+  bool lastHadValue = false;
+  const int32_t items = allKinds_ ? ItemCount() : std::min(ItemCount(), 1);
+  for (int32_t i = 0; i < items; ++i) {
+    const int32_t item = ItemAt(i);
+    for (int32_t kind = 3; kind >= 1; --kind) {
+      if (!attribute_->KikakuVisible(kind - 1) || !kindShown_[kind - 1]) continue;
+      const std::string lower = rtl::Trim(GetKikakuValue(item, 1, YekSide::Lower, kind, points));
+      const std::string upper = rtl::Trim(GetKikakuValue(item, 1, YekSide::Upper, kind, points));
+      const int32_t sides = (lower.empty() ? 0 : kLowerSide) | (upper.empty() ? 0 : kUpperSide);
+      if (!lower.empty()) referenceLower = lower;
+      if (!upper.empty()) referenceUpper = upper;
+      const TFontCL& font = kikakuFonts_[kind - 1];
+      ApplyLinePen(font, item);
+      DrawLimitLinePair(lower, upper, sides, kStyleLabels | kStyleLines);
+      prf_->ResetCanvas();
+      ApplyTextFont(font, item);
+      DrawLimitLabels(lower, upper, kind, kStyleLabels | kStyleLines, sides);
+      if (kindNini_[kind - 1]) DrawNiniLines(item, kind, lower, upper);
+      lastHadValue = sides != 0;
+    }
+  }
+  if (!allKinds_ && lastHadValue) DrawScaleLabels(referenceLower, referenceUpper, 1);
+}
+
+void THorzGrp::DrawLimitLinePair(const std::string& lower, const std::string& upper, int32_t sides, int32_t style) {
+  lowerLineY_ = ValueY(ValueOfText(lower));
+  upperLineY_ = ValueY(ValueOfText(upper));
+  if (style & kStyleLines) {
+    if ((sides & kLowerSide) && lowerLineY_) PlotLine(*lowerLineY_);
+    if ((sides & kUpperSide) && upperLineY_) PlotLine(*upperLineY_);
+  }
+  Canvas().SetPen(0, 1, kDashSolid, 4);
+  Canvas().SetBrush(Canvas().BrushColor, 1);
+}
+
+void THorzGrp::DrawLimitLabels(const std::string& lower, const std::string& upper, int32_t kind, int32_t style,
+                               int32_t sides) {
+  // Without a scale no value has a place.
+  if (!HasScale() || ItemCount() == 0) return;
+  const int32_t item = ItemAt(0);
+  std::optional<double> lowerY, upperY;
+  if (kind >= 4 || allKinds_) {
+    if (const std::optional<double> y = ValueY(ValueOfText(lower))) lowerY = KeepOffCentre(*y, centerY_, false);
+    if (const std::optional<double> y = ValueY(ValueOfText(upper))) upperY = KeepOffCentre(*y, centerY_, true);
+  } else {
+    int32_t mask = 0;
+    for (int32_t k = 0; k < 3; ++k) mask |= kindShown_[k] ? 1 << k : 0;
+    const int32_t first = perPoint_ ? firstPoint_ : 1, last = perPoint_ ? lastPoint_ : prf_->PointCount();
+    kikakuLabelY_ = ArrangeKikakuLabels(*prf_, item, mask, unitLength_, fullScale_, bottom_, top_, last, first,
+                                        factor_ - 1);
+    lowerY = kikakuLabelY_[2 * (kind - 1)];
+    upperY = kikakuLabelY_[2 * (kind - 1) + 1];
+  }
+  if ((style & kStyleLabels) == 0) return;
+
+  std::string lowerText, upperText;
+  if (kind >= 4) {
+    lowerText = DifferenceLabel(ValueOfText(lower));
+    upperText = DifferenceLabel(ValueOfText(upper));
+  } else {
+    int32_t lowerStart = 1, upperStart = 1;
+    if (factor_ == 2) KikakuSideRange(*prf_, item, kind, lowerStart, upperStart);
+    if (factor_ == 3) MostFrequentConditionPoint(*prf_, item, lowerStart, upperStart);
+    const int32_t last = perPoint_ ? lastPoint_ : prf_->PointCount();
+    if (perPoint_) lowerStart = upperStart = firstPoint_;
+    lowerText = GetKikakuSideText(*prf_, item, lowerStart, last, kind, YekSide::Lower);
+    upperText = GetKikakuSideText(*prf_, item, upperStart, last, kind, YekSide::Upper);
+    auto withCallout = [this](size_t entry, const std::string& text) {
+      const std::string callout = entry < kikakuCallouts_.size() ? kikakuCallouts_[entry] : std::string();
+      return Blank(callout) ? text : callout + " " + text;
+    };
+    lowerText = withCallout(2 * (kind - 1), lowerText);
+    upperText = withCallout(2 * (kind - 1) + 1, upperText);
+  }
+  if ((sides & kLowerSide) && lowerY) DrawValueLabel(*lowerY, lowerText);
+  if ((sides & kUpperSide) && upperY) DrawValueLabel(*upperY, upperText);
+}
+
+std::string THorzGrp::DifferenceRaw(double value) {
+  return rtl::TrimLeft(prf_->FormatDifferenceRaw(ItemAt(0), value));
+}
+
+std::string THorzGrp::DifferenceLabel(double value) {
+  const int32_t item = ItemAt(0);
+  if (sameUnit_)
+    return FormatSignedDifference(prf_->FormatDifference(item, value), prf_->FormatDifferenceRaw(item, value), 0);
+  const std::string text = rtl::Format(scaleFormat_, {value});
+  return FormatSignedDifference(text, text, 0);
+}
+
+// --- Free lines ----------------------------------------------------------------------
+
+void THorzGrp::DrawNiniLines(int32_t item, int32_t kind, const std::string& lower, const std::string& upper) {
+  for (int32_t n = 1; n <= kFreeLines; ++n) DrawNiniLine(item, kind, n, lower, upper, plotLeft_, right_, false);
+}
+
+void THorzGrp::DrawNiniLinesAtPoint(int32_t item, int32_t kind, int32_t point, double x1, double x2) {
+  const std::string lower = prf_->GetKikakuRaw(item, point, point, kind, YekSide::Lower);
+  const std::string upper = prf_->GetKikakuRaw(item, point, point, kind, YekSide::Upper);
+  for (int32_t n = 1; n <= kFreeLines; ++n) DrawNiniLine(item, kind, n, lower, upper, x1, x2, true);
+}
+
+void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::string& lower,
+                            const std::string& upper, double x1, double x2, bool atPoint) {
+  TFontCL font;
+  attribute_->GetFont(std::string(kNiniFontKeys[n - 1]) + (fontPerKind_ ? kKindWords[kind - 1] : ""), font);
+  for (const bool isUpper : {false, true}) {
+    int32_t percent = 0;
+    if (!TUNDrawLine::ReadNiniLine(*prf_, isUpper, percent, n - 1)) continue;
+    double value = 0;
+    std::string text;
+    TUNDrawLine::GetNiniLineText(*prf_, percent, item, isUpper ? upper : lower, isUpper ? lower : upper, value, text);
+    const std::optional<double> y = value == 0 ? std::nullopt : ValueY(value);
+    if (!y) continue;
+    ApplyLinePen(font, item);
+    Canvas().Line(x1, *y, x2, *y);
+    const int32_t side = isUpper ? 1 : 0;
+    if (atPoint) {
+      if (labelChanged_[side]) DrawColumnLabel(side, *y, text, niniCalloutFonts_[n - 1], item);
+    } else {
+      const size_t entry = 2 * (n - 1) + side;
+      const std::string callout = entry < niniCallouts_.size() ? niniCallouts_[entry] : std::string();
+      if (!Blank(callout)) text = callout + " " + text;
+      if (niniLabels_[kind - 1]) {
+        const double labelY = KeepOffCentre(*y, centerY_, isUpper);
+        const double height = font.Size / kPointsPerLine;
+        const double m = staggerLabels_ && (n == 1 || n == 3) ? 2 : 1;
+        TFontCL labelFont = font;
+        labelFont.Align = static_cast<int32_t>(kRightMiddle);
+        labelFont.Color = ChartColor(font, item);
+        const TDblBox box = labelWidth_ > 0
+                                ? TDblBox{plotLeft_ - labelWidth_ * m - kLabelGap, labelY - height / 2, labelWidth_,
+                                          height}
+                                : TDblBox{plotLeft_, labelY - 0.5, 1, 1};
+        DrawTextInBox(*prf_, box, text, labelFont);
+      }
+    }
+    if (*y > centerY_) scaleLabelsBelow_ = false;
+    if (*y < centerY_) scaleLabelsAbove_ = false;
+  }
+}
+
+// --- Per-point limit lines -------------------------------------------------------
+
+void THorzGrp::DrawKikakuLinesPerPoint() {
+  if (ItemCount() == 0) return;
+  const int32_t item = ItemAt(0);
+  auto label = [this, item](int32_t point, int32_t kind, int32_t side) {
+    return FormatSignedDifference(prf_->GetKikakuText(item, point, point, kind, side),
+                                  prf_->GetKikakuRaw(item, point, point, kind, side), 0);
+  };
+  for (int32_t c = 0; c < PointCount(); ++c) {
+    const int32_t point = PointAt(c);
+    const double x = plotLeft_ + (point - firstPoint_) * pitch_;
+    nextLabelX_.fill(x);
+    for (int32_t kind = 3; kind >= 1; --kind) {
+      if (!kindShown_[kind - 1]) continue;
+      for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
+        const int32_t s = side == YekSide::Upper ? 1 : 0;
+        const std::string text = label(point, kind, side);
+        const std::string before = c > 0 ? label(PointAt(c - 1), kind, side) : std::string();
+        labelChanged_[s] = text != before;
+        const std::string raw = prf_->GetKikakuRaw(item, point, point, kind, side);
+        const std::optional<double> y = Blank(raw) ? std::nullopt : ValueY(ValueOfText(raw));
+        if (!y) continue;
+        ApplyLinePen(kikakuFonts_[kind - 1], item);
+        Canvas().Line(x, *y, x + pitch_, *y);
+        if (labelChanged_[s]) DrawColumnLabel(s, *y, text, kikakuCalloutFonts_[kind - 1], item);
+      }
+      if (kindNini_[kind - 1]) DrawNiniLinesAtPoint(item, kind, point, x, x + pitch_);
+    }
+  }
+}
+
+void THorzGrp::DrawColumnLabel(int32_t side, double y, const std::string& text, const TFontCL& font, int32_t item) {
+  if (Blank(text)) return;
+  const double width = TextWidthCols(static_cast<double>(text.size()), font.Size);
+  const double height = font.Size / kPointsPerLine;
+  double& x = nextLabelX_[side];
+  if (CompareDigits(10, x + width, right_) > 0) return;
+  TFontCL labelFont = font;
+  labelFont.Align = side == 0 ? kLeftTop : kLeftBottom;
+  labelFont.Color = ChartColor(font, item);
+  DrawTextInBox(*prf_, {x, side == 0 ? y : y - height, width, height}, text, labelFont);
+  x += width;
+}
+
+// --- Maximum, scale-limit, average and manual-value lines ----------------------------
+
+void THorzGrp::FindMaxDeviation() {
+  maxDeviation_ = 0;
+  const int32_t points = prf_->PointCount();
+  for (int32_t i = 0; i < ItemCount(); ++i) {
+    double minimum = 0, maximum = 0;
+    if (!prf_->GetValueExtremes(ItemAt(i), 1, points, 0, 0, 0, minimum, maximum)) continue;
+    for (const double v : {minimum, maximum})
+      if (std::isfinite(v)) maxDeviation_ = std::max(maxDeviation_, std::fabs(v));
+  }
+}
+
+void THorzGrp::DrawMaxLines() {
+  const bool anyKind = kindShown_[0] || kindShown_[1] || kindShown_[2];
+  if (!hasData_ || anyKind || (maxLineFlags_ & 1) == 0 || PointCount() == 0 || ItemCount() == 0 ||
+      maxDeviation_ == 0)
+    return;
+  const std::string lower = DifferenceRaw(-maxDeviation_), upper = DifferenceRaw(maxDeviation_);
+  const int32_t style = (maxLineFlags_ / 2) & 3;
+  TFontCL font;
+  attribute_->GetFont("最大値ライン", font);
+  ApplyLinePen(font);
+  DrawLimitLinePair(lower, upper, kLowerSide | kUpperSide, style);
+  ApplyTextFont(font);
+  DrawLimitLabels(lower, upper, 4, style, kLowerSide | kUpperSide);
+  DrawScaleLabels(lower, upper, 4);
+}
+
+void THorzGrp::DrawScaleLimitLines() {
+  const bool anyKind = kindShown_[0] || kindShown_[1] || kindShown_[2];
+  if (!hasData_ || anyKind || !attribute_->Grp.ScaleMaxVisible || (maxLineFlags_ & 1) || PointCount() == 0 ||
+      ItemCount() == 0 || !HasScale() || IsZeroValueText(prf_->FormatDifferenceRaw(ItemAt(0), fullScale_)))
+    return;
+  int32_t style = (maxLineFlags_ / 2) & 3;
+  if (prf_->Monochrome || prf_->KikakuColor(0) == kNoColor) style |= kStyleLines;
+  const std::string lower = DifferenceRaw(-fullScale_), upper = DifferenceRaw(fullScale_);
+  Canvas().SetPen(0, 1, kDashSolid, 4);
+  DrawLimitLinePair(lower, upper, kLowerSide | kUpperSide, style);
+  ApplyTextFont(TFontCL{});
+  DrawLimitLabels(lower, upper, 5, style, kLowerSide | kUpperSide);
+  DrawScaleLabels(lower, upper, 5);
+}
+
+void THorzGrp::DrawAverageLine() {
+  if ((averageFlags_ & 2) == 0 || PointCount() == 0 || ItemCount() != 1) return;
+  const int32_t item = ItemAt(0), points = prf_->PointCount();
+  const std::string raw = prf_->GetAverageLineRaw(item, 1, points, 0, YekValueKind::Design);
+  const std::string text = FormatSignedDifference(prf_->GetAverageLine(item, 1, points, 0), raw, 0);
+  if (text.empty()) return;
+  attribute_->GetFont(attribute_->HasFont("平均値ライン") ? "平均値ライン" : "平均値", averageFont_);
+  const std::optional<double> y = ValueY(ValueOfText(raw));
+  if (!y) return;
+  ApplyLinePen(averageFont_);
+  PlotLine(*y);
+  if (averageFlags_ & 1) DrawAverageLabel(*y, text);
+}
+
+void THorzGrp::DrawAverageLabel(double y, const std::string& text) {
+  ApplyTextFont(averageFont_);
+  TextAt(Canvas(), {plotLeft_ - kLabelGap, KeepOffCentre(y, centerY_, true), kRightMiddle}, text);
+}
+
+// The line stands only inside the scale on both sides: below it, it would
+// fall under the chart onto its neighbours.
+void THorzGrp::DrawInputValueLine() {
+  const double value = attribute_->Grp.InputValue;
+  if (!attribute_->Grp.InputValueFlg || !HasScale() || !(std::fabs(value) <= fullScale_)) return;
+  TFontCL font;
+  attribute_->GetFont("手入力した値", font);
+  ApplyLinePen(font);
+  const std::string text = rtl::Format("%.10f", {value});
+  DrawLimitLinePair(text, text, kLowerSide, kStyleLabels | kStyleLines);
+  if (!lowerLineY_) return;
+  const double height = font.Size / kPointsPerLine;
+  TFontCL labelFont = font;
+  labelFont.Color = ChartColor(font, 0);
+  DrawMultiLineText(*prf_, {plotLeft_ - labelWidth_ - kLabelGap, *lowerLineY_ - height / 2, labelWidth_, height},
+                    attribute_->Grp.InputValueText, labelFont);
+}
+
+// --- Scale labels --------------------------------------------------------------------
+
+void THorzGrp::DrawScaleLabels(const std::string& lower, const std::string& upper, int32_t kind) {
+  if (!scaleLabels_ || !HasScale() || ItemCount() == 0) return;
+  // The label places the scale labels keep clear of.
+  std::vector<double> above, below;
+  if (kind >= 4) {
+    const std::optional<double> upperY = Blank(upper) ? std::nullopt : ValueY(ValueOfText(upper));
+    const std::optional<double> lowerY = Blank(lower) ? std::nullopt : ValueY(ValueOfText(lower));
+    if (upperY) above.push_back(std::min(*upperY, centerY_ - kLabelSpacing));
+    if (lowerY) below.push_back(std::max(*lowerY, centerY_ + kLabelSpacing));
+  } else {
+    for (int32_t k = 0; k < 3; ++k) {
+      if (!kindShown_[k]) continue;
+      if (!Blank(upper)) above.push_back(kikakuLabelY_[2 * k + 1]);
+      if (!Blank(lower)) above.push_back(kikakuLabelY_[2 * k]);
+    }
+    below = above;
+  }
+  auto clear = [](const std::vector<double>& places, double y) {
+    return std::none_of(places.begin(), places.end(),
+                        [y](double p) { return CompareDigits(10, std::fabs(p - y), kLabelSpacing) < 0; });
+  };
+  ApplyTextFont(TFontCL{});
+  for (int32_t k = 1; k <= divisions_; ++k) {
+    const double value = fullScale_ / divisions_ * k, offset = unitLength_ * k / divisions_;
+    if (scaleLabelsAbove_ && clear(above, centerY_ - offset))
+      DrawValueLabel(centerY_ - offset, DifferenceLabel(value));
+    if (scaleLabelsBelow_ && clear(below, centerY_ + offset))
+      DrawValueLabel(centerY_ + offset, DifferenceLabel(-value));
   }
 }
 

@@ -45,7 +45,7 @@ public:
   // Where value v stands: centre y - v / full scale * unit length. No place
   // while the full scale or the unit length is not a positive finite number
   // (no scale from the host, no items, a chart too low for its range), or
-  // when the place is not finite.
+  // when the place is not finite or beyond the reach of any device.
   std::optional<double> ValueY(double v) const;
   // The middle of the point column at 0-based index i of the sheet's points.
   double PointX(int32_t i) const;
@@ -96,26 +96,32 @@ protected:
   virtual void DrawDivisionLines();
   virtual void DrawGraphPaper();
   virtual void SetLabelWidth();
-  virtual void DrawKikakuLines() {}
-  virtual void FindMaxDeviation() {}
-  virtual void DrawMaxLines() {}
-  virtual void DrawScaleLimitLines() {}
+  virtual void DrawKikakuLines();
+  virtual void FindMaxDeviation();
+  virtual void DrawMaxLines();
+  virtual void DrawScaleLimitLines();
   virtual void DrawZero();
   virtual void DrawZeroLine();
   virtual void DrawZeroLabel();
-  virtual void DrawAverageLine() {}
-  virtual void DrawAverageLabel(double /*y*/, const std::string& /*text*/) {}
-  virtual void DrawInputValueLine() {}
+  virtual void DrawAverageLine();
+  virtual void DrawAverageLabel(double y, const std::string& text);
+  virtual void DrawInputValueLine();
   virtual void DrawDataLines();
-  virtual void DrawLimitLinePair(const std::string& /*lower*/, const std::string& /*upper*/, int32_t /*sides*/,
-                                 int32_t /*style*/) {}
-  virtual void DrawLimitLabels(const std::string& /*lower*/, const std::string& /*upper*/, int32_t /*kind*/,
-                               int32_t /*style*/, int32_t /*sides*/) {}
-  virtual void DrawNiniLines(int32_t /*item*/, int32_t /*kind*/, const std::string& /*lower*/,
-                             const std::string& /*upper*/) {}
-  virtual void DrawNiniLinesAtPoint(int32_t /*item*/, int32_t /*kind*/, int32_t /*point*/, double /*x1*/,
-                                    double /*x2*/) {}
-  virtual void DrawScaleLabels(const std::string& /*lower*/, const std::string& /*upper*/, int32_t /*kind*/) {}
+  // Keeps the places of both raw values; with style bit 2 a line across the
+  // plot at the lower (sides bit 1) and the upper one (sides bit 2).
+  virtual void DrawLimitLinePair(const std::string& lower, const std::string& upper, int32_t sides, int32_t style);
+  // With style bit 1 the value labels of the sides: kinds 1-3 the
+  // tolerances of the first item, 4 the maximum lines, 5 the scale-limit lines.
+  virtual void DrawLimitLabels(const std::string& lower, const std::string& upper, int32_t kind, int32_t style,
+                               int32_t sides);
+  // The free lines of the kind at their percentages of its raw tolerances,
+  // across the plot with their labels left of it.
+  virtual void DrawNiniLines(int32_t item, int32_t kind, const std::string& lower, const std::string& upper);
+  // The same over the point's column x1 to x2, labelled where the kind's label changed.
+  virtual void DrawNiniLinesAtPoint(int32_t item, int32_t kind, int32_t point, double x1, double x2);
+  // The labels of the divisions, leaving out those too close to the labels
+  // of the raw values (kind 4, 5) or of the tolerances (kinds 1-3).
+  virtual void DrawScaleLabels(const std::string& lower, const std::string& upper, int32_t kind);
   virtual void DrawPointBorders();
   virtual void DrawPointCentres();
   virtual void DrawUnitLabel();
@@ -152,6 +158,19 @@ private:
                                   const std::string& otherSide);
   // A line across the plot area at y.
   void PlotLine(double y);
+  // The short limit lines of each point column, labelled where they change.
+  void DrawKikakuLinesPerPoint();
+  // Free line n (1 to 3) of the kind over x1 to x2; atPoint: the per-point column.
+  void DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::string& lower, const std::string& upper,
+                    double x1, double x2, bool atPoint);
+  // A label of a point column at the side's next free x: under the line
+  // (lower side) or over it (upper side), when it ends left of the right edge.
+  void DrawColumnLabel(int32_t side, double y, const std::string& text, const TFontCL& font, int32_t item);
+  // A value as a label text: the item's difference format when the chart's
+  // items share it, else the scale-label format; signed.
+  std::string DifferenceLabel(double value);
+  // The raw text of a value in the first item's difference format, left-trimmed.
+  std::string DifferenceRaw(double value);
   void DrawScaleTitlePair(const std::string& first, const std::string& second, double top, double height,
                           int32_t align);
   void DrawTitleParentheses(double h);
@@ -174,6 +193,13 @@ private:
   double meshStep_ = 0;  // millimetres per point column, with graph paper
   double unitLength_ = 0, fullScale_ = 0;
   double labelWidth_ = 0, maxLabelWidth_ = 0;
+  double maxDeviation_ = 0;
+  std::optional<double> lowerLineY_, upperLineY_;  // of the last DrawLimitLinePair
+  std::array<double, 6> kikakuLabelY_{};           // lower and upper label of each kind
+  // Per-point mode, lower and upper side: the label changed at this point,
+  // and where the next label of the column may start.
+  std::array<bool, 2> labelChanged_{};
+  std::array<double, 2> nextLabelX_{};
 
   // Settings of the attribute.
   bool scaleTitle_ = false;
@@ -203,6 +229,6 @@ private:
   int32_t firstPoint_ = 0, lastPoint_ = 0;
 
   std::array<TFontCL, 3> kikakuFonts_, niniFonts_, kikakuCalloutFonts_, niniCalloutFonts_;
-  TFontCL unitFont_;
+  TFontCL unitFont_, averageFont_;
   bool initialised_ = false;
 };

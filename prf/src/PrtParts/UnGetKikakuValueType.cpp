@@ -118,6 +118,16 @@ void KikakuPointRange(TYekData& data, int32_t mode, int32_t item, int32_t kind, 
   }
 }
 
+void KikakuSideRange(TYekData& data, int32_t item, int32_t kind, int32_t& lowerStart, int32_t& upperStart) {
+  int32_t lastLower = 0, lastUpper = 0;
+  KikakuPointRange(data, KikakuRangeMode::WidestPoint, item, kind, lowerStart, lastLower, upperStart, lastUpper);
+}
+
+void MostFrequentConditionPoint(TYekData& data, int32_t item, int32_t& lowerStart, int32_t& upperStart) {
+  int32_t lastLower = 0, lastUpper = 0;
+  KikakuPointRange(data, KikakuRangeMode::FrequentPoint, item, 0, lowerStart, lastLower, upperStart, lastUpper);
+}
+
 int32_t KikakuConditionIndex(TYekData& data, int32_t item, int32_t kind, int32_t side, int32_t mode) {
   if (mode == KikakuRangeMode::AllPoints) return data.ConditionIndex(item, 1);
   if (mode == KikakuRangeMode::FrequentPoint) return MostFrequentCondition(data, item);

@@ -33,5 +33,11 @@ int32_t GetKikakuTexts(TPrfValueSource& source, int32_t item, int32_t kind, int3
 
 void KikakuPointRange(TYekData& data, int32_t mode, int32_t item, int32_t kind, int32_t& firstLower,
                       int32_t& lastLower, int32_t& firstUpper, int32_t& lastUpper);
+// The start points of the lower and upper side of a tolerance shown as the
+// widest over the points (WidestPoint).
+void KikakuSideRange(TYekData& data, int32_t item, int32_t kind, int32_t& lowerStart, int32_t& upperStart);
+// The start points of both sides of a tolerance shown at the most frequent
+// condition (FrequentPoint).
+void MostFrequentConditionPoint(TYekData& data, int32_t item, int32_t& lowerStart, int32_t& upperStart);
 // The condition whose tolerance a side (YekSide) shows in the mode.
 int32_t KikakuConditionIndex(TYekData& data, int32_t item, int32_t kind, int32_t side, int32_t mode);

@@ -24,10 +24,33 @@ TEST_F(HorizonGraphPrint, EveryChartOfTheGraphPagesIsPrinted) {
   EXPECT_EQ(err, "");
   // Five items two a sheet and thirty points fifteen a sheet: six sheets a page.
   EXPECT_EQ(PdfPageSizes(pdf).size(), 18u);
-  // The first sheet holds the charts of 基準高 and 幅, both in millimetres:
-  // each chart's zero label and its unit label.
-  const std::string unitAndZero = Utf8(u8"0単位（mm）");
-  EXPECT_EQ(PdfPageText(pdf, 1), unitAndZero + unitAndZero);
+  // The first sheet holds the charts of 基準高 and 幅, both in millimetres,
+  // with their limit labels; 基準高 with the average of its differences.
+  const std::string text = PdfPageText(pdf, 1);
+  for (const char8_t* label : {u8"＋50", u8"－50", u8"＋40", u8"－40", u8"＋35", u8"－35", u8"＋3.0", u8"単位（mm）",
+                               u8"手入力値"})
+    EXPECT_NE(text.find(Utf8(label)), std::string::npos) << Utf8(label);
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+}
+
+// Replaces a line of a page settings file of a copy of the graph pages.
+void ReplaceSetting(TempFolder& dir, const std::string& page, const std::string& line, const std::string& by) {
+  std::string text = dir.Read(page);
+  const size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos) << line;
+  text.replace(at, line.size(), by);
+  dir.Write(page, text);
+}
+
+TEST_F(HorizonGraphPrint, PerPointTolerancesWithoutScaleLabelsEndTheJob) {
+  fs::copy(LQN2100_GRAPH_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+  ReplaceSetting(dir_, "settings/Yek/Prf3/Sys/LQN21002.ini", "Grp.LineOnSkt=True",
+                 "Grp.LineOnSkt=True\r\nGrp.KKJChange=True\r\nGrp.SclMojiFlg=False");
+  const std::string pdf = dir_ / "graph.pdf";
+  std::string err;
+  EXPECT_EQ(PrintSample(LQN2100_LIBRARY, dir_ / "settings", pdf, dir_, err), 1);
+  EXPECT_EQ(err, Utf8(u8"lqnhost: 許容範囲を測点毎に描画する場合は、目盛りを出力する\n"));
+  EXPECT_FALSE(fs::exists(pdf));
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -469,7 +475,9 @@ TEST_F(HorzGrp, DivisionLinesAreDottedOverBandsAndDashedOverUncolouredPaper) {
 TEST_F(HorzGrp, TheZeroLineAndItsLabel) {
   const TChartDrawing d = DrawItem1("");
   EXPECT_EQ(CountLines(d, kPlotLeft, kCentre, kRight, kCentre), 1);
-  const std::vector<gfx::Record> texts = d.Of(gfx::RecordKind::Text);
+  std::vector<gfx::Record> texts;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
+    if (rtl::Trim(r.run.text) == "0") texts.push_back(r);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(rtl::Trim(texts[0].run.text), "0");
   double end = texts[0].run.origin.x;
@@ -571,7 +579,9 @@ TEST_F(HorzGrp, TheUnitLabelNamesTheUnitOfTheChartsItems) {
       {"Grp.UniFlg=4\r\nGrp.ParentheseType=PTHORIZON\r\n", {1}, {"単", "位", "（", "）", "mm"}},
   };
   for (const Case& c : cases) {
-    Load(kData, ChartSettings(std::string("Grp.MaxMjWid=8\r\n") + c.keys));
+    // No limit or scale-limit labels.
+    Load(kData, ChartSettings(std::string("Grp.MaxMjWid=8\r\nGrp.MaxLineFlg=0\r\n") + c.keys, "",
+                              "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n"));
     Step = kStep;
     const TChartDrawing d = DrawChart(kRect, c.items, kAllPoints, 15);
     std::vector<std::string> texts = d.Texts();
@@ -678,28 +688,300 @@ TEST_F(HorzGrp, WithoutAScaleNothingIsPlacedAndNothingLeavesTheSheet) {
 }
 
 TEST_F(HorzGrp, AnErrorLeavesTheSurfaceAsTheChartFoundIt) {
-  Load(kData, ChartSettings("Grp.SKmkUnit=True\r\nGrp.MeshFlg=3\r\nGrp.UniFlg=4\r\n"));
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Grp.SKmkUnit=True\r\nGrp.MeshFlg=3\r\nGrp.UniFlg=4\r\n", "グラフタイトルの設定がありません"},
+      // Per-point tolerances are read off the scale labels.
+      {"Grp.KKJChange=True\r\nGrp.MeshFlg=1\r\n", "許容範囲を測点毎に描画する場合は、目盛りを出力する"},
+  };
+  for (const Case& c : cases) {
+    Load(kData, ChartSettings(c.keys));
+    Step = kStep;
+    SetList(Items, {1});
+    SetList(Points, kAllPoints);
+    Draw([&](TFrmOrigin& page) {
+      TExtCanvas& canvas = *page.Plugin->DrawCanvas;
+      canvas.SetPen(0x123456, 3, kDashDot, 6);
+      canvas.SetBrush(0x654321, 0);
+      canvas.SetFontSize(17);
+      try {
+        Chart.Init(page, Graph(), kRect, Items, Points, 15);
+        Chart.Execute();
+        ADD_FAILURE() << c.keys;
+      } catch (const rtl::ESettingsError& e) {
+        EXPECT_EQ(e.Message, c.message);
+      }
+      EXPECT_EQ(canvas.PenColor, 0x123456) << c.keys;
+      EXPECT_EQ(canvas.PenWidth, 3) << c.keys;
+      EXPECT_EQ(canvas.DashMask, kDashDot) << c.keys;
+      EXPECT_EQ(canvas.PenMode, 6) << c.keys;
+      EXPECT_EQ(canvas.BrushColor, 0x654321) << c.keys;
+      EXPECT_EQ(canvas.BrushStyle, 0) << c.keys;
+    });
+  }
+}
+
+// The texts of a chart's labels left of the plot (trimmed), with the line
+// each is centred on, found from the zero label's place on the centre line.
+// Every label here is drawn in a font of the default size.
+std::multimap<std::string, double> LabelLines(const TChartDrawing& d) {
+  std::multimap<std::string, double> labels;
+  const std::vector<gfx::Record> texts = d.Of(gfx::RecordKind::Text);
+  double zero = 0;
+  for (const gfx::Record& r : texts)
+    if (rtl::Trim(r.run.text) == "0") zero = r.run.origin.y;
+  for (const gfx::Record& r : texts)
+    if (r.run.origin.x < d.X(kPlotLeft))
+      labels.emplace(rtl::Trim(r.run.text), kCentre + (r.run.origin.y - zero) / d.PixelsPerLine);
+  return labels;
+}
+
+// Labels and lines of the limits, the largest deviation, the scale limits,
+// the average and the scale. Item 1: limits ±50, ±40, ±35; differences 10,
+// -20, 30, 0, 5 (largest 30, average 5); divisions of 10 over 1.5 lines.
+TEST_F(HorzGrp, ValueLabelsStandAtTheirLinesAndKeepClearOfEachOther) {
+  const std::map<std::string, double> scale = {{"＋10", 18.5}, {"＋20", 17},   {"＋30", 15.5}, {"＋40", 14},
+                                               {"＋50", 12.5}, {"＋60", 11},   {"－10", 21.5}, {"－20", 23},
+                                               {"－30", 24.5}, {"－40", 26},   {"－50", 27.5}, {"－60", 29}};
+  const char* noKinds = "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n";
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* kinds;
+    double step;
+    std::multimap<std::string, double> labels;  // besides the zero label
+    std::vector<double> lines;                   // across the plot, besides the zero line
+  };
+  const Case cases[] = {
+      // The scale labels at ±40 and ±50 would stand on the limit labels.
+      {"limits",
+       "Grp.SclMojiFlg=True\r\n",
+       kAllKinds,
+       kStep,
+       {{"＋50", 12.5}, {"＋40", 14}, {"＋35", 14.75}, {"－50", 27.5}, {"－40", 26}, {"－35", 25.25},
+        {"＋10", 18.5}, {"＋20", 17}, {"＋30", 15.5}, {"＋60", 11}, {"－10", 21.5}, {"－20", 23}, {"－30", 24.5},
+        {"－60", 29}},
+       {12.5, 14, 14.75, 27.5, 26, 25.25}},
+      {"maximum lines", "Grp.MaxLineFlg=7\r\n", noKinds, kStep, {{"＋30", 15.5}, {"－30", 24.5}}, {15.5, 24.5}},
+      {"maximum labels only", "Grp.MaxLineFlg=3\r\n", noKinds, kStep, {{"＋30", 15.5}, {"－30", 24.5}}, {}},
+      {"maximum and scale labels",
+       "Grp.MaxLineFlg=3\r\nGrp.SclMojiFlg=True\r\n",
+       noKinds,
+       kStep,
+       {{"＋30", 15.5}, {"－30", 24.5}, {"＋10", 18.5}, {"＋20", 17}, {"＋40", 14}, {"＋50", 12.5}, {"＋60", 11},
+        {"－10", 21.5}, {"－20", 23}, {"－40", 26}, {"－50", 27.5}, {"－60", 29}},
+       {}},
+      // Without a graph colour the scale-limit lines are drawn with their labels.
+      {"scale limits", "Grp.MaxLineFlg=2\r\n", noKinds, kStep, {{"＋60", 11}, {"－60", 29}}, {11, 29}},
+      {"scale limits off", "Grp.MaxLineFlg=2\r\nGrp.ScaleMaxVisible=False\r\n", noKinds, kStep, {}, {}},
+      // The average 5 stands 0.75 line above the centre; at the step 25, 0.3
+      // line above it, and its label 0.7 above.
+      {"average", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {{"＋5.0", 19.25}}, {19.25}},
+      {"average near the centre", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, 25, {{"＋5.0", 19.3}}, {19.7}},
+      {"average line only", "Grp.AveLineFlg=2\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {}, {19.25}},
+  };
+  for (const Case& c : cases) {
+    Load(kData, ChartSettings(c.keys, "", c.kinds));
+    Step = c.step;
+    const TChartDrawing d = DrawChart(kRect, {1}, kAllPoints, 15);
+    std::multimap<std::string, double> labels = LabelLines(d);
+    ASSERT_EQ(labels.count("0"), 1u) << c.name;
+    labels.erase("0");
+    ASSERT_EQ(labels.size(), c.labels.size()) << c.name;
+    for (const auto& [text, line] : c.labels) {
+      const auto found = labels.find(text);
+      ASSERT_NE(found, labels.end()) << c.name << " " << text;
+      EXPECT_NEAR(found->second, line, 0.05) << c.name << " " << text;
+    }
+    for (const double y : c.lines) EXPECT_GE(CountLines(d, kPlotLeft, y, kRight, y), 1) << c.name << " line " << y;
+  }
+}
+
+TEST_F(HorzGrp, FreeLinesAreLabelledLeftOfThePlotAndSilenceTheScaleOnTheirSide) {
+  const char* nini =
+      "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\n"
+      "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=80\r\nUpData0=80\r\n"
+      "DnFlg1=False\r\nUpFlg1=True\r\nUpData1=60\r\nDnFlg2=False\r\nUpFlg2=False\r\n";
+  struct Case {
+    const char* keys;
+    double end80, end60;  // where the labels of free lines 1 and 2 end
+    bool scaleBelow;
+  };
+  const Case cases[] = {
+      {"Grp.MaxMjWid=12\r\n", kPlotLeft - 0.5, kPlotLeft - 0.5, false},
+      // Staggered: free line 1 one label width (12 / 2) further left.
+      {"Grp.MaxMjWid=12\r\nGrp.OptMoveFlg=True\r\n", kPlotLeft - 6.5, kPlotLeft - 0.5, false},
+  };
+  for (const Case& c : cases) {
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + nini;
+    const TChartDrawing d = DrawItem1(std::string("Grp.SclMojiFlg=True\r\n") + c.keys,
+                                      "[Kikaku Attribute]\r\nKikaku0=True\r\nKikaku1=False\r\nKikaku2=False\r\n" +
+                                          std::string(nini));
+    // Lines at ±40 (80 % of ±50) and +30 (60 % of +50).
+    for (const double y : {ValueY(40), ValueY(-40), ValueY(30)}) EXPECT_EQ(CountLines(d, kPlotLeft, y, kRight, y), 1);
+    std::map<std::string, int> ends;
+    int scaleLabels = 0;
+    for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
+      double end = r.run.origin.x;
+      for (const double a : r.run.advances) end += a;
+      const std::string text = rtl::Trim(r.run.text);
+      if (text == "80％" || text == "60％") ends[text] = static_cast<int>(std::lround(end));
+      scaleLabels += text == "＋10" || text == "－10";
+    }
+    EXPECT_NEAR(ends["80％"], d.X(c.end80), 3) << c.keys;
+    EXPECT_NEAR(ends["60％"], d.X(c.end60), 3) << c.keys;
+    // Free lines on both sides switch the scale labels off on both.
+    EXPECT_EQ(scaleLabels, 0) << c.keys;
+  }
+}
+
+TEST_F(HorzGrp, TheManualValueLineStandsOnlyInsideTheScale) {
+  struct Case {
+    double value;
+    bool drawn;
+  };
+  for (const Case& c : {Case{20, true}, Case{-60, true}, Case{60.5, false}, Case{-70, false}}) {
+    const TChartDrawing d = DrawItem1("Grp.InputValueFlg=True\r\nGrp.MaxMjWid=12\r\nGrp.InputValueText=$手入力\r\n"
+                                      "Grp.InputValue=" + std::to_string(c.value) + "\r\n");
+    EXPECT_EQ(CountLines(d, kPlotLeft, ValueY(c.value), kRight, ValueY(c.value)), c.drawn ? 1 : 0) << c.value;
+    const std::vector<std::string> texts = d.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "手入力"), c.drawn ? 1 : 0) << c.value;
+  }
+}
+
+// Item 1 with tolerances ±50, ±40, ±35 up to the design value 5 and ±20,
+// ±16, ±14 from it; the design value reaches 5 at point 6.
+const std::string kChangingData = Utf8(u8R"({
+  "workType": "道路土工", "category": "盛土工",
+  "items": [
+    {"id": "a", "name": "基準高", "symbol": "▽", "unit": "m", "differenceUnit": "mm", "valueFormat": "%.3f",
+     "differenceFormat": "%.0f", "differenceFactor": 1000,
+     "conditions": [{"to": 5.0, "tolerances": [[-50, 50], [-40, 40], [-35, 35]]},
+                    {"from": 5.0, "tolerances": [[-20, 20], [-16, 16], [-14, 14]]}]}
+  ],
+  "points": [
+    {"name": "No.1", "values": {"a": {"design": 3.0, "measured": [3.010]}}},
+    {"name": "No.2", "values": {"a": {"design": 3.0, "measured": [2.980]}}},
+    {"name": "No.3", "values": {"a": {"design": 3.0, "measured": [3.030]}}},
+    {"name": "No.4", "values": {"a": {"design": 3.0, "measured": [3.000]}}},
+    {"name": "No.5", "values": {"a": {"design": 3.0, "measured": [3.005]}}},
+    {"name": "No.6", "values": {"a": {"design": 6.0, "measured": [6.005]}}}
+  ]
+})");
+
+TEST_F(HorzGrp, PerPointLimitsAreLabelledWhereTheyChangeAndStayInsideTheChart) {
+  Load(kChangingData, ChartSettings("Grp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\n"));
   Step = kStep;
-  SetList(Items, {1});
-  SetList(Points, kAllPoints);
-  Draw([&](TFrmOrigin& page) {
-    TExtCanvas& canvas = *page.Plugin->DrawCanvas;
-    canvas.SetPen(0x123456, 3, kDashDot, 6);
-    canvas.SetBrush(0x654321, 0);
-    canvas.SetFontSize(17);
-    EXPECT_THROW(
-        {
-          Chart.Init(page, Graph(), kRect, Items, Points, 15);
-          Chart.Execute();
-        },
-        rtl::ESettingsError);
-    EXPECT_EQ(canvas.PenColor, 0x123456);
-    EXPECT_EQ(canvas.PenWidth, 3);
-    EXPECT_EQ(canvas.DashMask, kDashDot);
-    EXPECT_EQ(canvas.PenMode, 6);
-    EXPECT_EQ(canvas.BrushColor, 0x654321);
-    EXPECT_EQ(canvas.BrushStyle, 0);
-  });
+  // Six columns of 5 from column 10 to the right edge 40.
+  const TChartDrawing d = DrawChart({0, 10, 40, 20}, {1}, kAllPoints, 6);
+  // Short limit lines in every column, at each side of each kind.
+  for (int32_t point : kAllPoints) {
+    const double x = kPlotLeft + (point - 1) * 5;
+    const double limit = point < 6 ? 50 : 20;
+    EXPECT_EQ(CountLines(d, x, ValueY(limit), x + 5, ValueY(limit)), 1) << point;
+    EXPECT_EQ(CountLines(d, x, ValueY(-limit), x + 5, ValueY(-limit)), 1) << point;
+  }
+  std::map<std::string, std::vector<int>> starts;  // label texts in the plot by the column of their start
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
+    if (r.run.origin.x < d.X(kPlotLeft)) continue;
+    double end = r.run.origin.x;
+    for (const double a : r.run.advances) end += a;
+    EXPECT_LE(end, d.X(40) + 1) << r.run.text;
+    starts[rtl::Trim(r.run.text)].push_back(static_cast<int>((r.run.origin.x - d.X(kPlotLeft)) / (d.X(5) - d.X(0))));
+  }
+  // The first column labels all six limits side by side; the sixth only
+  // the in-house ones, which come first: the others would pass the edge.
+  const std::map<std::string, std::vector<int>> want = {
+      {"＋35", {0}}, {"－35", {0}}, {"＋40", {0}}, {"－40", {0}}, {"＋50", {1}}, {"－50", {1}},
+      {"＋14", {5}}, {"－14", {5}}};
+  EXPECT_EQ(starts, want);
+}
+
+// How the host's answers are bent while a chart is drawn.
+enum class TAnswers { Host, Empty, Zero, Negative, Huge };
+
+void Bend(TYekDll& r, TAnswers answers) {
+  auto numeric = [](const char* text) {
+    return text[0] != 0 && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+');
+  };
+  auto put = [](char* text, const char* value) { std::snprintf(text, kYekTextSize, "%s", value); };
+  switch (answers) {
+    case TAnswers::Host: return;
+    case TAnswers::Empty:
+      r.Text0[0] = r.Text1[0] = 0;
+      r.ResultInt = 0;
+      r.ResultValue = r.ResultValue2 = 0;
+      return;
+    case TAnswers::Zero:
+    case TAnswers::Negative:
+    case TAnswers::Huge: {
+      const char* text = answers == TAnswers::Zero ? "0" : answers == TAnswers::Negative ? "-12345.6" : "1e308";
+      const double value = answers == TAnswers::Zero ? 0 : answers == TAnswers::Negative ? -12345.6 : 1e308;
+      if (numeric(r.Text0)) put(r.Text0, text);
+      if (numeric(r.Text1)) put(r.Text1, text);
+      r.ResultValue = value;
+      r.ResultValue2 = answers == TAnswers::Huge ? -value : value;
+      return;
+    }
+  }
+}
+
+TEST_F(HorzGrp, ARandomRunOfSettingsAndHostAnswersEndsWithFiniteCoordinates) {
+  std::mt19937 random(20261214);
+  auto pick = [&random](const auto& values) {
+    return values[std::uniform_int_distribution<size_t>(0, std::size(values) - 1)(random)];
+  };
+  auto flag = [&random] { return std::bernoulli_distribution(0.5)(random) ? "True" : "False"; };
+  const char* modes[] = {"kvNormal", "kvMost", "kvMaxMin"};
+  const int divisions[] = {-3, 0, 1, 6, 50};
+  const double widths[] = {-5, 0, 8, 12};
+  const char* inputs[] = {"-1e9", "-30", "0", "45", "1e300"};
+  const std::vector<int32_t> itemLists[] = {{1}, {1, 2}, {3}, {4}, {}, {1, 2, 3, 4}, {1, 9}};
+  const std::optional<double> steps[] = {std::nullopt, 0.0, -5.0, 1e300, 1e-300, kStep};
+  const TAnswers answers[] = {TAnswers::Host, TAnswers::Empty, TAnswers::Zero, TAnswers::Negative, TAnswers::Huge};
+  const char* nini[] = {"", "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=True\r\nDnFlg0=True\r\nUpFlg0=True\r\n"
+                            "DnData0=80\r\nUpData0=-300\r\nUpFlg2=True\r\nUpData2=100000\r\n"};
+  TAnswers bent = TAnswers::Host;
+  Responder() = [&bent](TYekDll& r) {
+    const int32_t result = host::HostData(&r);
+    Bend(r, bent);
+    return result;
+  };
+  for (int run = 0; run < 60; ++run) {
+    std::string keys;
+    for (const char* key : {"MaxLineFlg", "AveLineFlg", "MeshFlg", "MonoFlg", "UniFlg"})
+      keys += std::string("Grp.") + key + "=" + std::to_string(std::uniform_int_distribution<int>(0, 15)(random)) +
+              "\r\n";
+    for (const char* key : {"SclMojiFlg", "KKJChange", "AllKKJFlg", "OptMoveFlg", "OptKKJFlg", "OptMojiFlg",
+                            "GrpLine", "InputValueFlg", "LineOnSkt", "ScaleMaxVisible"})
+      keys += std::string("Grp.") + key + "=" + flag() + "\r\n";
+    keys += "Grp.MemCnt=" + std::to_string(pick(divisions)) + "\r\nGrp.MaxMjWid=" + std::to_string(pick(widths)) +
+            "\r\nGrp.InputValue=" + pick(inputs) + "\r\n";
+    const std::string kinds = std::string("Kikaku0=") + flag() + "\r\nKikaku1=" + flag() + "\r\nKikaku2=" + flag() +
+                              "\r\nKikakuValue=" + pick(modes) + "\r\n";
+    const std::string niniLines = pick(nini);
+    PluginSettings = "[Common Setting]\r\nKF=1\r\n" + niniLines;
+    bent = TAnswers::Host;
+    Load(kData, ChartSettings(keys, niniLines, kinds));
+    const std::vector<int32_t> items = pick(itemLists);
+    Step = pick(steps);
+    bent = pick(answers);
+    const std::string name = keys + kinds + " run " + std::to_string(run);
+    try {
+      const TChartDrawing d = DrawChart(kRect, items, kAllPoints, 15);
+      for (const gfx::Record& r : d.Records) {
+        // A coordinate that is not a number reaches the device at an end of its range.
+        for (const gfx::Point& p : r.points)
+          for (const int v : {p.x, p.y}) ASSERT_TRUE(v != INT32_MIN && v != INT32_MAX) << name;
+        ASSERT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << name;
+      }
+    } catch (const rtl::ESettingsError& e) {
+      EXPECT_EQ(e.Message, "許容範囲を測点毎に描画する場合は、目盛りを出力する") << name;
+    }
+  }
 }
 
 }  // namespace

@@ -33,6 +33,24 @@ TEST_F(KikakuType, PointRangesByMode) {
   EXPECT_EQ(PointRange(*data_, KikakuRangeMode::WidestPoint, 3), (TRange{1, 1, 3, 3}));
 }
 
+TEST_F(KikakuType, SideStartsOfTheWidestAndTheMostFrequentTolerance) {
+  struct Case {
+    bool frequent;
+    int32_t lower, upper;
+  };
+  // 法長 as above: the widest lower tolerance from point 1, the widest upper
+  // one and the most frequent condition from point 3.
+  for (const Case& c : {Case{false, 1, 3}, Case{true, 3, 3}}) {
+    int32_t lower = 0, upper = 0;
+    if (c.frequent)
+      MostFrequentConditionPoint(*data_, 3, lower, upper);
+    else
+      KikakuSideRange(*data_, 3, 1, lower, upper);
+    EXPECT_EQ(lower, c.lower) << c.frequent;
+    EXPECT_EQ(upper, c.upper) << c.frequent;
+  }
+}
+
 TEST_F(KikakuType, UnknownModesAreRefused) {
   try {
     PointRange(*data_, 3, 1);

@@ -61,11 +61,12 @@ protected:
     return rows;
   }
   // The items of each chart: those whose tolerances were read before each
-  // chart scale request.
+  // chart scale request, after the values of the chart before.
   static std::vector<std::set<int32_t>> ChartItems(const TSheetDrawing& sheet) {
     std::vector<std::set<int32_t>> charts;
     std::set<int32_t> items;
     for (const TYekDll& r : sheet.Requests) {
+      if (r.Code == YekCode::Value) items.clear();
       if (r.Code == YekCode::Kikaku) items.insert(r.Item);
       if (r.Code != YekCode::ChartScale) continue;
       charts.push_back(items);
@@ -98,11 +99,14 @@ TEST_F(DrawHorizonGraph, TheFrameSplitsIntoValueRowsChartsAndNotesStrip) {
     LoadPage(GraphPage(std::string("Visible=True\r\n") + c.frame, std::string("Grp.Visible=True\r\n") + c.chart),
              kDataSet);
     const TSheetDrawing sheet = DrawSheet(0);
-    // Each chart draws its top edge, its zero line and its bottom edge.
+    // Each chart draws its top edge, its zero line and its bottom edge,
+    // besides its limit lines.
     std::multiset<int> want;
     for (const auto& [top, height] : c.charts)
       for (double y : {top, top + height / 2, top + height}) want.insert(Row(y));
-    EXPECT_EQ(PlotRows(sheet), want) << c.frame << c.chart;
+    const std::multiset<int> rows = PlotRows(sheet);
+    EXPECT_TRUE(std::includes(rows.begin(), rows.end(), want.begin(), want.end())) << c.frame << c.chart;
+    EXPECT_EQ(rows.empty(), want.empty()) << c.frame << c.chart;
     EXPECT_EQ(ChartItems(sheet), c.items) << c.frame << c.chart;
   }
 }
