@@ -24,10 +24,6 @@ int32_t SideZeroSign(const TJknBuildOptions& options, int side) {
   return side == 0 ? options.LowerZeroSign : options.UpperZeroSign;
 }
 
-bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition) {
-  return (data.Items(item).Condition(condition).GetFlags() & 1) != 0;
-}
-
 // The text without its first character.
 std::string WithoutFirstChar(const std::string& text) {
   return text.empty() ? text : text.substr(rtl::CharLenAt(text, 0));
