@@ -8,9 +8,20 @@
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/Tools_YekWin/DataList.h"
 
+namespace {
+
+// A drawer for the announced block; the block announced again on a later
+// load keeps its drawer, which stays subscribed to the block's columns.
+template <class TDrawer, class TBlock>
+void TakeBlock(std::unique_ptr<TDrawer>& drawer, TBlock& block) {
+  if (!drawer || &drawer->Block() != &block) drawer = std::make_unique<TDrawer>(block);
+}
+
+}  // namespace
+
 TDrawDataFrame::TDrawDataFrame(TDataGridFrameAttribute& frame) : frame_(frame) {
-  frame_.AddOnCreateSktLeft([this](TSktLeftAttribute& block) { left_ = std::make_unique<TDrawSkt>(block); });
-  frame_.AddOnCreateSKmk([this](TSKmkAttribute& block) { item_ = std::make_unique<TDrawSKmk>(block); });
+  frame_.AddOnCreateSktLeft([this](TSktLeftAttribute& block) { TakeBlock(left_, block); });
+  frame_.AddOnCreateSKmk([this](TSKmkAttribute& block) { TakeBlock(item_, block); });
   frame_.AddOnCreateSktRight([this](TSktRightAttribute& block) { rights_.push_back(std::make_unique<TDrawSkt>(block)); });
   frame_.AddOnClearSktRight([this] { rights_.clear(); });
 }

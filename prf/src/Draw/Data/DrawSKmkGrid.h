@@ -37,6 +37,7 @@ public:
   // KikDirection 1 reverses it; other values keep 0, 1, 2.
   void KikakuOrder();
 
+  const TSKmkGridAttribute& Block() const { return block_; }
   const std::array<int32_t, 3>& Order() const { return order_; }
   int32_t KikakuRows() const { return kikakuRows_; }  // K
   int32_t Rows() const { return rows_; }              // N

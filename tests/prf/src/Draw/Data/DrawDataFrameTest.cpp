@@ -134,7 +134,9 @@ TEST_F(DrawDataFrameTest, TheSecondDifferenceTakesPriority) {
   EXPECT_TRUE(HasText(sheet, "－32"));
   EXPECT_FALSE(HasText(sheet, "＋4"));
   for (const gfx::Record& r : sheet.Of(gfx::RecordKind::Text))
-    if (r.run.text == "－32") EXPECT_NE(r.run.color, gfx::kBlack);
+    if (r.run.text == "－32") {
+      EXPECT_NE(r.run.color, gfx::kBlack);
+    }
 }
 
 TEST_F(DrawDataFrameTest, AJoinedSlashCellHasADiagonalAndTheNameBesideIt) {
@@ -145,7 +147,50 @@ TEST_F(DrawDataFrameTest, AJoinedSlashCellHasADiagonalAndTheNameBesideIt) {
     diagonal |= r.points.size() == 2 && r.points[0].x != r.points[1].x && r.points[0].y != r.points[1].y;
   EXPECT_TRUE(diagonal);
   for (const DrawnText& t : TextsWithPlaces(sheet))
-    if (t.text == "測点") EXPECT_LT(t.x, 10 + 0.7 * 10);
+    if (t.text == "測点") {
+      EXPECT_LT(t.x, 10 + 0.7 * 10);
+    }
+}
+
+TEST_F(DrawDataFrameTest, ASecondLoadKeepsTheBlocksDrawing) {
+  LoadPage(TablePage(), kDataSet);
+  Plugin().LoadSettings();
+  const TSheetDrawing sheet = DrawSheet(0);
+  for (const char* text : {"P1", "12.504", "R1"}) EXPECT_TRUE(HasText(sheet, text)) << text;
+}
+
+// A summary frame of six statistics of the differences, two to a grid row
+// under IsHalfDraw.
+std::string SummaryPage(bool half) {
+  std::vector<std::string> toukei{"Visible=True", "TitleColumn=$測点名", std::string("IsHalfDraw=") + (half ? "True" : "False")};
+  for (const char* name : {"合計", "平均値", "最大値", "最小値", "最多値", "データ数"}) {
+    toukei.push_back(std::string(name) + "=1");
+    toukei.push_back(std::string(name) + "・タイトル=$" + name);
+    toukei.push_back(std::string(name) + "・Data=$差");
+  }
+  return "[Page Attribute 0]\r\nSKmk.Count=2\r\nSkt.Count=3\r\n" +
+         Section("SoukatsuDataFrame Attribute 0 0", {"Visible=True", "Left=10", "Top=10", "Width=90", "Height=20"}) +
+         Section("Soukatsu Attribute", toukei) + Grid({"IsDrawKikaku=False"}) +
+         Section("SktLeft Attribute", {"Visible=True", "RWidth=1", "Name=$測点"}) + ColumnSection("SktLeft", 0, "測点名") +
+         Section("SKmk Attribute", {"Visible=True", "RWidth=2"}) + ColumnSection("SKmk", 0, "差") + "[Font Attribute]\r\n" +
+         kBlockFonts;
+}
+
+TEST_F(DrawDataFrameTest, HalfDrawPutsTwoStatisticsInAGridRow) {
+  const auto linesOfLeftBlock = [&](bool half) {
+    LoadPage(SummaryPage(half), kDataSet);
+    const TSheetDrawing sheet = DrawSheet(0);
+    std::vector<std::string> titles;
+    for (const std::string& t : sheet.Texts())
+      if (t == "合計" || t == "データ数" || t == "最多値") titles.push_back(t);
+    EXPECT_EQ(titles.size(), 3u) << half;
+    int lines = 0;
+    for (const gfx::Record& r : sheet.Of(gfx::RecordKind::Polyline))
+      lines += r.points.size() == 2 && r.points[0].y == r.points[1].y && FormX(r.points[1].x) <= 28.01;
+    return lines;
+  };
+  // Six grid rows have five lines between them, three have two.
+  EXPECT_EQ(linesOfLeftBlock(false) - linesOfLeftBlock(true), 3);
 }
 
 }  // namespace
