@@ -51,10 +51,6 @@ std::string WithoutFirstChar(const std::string& text) {
   return text.empty() ? text : text.substr(rtl::CharLenAt(text, 0));
 }
 
-bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition) {
-  return (data.Items(item).Condition(condition).GetFlags() & 1) != 0;
-}
-
 void FillConditionBounds(TYekData& data, int32_t item, int32_t condition, const std::string& unit,
                          std::array<std::string, 2>& bounds, std::array<std::string, 2>& conditionTexts) {
   for (int j = 0; j < 2; ++j) {

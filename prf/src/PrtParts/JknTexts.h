@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "prf/src/PrtParts/PrfValueSource.h"
+#include "prf/src/PrtParts/UnGetKikakuValueType.h"
 
 // One tolerance kind of one condition.
 struct TMaxMin {
@@ -55,8 +56,6 @@ std::string SignedSide(const std::string& text, const std::string& raw, const ch
 bool IsExactlySymmetric(const std::string& lowerRaw, const std::string& upperRaw);
 // The text without its first character, a double-byte one whole.
 std::string WithoutFirstChar(const std::string& text);
-// Condition c of the item is a percentage condition (flag bit 0).
-bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition);
 
 // The bounds of the design values condition c applies to (lower, upper),
 // with the unit when not empty, and the condition's own texts of its sides,

@@ -222,9 +222,9 @@ std::string GetItemPointValue(TPrfValueSource& source, std::string_view name, in
   if (name == "元号") return data.DateStyle() != 0 ? std::string() : KojData2().EraNames[0];
   if (name == "連番") return rtl::IntToStr(point);
   if (name == "(" || name == ")") return std::string(name);
-  if (const int32_t kind = KindOf(name, {{"設計値", 1}, {"実測値", 2}, {"実測値２", 4}}))
+  if (const int32_t kind = KindOf(name, {{"設計値", 1}, {"実測値", 2}, {"実測値２", 4}, {"実測値３", 6}}))
     return rtl::Trim(FormatValueText(data.GetValueText(item, point, kind)));
-  if (const int32_t kind = KindOf(name, {{"差", 3}, {"差２", 5}}))
+  if (const int32_t kind = KindOf(name, {{"差", 3}, {"差２", 5}, {"差３", 7}}))
     return rtl::Trim(FormatSignedDifference(data.GetValueText(item, point, kind),
                                             data.GetValueRaw(item, point, kind), ZeroSign(signMode)));
   if (const int32_t kind = KindOf(name, {{"規格値", 1}, {"管理基準値", 2}, {"社内規格値", 3}}))

@@ -24,10 +24,6 @@ TKikakuTexts ReadModeSides(TYekData& data, int32_t item, int32_t kind, int32_t m
   return ReadSides(data, item, kind, firstLower, lastLower, firstUpper, lastUpper);
 }
 
-bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition) {
-  return (data.Items(item).Condition(condition).GetFlags() & 1) != 0;
-}
-
 // A lower tolerance of 0 without an upper one, for an item marked for the design-over word.
 bool ShowsSekOvr(TPrfValueSource& source, const TKikakuTexts& texts) {
   return !rtl::Trim(texts.LowerText).empty() && rtl::Trim(texts.UpperText).empty() &&
@@ -39,6 +35,10 @@ bool ShowsMoji(TPrfValueSource& source, int32_t item, int32_t kind) {
 }
 
 }  // namespace
+
+bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition) {
+  return (data.Items(item).Condition(condition).GetFlags() & 1) != 0;
+}
 
 int32_t GetKikakuValueType(TPrfValueSource& source, int32_t item, int32_t kind, int32_t mode) {
   TYekData& data = source.Data();

@@ -25,6 +25,9 @@ constexpr int32_t WidestPoint = 2;    // per side, the first point of the widest
 // The message of an unknown column type or point-range mode.
 extern const char* const kUnknownKikakuTypeMessage;
 
+// The item's condition sets its tolerances in percent of the design value.
+bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition);
+
 int32_t GetKikakuValueType(TPrfValueSource& source, int32_t item, int32_t kind, int32_t mode);
 int32_t GetPointKikakuValueType(TPrfValueSource& source, int32_t item, int32_t kind, int32_t point);
 // The column type and its texts; the raw texts stay as they were for types 0 and 1.
