@@ -29,8 +29,10 @@ TDrawPage::TDrawPage(TPageAttribute& layout) {
   layout.AddOnCreateRyakuzuFrame([this](auto& f) { AddFrame<TDrawRyakuzuFrame>(K::Ryakuzu, f); });
   layout.AddOnCreateKshTableFrame([this](auto& f) { AddFrame<TDrawKshTableFrame>(K::KshTable, f); });
   layout.AddOnCreateSKmkTableFrame([this](auto& f) { AddFrame<TDrawSKmkTableFrame>(K::SKmkTable, f); });
-  layout.AddOnCreateDataHanreiFrame([this](auto& f) { AddFrame<TDrawDataHanreiFrame>(K::DataHanrei, f); });
-  layout.AddOnCreateGraphHanreiFrame([this](auto& f) { AddFrame<TDrawGraphHanreiFrame>(K::GraphHanrei, f); });
+  layout.AddOnCreateDataHanreiFrame(
+      [this](auto& f) { AddFrame(K::DataHanrei, std::make_unique<TDrawDataHanreiFrame>(&f)); });
+  layout.AddOnCreateGraphHanreiFrame(
+      [this](auto& f) { AddFrame(K::GraphHanrei, std::make_unique<TDrawGraphHanreiFrame>(&f)); });
   layout.AddOnCreateInkanFrame([this](auto& f) { AddFrame(K::Inkan, std::make_unique<TDrawInkanFrame>(&f)); });
   layout.AddOnCreateEInkanFrame([this](auto& f) { AddFrame(K::EInkan, std::make_unique<TDrawEInkanFrame>(&f)); });
   layout.AddOnCreateUnitFrame([this](auto& f) { AddFrame(K::Unit, std::make_unique<TDrawUnitFrame>(&f)); });
