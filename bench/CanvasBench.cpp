@@ -1,13 +1,17 @@
 // Time per primitive of the drawing surface: dashed lines and texts drawn
-// onto a recording device and into a PDF file.
+// onto a recording device and into a PDF file; as the baseline, the same
+// dashed lines stroked straight through cairo's own dashing.
 #include <benchmark/benchmark.h>
 
+#include <cairo-pdf.h>
+#include <cairo.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "platform/gfx/CairoDevice.h"
@@ -36,10 +40,17 @@ private:
   std::filesystem::path path_;
 };
 
+gfx::DeviceCaps Paper() { return gfx::PrinterCaps(gfx::Paper::A4, false, 600); }
+
 std::unique_ptr<gfx::TDevice> MakeDevice(bool pdf, const ScratchFolder& folder) {
-  gfx::DeviceCaps caps = gfx::PrinterCaps(gfx::Paper::A4, false, 600);
-  if (pdf) return gfx::TCairoDevice::Pdf(folder.File("bench.pdf"), caps);
-  return std::make_unique<gfx::TRecordingDevice>(caps);
+  if (pdf) return gfx::TCairoDevice::Pdf(folder.File("bench.pdf"), Paper());
+  return std::make_unique<gfx::TRecordingDevice>(Paper());
+}
+
+// Bytes of the PDF file per page drawn.
+void CountPdfBytes(benchmark::State& state, const ScratchFolder& folder) {
+  state.counters["pdf_bytes_per_page"] =
+      static_cast<double>(std::filesystem::file_size(folder.File("bench.pdf"))) / state.iterations();
 }
 
 // Draws one page per iteration; items are the primitives drawn.
@@ -66,17 +77,68 @@ void RunPages(benchmark::State& state, int perPage, Draw draw) {
   state.counters["per_primitive"] = benchmark::Counter(static_cast<double>(state.iterations()) * perPage,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   if (deviceCalls) state.counters["device_calls_per_primitive"] = static_cast<double>(deviceCalls) / perPage;
+  if (auto* pdf = dynamic_cast<gfx::TCairoDevice*>(device.get())) {
+    pdf->Finish();
+    CountPdfBytes(state, folder);
+  }
   state.SetLabel(state.range(0) ? "pdf" : "recording");
+}
+
+// Line i of a page of dashed lines: its pen and its ends in millimetres.
+struct DashedLine {
+  int width, pattern;  // reference pixels; standard dash mask 1 to 4
+  double x1, y1, x2, y2;
+};
+
+DashedLine LineOfPage(int i) {
+  double a = i * 0.017, x = 20 + (i % 100) * 1.7, y = 20 + (i / 100) * 2.5;
+  return {1 + i % 3, 1 + i % 4, x, y, x + 30 * std::cos(a), y + 30 * std::sin(a)};
 }
 
 void DashedLines(benchmark::State& state) {
   RunPages(state, kLines, [](TExtCanvas& c) {
     for (int i = 0; i < kLines; ++i) {
-      c.SetPen(0, 1 + i % 3, kStandardDashMasks[1 + i % 4], 4);
-      double a = i * 0.017, x = 20 + (i % 100) * 1.7, y = 20 + (i / 100) * 2.5;
-      c.Line(x, y, x + 30 * std::cos(a), y + 30 * std::sin(a));
+      const DashedLine l = LineOfPage(i);
+      c.SetPen(0, l.width, kStandardDashMasks[l.pattern], 4);
+      c.Line(l.x1, l.y1, l.x2, l.y2);
     }
   });
+}
+
+// The same page stroked by cairo into a PDF file: at 600 dpi a mask bit and
+// a reference pixel of pen width are two device pixels.
+void DashedLinesCairoNative(benchmark::State& state) {
+  const std::vector<double> dashes[5] = {{}, {16, 16}, {8, 8}, {14, 6, 6, 6}, {10, 6, 2, 6, 2, 6}};
+  const gfx::DeviceCaps caps = Paper();
+  const double perMm = caps.logPixelsX / 25.4;
+  ScratchFolder folder;
+  cairo_surface_t* surface = cairo_pdf_surface_create(folder.File("bench.pdf").c_str(),
+                                                      caps.physicalWidth * 72.0 / caps.logPixelsX,
+                                                      caps.physicalHeight * 72.0 / caps.logPixelsY);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, 72.0 / caps.logPixelsX, 72.0 / caps.logPixelsY);
+  cairo_translate(cr, caps.physicalOffsetX, caps.physicalOffsetY);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (auto _ : state) {
+    for (int i = 0; i < kLines; ++i) {
+      const DashedLine l = LineOfPage(i);
+      const std::vector<double>& d = dashes[l.pattern];
+      cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
+      cairo_set_line_width(cr, 2 * l.width);
+      cairo_move_to(cr, l.x1 * perMm, l.y1 * perMm);
+      cairo_line_to(cr, l.x2 * perMm, l.y2 * perMm);
+      cairo_stroke(cr);
+    }
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  state.SetItemsProcessed(state.iterations() * kLines);
+  state.counters["per_primitive"] = benchmark::Counter(static_cast<double>(state.iterations()) * kLines,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountPdfBytes(state, folder);
+  state.SetLabel("pdf");
 }
 
 void Texts(benchmark::State& state) {
@@ -93,4 +155,5 @@ void Texts(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(DashedLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DashedLinesCairoNative)->Unit(benchmark::kMillisecond);
 BENCHMARK(Texts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Builds a fuzz target with clang and runs it for a bounded time over a seed
 # corpus of valid input.
-#   scripts/fuzz-records.sh [seconds] [records|sketches|uninstall]   (default 60 records)
+#   scripts/fuzz-records.sh [seconds] [records|sketches|seals|uninstall]   (default 60 records)
 # records: drawing records, seeds made by record_seeds; sketches: drawing
 # lines of sketches and structure drawings, seeds the sample project's files;
-# uninstall: install locations through the path routines of UninstAdjust,
-# seeds a few CP932 paths.
+# seals: seal picture files loaded and drawn through the picture format
+# "inb" and read by the seal file reader, and seal registers, seeds the
+# sample project's seals; uninstall: install locations through the path
+# routines of UninstAdjust, seeds a few CP932 paths.
 # Build in build-fuzz/, corpus in build-fuzz/corpus-<target>/; a crash
 # leaves its input in build-fuzz/ and makes the script fail.
 set -eu
@@ -15,7 +17,7 @@ target=${2:-records}
 out=$root/build-fuzz
 
 case $target in
-  records|sketches|uninstall) ;;
+  records|sketches|seals|uninstall) ;;
   *) echo "unknown target: $target" >&2; exit 2 ;;
 esac
 
@@ -25,6 +27,7 @@ cmake --build "$out" --target "fuzz_$target" record_seeds
 seeds=$out/seeds-$target
 rm -rf "$seeds"
 mkdir -p "$seeds" "$out/corpus-$target"
+max_len=4096
 case $target in
   records) "$out/record_seeds" "$seeds" ;;
   sketches) cp "$root"/samples/Data/*/*.Rk1 "$root"/samples/Data/*/*.Kz1 "$seeds"/ ;;
@@ -33,10 +36,13 @@ case $target in
     printf 'C:\\Prog\\\\X' >"$seeds/drive"
     printf 'C:\\\225\\\\\\\203\\\\..\\..\\x' >"$seeds/double-byte"
     printf '\\\\srv\\share\\X' >"$seeds/network" ;;
+  seals)
+    cp "$root"/samples/EInkan/* "$seeds"/
+    max_len=20000 ;;
 esac
 
 # fontconfig keeps its allocations for the life of the process.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$out"
-"./fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+"./fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
   -print_final_stats=1 "corpus-$target" "$seeds"

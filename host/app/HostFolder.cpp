@@ -74,6 +74,8 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
     fs::path koj = rtl::ToLinuxPath(rtl::FromLinuxPath(root.string()) + "\\KOJ");
     CopyFolder(koj, host / koj.filename());
+    fs::path seals = rtl::ToLinuxPath(rtl::FromLinuxPath(root.string()) + "\\EInkan");
+    if (fs::is_directory(seals)) CopyFolder(seals, rtl::ToLinuxPath(rtl::FromLinuxPath(host.string()) + "\\EInkan"));
   }
   for (const std::string& library : libraries) CopyFileInto(library, host / "Common Files" / "Bin");
 

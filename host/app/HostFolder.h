@@ -35,8 +35,9 @@ struct PreparedData {
 // - the plug-in's shipped settings, a folder laid out like the host folder
 //   (settings templates in "Yek/Prf3/Sys", overlays, marker file);
 // - the project of the data set: the data set's folder (the project's data
-//   sub-folder) with the project data file beside it, below "Data", and the
-//   project's "KOJ" folder, the nearest found above the data set;
+//   sub-folder) with the project data file beside it, below "Data", the
+//   project's "KOJ" folder, the nearest found above the data set, and the
+//   electronic seals of the folder "EInkan" beside it, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
 // A file already in the host folder is replaced only by a newer one, so the
 // settings made in a kept host folder stay. Throws on a failed copy.

@@ -40,8 +40,9 @@ void CheckInputs(const HostOptions& o, const std::string& settings) {
                      " is not a folder"};
 }
 
+// A PDF file is titled with the plug-in's code and the data set's name.
 std::unique_ptr<SheetOutput> OpenOutput(const HostOptions& o, const std::string& code, PendingFiles& files) {
-  if (!o.pdfFile.empty()) return PdfOutput(o.pdfFile, files);
+  if (!o.pdfFile.empty()) return PdfOutput(o.pdfFile, code + " " + fs::path(o.dataSet).filename().string(), files);
   std::error_code ec;
   fs::create_directories(o.pngFolder, ec);
   if (ec || ::access(o.pngFolder.c_str(), W_OK) != 0)

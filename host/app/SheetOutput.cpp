@@ -11,12 +11,17 @@ constexpr int kPdfDpi = 600;
 
 class PdfSheets : public SheetOutput {
 public:
-  PdfSheets(const std::string& target, PendingFiles& files) : file_(files.Add(target)) {}
+  PdfSheets(const std::string& target, const std::string& title, PendingFiles& files)
+      : file_(files.Add(target)), title_(title) {}
 
   rtl::gfx::TDevice& StartSheet(const SheetToPrint& sheet) override {
     rtl::gfx::DeviceCaps caps = PaperCaps(sheet.paper, kPdfDpi);
-    if (!device_) device_ = rtl::gfx::TCairoDevice::Pdf(file_, caps);
-    else device_->SetCaps(caps);
+    if (!device_) {
+      device_ = rtl::gfx::TCairoDevice::Pdf(file_, caps);
+      device_->SetTitle(title_);
+    } else {
+      device_->SetCaps(caps);
+    }
     device_->StartPage();
     return *device_;
   }
@@ -26,7 +31,7 @@ public:
   }
 
 private:
-  std::string file_;
+  std::string file_, title_;
   std::unique_ptr<rtl::gfx::TCairoDevice> device_;
 };
 
@@ -56,8 +61,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, PendingFiles& files) {
-  return std::make_unique<PdfSheets>(target, files);
+std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, const std::string& title, PendingFiles& files) {
+  return std::make_unique<PdfSheets>(target, title, files);
 }
 
 std::unique_ptr<SheetOutput> PngOutput(const std::string& folder, const std::string& code, int dpi,

@@ -22,8 +22,8 @@ public:
 };
 
 // One PDF page per sheet, each the size of its sheet's paper, written to
-// the pending file for target.
-std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, PendingFiles& files);
+// the pending file for target; the document's title is title (UTF-8).
+std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, const std::string& title, PendingFiles& files);
 // One picture "<code>-p<page>-s<sheet>.png" per sheet at dpi in folder,
 // each written to a pending file.
 std::unique_ptr<SheetOutput> PngOutput(const std::string& folder, const std::string& code, int dpi,

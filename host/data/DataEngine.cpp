@@ -38,6 +38,11 @@ std::string_view TextOf(const char (&field)[kYekTextSize]) {
   return std::string_view(field, strnlen(field, kYekTextSize));
 }
 
+// The path of a folder or open request: whole when InputText carries it.
+std::string_view InputPathOf(const TYekDll& r) {
+  return r.InputText ? std::string_view(r.InputText) : TextOf(r.Text0);
+}
+
 bool Display(const TYekDll& r) { return r.DisplayFlag == 1; }
 
 // Decimals a request asks for, kept to what a double holds.
@@ -129,7 +134,7 @@ int DataEngine::Answer(TYekDll& r) {
 }
 
 int DataEngine::AnswerFolder(TYekDll& r) {
-  std::string folder = rtl::ToLinuxPath(TextOf(r.Text0));
+  std::string folder = rtl::ToLinuxPath(InputPathOf(r));
   std::error_code ec;
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return kNotAnswered;
   folderSets_ = LoadFolderSets(folder);
@@ -138,7 +143,7 @@ int DataEngine::AnswerFolder(TYekDll& r) {
 }
 
 int DataEngine::AnswerOpen(TYekDll& r) {
-  std::filesystem::path path(rtl::ToLinuxPath(TextOf(r.Text0)));
+  std::filesystem::path path(rtl::ToLinuxPath(InputPathOf(r)));
   if (path.empty()) return kNotAnswered;
   if (path.is_relative() && !folder_.empty()) path = std::filesystem::path(folder_) / path;
   Open(path.string());

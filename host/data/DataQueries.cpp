@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/data/Difference.h"
 #include "host/data/ValueText.h"
 
 namespace host {
@@ -25,8 +26,9 @@ std::optional<double> ValueAt(const Item& item, size_t point, int kind) {
   const std::optional<double>& measured = cell.Measured[static_cast<size_t>(kind / 2 - 1)];
   if (!IsDifferenceKind(kind)) return measured;
   if (!measured || !cell.Design) return std::nullopt;
-  double d = item.DesignMinusMeasured ? *cell.Design - *measured : *measured - *cell.Design;
-  return RoundTo(d * item.DifferenceFactor, DifferenceDecimals(item));
+  const double minuend = item.DesignMinusMeasured ? *cell.Design : *measured;
+  const double subtrahend = item.DesignMinusMeasured ? *measured : *cell.Design;
+  return RoundedDifference(minuend, subtrahend, item.DifferenceFactor, DifferenceDecimals(item));
 }
 
 int ConditionAt(const Item& item, size_t point) {

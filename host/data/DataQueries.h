@@ -19,8 +19,9 @@ int DifferenceDecimals(const Item& item);
 int KindDecimals(const Item& item, int kind);
 
 // The value of the kind at the point. A difference is factor × (measured −
-// design), or factor × (design − measured) for an item that says so, rounded
-// to the item's difference decimals; it needs both values.
+// design), or factor × (design − measured) for an item that says so, of the
+// values as the data set writes them, rounded to the item's difference
+// decimals (RoundedDifference); it needs both values.
 std::optional<double> ValueAt(const Item& item, size_t point, int kind);
 
 // The condition (from 1) whose design-value range holds the point's design

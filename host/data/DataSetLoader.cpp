@@ -12,6 +12,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "prf/src/Tools_YekWin/YekDll.h"
 
 namespace host {
 namespace {
@@ -47,10 +48,18 @@ std::string TextValue(const json& v, const std::string& where) {
   }
 }
 
+// A text the host answers in a request's text field, which holds 255 bytes;
+// a longer one is refused rather than cut.
 std::string Text(const json& object, const char* key, const std::string& where,
                  const std::string& def = std::string()) {
   const json* v = Member(object, key);
-  return v ? TextValue(*v, Child(where, key)) : def;
+  if (!v) return def;
+  std::string text = TextValue(*v, Child(where, key));
+  if (text.size() > kYekTextSize - 1) {
+    throw Fault{Child(where, key), "longer than the 255 bytes a host answer holds (" + std::to_string(text.size()) +
+                                       " bytes in code page 932)"};
+  }
+  return text;
 }
 
 std::string RequiredText(const json& object, const char* key, const std::string& where) {

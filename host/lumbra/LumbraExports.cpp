@@ -11,7 +11,7 @@ TLumbraViewer* LumbraOrdinal1() { return new TPictureViewer; }
 void LumbraOrdinal8(const char* fileName, int32_t* widthHeight) {
   if (!widthHeight) return;
   widthHeight[0] = widthHeight[1] = 0;
-  if (!fileName) return;
+  if (!fileName || MetafileSize(fileName, widthHeight)) return;
   try {
     rtl::image::PictureInfo info = rtl::image::ReadPictureInfo(rtl::ToLinuxPath(fileName));
     widthHeight[0] = info.width;

@@ -27,22 +27,29 @@ Rect FitInto(int pictureWidth, int pictureHeight, const Rect& rect) {
   return {left, top, left + fw, top + fh};
 }
 
+uint32_t InColorMode(uint32_t p, int32_t colorMode) {
+  if (colorMode != 1 && colorMode != 2) return p;
+  uint32_t grey = (((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
+  if (colorMode == 2) grey = grey >= 128 ? 0xFF : 0;
+  return grey << 16 | grey << 8 | grey;
+}
+
 Bitmap InColorMode(const Bitmap& bitmap, int32_t colorMode) {
   if (colorMode != 1 && colorMode != 2) return bitmap;
   Bitmap out = bitmap;
-  for (uint32_t& p : out.pixels) {
-    uint32_t grey = (((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
-    if (colorMode == 2) grey = grey >= 128 ? 0xFF : 0;
-    p = grey << 16 | grey << 8 | grey;
-  }
+  for (uint32_t& p : out.pixels) p = InColorMode(p, colorMode);
   return out;
 }
 
 bool TPictureViewer::Open(const char* fileName) {
+  figure_.reset();
   path_.clear();
   decoded_ = {};
   decodedDenom_ = 0;
+  if (metafile_.Open(fileName)) return true;
   if (!fileName) return false;
+  figure_ = OpenFigure(fileName);
+  if (figure_) return true;
   try {
     std::string path = rtl::ToLinuxPath(fileName);
     info_ = rtl::image::ReadPictureInfo(path);
@@ -63,6 +70,11 @@ const Bitmap& TPictureViewer::Decoded(int denom) {
 
 // A picture that no longer decodes (changed on disk, out of memory) draws nothing.
 void TPictureViewer::Draw(rtl::gfx::TDeviceContext* dc, int32_t colorMode, const Rect* rect, bool fit) {
+  if (metafile_.IsOpen() && dc && rect) return metafile_.Draw(*dc, colorMode, *rect, fit);
+  if (figure_) {
+    if (dc && rect) figure_->Draw(*dc, colorMode, *rect, fit);
+    return;
+  }
   if (path_.empty() || !dc || !rect || rect->Width() == 0 || rect->Height() == 0) return;
   const Rect target = fit ? FitInto(info_.width, info_.height, *rect) : *rect;
   // The reduction follows the target's size in device pixels.

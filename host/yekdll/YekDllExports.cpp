@@ -4,21 +4,19 @@
 // open requests (code 2) name their data sets in; a DataFile that is itself
 // a JSON data set is opened at once.
 #include <cstdio>
-#include <cstring>
 
 #include "host/data/HostFunctions.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
+#include "prf/src/Tools_YekWin/YekHost.h"
 
 namespace {
 
 // Sends a folder (code 0) or open (code 2) request with a Windows-form path.
 void Request(int32_t code, const std::string& path) {
-  TYekDll r;
-  InitYekDll(r);
-  r.Code = code;
-  std::strncpy(r.Text0, path.c_str(), sizeof r.Text0 - 1);
+  TYekDll r = NewYekRequest(code);
+  SetYekInputText(r, path);
   host::HostData(&r);
 }
 

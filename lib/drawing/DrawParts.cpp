@@ -360,10 +360,17 @@ void TDrawParts::Draw() {
 void TDrawParts::DrawRecord(int index, TDblPoint min, TDblPoint at, double scale) {
   const std::string& line = Records[index];
   const char kind = line[0];
-  if (kind != 'L' && kind != 'C' && kind != 'A' && kind != 'T' && kind != 'U') return;
-  if (!ParseAttributes(line)) return;
   auto map = [&](TDblPoint p) { return TDblPoint{at.X + (p.X - min.X) * scale, at.Y + (p.Y - min.Y) * scale}; };
   TRecordFields f(line);
+  if (kind == 'P') {
+    if (OnPicture && f.Require(21) && ContinuationCount(Records, index) == 1) {
+      const TDblPoint a = map(f.Point(2)), b = map(f.Point(12));
+      OnPicture(ContinuationText(Records, index + 1), Canvas->DeviceRect(a.X, a.Y, b.X, b.Y));
+    }
+    return;
+  }
+  if (kind != 'L' && kind != 'C' && kind != 'A' && kind != 'T' && kind != 'U') return;
+  if (!ParseAttributes(line)) return;
   if (kind == 'L') {
     int n = ShapePointCount(line);
     std::vector<TDblPoint> points;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,9 +71,13 @@ public:
   void MeasureRecords(TDblPoint& min, TDblPoint& max);
   void AssignFont(const TDrawFont* font);
   // Draws the records fitted into the bound box with equal scales, centred.
-  // Pictures, arrowheads and the kinds this system does not write (B, S, E,
-  // c, x, m, a, t, N, F) are not drawn.
+  // Pictures go to OnPicture; arrowheads and the kinds this system does not
+  // write (B, S, E, c, x, m, a, t, N, F) are not drawn.
   void Draw();
+  // Called by Draw for each picture record, in its place among the records,
+  // with the picture's file name (as its "$" line gives it) and its box in
+  // device units of the bound canvas. Without it pictures are not drawn.
+  std::function<void(const std::string& name, const rtl::gfx::Rect& box)> OnPicture;
 
   rtl::TStringList Records;
   rtl::TStringList Expanded;

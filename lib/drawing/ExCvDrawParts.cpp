@@ -44,13 +44,6 @@ bool HasExtension(const std::string& fileName) {
   return dot != std::string::npos && dot + 1 < name.size();
 }
 
-std::string WithoutExtension(const std::string& fileName) {
-  size_t dot = fileName.rfind('.');
-  size_t sep = fileName.find_last_of("\\:");
-  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return fileName;
-  return fileName.substr(0, dot);
-}
-
 }  // namespace
 
 bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records) {
@@ -369,7 +362,7 @@ void TExCvDrawParts::EndRecord() {
 
 void TExCvDrawParts::DiscardPictures() {
   for (const std::string& picture : CopiedPictures) rtl::DeleteFile(picture);
-  rtl::RemoveDir(WithoutExtension(OutputFile));
+  rtl::RemoveDir(rtl::ChangeFileExt(OutputFile, ""));
   rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "",
                                "ドライブの空き領域が不足しているため保存できませんでした。",
                                rtl::desktop::mbOK);
@@ -399,15 +392,9 @@ void TExCvDrawParts::RecordFigure(const std::string& fileName, double x1, double
 
 void TExCvDrawParts::RecordSketch(TRKZ& reader, const std::string& fileName, double x1, double y1, double x2,
                                   double y2) {
-  const rtl::gfx::Rect box = DeviceRect(x1, y1, x2, y2);
-  rtl::TStringList lines;
-  int32_t width = 0, height = 0;
-  reader.LoadFiles(WithoutExtension(fileName), lines, width, height);
-  reader.SetRecords(lines, width, height);
   reader.SetFitToContents(FigureFitToContents);
   reader.ColorMode = FigureColorMode;
-  reader.SetTarget(*this, 0, box.left, box.top, box.right, box.bottom);
-  reader.Draw();
+  reader.DrawFile(*this, fileName, DeviceRect(x1, y1, x2, y2));
 }
 
 void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, double y1, double x2,
@@ -429,6 +416,7 @@ void TExCvDrawParts::RecordPageDrawing(const std::string& fileName, double x1, d
   ScaleRecords(holder.Records, min, true, scale);
   ShiftRecords(holder.Records, {left - min.X, top - min.Y});
   RecordWriter.Records.AddStrings(holder.Records);
+  CopyPagePictures(fileName, holder.Records);
 }
 
 void TExCvDrawParts::RecordPicture(const std::string& fileName, double x1, double y1, double x2, double y2) {
@@ -448,16 +436,28 @@ void TExCvDrawParts::RecordPicture(const std::string& fileName, double x1, doubl
       y2 -= inset;
     }
   }
-  std::string folder = WithoutExtension(OutputFile);
-  if (!rtl::DirectoryExists(folder) && !rtl::ForceDirectories(folder)) DiskFull = true;
-  std::string name = rtl::ExtractFileName(fileName);
   RecordWriter.Records.Add("P" + RecNumField(RecX(x1)) + RecNumField(RecY(y1)) + RecNumField(RecX(x2)) +
                            RecNumField(RecY(y2)));
-  RecordWriter.Records.Add("$" + name);
-  std::string copy = rtl::IncludeTrailingBackslash(folder) + name;
+  RecordWriter.Records.Add("$" + rtl::ExtractFileName(fileName));
+  CopyPicture(fileName);
+}
+
+void TExCvDrawParts::CopyPicture(const std::string& fileName) {
+  std::string folder = rtl::ChangeFileExt(OutputFile, "");
+  if (!rtl::DirectoryExists(folder) && !rtl::ForceDirectories(folder)) DiskFull = true;
+  std::string copy = rtl::IncludeTrailingBackslash(folder) + rtl::ExtractFileName(fileName);
   if (rtl::CopyFile(fileName, copy, false))
     CopiedPictures.push_back(copy);
   else
     DiskFull = true;
   PictureFolder = folder;
+}
+
+void TExCvDrawParts::CopyPagePictures(const std::string& pageFile, const rtl::TStringList& records) {
+  const std::string folder = rtl::IncludeTrailingBackslash(rtl::ChangeFileExt(pageFile, ""));
+  for (int i = 0; i < records.Count(); ++i) {
+    if (records[i].empty() || records[i][0] != 'P' || ContinuationCount(records, i) != 1) continue;
+    const std::string picture = folder + records[i + 1].substr(1);
+    if (rtl::FileExists(picture)) CopyPicture(picture);
+  }
 }

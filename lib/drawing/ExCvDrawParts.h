@@ -87,6 +87,11 @@ private:
   // A two-point line record; the current point moves to its end.
   void RecordLine(double x1, double y1, double x2, double y2);
   void RecordPicture(const std::string& fileName, double x1, double y1, double x2, double y2);
+  // Copies a picture into the picture folder of the recording; a failure marks the disk full.
+  void CopyPicture(const std::string& fileName);
+  // The pictures that exist of a placed page drawing's picture records, which
+  // lie in the folder of its name without extension, go with its records.
+  void CopyPagePictures(const std::string& pageFile, const rtl::TStringList& records);
   void RecordPageDrawing(const std::string& fileName, double x1, double y1, double x2, double y2);
   // Lets the reader draw the file pair named by fileName without its
   // extension into the box, so that its figures become records.

@@ -225,6 +225,9 @@ protected:
   void PrepareDash(bool continueLine);
   // Draws one device segment with the current pen, continuing the dash phase.
   void DashSegment(rtl::gfx::Point p1, rtl::gfx::Point p2);
+  // Draws the device segments from each point to the next as DashSegment
+  // would one by one; a dashed or wide pen reaches the context in one call.
+  void DashPolyline(std::span<const rtl::gfx::Point> points);
   // Fills (unless the brush is clear) and outlines the device points.
   void FillPolygon(std::span<const rtl::gfx::Point> points, bool closed);
   // Circle or circular arc in user units; angles in radians counter-clockwise.
@@ -252,11 +255,12 @@ private:
   void FlattenEllipse(double x, double y, double rx, double ry, double t0, double t1, double rotation);
   void DrawLine(double x1, double y1, double x2, double y2);
   void DrawDashedArc(double cx, double cy, double r, double start, double sweep, bool full);
+  // The dash table and position.
+  rtl::gfx::DashPattern CurrentDashes() const;
   void SkipDashes(double length);
   // The logical box of the device's page grown by a page's size on every
   // side; false when the device has no size.
   bool PageArea(double lo[2], double hi[2]) const;
-  void VisibleSpan(rtl::gfx::Point p1, double c, double s, double length, double& from, double& to) const;
   // The parts of an arc (a ring from inner to outer round (cx, cy), from
   // start along direction for length radians) that may come near the page
   // area, as offsets along the sweep in order; returns their count (0 to 3).

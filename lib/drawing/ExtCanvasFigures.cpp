@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "lib/drawing/CurvePos.h"
 #include "lib/drawing/ExtCanvas.h"
@@ -19,9 +20,7 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr uint8_t kBrushClear = 1;
-// Dash ends closer than this to the end of a line or arc reach it, so that
-// rounding errors leave no sliver of a dash at a corner.
-constexpr double kDashEpsilon = 1e-9;
+using rtl::gfx::kDashEpsilon;
 
 double Distance(Point a, Point b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
@@ -81,135 +80,56 @@ void TExtCanvas::PrepareDash(bool continueLine) {
   DashLongestRun = longest;
 }
 
-void TExtCanvas::DashSegment(Point p1, Point p2) {
+gfx::DashPattern TExtCanvas::CurrentDashes() const {
+  return {{DashSegments, DashSegments + DashLast + 1}, DashIndex, DashPhase};
+}
+
+void TExtCanvas::DashPolyline(std::span<const Point> points) {
   if (PenColor == kNoColor) return;
   int32_t w = DevicePenWidth();
   if (DashMask == kDashSolid && w <= 1) {
     Canvas->SelectPen(DevicePen(PenColor, w));
     Canvas->SelectBrush(kClearBrush);
-    Canvas->MoveTo(p1);
-    Canvas->LineTo(p2);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      Canvas->MoveTo(points[i]);
+      Canvas->LineTo(points[i + 1]);
+    }
     return;
   }
-  double dx = double(p2.x) - p1.x, dy = double(p2.y) - p1.y;
-  double theta = std::atan2(dy, dx);
-  double length = std::hypot(dx, dy);
-  double c = std::cos(theta), s = std::sin(theta);
-  // A thick dash is a quad: half-width h on each side, and for even widths
-  // one extra pixel e on one side.
-  double hw = (w - 1) / 2;
-  double hx = -hw * s, hy = hw * c;
-  double ex = 0, ey = 0;
-  if (w % 2 == 0) {
-    if (theta > 0) {
-      ex = -s;
-      ey = c;
-    } else {
-      ex = s;
-      ey = -c;
-      hx = -hx;
-      hy = -hy;
-    }
+  // The context gets the whole polyline with the pattern where it stands;
+  // the dash position moves on here as the dashes are cut there.
+  gfx::DashPattern dashes = CurrentDashes();
+  if (dashes.Draws()) {
+    Canvas->SelectPen(DevicePen(PenColor, w));
+    Canvas->SelectBrush(SolidBrush(PenColor));
+    Canvas->DashedPolyline(points, dashes);
   }
-  Point plus{RoundOff(hx + ex), RoundOff(hy + ey)};
-  Point minus{RoundOff(hx), RoundOff(hy)};
-  Canvas->SelectPen(DevicePen(PenColor, 1));
-  Canvas->SelectBrush(SolidBrush(PenColor));
+  gfx::WalkDashes(points, w, Canvas->DashArea(), dashes, nullptr);
+  DashIndex = dashes.index;
+  DashPhase = dashes.phase;
+}
 
-  // Only the part near the page is walked; the pattern runs on over the rest.
-  double from, to;
-  VisibleSpan(p1, c, s, length, from, to);
-  if (from >= to) {
-    SkipDashes(length);
-    return;
-  }
-  SkipDashes(from);
-  double pos = from;
-  while (pos < to) {
-    double segment = DashSegments[DashIndex];
-    double end = pos + std::max(0.0, std::fabs(segment) - DashPhase);
-    bool advance;
-    if (DashLast == 0) {
-      end = to;  // one segment: the whole line
-      advance = false;
-    } else if (end < to - kDashEpsilon) {
-      DashPhase = 0;
-      advance = true;
-    } else {
-      DashPhase += to - pos;
-      end = to;
-      advance = DashPhase >= std::fabs(segment) - kDashEpsilon;
-      if (advance) DashPhase = 0;
-    }
-    if (advance) DashIndex = DashIndex >= DashLast ? 0 : DashIndex + 1;
-    if (segment > 0) {
-      double ax = p1.x + pos * c, ay = p1.y + pos * s;
-      double bx = p1.x + end * c, by = p1.y + end * s;
-      Point a{RoundOff(ax), RoundOff(ay)}, b{RoundOff(bx), RoundOff(by)};
-      if (w == 1) {
-        Canvas->MoveTo(a);
-        Canvas->LineTo(b);
-      } else {
-        const Point quad[4] = {{a.x + plus.x, a.y + plus.y},
-                               {a.x - minus.x, a.y - minus.y},
-                               {b.x - minus.x, b.y - minus.y},
-                               {b.x + plus.x, b.y + plus.y}};
-        Canvas->Polygon(quad);
-      }
-    }
-    pos = end;
-  }
-  SkipDashes(length - to);
+void TExtCanvas::DashSegment(Point p1, Point p2) {
+  const Point line[2] = {p1, p2};
+  DashPolyline(line);
 }
 
 // Moves the dash position on by a length without drawing.
 void TExtCanvas::SkipDashes(double length) {
-  if (DashLast == 0 || length <= 0) return;
-  double period = 0;
-  for (int i = 0; i <= DashLast; ++i) period += std::fabs(DashSegments[i]);
-  length = std::fmod(length, period);
-  while (length > 0) {
-    double rest = std::fabs(DashSegments[DashIndex]) - DashPhase;
-    if (length < rest - kDashEpsilon) {
-      DashPhase += length;
-      return;
-    }
-    length -= rest;
-    DashPhase = 0;
-    DashIndex = DashIndex >= DashLast ? 0 : DashIndex + 1;
-  }
+  gfx::DashPattern dashes = CurrentDashes();
+  gfx::SkipDashes(dashes, length);
+  DashIndex = dashes.index;
+  DashPhase = dashes.phase;
 }
 
 bool TExtCanvas::PageArea(double lo[2], double hi[2]) const {
-  gfx::DeviceCaps caps = Canvas->Caps();
-  int width = std::max(caps.horzRes, caps.physicalWidth), height = std::max(caps.vertRes, caps.physicalHeight);
-  if (width <= 0 || height <= 0) return false;
-  Point a = Canvas->DPtoLP({-width, -height}), b = Canvas->DPtoLP({2 * width, 2 * height});
-  lo[0] = std::min(a.x, b.x);
-  lo[1] = std::min(a.y, b.y);
-  hi[0] = std::max(a.x, b.x);
-  hi[1] = std::max(a.y, b.y);
+  std::optional<Rect> area = Canvas->DashArea();
+  if (!area) return false;
+  lo[0] = area->left;
+  lo[1] = area->top;
+  hi[0] = area->right;
+  hi[1] = area->bottom;
   return true;
-}
-
-// The part [from, to] of the segment p1 + t (c, s), 0 <= t <= length, that
-// lies within a page's size of the device's page; dashes beyond it cannot
-// show, and a far-off line would otherwise cost one call per dash.
-void TExtCanvas::VisibleSpan(Point p1, double c, double s, double length, double& from, double& to) const {
-  from = 0;
-  to = length;
-  double lo[2], hi[2];
-  if (!PageArea(lo, hi)) return;
-  const double start[2] = {double(p1.x), double(p1.y)}, dir[2] = {c, s};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (std::fabs(dir[axis]) < 1e-12) {
-      if (start[axis] < lo[axis] || start[axis] > hi[axis]) from = to;
-      continue;
-    }
-    double t0 = (lo[axis] - start[axis]) / dir[axis], t1 = (hi[axis] - start[axis]) / dir[axis];
-    from = std::max(from, std::min(t0, t1));
-    to = std::min(to, std::max(t0, t1));
-  }
 }
 
 int TExtCanvas::VisibleArcSpans(double cx, double cy, double inner, double outer, double start, double direction,
@@ -268,11 +188,9 @@ void TExtCanvas::FillPolygon(std::span<const Point> points, bool closed) {
     Canvas->SelectPen(DevicePen(BrushColor, DevicePenWidth()));
     Canvas->Polyline(points);
   }
-  if (PenColor != kNoColor) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-      if (i < 2) PrepareDash(i == 0 ? ContinueLine : true);
-      DashSegment(points[i], points[i + 1]);
-    }
+  if (PenColor != kNoColor && points.size() > 1) {
+    PrepareDash(ContinueLine);
+    DashPolyline(points);
   }
   DashUnit = savedUnit;
 }
@@ -548,12 +466,9 @@ void TExtCanvas::PolyBezier(std::span<const TDblPoint> points) {
         TBezierPos pos;
         pos.Start({Points[j].x, Points[j].y}, {Points[j + 1].x, Points[j + 1].y},
                   {Points[j + 2].x, Points[j + 2].y}, {Points[j + 3].x, Points[j + 3].y});
-        Point prev{pos.X, pos.Y};
-        while (pos.Next()) {
-          Point next{pos.X, pos.Y};
-          DashSegment(prev, next);
-          prev = next;
-        }
+        std::vector<Point> stepped{{pos.X, pos.Y}};
+        while (pos.Next()) stepped.push_back({pos.X, pos.Y});
+        DashPolyline(stepped);
       }
     }
   }

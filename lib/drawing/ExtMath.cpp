@@ -1,8 +1,9 @@
 #include "lib/drawing/ExtMath.h"
 
-#include <climits>
 #include <cmath>
 #include <utility>
+
+#include "platform/gfx/Dashes.h"
 
 namespace {
 
@@ -75,13 +76,8 @@ void ExtendBounds(TPoint& minCorner, TPoint& maxCorner, TPoint p) {
   if (p.Y > maxCorner.Y) maxCorner.Y = p.Y;
 }
 
-int32_t RoundOff(double x) {
-  double v = x >= 0 ? std::trunc(x + 0.5000004) : std::trunc(x - 0.5000004);
-  // Coordinates far off the page saturate instead of wrapping round.
-  if (!(v > INT32_MIN)) return INT32_MIN;
-  if (!(v < INT32_MAX)) return INT32_MAX;
-  return static_cast<int32_t>(v);
-}
+// Shared with the devices, which cut dashes as the drawing surface does.
+int32_t RoundOff(double x) { return rtl::gfx::RoundOff(x); }
 
 double RoundToDigits(int n, double x) {
   double f = Power10(n);

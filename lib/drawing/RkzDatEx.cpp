@@ -16,8 +16,6 @@ size_t ExtensionDot(const std::string& path) {
   return dot != std::string::npos && dot >= nameStart ? dot : std::string::npos;
 }
 
-std::string WithoutExtension(const std::string& path) { return path.substr(0, ExtensionDot(path)); }
-
 }  // namespace
 
 TRkzDat::TRkzDat(const std::string& firstRoot, TLoadedEvent onLoaded, const std::string& secondRoot)
@@ -53,13 +51,13 @@ void TRkzDat::LoadFile(std::string name) {
     LoadHeader();
   }
   SketchExists = !name.empty() && rtl::FileExists(name);
-  if (OnLoaded) OnLoaded(WithoutExtension(name));
+  if (OnLoaded) OnLoaded(rtl::ChangeFileExt(name, ""));
   screen.SetCursor(cursor);
 }
 
 void TRkzDat::LoadHeader() {
   width_ = height_ = 0;
-  const std::string base = WithoutExtension(SketchFileName);
+  const std::string base = rtl::ChangeFileExt(SketchFileName, "");
   rkz_.LoadFiles(base, lines_, width_, height_);
   if (auto header = rtl::ReadWholeFile(rtl::ToLinuxPath(base + ".RK0"))) {
     rtl::TStringList list;

@@ -234,6 +234,15 @@ void TRKZ::Draw() {
   for (int n = 0; n < lines_.Count(); ++n) DrawRecord(n);
 }
 
+void TRKZ::DrawFile(TExtCanvas& canvas, const std::string& fileName, const rtl::gfx::Rect& box) {
+  rtl::TStringList lines;
+  int32_t width = 0, height = 0;
+  LoadFiles(rtl::ChangeFileExt(fileName, ""), lines, width, height);
+  SetRecords(lines, width, height);
+  SetTarget(canvas, 0, box.left, box.top, box.right, box.bottom);
+  Draw();
+}
+
 // ---- Pens and brushes -------------------------------------------------------
 
 void TRKZ::SetScaledPen(int32_t width, int32_t color, int lineType) {

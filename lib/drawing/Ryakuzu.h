@@ -42,6 +42,11 @@ public:
   void SetItemColors(const TExtStringList* list);
 
   virtual void Draw();
+  // Draws a placed figure: reads the file pair named by fileName without its
+  // extension and draws it into box, device units of canvas, with the fit
+  // switch and colour mode as set. A missing header draws nothing; a missing
+  // lines file throws rtl::EInOutError.
+  void DrawFile(TExtCanvas& canvas, const std::string& fileName, const rtl::gfx::Rect& box);
   // The drawn extent into MinPoint, Width and Height.
   void MeasureRecords();
   // Sets the offset and the canvas zoom so that the drawing is centred in the

@@ -42,12 +42,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-std::vector<std::string> TextLines(const std::string& text) {
-  std::vector<std::string> lines;
-  SplitText(ReplaceAll(ReplaceAll(text, "#13#10", kLineBreak), "#$D#$A", kLineBreak), kLineBreak, lines);
-  return lines;
-}
-
 // A turned text: the face, angle and x chosen by the caller, y at the box's
 // top or bottom, the box height along the text.
 void DrawTurnedText(TDrawTextContext& context, const TDblBox& box, const std::string& text, const TFontCL& font,
@@ -91,6 +85,12 @@ void SplitText(const std::string& text, const std::string& separator, std::vecto
     if (at > from) list.push_back(text.substr(from, at - from));
     from = at + std::max<size_t>(separator.size(), 1);
   }
+}
+
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  SplitText(ReplaceAll(ReplaceAll(text, "#13#10", kLineBreak), "#$D#$A", kLineBreak), kLineBreak, lines);
+  return lines;
 }
 
 void SplitAtWidth(const std::string& text, std::string& result, double points, double width) {

@@ -26,6 +26,9 @@ double BoxTextY(int32_t align, double height, double top);
 double TextWidthCols(double n, double points);
 // The pieces between separators, empty pieces skipped.
 void SplitText(const std::string& text, const std::string& separator, std::vector<std::string>& list);
+// The lines of a text broken at CR LF and at the escapes "#13#10" and
+// "#$D#$A", empty lines skipped.
+std::vector<std::string> TextLines(const std::string& text);
 // The text broken after as many half-width characters as fit width columns
 // at the points, never inside a double-byte character.
 void SplitAtWidth(const std::string& text, std::string& result, double points, double width);

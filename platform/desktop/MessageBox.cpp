@@ -19,11 +19,12 @@ int MessageService::DefaultAnswer(unsigned buttons) {
 
 int MessageService::Show(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons) {
   int result = DefaultAnswer(buttons);
-  if (!answers_.empty()) {
+  const bool answered = !answers_.empty();
+  if (answered) {
     result = answers_.front();
     answers_.pop_front();
   }
-  shown_.push_back({kind, caption, text, buttons, result});
+  shown_.push_back({kind, caption, text, buttons, result, answered});
   if (sink_) sink_(shown_.back());
   return result;
 }
@@ -35,6 +36,14 @@ void MessageService::Reset() {
 
 int ShowMessageBox(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons) {
   return MessageService::Instance().Show(kind, caption, text, buttons);
+}
+
+std::optional<int> AskMessageBox(MsgKind kind, const std::string& caption, const std::string& text,
+                                 unsigned buttons) {
+  MessageService& service = MessageService::Instance();
+  const int result = service.Show(kind, caption, text, buttons);
+  if (!service.Shown().back().answered) return std::nullopt;
+  return result;
 }
 
 }  // namespace rtl::desktop

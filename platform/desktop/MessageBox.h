@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct MessageBoxRecord {
   std::string text;     // CP932
   unsigned buttons;
   int result;
+  bool answered;  // the result came from an answer (a script), not from the default
 };
 
 class MessageService {
@@ -60,5 +62,10 @@ private:
 
 // Convenience for MessageService::Instance().Show.
 int ShowMessageBox(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons);
+// Shows a box and returns the answer given to it; nothing when no one
+// answered and the default was taken (a batch run), so that a caller can
+// leave unchanged what only a person's answer may change.
+std::optional<int> AskMessageBox(MsgKind kind, const std::string& caption, const std::string& text,
+                                 unsigned buttons);
 
 }  // namespace rtl::desktop

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +164,21 @@ bool ForceDirectories(std::string_view path) {
   std::error_code ec;
   fs::create_directories(linuxPath, ec);
   return !ec && fs::is_directory(linuxPath, ec);
+}
+
+void ForcePrivateDirectory(std::string_view path) {
+  std::string linuxPath = ToLinuxPath(path);
+  while (linuxPath.size() > 1 && linuxPath.back() == '/') linuxPath.pop_back();
+  const auto refuse = [&linuxPath](const char* why) {
+    throw EInOutError(Utf8ToCp932(std::string(why) + ": " + linuxPath));
+  };
+  if (mkdir(linuxPath.c_str(), 0700) != 0 && errno != EEXIST) refuse("Cannot create the folder");
+  const int fd = open(linuxPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) refuse("Not a folder of its own");
+  struct stat st;
+  const bool ours = fstat(fd, &st) == 0 && st.st_uid == geteuid() && fchmod(fd, 0700) == 0;
+  close(fd);
+  if (!ours) refuse("Not a folder of its own");
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {

@@ -55,6 +55,11 @@ bool DeleteFile(std::string_view path);          // a file or symbolic link
 bool RemoveDir(std::string_view path);           // an empty folder
 bool CreateDir(std::string_view path);           // one level
 bool ForceDirectories(std::string_view path);    // with every missing parent
+// A folder of this user's that only this user may enter: made (one level)
+// with mode 0700, or an existing one set to 0700. Something else at path (a
+// symbolic link, a file, another user's folder) is refused with EInOutError
+// naming the path, and nothing is changed through it.
+void ForcePrivateDirectory(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);
 // Copies the bytes and the last-write time; false when failIfExists and dst exists.
 bool CopyFile(std::string_view src, std::string_view dst, bool failIfExists);

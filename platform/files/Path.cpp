@@ -113,7 +113,8 @@ std::string ToLinuxPath(std::string_view windowsPath) {
     }
     out += name;
   }
-  if (!rest.empty() && IsSeparatorAt(rest, rest.size() - 1) && !out.empty() && out.back() != '/')
+  // A trailing separator leaves an empty last name (a trail byte 0x5C does not).
+  if (!rest.empty() && FileNameStart(rest) == rest.size() && !out.empty() && out.back() != '/')
     out += '/';
   return out;
 }
@@ -152,6 +153,12 @@ std::string ExtractFilePath(std::string_view path) {
 
 std::string ExtractFileName(std::string_view path) {
   return std::string(path.substr(FileNameStart(path)));
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view ext) {
+  const size_t dot = path.rfind('.');
+  const size_t end = dot != std::string_view::npos && dot >= FileNameStart(path) ? dot : path.size();
+  return std::string(path.substr(0, end)) + std::string(ext);
 }
 
 std::string IncludeTrailingBackslash(std::string_view path) {

@@ -41,6 +41,10 @@ std::string ExtractFilePath(std::string_view path);
 // The part of a Windows-form path after its last "\" (or ":" of a drive).
 std::string ExtractFileName(std::string_view path);
 
+// The path with the extension of its file name (from the name's last ".")
+// replaced by ext, which brings its own "."; an empty ext drops it.
+std::string ChangeFileExt(std::string_view path, std::string_view ext);
+
 // The path with a "\" at its end, unless its last character already is one.
 std::string IncludeTrailingBackslash(std::string_view path);
 

@@ -5,8 +5,15 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "platform/gfx/CairoText.h"
 #include "platform/rtl/Errors.h"
@@ -20,6 +27,85 @@ enum class Kind { Pdf, Svg, Image };
 // Device pixel (x, y) has its centre at (x + 0.5, y + 0.5): a one-pixel pen
 // through the centres lights exactly the pixels named.
 double C(int v) { return v + 0.5; }
+
+// A polyline through the centres of its pixels, both ends moved back by
+// back along their segments.
+void AddPolyline(cairo_t* c, std::span<const Point> points, double back) {
+  // The centre of pixel at, moved back along the direction from -> to.
+  auto end = [back](Point at, Point from, Point to) {
+    double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+    return len == 0 ? PointF{C(at.x), C(at.y)} : PointF{C(at.x) - back * dx / len, C(at.y) - back * dy / len};
+  };
+  const size_t n = points.size();
+  PointF first = end(points[0], points[0], points[1]), last = end(points[n - 1], points[n - 2], points[n - 1]);
+  cairo_move_to(c, first.x, first.y);
+  for (size_t i = 1; i + 1 < n; ++i) cairo_line_to(c, C(points[i].x), C(points[i].y));
+  cairo_line_to(c, last.x, last.y);
+}
+
+void AddPolygon(cairo_t* c, std::span<const Point> points) {
+  cairo_move_to(c, C(points[0].x), C(points[0].y));
+  for (Point p : points.subspan(1)) cairo_line_to(c, C(p.x), C(p.y));
+  cairo_close_path(c);
+}
+
+// cairo's dashes for a dash pattern from where it stands: lengths drawn
+// and skipped in turn, the first drawn, and the offset into them; no
+// lengths for a solid pattern. Wide dashes reach half a pixel past both
+// ends, so each drawn length takes a pixel from the gap after it.
+struct CairoDashes {
+  std::vector<double> lengths;
+  double offset = 0;
+};
+
+std::optional<CairoDashes> CairoDashesOf(const DashPattern& p, bool wide) {
+  const std::vector<double>& s = p.segments;
+  const size_t n = s.size();
+  // The lengths start with a drawn segment that follows a gap.
+  size_t first = 0;
+  while (first < n && !(s[first] > 0 && s[(first + n - 1) % n] < 0)) ++first;
+  if (first == n) return s[0] > 0 ? std::optional<CairoDashes>(CairoDashes{}) : std::nullopt;
+  CairoDashes d;
+  double period = 0, skipped = 0, at = p.phase;
+  for (size_t i = 0; i < n; ++i) {
+    period += std::fabs(s[i]);
+    if (i < first) skipped += std::fabs(s[i]);
+    if (int(i) < p.index) at += std::fabs(s[i]);
+  }
+  for (size_t j = 0; j < n; ++j) {
+    const double v = s[(first + j) % n];
+    if (j > 0 && (v > 0) == (s[(first + j - 1) % n] > 0))
+      d.lengths.back() += std::fabs(v);
+    else
+      d.lengths.push_back(std::fabs(v));
+  }
+  d.offset = std::fmod(at - skipped + period, period);
+  for (size_t j = 0; wide && j + 1 < d.lengths.size(); j += 2) {
+    const double t = std::min(1.0, d.lengths[j + 1]);
+    d.lengths[j] += t;
+    d.lengths[j + 1] -= t;
+  }
+  return d;
+}
+
+// The creation date a PDF file records when SOURCE_DATE_EPOCH (seconds
+// since 1970, UTC) asks for reproducible output: that time in ISO 8601.
+// None when the variable is unset or empty: cairo records the time of the
+// run. EConvertError when it is not such a number of seconds.
+std::optional<std::string> SourceDate() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch || !*epoch) return std::nullopt;
+  const std::string_view text(epoch);
+  long long seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  std::tm utc{};
+  const time_t t = static_cast<time_t>(seconds);
+  char date[32];
+  if (error != std::errc() || end != text.data() + text.size() || seconds < 0 || !gmtime_r(&t, &utc) ||
+      utc.tm_year > 9999 - 1900 || std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0)
+    throw EConvertError("環境変数 SOURCE_DATE_EPOCH の値が秒数ではありません。");
+  return date;
+}
 
 // Dash patterns of one-pixel styled pens, in pixels.
 std::vector<double> DashesOf(PenStyle style) {
@@ -92,6 +178,25 @@ uint32_t Mix(RasterOp op, uint32_t p, uint32_t d) {
     case RasterOp::NotXor: return ~(p ^ d);
   }
   return p;
+}
+
+// Names a picture by its contents (a 64-bit FNV-1a hash of its size and
+// pixels), so that the PDF surface embeds equal pictures once.
+void SetContentId(cairo_surface_t* image, int width, int height, const unsigned char* data, int stride) {
+  uint64_t hash = 14695981039346656037u;
+  const auto add = [&hash](const unsigned char* bytes, size_t n) {
+    for (size_t i = 0; i < n; ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
+  };
+  const int size[2] = {width, height};
+  add(reinterpret_cast<const unsigned char*>(size), sizeof size);
+  for (int y = 0; y < height; ++y) add(data + static_cast<size_t>(y) * stride, static_cast<size_t>(width) * 4);
+  char id[32];
+  const int length = std::snprintf(id, sizeof id, "lqn-%016llx", static_cast<unsigned long long>(hash));
+  auto* copy = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length)));
+  std::memcpy(copy, id, static_cast<size_t>(length));
+  if (cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_UNIQUE_ID, copy, static_cast<unsigned long>(length), std::free,
+                                  copy) != CAIRO_STATUS_SUCCESS)
+    std::free(copy);
 }
 
 }  // namespace
@@ -232,14 +337,67 @@ struct TCairoDevice::Impl {
     SetColor(c, Shown(op, s.pen.color));
     cairo_stroke_preserve(c);
   }
+
+  // The dashes the walk cuts, each drawn as Polyline and Polygon draw it:
+  // a line of a one-pixel pen, or a quad filled and edged with one.
+  void CutDashes(cairo_t* c, std::span<const Point> points, const DashPattern& dashes, const DrawState& s,
+                 RasterOp op) const {
+    DrawState piece = s;
+    piece.pen.width = 1;
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    DashPattern walk = dashes;
+    WalkDashes(points, s.pen.width, DashArea(caps), walk, [&](std::span<const Point> dash) {
+      if (dash.size() == 2) {
+        AddPolyline(c, dash, 0.5);
+      } else {
+        AddPolygon(c, dash);
+        Fill(c, piece, op);
+      }
+      Stroke(c, piece, op);
+      cairo_new_path(c);
+    });
+  }
+
+  // Each segment stroked with cairo's dashing where its cut dashes lie: a
+  // one-pixel dash from its first pixel to before its last, a wide one half
+  // a pixel past both ends and, for an even width, half a pixel toward the
+  // side of its extra pixel.
+  void StrokeDashes(cairo_t* c, std::span<const Point> points, const DashPattern& dashes, const DrawState& s,
+                    RasterOp op) const {
+    const int w = s.pen.width;
+    const bool wide = w > 1;
+    SetColor(c, Shown(op, s.pen.color));
+    cairo_set_line_width(c, w);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
+    const std::optional<Rect> area = DashArea(caps);
+    DashPattern walk = dashes;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      const DashEdge e = MeasureDashEdge(points[i], points[i + 1], area);
+      DashPattern at = walk;
+      SkipDashes(at, e.from);
+      const std::optional<CairoDashes> d = e.from < e.to ? CairoDashesOf(at, wide) : std::nullopt;
+      if (d) {
+        cairo_set_dash(c, d->lengths.data(), static_cast<int>(d->lengths.size()), d->offset);
+        const double from = e.from - 0.5, to = wide ? e.to + 0.5 : e.to - 0.5;
+        const double side = wide && w % 2 == 0 ? (e.angle > 0 ? 0.5 : -0.5) : 0;
+        const double x = C(e.start.x) - side * e.s, y = C(e.start.y) + side * e.c;
+        cairo_move_to(c, x + from * e.c, y + from * e.s);
+        cairo_line_to(c, x + to * e.c, y + to * e.s);
+        cairo_stroke(c);
+      }
+      WalkDashEdge(e, w, walk, nullptr);
+    }
+  }
 };
 
 std::unique_ptr<TCairoDevice> TCairoDevice::Pdf(const std::string& path, const DeviceCaps& caps) {
+  const std::optional<std::string> date = SourceDate();
   auto impl = std::make_unique<Impl>();
   impl->kind = Kind::Pdf;
   impl->caps = caps;
   impl->surface = cairo_pdf_surface_create(path.c_str(), caps.physicalWidth * 72.0 / caps.logPixelsX,
                                            caps.physicalHeight * 72.0 / caps.logPixelsY);
+  if (date) cairo_pdf_surface_set_metadata(impl->surface, CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
   return std::unique_ptr<TCairoDevice>(new TCairoDevice(std::move(impl)));
 }
 
@@ -272,6 +430,11 @@ void TCairoDevice::Finish() {
   if (impl_->finished) return;
   cairo_surface_finish(impl_->surface);
   impl_->finished = true;
+}
+
+void TCairoDevice::SetTitle(const std::string& utf8) {
+  if (impl_->kind == Kind::Pdf && !impl_->finished)
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, utf8.c_str());
 }
 
 DeviceCaps TCairoDevice::Caps() const { return impl_->caps; }
@@ -327,18 +490,8 @@ void TCairoDevice::WritePng(const std::string& path) const {
 // A one-pixel line lights its first pixel and stops before its last one:
 // both ends move back half a pixel along their segments.
 void TCairoDevice::Polyline(std::span<const Point> points, const DrawState& state) {
-  const double back = state.pen.width <= 1 ? 0.5 : 0;
-  // The centre of pixel at, moved back along the direction from -> to.
-  auto end = [back](Point at, Point from, Point to) {
-    double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
-    return len == 0 ? PointF{C(at.x), C(at.y)} : PointF{C(at.x) - back * dx / len, C(at.y) - back * dy / len};
-  };
-  const size_t n = points.size();
   impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
-    PointF first = end(points[0], points[0], points[1]), last = end(points[n - 1], points[n - 2], points[n - 1]);
-    cairo_move_to(c, first.x, first.y);
-    for (size_t i = 1; i + 1 < n; ++i) cairo_line_to(c, C(points[i].x), C(points[i].y));
-    cairo_line_to(c, last.x, last.y);
+    AddPolyline(c, points, state.pen.width <= 1 ? 0.5 : 0);
     impl_->Stroke(c, state, op);
     cairo_new_path(c);
   });
@@ -347,9 +500,7 @@ void TCairoDevice::Polyline(std::span<const Point> points, const DrawState& stat
 void TCairoDevice::Polygon(std::span<const Point> points, const DrawState& state) {
   impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_move_to(c, C(points[0].x), C(points[0].y));
-    for (Point p : points.subspan(1)) cairo_line_to(c, C(p.x), C(p.y));
-    cairo_close_path(c);
+    AddPolygon(c, points);
     impl_->Fill(c, state, op);
     impl_->Stroke(c, state, op);
     cairo_new_path(c);
@@ -364,6 +515,18 @@ void TCairoDevice::PolyBezier(std::span<const Point> points, const DrawState& st
                      C(points[i + 2].y));
     impl_->Stroke(c, state, op);
     cairo_new_path(c);
+  });
+}
+
+// A picture draws the dashes the walk cuts; a vector page strokes with
+// cairo's own dashing, which keeps the file small.
+void TCairoDevice::DashedPolyline(std::span<const Point> points, const DashPattern& dashes, const DrawState& state) {
+  if (points.size() < 2 || !dashes.Valid() || !dashes.Draws()) return;
+  impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
+    if (impl_->Vector())
+      impl_->StrokeDashes(c, points, dashes, state, op);
+    else
+      impl_->CutDashes(c, points, dashes, state, op);
   });
 }
 
@@ -411,7 +574,13 @@ void TCairoDevice::Text(const TextRun& run, const DrawState& state) {
 }
 
 // Only the source rectangle is handed to cairo, so smoothing never blends
-// in pixels from outside it.
+// in pixels from outside it; its edges are padded only for smoothing. A PDF
+// file holds each distinct picture drawn without smoothing once, however
+// often it is drawn (cairo shares no padded picture).
+// The AND operation (Mask) is exact on pictures, where the raster mix ANDs
+// each channel. PDF and SVG files draw it with cairo's multiply operator,
+// which equals AND wherever a channel is 0 or 255: red, black and white
+// print exactly, smoothed edges differ slightly.
 void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
                                  const DrawState& state) {
   const Rect s{std::max(src.left, 0), std::max(src.top, 0), std::min(src.right, bitmap.width),
@@ -425,7 +594,9 @@ void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const R
     for (int x = 0; x < s.Width(); ++x) row[x] = bitmap.At(s.left + x, s.top + y);
   }
   cairo_surface_mark_dirty(image);
-  impl_->Draw(state, [&](cairo_t* c, RasterOp) {
+  if (impl_->kind == Kind::Pdf) SetContentId(image, s.Width(), s.Height(), data, stride);
+  impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
+    if (op == RasterOp::Mask) cairo_set_operator(c, CAIRO_OPERATOR_MULTIPLY);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
@@ -436,7 +607,7 @@ void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const R
     cairo_matrix_multiply(&m, &m, &shift);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_filter(p, mode == StretchMode::Halftone ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(p, mode == StretchMode::Halftone ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_set_source(c, p);
     cairo_rectangle(c, dest.left, dest.top, dest.Width(), dest.Height());
     cairo_fill(c);

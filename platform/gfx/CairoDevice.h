@@ -13,6 +13,9 @@ class TCairoDevice : public TDevice {
 public:
   // A PDF file: one page per StartPage / EndPage, vector drawing, fonts
   // embedded as subsets. The file is complete after Finish (or destruction).
+  // With SOURCE_DATE_EPOCH set it records that time as its creation date
+  // instead of the time of the run, so the same drawing gives the same file;
+  // EConvertError when the variable is not a number of seconds.
   static std::unique_ptr<TCairoDevice> Pdf(const std::string& path, const DeviceCaps& caps);
   // An SVG file of one page.
   static std::unique_ptr<TCairoDevice> Svg(const std::string& path, const DeviceCaps& caps);
@@ -26,6 +29,8 @@ public:
   // starts (call it between EndPage and the next drawing), a picture is
   // made anew at the new size. SVG files keep their size.
   void SetCaps(const DeviceCaps& caps);
+  // The document title of a PDF file (UTF-8); the other devices have none.
+  void SetTitle(const std::string& utf8);
   // Ends the file; later drawing is ignored.
   void Finish();
   // The picture (image devices; an empty bitmap for the others).
@@ -39,6 +44,7 @@ public:
   void Polyline(std::span<const Point> points, const DrawState& state) override;
   void Polygon(std::span<const Point> points, const DrawState& state) override;
   void PolyBezier(std::span<const Point> points, const DrawState& state) override;
+  void DashedPolyline(std::span<const Point> points, const DashPattern& dashes, const DrawState& state) override;
   void Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) override;
   void Text(const TextRun& run, const DrawState& state) override;
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/Dashes.h"
 #include "platform/gfx/Types.h"
 
 namespace rtl::gfx {
@@ -83,9 +84,15 @@ public:
   virtual void Polygon(std::span<const Point> points, const DrawState& state) = 0;
   // 3n + 1 points: a start point and n cubic segments.
   virtual void PolyBezier(std::span<const Point> points, const DrawState& state) = 0;
+  // The polyline in dashes (Dashes.h) of the pen's width and colour: lines
+  // of a one-pixel pen, quads filled with the brush and edged with a
+  // one-pixel pen otherwise. By default each dash is drawn on its own.
+  virtual void DashedPolyline(std::span<const Point> points, const DashPattern& dashes, const DrawState& state);
   virtual void Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) = 0;
   virtual void Text(const TextRun& run, const DrawState& state) = 0;
-  // src (pixels of the bitmap) stretched into dest.
+  // src (pixels of the bitmap) stretched into dest. The state's raster
+  // operation is Copy (SRCCOPY) or Mask (SRCAND: each channel of the page
+  // ANDed with the bitmap's).
   virtual void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
                              const DrawState& state) = 0;
 };

@@ -148,6 +148,33 @@ void TDeviceContext::PolyBezier(std::span<const Point> points) {
   device_->PolyBezier(ToDevice(points), Resolve());
 }
 
+void TDeviceContext::DashedPolyline(std::span<const Point> points, const DashPattern& dashes) {
+  if (points.size() < 2) return;
+  if (ScaleX() == 1 && ScaleY() == 1) {
+    device_->DashedPolyline(ToDevice(points), dashes, Resolve());
+    return;
+  }
+  const int width = std::max(s_.pen.width, 1);
+  Pen piece = s_.pen;
+  piece.width = 1;
+  const Pen old = SelectPen(piece);
+  DashPattern walk = dashes;
+  WalkDashes(points, width, DashArea(), walk, [this](std::span<const Point> dash) {
+    if (dash.size() == 2)
+      Polyline(dash);
+    else
+      Polygon(dash);
+  });
+  SelectPen(old);
+}
+
+std::optional<Rect> TDeviceContext::DashArea() const {
+  const std::optional<Rect> area = rtl::gfx::DashArea(Caps());
+  if (!area) return std::nullopt;
+  Point a = DPtoLP({area->left, area->top}), b = DPtoLP({area->right, area->bottom});
+  return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 void TDeviceContext::Polygon(std::span<const Point> points) {
   if (points.size() < 2) return;
   device_->Polygon(ToDevice(points), Resolve());
@@ -277,13 +304,16 @@ void TDeviceContext::ExtTextOut(Point p, std::string_view text, std::span<const 
 
 // ---- Bitmaps
 
-void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode) {
+void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
+                                   BitmapRop rop) {
   if (bitmap.width <= 0 || bitmap.height <= 0 || src.IsEmpty()) return;
-  device_->StretchBitmap(ToDevice(dest), bitmap, src, mode, Resolve());
+  DrawState state = Resolve();
+  state.rop = rop == BitmapRop::SrcAnd ? RasterOp::Mask : RasterOp::Copy;
+  device_->StretchBitmap(ToDevice(dest), bitmap, src, mode, state);
 }
 
-void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode) {
-  StretchBitmap(dest, bitmap, Rect{0, 0, bitmap.width, bitmap.height}, mode);
+void TDeviceContext::StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode, BitmapRop rop) {
+  StretchBitmap(dest, bitmap, Rect{0, 0, bitmap.width, bitmap.height}, mode, rop);
 }
 
 // ---- Clipping and the state stack

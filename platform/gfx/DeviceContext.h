@@ -85,6 +85,13 @@ public:
   void LineTo(Point p);  // from the current position, which moves to p
   void Polyline(std::span<const Point> points);
   void PolyBezier(std::span<const Point> points);  // 3n + 1 points; nothing otherwise
+  // The polyline in dashes of the pen's width and colour, the pattern in
+  // logical units (see TDevice::DashedPolyline). Where logical units are
+  // device pixels the device gets it in one call; otherwise each dash is
+  // drawn here with a pen of width 1.
+  void DashedPolyline(std::span<const Point> points, const DashPattern& dashes);
+  // The device's dash area (Dashes.h) in logical units.
+  std::optional<Rect> DashArea() const;
 
   // Figures.
   void Polygon(std::span<const Point> points);
@@ -112,10 +119,12 @@ public:
   // character's whole advance on its lead byte.
   std::vector<int> GetCharAdvances(std::string_view text) const;
 
-  // Bitmaps: the src pixels of bitmap stretched into dest (logical).
+  // Bitmaps: the src pixels of bitmap stretched into dest (logical) with
+  // the raster operation rop; the pen's mix does not apply.
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src,
-                     StretchMode mode = StretchMode::Halftone);
-  void StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode = StretchMode::Halftone);
+                     StretchMode mode = StretchMode::Halftone, BitmapRop rop = BitmapRop::SrcCopy);
+  void StretchBitmap(const Rect& dest, const Bitmap& bitmap, StretchMode mode = StretchMode::Halftone,
+                     BitmapRop rop = BitmapRop::SrcCopy);
 
   // Clipping to one rectangle. IntersectClipRect takes logical coordinates;
   // SelectClipRect device coordinates, std::nullopt removing the clip.

@@ -12,16 +12,23 @@
 namespace rtl::gfx {
 
 enum class RecordKind : uint8_t {
-  StartPage, EndPage, Polyline, Polygon, PolyBezier, Rectangle, Ellipse, Arc, Pie, Chord, Text, Bitmap
+  StartPage, EndPage, Polyline, Polygon, PolyBezier, Rectangle, Ellipse, Arc, Pie, Chord, Text, Bitmap,
+  DashedPolyline
 };
 
+constexpr int kRecordKinds = 13;
+// The kind's name, as the recording file and Record::ToString write it.
+const char* RecordKindName(RecordKind kind);
+
 // One call. Fields not used by a kind stay at their defaults: points for
-// the poly kinds; box, start and end for the figures; run for text; box
-// (destination), source, bitmap and stretch for bitmaps.
+// the poly kinds, with dashes for a dashed polyline; box, start and end for
+// the figures; run for text; box (destination), source, bitmap and stretch
+// for bitmaps.
 struct Record {
   RecordKind kind = RecordKind::StartPage;
   DrawState state;
   std::vector<Point> points;
+  DashPattern dashes;
   Rect box;
   Point start, end;
   TextRun run;
@@ -48,6 +55,8 @@ public:
   void Polyline(std::span<const Point> points, const DrawState& state) override;
   void Polygon(std::span<const Point> points, const DrawState& state) override;
   void PolyBezier(std::span<const Point> points, const DrawState& state) override;
+  // One record for the whole polyline.
+  void DashedPolyline(std::span<const Point> points, const DashPattern& dashes, const DrawState& state) override;
   void Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) override;
   void Text(const TextRun& run, const DrawState& state) override;
   void StretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& src, StretchMode mode,
@@ -72,11 +81,13 @@ Recording LoadRecording(const std::string& path);
 void WriteRecording(const Recording& recording, std::ostream& out);
 Recording ReadRecording(std::istream& in);
 
-// Draws the records onto device, every device coordinate, pen width and
-// font size multiplied by scale and then shifted by offset (device pixels).
+// Draws the records onto device, every device coordinate, pen width, dash
+// length and font size multiplied by scale and then shifted by offset
+// (device pixels).
 void Replay(const std::vector<Record>& records, TDevice& device, double scale = 1, Point offset = {});
 // Draws the records with the device rectangle from of the recording mapped
 // onto to (each axis stretched on its own), as a picture is drawn into a box.
+// Where the axes stretch unlike, dashed polylines are drawn dash by dash.
 void Replay(const std::vector<Record>& records, TDevice& device, const Rect& from, const Rect& to);
 
 }  // namespace rtl::gfx

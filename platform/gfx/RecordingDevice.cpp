@@ -34,8 +34,6 @@ Record MakePoly(RecordKind kind, std::span<const Point> points, const DrawState&
   return r;
 }
 
-constexpr const char* kKindNames[] = {"StartPage", "EndPage", "Polyline", "Polygon", "PolyBezier", "Rectangle",
-                                      "Ellipse",   "Arc",     "Pie",      "Chord",   "Text",       "Bitmap"};
 constexpr const char* kPenStyles[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "null"};
 constexpr const char* kBrushStyles[] = {"solid", "clear", "horizontal", "vertical", "fdiagonal", "bdiagonal", "cross", "diagcross"};
 constexpr const char* kRops[] = {"black", "white", "nop", "not", "copy", "notcopy", "mergepennot", "maskpennot",
@@ -79,9 +77,16 @@ void WriteRun(std::ostream& out, const TextRun& t) {
 
 }  // namespace
 
+const char* RecordKindName(RecordKind kind) {
+  static constexpr const char* kNames[kRecordKinds] = {
+      "StartPage", "EndPage", "Polyline", "Polygon", "PolyBezier", "Rectangle",     "Ellipse",
+      "Arc",       "Pie",     "Chord",    "Text",    "Bitmap",     "DashedPolyline"};
+  return kNames[int(kind)];
+}
+
 std::string Record::ToString() const {
   std::ostringstream out;
-  out << kKindNames[int(kind)];
+  out << RecordKindName(kind);
   switch (kind) {
     case RecordKind::StartPage:
     case RecordKind::EndPage:
@@ -90,6 +95,12 @@ std::string Record::ToString() const {
     case RecordKind::Polygon:
     case RecordKind::PolyBezier:
       for (Point p : points) out << ' ' << p;
+      break;
+    case RecordKind::DashedPolyline:
+      for (Point p : points) out << ' ' << p;
+      out << " dashes=";
+      for (size_t i = 0; i < dashes.segments.size(); ++i) out << (i ? "," : "") << dashes.segments[i];
+      out << " at " << dashes.index << '+' << dashes.phase;
       break;
     case RecordKind::Rectangle:
     case RecordKind::Ellipse:
@@ -127,6 +138,13 @@ void TRecordingDevice::Polygon(std::span<const Point> points, const DrawState& s
 
 void TRecordingDevice::PolyBezier(std::span<const Point> points, const DrawState& state) {
   records_.push_back(MakePoly(RecordKind::PolyBezier, points, state));
+}
+
+void TRecordingDevice::DashedPolyline(std::span<const Point> points, const DashPattern& dashes,
+                                      const DrawState& state) {
+  Record r = MakePoly(RecordKind::DashedPolyline, points, state);
+  r.dashes = dashes;
+  records_.push_back(std::move(r));
 }
 
 void TRecordingDevice::Figure(FigureKind kind, const Rect& box, Point start, Point end, const DrawState& state) {

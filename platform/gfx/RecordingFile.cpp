@@ -16,9 +16,6 @@ namespace {
 constexpr const char* kMagic = "LQN-RECORDING";
 constexpr int kVersion = 1;
 
-constexpr const char* kKindNames[] = {"StartPage", "EndPage", "Polyline", "Polygon", "PolyBezier", "Rectangle",
-                                      "Ellipse",   "Arc",     "Pie",      "Chord",   "Text",       "Bitmap"};
-
 std::string Hex(std::string_view bytes) {
   static const char digits[] = "0123456789abcdef";
   std::string out = "x";  // never an empty token
@@ -151,8 +148,21 @@ DrawState ReadState(Reader& r) {
   return s;
 }
 
+// A pattern as the dash engine makes them: one run of a 32-bit mask at most
+// per segment. One that a walk could not finish is damage.
+DashPattern ReadDashes(Reader& r) {
+  DashPattern d;
+  const size_t count = r.Count();
+  if (count > 32) Reader::Fail();
+  for (size_t n = count; n > 0; --n) d.segments.push_back(r.Real());
+  d.index = r.Int();
+  d.phase = r.Real();
+  if (!d.Valid()) Reader::Fail();
+  return d;
+}
+
 void WriteRecord(Writer& w, const Record& rec) {
-  w << std::string(kKindNames[int(rec.kind)]);
+  w << std::string(RecordKindName(rec.kind));
   WriteState(w, rec.state);
   switch (rec.kind) {
     case RecordKind::StartPage:
@@ -163,6 +173,13 @@ void WriteRecord(Writer& w, const Record& rec) {
     case RecordKind::PolyBezier:
       w << int(rec.points.size());
       for (Point p : rec.points) w << p;
+      break;
+    case RecordKind::DashedPolyline:
+      w << int(rec.points.size());
+      for (Point p : rec.points) w << p;
+      w << int(rec.dashes.segments.size());
+      for (double d : rec.dashes.segments) w << d;
+      w << rec.dashes.index << rec.dashes.phase;
       break;
     case RecordKind::Rectangle:
     case RecordKind::Ellipse:
@@ -199,8 +216,8 @@ Record ReadRecord(Reader& r) {
   Record rec;
   std::string name = r.Token();
   int kind = 0;
-  while (kind < 12 && name != kKindNames[kind]) ++kind;
-  if (kind == 12) Reader::Fail();
+  while (kind < kRecordKinds && name != RecordKindName(RecordKind(kind))) ++kind;
+  if (kind == kRecordKinds) Reader::Fail();
   rec.kind = RecordKind(kind);
   rec.state = ReadState(r);
   switch (rec.kind) {
@@ -211,6 +228,10 @@ Record ReadRecord(Reader& r) {
     case RecordKind::Polygon:
     case RecordKind::PolyBezier:
       for (size_t n = r.Count(); n > 0; --n) rec.points.push_back(r.ReadPoint());
+      break;
+    case RecordKind::DashedPolyline:
+      for (size_t n = r.Count(); n > 0; --n) rec.points.push_back(r.ReadPoint());
+      rec.dashes = ReadDashes(r);
       break;
     case RecordKind::Rectangle:
     case RecordKind::Ellipse:

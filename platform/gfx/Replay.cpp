@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "platform/gfx/Recording.h"
 
@@ -16,6 +18,8 @@ struct Scaler {
   double X(double x) const { return (x - from.x) * sx + to.x; }
   double Y(double y) const { return (y - from.y) * sy + to.y; }
   static int Round(double v) { return static_cast<int>(std::lround(v)); }
+  // Lengths keep their size whatever their direction.
+  bool Uniform() const { return sx == sy && sx > 0; }
 
   Point operator()(Point p) const { return {Round(X(p.x)), Round(Y(p.y))}; }
   PointF operator()(PointF p) const { return {X(p.x), Y(p.y)}; }
@@ -28,11 +32,24 @@ struct Scaler {
     if (s.clip) s.clip = (*this)(*s.clip);
     return s;
   }
-  std::vector<Point> operator()(const std::vector<Point>& points) const {
+  std::vector<Point> operator()(std::span<const Point> points) const {
     std::vector<Point> out;
     out.reserve(points.size());
     for (Point p : points) out.push_back((*this)(p));
     return out;
+  }
+  // Along lines: for uniform scales only.
+  DashPattern operator()(DashPattern dashes) const {
+    for (double& d : dashes.segments) d *= sx;
+    dashes.phase *= sx;
+    return dashes;
+  }
+  // The target's rectangle r in the recording's coordinates.
+  Rect Back(const Rect& r) const {
+    const double x1 = (r.left - to.x) / sx + from.x, x2 = (r.right - to.x) / sx + from.x;
+    const double y1 = (r.top - to.y) / sy + from.y, y2 = (r.bottom - to.y) / sy + from.y;
+    return {RoundOff(std::min(x1, x2)), RoundOff(std::min(y1, y2)), RoundOff(std::max(x1, x2)),
+            RoundOff(std::max(y1, y2))};
   }
   // Advances stretch with the baseline's direction, the em across it.
   TextRun operator()(TextRun run) const {
@@ -57,6 +74,24 @@ FigureKind FigureOf(RecordKind kind) {
   }
 }
 
+// A dashed polyline stretched unlike across and down: its dashes are cut
+// where they were recorded and each is drawn stretched.
+void PlayDashes(const Record& rec, TDevice& device, const Scaler& map) {
+  if (map.sx == 0 || map.sy == 0) return;  // squeezed to nothing
+  DrawState piece = rec.state;
+  piece.pen.width = 1;
+  const DrawState state = map(piece);
+  std::optional<Rect> area = DashArea(device.Caps());
+  if (area) area = map.Back(*area);
+  DashPattern walk = rec.dashes;
+  WalkDashes(rec.points, rec.state.pen.width, area, walk, [&](std::span<const Point> dash) {
+    if (dash.size() == 2)
+      device.Polyline(map(dash), state);
+    else
+      device.Polygon(map(dash), state);
+  });
+}
+
 void Play(const std::vector<Record>& records, TDevice& device, const Scaler& map) {
   for (const Record& rec : records) {
     const DrawState state = map(rec.state);
@@ -66,6 +101,12 @@ void Play(const std::vector<Record>& records, TDevice& device, const Scaler& map
       case RecordKind::Polyline: device.Polyline(map(rec.points), state); break;
       case RecordKind::Polygon: device.Polygon(map(rec.points), state); break;
       case RecordKind::PolyBezier: device.PolyBezier(map(rec.points), state); break;
+      case RecordKind::DashedPolyline:
+        if (map.Uniform())
+          device.DashedPolyline(map(rec.points), map(rec.dashes), state);
+        else
+          PlayDashes(rec, device, map);
+        break;
       case RecordKind::Rectangle:
       case RecordKind::Ellipse:
       case RecordKind::Arc:

@@ -147,4 +147,9 @@ struct Bitmap {
 
 enum class StretchMode : uint8_t { ColorOnColor, Halftone };
 
+// How a stretched bitmap meets the page: SrcCopy replaces it, SrcAnd ANDs
+// each channel of the page with the bitmap's (white leaves the page as it
+// is, colours darken it, as ink does).
+enum class BitmapRop : uint8_t { SrcCopy, SrcAnd };
+
 }  // namespace rtl::gfx

@@ -1,8 +1,10 @@
-// Our own reader of device-independent bitmap files.
+// Our own reader and writer of device-independent bitmap files.
+#include "platform/image/Bmp.h"
+
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <fstream>
+#include <span>
 #include <vector>
 
 #include "platform/image/Picture.h"
@@ -12,87 +14,130 @@ namespace rtl::image {
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
+constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kRgb = 0, kBitFields = 3;
 
-uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t{b[at + 3]} << 24;
+using Bytes = std::span<const uint8_t>;
+
+Bytes AsBytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+
+uint32_t U16(Bytes b, size_t at) { return b[at] | b[at + 1] << 8; }
+uint32_t U32(Bytes b, size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t{b[at + 3]} << 24; }
+
+void PutLe(std::string& s, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
 }
 
-// One colour channel given by a bit mask, scaled to 0..255.
+// One colour channel given by a bit mask, scaled to 0..255 whatever the mask.
 struct Channel {
   uint32_t mask = 0;
   int shift = 0;
-  uint32_t max = 0;
+  uint64_t max = 0;
   explicit Channel(uint32_t m) : mask(m) {
     if (!m) return;
     shift = std::countr_zero(m);
     max = m >> shift;
   }
-  uint32_t Of(uint32_t pixel) const { return max ? ((pixel & mask) >> shift) * 255 / max : 0; }
+  uint32_t Of(uint32_t pixel) const {
+    return max ? static_cast<uint32_t>(((pixel & mask) >> shift) * uint64_t{255} / max) : 0;
+  }
 };
 
 struct Layout {
-  int64_t width = 0, height = 0;
-  bool topDown = false;
+  int64_t width = 0, height = 0;  // height as stored: negative for top-down rows
   int bits = 0;
-  uint32_t compression = kRgb;
+  uint32_t infoSize = 0, planes = 1, compression = kRgb, declaredColors = 0, declaredFileSize = 0;
   size_t pixelsAt = 0, paletteAt = 0, paletteEntrySize = 4, paletteCount = 0;
   std::array<uint32_t, 3> masks{};
   size_t stride = 0;
+
+  int64_t Rows() const { return height < 0 ? -height : height; }
+  size_t PixelBytes() const { return stride * static_cast<size_t>(Rows()); }
+  bool Indexed() const { return bits == 1 || bits == 4 || bits == 8; }
 };
 
-// The layout from the headers; the file's bytes must already hold them.
-Layout ParseHeaders(const std::vector<uint8_t>& b, uint64_t fileSize, const std::string& path) {
+// The layout from the headers; b holds at least the headers, the file
+// fileSize bytes.
+Layout ParseHeaders(Bytes b, uint64_t fileSize, const std::string& path) {
   if (b.size() < kFileHeaderSize + 12 || b[0] != 'B' || b[1] != 'M') PictureError("BMP file is damaged", path);
   Layout l;
+  l.declaredFileSize = U32(b, 2);
   l.pixelsAt = U32(b, 10);
-  const uint32_t infoSize = U32(b, 14);
-  if (infoSize == 12) {
+  l.infoSize = U32(b, 14);
+  if (l.infoSize == 12) {
     l.width = U16(b, 18);
     l.height = static_cast<int16_t>(U16(b, 20));
+    l.planes = U16(b, 22);
     l.bits = static_cast<int>(U16(b, 24));
     l.paletteEntrySize = 3;
-  } else if (infoSize >= 40 && infoSize <= 124 && b.size() >= kFileHeaderSize + 40) {
+  } else if (l.infoSize >= kInfoHeaderSize && l.infoSize <= 124 && b.size() >= kFileHeaderSize + kInfoHeaderSize) {
     l.width = static_cast<int32_t>(U32(b, 18));
     l.height = static_cast<int32_t>(U32(b, 22));
+    l.planes = U16(b, 26);
     l.bits = static_cast<int>(U16(b, 28));
     l.compression = U32(b, 30);
-    l.paletteCount = U32(b, 46);
+    l.declaredColors = U32(b, 46);
   } else {
     PictureError("BMP header is not one we read", path);
   }
   if (l.compression != kRgb && l.compression != kBitFields) PictureError("BMP packing is not one we read", path);
-  const bool indexed = l.bits == 1 || l.bits == 4 || l.bits == 8;
-  if (!indexed && l.bits != 16 && l.bits != 24 && l.bits != 32) PictureError("BMP bit depth is not one we read", path);
+  if (!l.Indexed() && l.bits != 16 && l.bits != 24 && l.bits != 32)
+    PictureError("BMP bit depth is not one we read", path);
   if (l.compression == kBitFields && l.bits != 16 && l.bits != 32) PictureError("BMP file is damaged", path);
-  l.topDown = l.height < 0;
-  if (l.topDown) l.height = -l.height;
-  CheckPictureSize(path, l.width, l.height);
+  CheckPictureSize(path, l.width, l.Rows());
 
-  const size_t infoEnd = kFileHeaderSize + infoSize;
+  const size_t infoEnd = kFileHeaderSize + l.infoSize;
   if (l.compression == kBitFields) {
     if (b.size() < kFileHeaderSize + 52) PictureError("BMP file is damaged", path);
     l.masks = {U32(b, 54), U32(b, 58), U32(b, 62)};
   } else if (l.bits == 16) {
     l.masks = {0x7C00, 0x03E0, 0x001F};
-  } else {
+  } else if (l.bits == 32) {
     l.masks = {0xFF0000, 0x00FF00, 0x0000FF};
   }
-  l.paletteAt = infoEnd + (infoSize == 40 && l.compression == kBitFields ? 12 : 0);
-  if (indexed) {
+  l.paletteAt = infoEnd + (l.infoSize == kInfoHeaderSize && l.compression == kBitFields ? 12 : 0);
+  if (l.Indexed()) {
     const size_t full = size_t{1} << l.bits;
-    if (l.paletteCount == 0 || l.paletteCount > full) l.paletteCount = full;
+    l.paletteCount = l.declaredColors == 0 || l.declaredColors > full ? full : l.declaredColors;
     // Entries missing before the pixel data draw black.
     const size_t room = l.pixelsAt > l.paletteAt ? (l.pixelsAt - l.paletteAt) / l.paletteEntrySize : 0;
     l.paletteCount = std::min(l.paletteCount, room);
-  } else {
-    l.paletteCount = 0;
   }
   l.stride = (static_cast<size_t>(l.width) * l.bits + 31) / 32 * 4;
-  const uint64_t pixelBytes = uint64_t{l.stride} * static_cast<uint64_t>(l.height);
-  if (l.pixelsAt < infoEnd || l.pixelsAt + pixelBytes > fileSize) PictureError("BMP file is truncated", path);
+  if (l.pixelsAt < infoEnd || l.pixelsAt + uint64_t{l.PixelBytes()} > fileSize)
+    PictureError("BMP file is truncated", path);
   return l;
+}
+
+// The bitmap of a file's bytes, which hold at least the pixel rows.
+Dib ToDib(const Layout& l, Bytes b) {
+  Dib dib;
+  dib.width = static_cast<int32_t>(l.width);
+  dib.height = static_cast<int32_t>(l.height);
+  dib.bits = l.bits;
+  dib.bitFields = l.compression == kBitFields;
+  dib.masks = l.masks;
+  for (size_t i = 0; i < l.paletteCount; ++i) {
+    const uint8_t* p = &b[l.paletteAt + i * l.paletteEntrySize];
+    dib.palette.push_back(uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0]);
+  }
+  dib.rows.assign(reinterpret_cast<const char*>(&b[l.pixelsAt]), l.PixelBytes());
+  return dib;
+}
+
+// The file is in the plain form: WriteBmp would write the same layout.
+bool IsPlain(const Layout& l, size_t fileSize) {
+  if (l.infoSize != kInfoHeaderSize || l.planes != 1) return false;
+  const size_t masks = l.compression == kBitFields ? 12 : 0;
+  size_t colors = 0;
+  if (l.Indexed()) {
+    colors = l.declaredColors == 0 ? size_t{1} << l.bits : l.declaredColors;
+    if (colors > size_t{1} << l.bits) return false;
+  } else if (l.declaredColors != 0) {
+    return false;
+  }
+  const size_t pixelsAt = kFileHeaderSize + kInfoHeaderSize + masks + 4 * colors;
+  return l.pixelsAt == pixelsAt && l.declaredFileSize == fileSize && pixelsAt + l.PixelBytes() == fileSize;
 }
 
 std::vector<uint8_t> ReadBytes(std::ifstream& in, size_t count) {
@@ -116,41 +161,34 @@ Layout ReadLayout(std::ifstream& in, const std::string& path) {
 PictureInfo ReadBmpInfo(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   Layout l = ReadLayout(in, path);
-  return {PictureFormat::Bmp, static_cast<int>(l.width), static_cast<int>(l.height)};
+  return {PictureFormat::Bmp, static_cast<int>(l.width), static_cast<int>(l.Rows())};
 }
 
-gfx::Bitmap DecodeBmp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const Layout l = ReadLayout(in, path);
-  in.clear();
-  in.seekg(0);
-  const std::vector<uint8_t> b = ReadBytes(in, l.pixelsAt + l.stride * static_cast<size_t>(l.height));
-  if (b.size() < l.pixelsAt + l.stride * static_cast<size_t>(l.height)) PictureError("BMP file is truncated", path);
+Dib ReadDib(std::string_view bytes, const std::string& name) {
+  const Bytes b = AsBytes(bytes);
+  return ToDib(ParseHeaders(b, b.size(), name), b);
+}
 
-  std::vector<uint32_t> palette(l.paletteCount);
-  for (size_t i = 0; i < palette.size(); ++i) {
-    const uint8_t* p = &b[l.paletteAt + i * l.paletteEntrySize];
-    palette[i] = uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-  }
-  const Channel red(l.masks[0]), green(l.masks[1]), blue(l.masks[2]);
-
+gfx::Bitmap DecodeDib(const Dib& dib) {
+  const Channel red(dib.masks[0]), green(dib.masks[1]), blue(dib.masks[2]);
+  const size_t stride = dib.Stride();
   gfx::Bitmap bitmap;
-  bitmap.width = static_cast<int>(l.width);
-  bitmap.height = static_cast<int>(l.height);
-  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+  bitmap.width = dib.width;
+  bitmap.height = dib.height < 0 ? -dib.height : dib.height;
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height));
   for (int y = 0; y < bitmap.height; ++y) {
-    const size_t fileRow = static_cast<size_t>(l.topDown ? y : bitmap.height - 1 - y);
-    const uint8_t* row = &b[l.pixelsAt + fileRow * l.stride];
+    const size_t fileRow = static_cast<size_t>(dib.height < 0 ? y : bitmap.height - 1 - y);
+    const auto* row = reinterpret_cast<const uint8_t*>(dib.rows.data()) + fileRow * stride;
     uint32_t* dst = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
     for (int x = 0; x < bitmap.width; ++x) {
       uint32_t pixel = 0;
-      switch (l.bits) {
+      switch (dib.bits) {
         case 1:
         case 4:
         case 8: {
-          const size_t bit = static_cast<size_t>(x) * l.bits;
-          const uint32_t index = (row[bit / 8] >> (8 - l.bits - bit % 8)) & ((1u << l.bits) - 1);
-          pixel = index < palette.size() ? palette[index] : 0;
+          const size_t bit = static_cast<size_t>(x) * dib.bits;
+          const uint32_t index = (row[bit / 8] >> (8 - dib.bits - bit % 8)) & ((1u << dib.bits) - 1);
+          pixel = index < dib.palette.size() ? dib.palette[index] : 0;
           break;
         }
         case 24: {
@@ -159,8 +197,8 @@ gfx::Bitmap DecodeBmp(const std::string& path) {
           break;
         }
         default: {
-          const uint8_t* p = row + static_cast<size_t>(x) * (l.bits / 8);
-          const uint32_t raw = l.bits == 16 ? p[0] | p[1] << 8 : p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;
+          const uint8_t* p = row + static_cast<size_t>(x) * (dib.bits / 8);
+          const uint32_t raw = dib.bits == 16 ? p[0] | p[1] << 8 : p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;
           pixel = red.Of(raw) << 16 | green.Of(raw) << 8 | blue.Of(raw);
           break;
         }
@@ -169,6 +207,49 @@ gfx::Bitmap DecodeBmp(const std::string& path) {
     }
   }
   return bitmap;
+}
+
+gfx::Bitmap DecodeBmpBytes(std::string_view bytes, const std::string& name) { return DecodeDib(ReadDib(bytes, name)); }
+
+gfx::Bitmap DecodeBmp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const Layout l = ReadLayout(in, path);
+  in.clear();
+  in.seekg(0);
+  const std::vector<uint8_t> b = ReadBytes(in, l.pixelsAt + l.PixelBytes());
+  if (b.size() < l.pixelsAt + l.PixelBytes()) PictureError("BMP file is truncated", path);
+  return DecodeDib(ToDib(l, b));
+}
+
+std::string WriteBmp(const Dib& dib) {
+  const bool indexed = dib.bits == 1 || dib.bits == 4 || dib.bits == 8;
+  const size_t colors = indexed ? dib.palette.size() : 0;
+  const size_t pixelsAt = kFileHeaderSize + kInfoHeaderSize + (dib.bitFields ? 12 : 0) + 4 * colors;
+  std::string s = "BM";
+  PutLe(s, static_cast<uint32_t>(pixelsAt + dib.rows.size()), 4);
+  PutLe(s, 0, 4);
+  PutLe(s, static_cast<uint32_t>(pixelsAt), 4);
+  PutLe(s, kInfoHeaderSize, 4);
+  PutLe(s, static_cast<uint32_t>(dib.width), 4);
+  PutLe(s, static_cast<uint32_t>(dib.height), 4);
+  PutLe(s, 1, 2);
+  PutLe(s, static_cast<uint32_t>(dib.bits), 2);
+  PutLe(s, dib.bitFields ? kBitFields : kRgb, 4);
+  PutLe(s, static_cast<uint32_t>(dib.rows.size()), 4);
+  PutLe(s, 0, 4);  // pixels per metre across
+  PutLe(s, 0, 4);  // and down
+  PutLe(s, static_cast<uint32_t>(colors), 4);
+  PutLe(s, 0, 4);  // important colours: all
+  if (dib.bitFields)
+    for (uint32_t mask : dib.masks) PutLe(s, mask, 4);
+  for (size_t i = 0; i < colors; ++i) PutLe(s, dib.palette[i], 4);
+  return s + dib.rows;
+}
+
+std::string PlainBmp(std::string_view bytes, const std::string& name) {
+  const Bytes b = AsBytes(bytes);
+  const Layout l = ParseHeaders(b, b.size(), name);
+  return IsPlain(l, b.size()) ? std::string(bytes) : WriteBmp(ToDib(l, b));
 }
 
 }  // namespace rtl::image

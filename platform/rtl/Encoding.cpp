@@ -3,15 +3,48 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/rtl/Errors.h"
 
 namespace rtl {
 namespace {
 
-// One conversion through iconv. On an invalid or unconvertible sequence the
-// strict form throws; the lenient one emits `replacement` and skips one
-// character of the input (a double-byte CP932 character or one UTF-8 sequence).
+// Single bytes that the Windows code page maps to code points which iconv's
+// CP932 lacks, with their UTF-8 forms.
+struct EdgeByte {
+  char cp932;
+  std::string_view utf8;
+};
+constexpr EdgeByte kEdgeBytes[] = {
+    {'\x80', "\xC2\x80"},      // U+0080
+    {'\xA0', "\xEF\xA3\xB0"},  // U+F8F0
+    {'\xFD', "\xEF\xA3\xB1"},  // U+F8F1
+    {'\xFE', "\xEF\xA3\xB2"},  // U+F8F2
+    {'\xFF', "\xEF\xA3\xB3"},  // U+F8F3
+};
+
+constexpr bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// An edge byte converted: what it gives and how many input bytes it takes.
+struct EdgeMatch {
+  std::string_view out;
+  size_t taken;
+};
+
+// The edge byte (in either form) that in starts with.
+std::optional<EdgeMatch> EdgeAt(std::string_view in, bool inputIsCp932) {
+  for (const EdgeByte& e : kEdgeBytes) {
+    if (inputIsCp932 && in.front() == e.cp932) return EdgeMatch{e.utf8, 1};
+    if (!inputIsCp932 && in.starts_with(e.utf8)) return EdgeMatch{std::string_view(&e.cp932, 1), e.utf8.size()};
+  }
+  return std::nullopt;
+}
+
+// One conversion through iconv, the edge bytes converted by the table above.
+// On an invalid or unconvertible sequence the strict form throws; the lenient
+// one emits `replacement` and skips one character of the input (a lead byte
+// with its trail byte, a single byte, or one UTF-8 sequence).
 std::string Convert(std::string_view in, const char* to, const char* from, bool strict,
                     std::string_view replacement, bool inputIsCp932) {
   iconv_t cd = iconv_open(to, from);
@@ -29,6 +62,12 @@ std::string Convert(std::string_view in, const char* to, const char* from, bool 
     out.append(buf, dst - buf);
     if (rc != static_cast<size_t>(-1)) continue;
     if (errno == E2BIG) continue;
+    if (std::optional<EdgeMatch> edge = EdgeAt(std::string_view(src, srcLeft), inputIsCp932)) {
+      out.append(edge->out);
+      src += edge->taken;
+      srcLeft -= edge->taken;
+      continue;
+    }
     if (strict) {
       iconv_close(cd);
       throw EConvertError(std::string("text cannot be converted from ") + from + " to " + to);
@@ -36,7 +75,9 @@ std::string Convert(std::string_view in, const char* to, const char* from, bool 
     out.append(replacement);
     size_t skip = 1;
     if (inputIsCp932) {
-      skip = CharLenAt(std::string_view(src, srcLeft), 0);
+      const bool pair = srcLeft >= 2 && IsLeadByte(static_cast<unsigned char>(src[0])) &&
+                        IsTrailByte(static_cast<unsigned char>(src[1]));
+      skip = pair ? 2 : 1;
     } else {
       auto b = static_cast<unsigned char>(*src);
       skip = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;

@@ -1,33 +1,44 @@
 // The library's entry: loading the library creates the single plug-in
-// object, unloading frees it (see TPrfLibrary) and then deletes the
-// temporary seal folder. A failure while loading leaves no object, and
-// CreatePrf then returns null.
+// object, unloading frees it (see TPrfLibrary) and then removes the temporary
+// seal folder. A failure while loading leaves no object, and CreatePrf then
+// returns null.
 #include "plugins/LQN2100/Kokudo0.h"
 #include "prf/src/Attribute/SealService.h"
-#include "prf/src/Draw/DrawObject/ChildrenPrfDrawObject.h"
-#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
-#include "prf/src/Draw/DrawObject/ParentsPrfDrawObject.h"
+#include "prf/src/Draw/DrawObject/ChildrenPrfDrawKeywords.h"
+#include "prf/src/Draw/DrawObject/Command/CommandPrfDrawCommands.h"
+#include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfLibrary.h"
+#include "prf/src/dialogs/GraphicINB.h"
+#include "prf/src/dialogs/SealMetafile.h"
 
 namespace {
 
+// In dependency order: the draw-object registries (made before the plug-in
+// object so that they are freed after it; each draw-object class registers
+// here), the seal picture format and the seal service, then the plug-in
+// object.
 std::unique_ptr<TPrfExports> CreatePlugin() {
-  // The draw-object registries and the seal service, made before the
-  // plug-in object so that they are freed after it and after the unloading
-  // has cleared the seal folder; each draw-object class registers here.
-  SealService();
   GetPrfDrawObjectListForOneKmk();
-  GetParentsPrfDrawObjectList();
-  GetChildrenPrfDrawObjectList();
-  GetCommandPrfDrawObjectList();
+  GetParentsPrfDrawObjectList().Register<TParentsPrfAutoDrawCommand>();
+  RegisterChildrenPrfDrawObjects(GetChildrenPrfDrawObjectList());
+  RegisterCommandPrfDrawObjects(GetCommandPrfDrawObjectList());
+  TGraphicINB::Register();
+  SetSealService(std::make_unique<TSealMetafiles>());
   return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
 }
 
-// The seal pictures the pages prepare while they load stay in the temporary
-// seal folder until the library unloads: a page that reloads its settings
-// frees its drawers after the pages before it have prepared their seals.
-const TPrfLibrary gLibrary(CreatePlugin, ClearSealTempFolder);
+// Removes the temporary seal folder once the plug-in object is freed: it is
+// declared before the library object, so it goes after it. It makes the seal
+// service's holder first, so that the holder goes after it whatever order the
+// library's other units start in.
+struct TSealFolderCleanup {
+  TSealFolderCleanup() { SealService(); }
+  ~TSealFolderCleanup() { ClearSealTempFolder(); }
+};
+
+const TSealFolderCleanup gSealFolderCleanup;
+const TPrfLibrary gLibrary(CreatePlugin);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "prf/src/DGPrfInfoMessage.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/desktop/MessageBox.h"
@@ -22,10 +23,13 @@ void TfrmPrfInfoMessage::Show(TPrfOrigin& plugin) {
   Plugin = &plugin;
   if (!ReadIniBool(plugin, "system", "0", false, "IsPrfInfoMessage", "Pref Information")) return;
   if (FirstTime && !ReadIniBool(plugin, "system", "0", false, "NotShowMessageFlg", "Form Information")) {
-    const int answer = rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, kCaption,
-                                                    std::string(kNotice) + "\r\n\r\n" + kDoNotShowAgain,
-                                                    rtl::desktop::mbYes | rtl::desktop::mbNo);
-    WriteIniBool(plugin, "system", "0", answer == rtl::desktop::mrYes, "NotShowMessageFlg", "Form Information");
+    // A notice no one answered (a batch run) leaves the setting as it was.
+    const std::optional<int> answer =
+        rtl::desktop::AskMessageBox(rtl::desktop::MsgKind::Information, kCaption,
+                                    std::string(kNotice) + "\r\n\r\n" + kDoNotShowAgain,
+                                    rtl::desktop::mbYes | rtl::desktop::mbNo);
+    if (answer)
+      WriteIniBool(plugin, "system", "0", *answer == rtl::desktop::mrYes, "NotShowMessageFlg", "Form Information");
   }
   FirstTime = false;
 }

@@ -1,5 +1,7 @@
 #include "prf/src/PrfFrmOrigin.h"
 
+#include <array>
+
 #include "lib/foundation/PrfTreeIni.h"
 #include "platform/files/Path.h"
 #include "prf/src/Draw/DrawPrf.h"
@@ -47,6 +49,8 @@ std::string ProjectDataSubFolder() {
 }
 
 constexpr int32_t kPairsPerCoverSheet = 5;
+// Where the cover sheet lists its name pairs, in form units.
+constexpr double kPairLeft = 66, kPairTop = 29, kPairStep = 5, kPairWidth = 40;
 
 }  // namespace
 
@@ -96,10 +100,29 @@ THyoushiForm::THyoushiForm(const std::string& name) : TPrfFrmOrigin(name) {
 
 void THyoushiForm::LoadPageSettings() {
   TPrfFrmOrigin::LoadPageSettings();
+  WorkTypeCaption.SetFont(*this, "工種名", Attribute().Fonts());
+  CategoryCaption.SetFont(*this, "種別名", Attribute().Fonts());
   HasItemTable = ReadBoolStr("SKmkTableFrame Attribute 0 0", "Visible", false);
 }
 
-void THyoushiForm::DrawSheet(int32_t sheet) { TPrfFrmOrigin::DrawSheet(HasItemTable ? sheet : 0); }
+void THyoushiForm::DrawSheet(int32_t sheet) {
+  if (HasItemTable) {
+    TPrfFrmOrigin::DrawSheet(sheet);
+    return;
+  }
+  TPrfFrmOrigin::DrawSheet(0);
+  for (int32_t i = 0; i < kPairsPerCoverSheet; ++i) {
+    const int64_t k = int64_t{sheet} * kPairsPerCoverSheet + i;
+    if (k < 0 || k >= static_cast<int64_t>(NamePairs.size())) continue;
+    const auto& [workType, category] = NamePairs[static_cast<size_t>(k)];
+    const double y = kPairTop + kPairStep * i;
+    CategoryCaption.Text = category;
+    CategoryCaption.Draw(std::array{kPairLeft, y, kPairWidth});
+    const double lineAbove = category.empty() ? 0 : CategoryCaption.Size / 12;
+    WorkTypeCaption.Text = workType;
+    WorkTypeCaption.Draw(std::array{kPairLeft, y - lineAbove, kPairWidth});
+  }
+}
 
 int32_t THyoushiForm::SheetCount() const {
   if (HasItemTable) return TPrfFrmOrigin::SheetCount();

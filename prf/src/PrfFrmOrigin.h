@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "prf/src/Attribute/PrfAttribute.h"
+#include "prf/src/Draw/DrawTitle.h"
 #include "prf/src/FrmOrigin.h"
 
 class TDrawPrf;
@@ -46,9 +47,13 @@ public:
   // Reads the names of the related data sets of the current project.
   explicit THyoushiForm(const std::string& name);
 
-  // The inherited load and the item-table flag.
+  // The inherited load, the captions' fonts "工種名" and "種別名" and the
+  // item-table flag.
   void LoadPageSettings() override;
-  // With an item table the sheet itself, otherwise the first sheet's layout.
+  // With an item table the sheet itself. Otherwise the first sheet's layout,
+  // then the sheet's five name pairs from (66, 29) down, five lines apart,
+  // each work-type name one line of the category font above its category
+  // name (at its height when the category name is empty).
   void DrawSheet(int32_t sheet) override;
   // With an item table the sheets cut, otherwise one per five name pairs (at least one).
   int32_t SheetCount() const override;
@@ -56,4 +61,5 @@ public:
   // (work-type name, category name) of each related data set.
   std::vector<std::pair<std::string, std::string>> NamePairs;
   bool HasItemTable = false;
+  TDrawTitleFontCL WorkTypeCaption, CategoryCaption;
 };

@@ -1,14 +1,10 @@
 #include "prf/src/PrfLibrary.h"
 
-#include <utility>
-
 #include "lib/drawing/ImageKit5.h"
 #include "lib/drawing/LumbraMgr.h"
 #include "lib/drawing/OrkestUtils.h"
 
-TPrfLibrary::TPrfLibrary(const std::function<std::unique_ptr<TPrfExports>()>& create,
-                         std::function<void()> unload) noexcept
-    : unload_(std::move(unload)) {
+TPrfLibrary::TPrfLibrary(const std::function<std::unique_ptr<TPrfExports>()>& create) noexcept {
   try {
     LumbraInitialization();
     OrkestUtilsInitialization();
@@ -20,11 +16,6 @@ TPrfLibrary::TPrfLibrary(const std::function<std::unique_ptr<TPrfExports>()>& cr
 
 TPrfLibrary::~TPrfLibrary() {
   plugin_.reset();
-  try {
-    if (unload_) unload_();
-  } catch (...) {
-    // The library unloads all the same.
-  }
   LumbraFinalization();
   FreeImageKit();
 }

@@ -1,8 +1,7 @@
 // The life of a plug-in library's single plug-in object: loading the library
 // starts the outside libraries the drawing needs and creates the object;
-// unloading frees the object, runs the library's own unload step and
-// releases the outside libraries (the host data library excepted). A failure
-// while loading leaves no object.
+// unloading frees the object and releases them (the host data library
+// excepted). A failure while loading leaves no object.
 #pragma once
 
 #include <functional>
@@ -14,11 +13,8 @@ class TPrfLibrary {
 public:
   // In dependency order: the picture viewer (which records the network
   // folder of the project's application root), the CAD viewer's pens, then
-  // the plug-in object that create makes. unload, when given, runs once
-  // when the library unloads, after the object is freed; an error it raises
-  // does not stop the unloading.
-  explicit TPrfLibrary(const std::function<std::unique_ptr<TPrfExports>()>& create,
-                       std::function<void()> unload = {}) noexcept;
+  // the plug-in object that create makes.
+  explicit TPrfLibrary(const std::function<std::unique_ptr<TPrfExports>()>& create) noexcept;
   ~TPrfLibrary();
   TPrfLibrary(const TPrfLibrary&) = delete;
   TPrfLibrary& operator=(const TPrfLibrary&) = delete;
@@ -28,5 +24,4 @@ public:
 
 private:
   std::unique_ptr<TPrfExports> plugin_;
-  std::function<void()> unload_;
 };

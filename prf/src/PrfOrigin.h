@@ -214,7 +214,7 @@ public:
   bool UsesKikakuMoji(int32_t n) const override;
   bool IsKikakuPercent() const override { return KikakuPercent == 1; }
   void SetSekOvrMoji(const std::string& text);
-  void SetKikakuPercent(bool on) { KikakuPercent = on ? 1 : 0; }
+  void SetKikakuPercent(bool on) override { KikakuPercent = on ? 1 : 0; }
   bool IsDrawMarginLimitedBox() const;
   bool IsKmkInfo() const override;
   TExtStringList& CommonSettings() { return ComLists().CommonSettings; }
@@ -245,6 +245,7 @@ public:
   std::unique_ptr<TMarkInfo> MarkStyle;
   std::unique_ptr<TExtIniFile> PluginIni;  // "Yek\Prf3\Usr\<code>0.ini"
   std::unique_ptr<TExtIniFile> DataIni;    // the per-data settings file, from OpenData on
+  bool DataOpened = false;                 // the host opened DataFileName: its settings may be saved
   TExtStringList FormInfo;                 // [Form Information] of the plug-in settings file
   rtl::TStringList PrintedItems;           // item numbers (from 1) of the printed items
   rtl::TStringList SekkeiOverItems, SekOvrItems;  // printed-item indices (from 1)

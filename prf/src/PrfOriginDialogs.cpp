@@ -117,7 +117,7 @@ bool TPrfOrigin::ShowCommonSettings() {
   if (result == 1) {
     PluginIni->WriteSectionValues(kCommonSetting, CommonSettings());
     if (CommonDialog->SelectionChanged) {
-      OpenDataFile(DataFileName);
+      DataOpened = OpenDataFile(DataFileName);
       SaveDataSettings();
     }
     LoadSettings();
@@ -128,7 +128,7 @@ bool TPrfOrigin::ShowCommonSettings() {
     TExtIniFile(SysFolder + FormPageName(Code, 0) + ".INI").ReadSectionValues(kCommonSetting, settings);
     PluginIni->WriteSectionValues(kCommonSetting, settings);
     if (!IsFixedLayout()) RefreshScaleDefaults(*this);
-    OpenDataFile(DataFileName);
+    DataOpened = OpenDataFile(DataFileName);
     SelectEverything(*this);
     SaveDataSettings();
     LoadSettings();

@@ -102,7 +102,7 @@ void RefreshScaleDefaults(TPrfOrigin& plugin) {
 void TPrfOrigin::OpenData(const std::string& fileName) {
   if (IsEmpty()) return;
   DataFileName = fileName;
-  OpenDataFile(fileName);
+  DataOpened = OpenDataFile(fileName);
   SketchRef->LoadFile(GetSketchFolder());
   DataIni = std::make_unique<TExtIniFile>(DataSettingsFileName(fileName));
 
@@ -162,7 +162,8 @@ void TPrfOrigin::SaveDataSettings() {
     lines.Add("SekkeiOverKmkSel=" + SelectionText(lists.SekkeiOverSelection));
   }
   lines.Add("SekOvrKmkSel=" + SelectionText(lists.SekOvrSelection));
-  DataIni->WriteSectionValues(kCommonSetting, lines);
+  // The selections of data the host did not open would be those of no data.
+  if (DataOpened) DataIni->WriteSectionValues(kCommonSetting, lines);
 
   PrintedItems.Clear();
   SekkeiOverItems.Clear();

@@ -98,3 +98,40 @@ inline std::string Bmp24Bytes(const rtl::gfx::Bitmap& b) {
   }
   return s;
 }
+
+// A BMP file from its parts: info header size 12 or 40, bits, packing,
+// palette entries (0x00RRGGBB), bit masks and raw rows as stored.
+inline std::string BmpFile(int infoSize, int width, int height, int bits, uint32_t compression,
+                           const std::vector<uint32_t>& palette, const std::vector<uint32_t>& masks,
+                           const std::string& rows) {
+  std::string info;
+  PutLe(info, infoSize, 4);
+  if (infoSize == 12) {
+    PutLe(info, width, 2);
+    PutLe(info, height, 2);
+    PutLe(info, 1, 2);
+    PutLe(info, bits, 2);
+  } else {
+    PutLe(info, width, 4);
+    PutLe(info, static_cast<uint32_t>(height), 4);
+    PutLe(info, 1, 2);
+    PutLe(info, bits, 2);
+    PutLe(info, compression, 4);
+    for (int i = 0; i < 3; ++i) PutLe(info, 0, 4);
+    PutLe(info, static_cast<uint32_t>(palette.size()), 4);
+    PutLe(info, 0, 4);
+  }
+  for (uint32_t m : masks) PutLe(info, m, 4);
+  for (uint32_t c : palette) PutLe(info, c, infoSize == 12 ? 3 : 4);
+  std::string s = "BM";
+  PutLe(s, static_cast<uint32_t>(14 + info.size() + rows.size()), 4);
+  PutLe(s, 0, 4);
+  PutLe(s, static_cast<uint32_t>(14 + info.size()), 4);
+  return s + info + rows;
+}
+
+inline std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}

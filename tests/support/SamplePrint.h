@@ -3,11 +3,10 @@
 // of what it printed.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,16 +14,13 @@
 // and its settings folder and further options; its standard error goes to
 // err (through a file in dir).
 inline int PrintSample(const std::string& library, const std::string& settings, const std::string& pdf,
-                       const TempFolder& dir, std::string& err, const std::string& options = "") {
-  // The plug-in keeps process-wide caches (fonts, settings files) until it
-  // is unloaded, and the host unloads it before it exits: the leak check of
-  // a sanitizer build would count them. Memory errors still fail the run.
-  const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' " + options +
-                              " --output '" + pdf + "' --settings '" + settings + "' '" + library + "' '" + LQN_SAMPLES_DIR +
-                              "/Data/K001/earthwork.json' 2>'" + (dir / "stderr.txt") + "'";
-  const int status = std::system(command.c_str());
-  err = dir.Read("stderr.txt");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                       const TempFolder& dir, std::string& err, const std::vector<std::string>& options = {}) {
+  std::vector<std::string> args = options;
+  args.insert(args.end(), {"--output", pdf, "--settings", settings, library,
+                           std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"});
+  const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM, args, dir / "stderr.txt");
+  err = r.err;
+  return r.status;
 }
 
 // The UTF-8 text of page n of a PDF, line by line, without blanks and line breaks.

@@ -20,8 +20,9 @@
 // FormInformation and the page settings text (CP932). The data set is JSON
 // in UTF-8 as the host reads it. Set PluginSettings (the plug-in settings
 // file) and Overlay (the page's overlay file, none when empty) before
-// LoadPage. Sheets are printed at 300 dpi with no print adjustment, so a
-// form unit (x, y) lands on the device pixel (30 x, 50 y).
+// LoadPage. Sheets are printed at 300 dpi with the default print adjustment
+// ("100 0 0", which lifts the form by one line), so a form unit (x, y) lands
+// on the device pixel (30 x, 50 (y - 1)).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,11 +39,12 @@
 #include "platform/rtl/Errors.h"
 #include "prf/src/NewPrfOrigin.h"
 #include "prf/src/PrfFrmOrigin.h"
+#include "tests/lib/drawing/CanvasFixture.h"
 #include "tests/support/PluginHost.h"
 
 // What one sheet drew.
 struct TSheetDrawing {
-  std::vector<rtl::gfx::Record> Records;  // every device call, in order
+  std::vector<rtl::gfx::Record> Records;  // every device call, in order, dashed lines cut into their dashes
   std::vector<TYekDll> Requests;          // every host data request, as answered, in order
 
   std::vector<rtl::gfx::Record> Of(rtl::gfx::RecordKind kind) const {
@@ -142,7 +144,7 @@ protected:
       throw;
     }
     plugin_->EndPage();
-    sheet.Records = device.Records();
+    sheet.Records = canvas_test::Cut(device.Records(), device.Caps());
     sheet.Requests = Requests();
     return sheet;
   }

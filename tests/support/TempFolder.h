@@ -37,13 +37,15 @@ public:
     std::ofstream(Linux(rel), std::ios::binary) << bytes;
   }
   void MakeDir(const std::string& rel) const { std::filesystem::create_directories(Linux(rel)); }
-  std::string Read(const std::string& rel) const {
-    std::ifstream in(Linux(rel), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Read(const std::string& rel) const { return ReadFile(Linux(rel)); }
 
   std::filesystem::path path() const { return path_; }
   std::string operator/(std::string_view rel) const { return Linux(std::string(rel)); }
+  // Reads a file anywhere; empty when it cannot be read.
+  static std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   // Writes a file anywhere, creating its folder first.
   static void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());

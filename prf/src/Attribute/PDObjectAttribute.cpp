@@ -4,8 +4,6 @@
 
 namespace {
 
-std::string CommandKey(int n) { return "コマンド" + std::to_string(n); }
-
 // Moves every command after n one number down, over command n.
 void CloseGap(TExtStringList& values, int n) {
   values.Delete(values.FindName(CommandKey(n)));
@@ -22,6 +20,8 @@ void TPDObjectAttribute::LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std::
   LoadHolds(a, b, c, "PDObject Attribute" + suffix);
   for (auto& hold : Holds()) RenumberCommands(hold->Values);
 }
+
+std::string CommandKey(int n) { return "コマンド" + std::to_string(n); }
 
 void RenumberCommands(TExtStringList& values) {
   for (int n = 0;;) {

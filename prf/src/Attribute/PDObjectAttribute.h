@@ -13,6 +13,8 @@ public:
   void LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c);
 };
 
+// The key of command line n: "コマンド<n>".
+std::string CommandKey(int n);
 // Drops the commands whose first ",,"-separated field is not "True" (letter
 // case ignored), moving later ones down, and removes the "True,," of the others.
 void RenumberCommands(TExtStringList& values);

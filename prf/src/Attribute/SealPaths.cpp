@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/SealPaths.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "lib/foundation/Tools.h"
@@ -30,14 +31,35 @@ bool IsBelow(const fs::path& path, const fs::path& folder) {
   return p != path.end() && !p->empty();
 }
 
+// The path with a drive or a leading separator as it stands; any other
+// below the host folder.
+std::string FullPath(std::string_view fileName, std::string_view hostFolder) {
+  const bool drive = fileName.size() >= 2 && fileName[1] == ':' && std::isalpha(static_cast<unsigned char>(fileName[0]));
+  const bool rooted = fileName[0] == '\\' || fileName[0] == '/';
+  return drive || rooted ? std::string(fileName) : std::string(hostFolder) + std::string(fileName);
+}
+
 }  // namespace
 
-std::string SealFileInRegister(std::string_view fileName) {
+std::string SealFileInRegister(std::string_view fileName) { return SealFileBelow(fileName, ExeFolder()); }
+
+std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder) {
   if (fileName.empty()) return {};
-  const fs::path folder = Resolved(ExeFolder() + "EInkan\\");
-  const fs::path file = Resolved(fileName);
+  const std::string full = FullPath(fileName, hostFolder);
+  const fs::path folder = Resolved(std::string(hostFolder) + "EInkan\\");
+  const fs::path file = Resolved(full);
   if (folder.empty() || file.empty() || !IsBelow(file, folder)) return {};
-  return std::string(fileName);
+  return full;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (size_t i = 0; i < name.size(); i += rtl::CharLenAt(name, i)) {
+    const auto ch = static_cast<unsigned char>(name[i]);
+    if (rtl::CharLenAt(name, i) == 1 && (ch < 0x20 || ch == 0x7F || ch == '\\' || ch == '/' || ch == ':'))
+      return false;
+  }
+  return true;
 }
 
 void CheckSealIdentifier(std::string_view identifier) {

@@ -7,10 +7,18 @@
 #include <string>
 #include <string_view>
 
-// fileName when it lies inside the seal register's folder ("EInkan\" below
-// the host executable's folder) once letter case, "." and ".." and symbolic
-// links are resolved; empty otherwise.
+// The full path of fileName when it lies inside the seal register's folder
+// ("EInkan\" below the host executable's folder) once letter case, "." and
+// ".." and symbolic links are resolved; empty otherwise. A name without a
+// drive and without a leading "\" is taken below the host executable's
+// folder, never below the current folder.
 std::string SealFileInRegister(std::string_view fileName);
+// The same below the given host folder (Windows form, trailing "\").
+std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder);
+
+// name is one plain file name: not empty, not "." or "..", and, checked by
+// CP932 characters, without "\", "/", ":" or a control character.
+bool IsPlainFileName(std::string_view name);
 
 // Raises a settings error when identifier holds "..", "\", "/" or ":".
 void CheckSealIdentifier(std::string_view identifier);

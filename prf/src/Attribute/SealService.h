@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TPrfOrigin;
 
@@ -15,8 +16,12 @@ struct TEInkanInformation {
   std::string Name;
   std::string FileName;   // the seal picture file in the seal register's folder; empty = no seal
   int32_t PassCode = 0;   // the seal's code, handed to the picture loader
-  std::string SectionID;  // the seal identifier ("印鑑欄 2"); with the picture's name it names the temporary picture
+  std::string Suffix;     // the suffix the choice was read under; it begins the name of the print metafile
 };
+
+// A settings value "PassCode" decoded from its five code bytes; 0 for a
+// value too short to hold them.
+int32_t DecodePassCode(std::string_view value);
 
 class TSealService {
 public:

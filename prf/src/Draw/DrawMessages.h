@@ -10,3 +10,6 @@ inline constexpr char kNoPageCalculation[] = "ページ計算クラスが作成�
 inline constexpr char kNoObject[] = "オブジェクトがありません。";
 // A graph or histogram frame drawer without its frame attribute.
 inline constexpr char kNoGraphDrawObject[] = "グラフ描画オブジェクトがありません。";
+// A header frame drawer without its frame attribute, or a header content
+// drawer without its content.
+inline constexpr char kNoHeaderDrawObject[] = "表題描画オブジェクトがありません。";

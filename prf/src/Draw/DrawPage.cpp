@@ -20,7 +20,7 @@
 
 TDrawPage::TDrawPage(TPageAttribute& layout) {
   using K = TFrameKind;
-  layout.AddOnCreateHeaderFrame([this](auto& f) { AddFrame<TDrawHeaderFrame>(K::Header, f); });
+  layout.AddOnCreateHeaderFrame([this](auto& f) { AddFrame(K::Header, std::make_unique<TDrawHeaderFrame>(&f)); });
   layout.AddOnCreateDataFrame([this](auto& f) { AddFrame<TDrawDataFrame>(K::Data, f); });
   layout.AddOnCreateSoukatsuDataFrame([this](auto& f) { AddFrame<TDrawDataFrame>(K::SoukatsuData, f); });
   layout.AddOnCreateGraphFrame([this](auto& f) { AddFrame(K::Graph, std::make_unique<TDrawGraphFrame>(&f)); });

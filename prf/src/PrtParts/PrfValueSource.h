@@ -33,4 +33,5 @@ public:
   virtual bool UsesKikakuMoji(int32_t item) const = 0;
   // Tolerances are shown as percentages ("CKPERCENT").
   virtual bool IsKikakuPercent() const = 0;
+  virtual void SetKikakuPercent(bool on) = 0;
 };

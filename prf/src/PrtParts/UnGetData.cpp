@@ -144,6 +144,8 @@ std::string DateValue(TYekData& data, std::string_view name, int32_t item, int32
 
 }  // namespace
 
+const char* const kBadKmkIndexNameMessage = "KmkIndexNameが正しく設定されていません。";
+
 const std::string& KmkIndexJoiner() { return joiner; }
 
 std::string GetKmkIndexValueEx(TPrfValueSource& source, std::string_view name, int32_t item, int32_t point,
@@ -151,7 +153,7 @@ std::string GetKmkIndexValueEx(TPrfValueSource& source, std::string_view name, i
   const bool dotted = PosFrom(1, "・", name) > 0;
   joiner = dotted ? " " : "#13#10";
   const std::vector<std::string> pieces = SplitName(name, dotted ? "・" : "#13#10");
-  if (pieces.empty()) throw rtl::ESettingsError("KmkIndexNameが正しく設定されていません。");
+  if (pieces.empty()) throw rtl::ESettingsError(kBadKmkIndexNameMessage);
   std::string result;
   for (size_t i = 0; i < pieces.size(); ++i) {
     std::string text;

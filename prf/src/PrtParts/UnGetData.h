@@ -16,6 +16,9 @@ constexpr int32_t AllPoints = 0;
 constexpr int32_t OnePoint = 1;
 }  // namespace KmkIndexRange
 
+// The message of a value name without a piece to look up.
+extern const char* const kBadKmkIndexNameMessage;
+
 // The joiner of the pieces of the last value name: " " for names joined by
 // "・", else "#13#10" (the escaped line break the text drawing understands).
 const std::string& KmkIndexJoiner();
@@ -23,7 +26,7 @@ const std::string& KmkIndexJoiner();
 // The text of a value name whose pieces are joined by "・" or "#13#10".
 // signMode 1 and 2 print "±" before a zero difference; plusMinus prints a
 // symmetric tolerance as "±" and one value. An empty name raises
-// ESettingsError.
+// ESettingsError with kBadKmkIndexNameMessage.
 std::string GetKmkIndexValueEx(TPrfValueSource& source, std::string_view name, int32_t item, int32_t point,
                                int32_t rangeMode, int32_t signMode, bool plusMinus);
 std::string GetKmkIndexValue(TPrfValueSource& source, std::string_view name, int32_t item, int32_t point,

@@ -59,14 +59,14 @@ TDInpSkt& TYekData::Points(int32_t n) {
 
 int32_t TYekData::SetDataFolder(const std::string& folder) {
   TYekDll r = NewYekRequest(YekCode::DataFolder);
-  SetYekText(r.Text0, folder);
+  SetYekInputText(r, folder);
   return SendYekRequest(r);
 }
 
-void TYekData::OpenDataFile(const std::string& path) {
+bool TYekData::OpenDataFile(const std::string& path) {
   TYekDll r = NewYekRequest(YekCode::OpenData);
-  SetYekText(r.Text0, path);
-  SendYekRequest(r);
+  SetYekInputText(r, path);
+  return SendYekRequest(r) == 0;
 }
 
 std::string TYekData::GetKoushuName() {
@@ -388,17 +388,16 @@ void TYekData::DeletePoint(int32_t point) {
 
 namespace {
 
-// The four date texts joined into Text0 with their byte lengths; a text that
-// does not fit whole is cut between characters.
+// The four date texts joined into Text0 with their byte lengths; texts that
+// do not fit the field together are refused.
 std::string DateQuery(TYekDll& r, int32_t mask, int32_t style, const std::string (&texts)[4]) {
   int32_t lengths[4];
   std::string joined;
   for (int i = 0; i < 4; ++i) {
-    const std::string_view part = CutAtCharBoundary(texts[i], kYekTextSize - 1 - joined.size());
-    lengths[i] = static_cast<int32_t>(part.size());
-    joined += part;
+    lengths[i] = static_cast<int32_t>(texts[i].size());
+    joined += texts[i];
   }
-  SetYekText(r.Text0, joined);
+  SetYekText(r, joined);
   r.Items = lengths;
   r.IntParam = 4;
   r.DisplayFlag = mask;

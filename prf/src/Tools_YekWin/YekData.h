@@ -33,7 +33,8 @@ public:
   // Tells the host the folder of the data files that follow; the host's
   // result, -1 when no data function is bound.
   int32_t SetDataFolder(const std::string& folder);
-  void OpenDataFile(const std::string& path);
+  // Makes the data file the host's open data; whether the host opened it.
+  bool OpenDataFile(const std::string& path);
 
   std::string GetKoushuName();     // 工種名
   std::string GetShubetsuName();   // 種別名

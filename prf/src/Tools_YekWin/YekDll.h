@@ -5,8 +5,11 @@
 // The records keep the layout of the 32-bit wire format: the 880-byte
 // request and every field offset stay as they were. An address does not fit
 // the 4 bytes the integer array once had at offset 36: that field stays 0
-// and the address travels in the 8 bytes at offset 864. The side records
-// carry 8-byte pointers and grow accordingly.
+// and the address travels in the 8 bytes at offset 864. The folder and open
+// requests (codes 0 and 2), which send no integer array, carry the address
+// of their whole input text in the same 8 bytes, so that a path of any
+// length crosses; Text0 holds it too when it fits. The side records carry
+// 8-byte pointers and grow accordingly.
 #pragma once
 
 #include <cstddef>
@@ -43,7 +46,10 @@ struct TYekDll {
   int32_t Reserved844;
   double ResultValue;    // double result, or double input (120, 121, 187)
   double ResultValue2;   // second double result
-  const int32_t* Items;  // item numbers (110/111/240/241), text lengths (162/163); valid during the call
+  union {
+    const int32_t* Items;   // item numbers (110/111/240/241), text lengths (162/163); valid during the call
+    const char* InputText;  // codes 0 and 2: the whole input text, zero-terminated; valid during the call
+  };
   uint8_t Reserved872;   // 0
   uint8_t Padding[7];
 };
@@ -75,6 +81,7 @@ static_assert(offsetof(TYekDll, Reserved844) == 844);
 static_assert(offsetof(TYekDll, ResultValue) == 848);
 static_assert(offsetof(TYekDll, ResultValue2) == 856);
 static_assert(offsetof(TYekDll, Items) == 864);
+static_assert(offsetof(TYekDll, InputText) == 864);
 static_assert(offsetof(TYekDll, Reserved872) == 872);
 static_assert(offsetof(TYekDll, Padding) == 873);
 
@@ -173,8 +180,8 @@ constexpr int32_t Upper = 2;
 // others are 0) and what the answer carries. "Flag" is DisplayFlag: 1 asks
 // for the display text, 0 for the raw number text.
 namespace YekCode {
-constexpr int32_t DataFolder = 0;     // Text0 = folder; the function result is read
-constexpr int32_t OpenData = 2;       // Text0 = data file path
+constexpr int32_t DataFolder = 0;     // InputText = folder, also in Text0 when it fits; the function result is read
+constexpr int32_t OpenData = 2;       // InputText = data file path, as DataFolder
 constexpr int32_t DataSet = 4;        // SubCode YekDataSetSub
 constexpr int32_t Item = 6;           // SubCode YekItemSub
 constexpr int32_t Point = 8;          // SubCode YekPointSub

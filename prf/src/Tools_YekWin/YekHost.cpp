@@ -7,6 +7,7 @@
 
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
 
 namespace {
 
@@ -116,13 +117,19 @@ std::string YekText(const char (&field)[kYekTextSize]) {
   return std::string(CutAtCharBoundary(std::string_view(field, strnlen(field, kYekTextSize)), kYekTextSize));
 }
 
-std::string YekText(const char* text) {
-  if (!text) return std::string();
-  return std::string(CutAtCharBoundary(std::string_view(text, strnlen(text, kYekTextSize)), kYekTextSize));
+std::string YekText(const char* text) { return text ? std::string(text) : std::string(); }
+
+void SetYekText(TYekDll& request, std::string_view text) {
+  if (text.size() > kYekTextSize - 1) {
+    throw rtl::ESettingsError("ホストへの要求 " + std::to_string(request.Code) + " の Text0 には " +
+                              std::to_string(kYekTextSize - 1) + " バイトまでしか入りません（" +
+                              std::to_string(text.size()) + " バイトの文字列）。");
+  }
+  std::memset(request.Text0, 0, kYekTextSize);
+  std::memcpy(request.Text0, text.data(), text.size());
 }
 
-void SetYekText(char (&field)[kYekTextSize], std::string_view text) {
-  const std::string_view cut = CutAtCharBoundary(text, kYekTextSize - 1);
-  std::memset(field, 0, kYekTextSize);
-  std::memcpy(field, cut.data(), cut.size());
+void SetYekInputText(TYekDll& request, const std::string& text) {
+  request.InputText = text.c_str();
+  if (text.size() <= kYekTextSize - 1) SetYekText(request, text);
 }

@@ -53,8 +53,16 @@ int32_t SendYekRequest(TYekDll& request);
 // A text field: up to its first zero byte, at most 256 bytes, without a
 // double-byte character cut at the end.
 std::string YekText(const char (&field)[kYekTextSize]);
+// A text the host points at: whole, up to its zero byte; empty for none.
 std::string YekText(const char* text);
-// Writes text into a field: at most 255 bytes, cut between characters, then zero.
-void SetYekText(char (&field)[kYekTextSize], std::string_view text);
+// Writes text and a zero into Text0 of the request. A text longer than the
+// 255 bytes the field holds is refused with an rtl::ESettingsError that names
+// the field and the request.
+void SetYekText(TYekDll& request, std::string_view text);
+// The input text of a folder or open request (codes 0 and 2): whole through
+// InputText, which addresses text until it changes, and in Text0 as well
+// when it fits there (Text0 stays empty otherwise, so that a host reading
+// only Text0 opens nothing rather than a cut path).
+void SetYekInputText(TYekDll& request, const std::string& text);
 // The longest head of text of at most maxBytes bytes that ends between characters.
 std::string_view CutAtCharBoundary(std::string_view text, size_t maxBytes);

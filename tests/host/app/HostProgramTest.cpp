@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/registry/Registry.h"
+#include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -22,21 +23,14 @@ using Outcome = ProgramOutcome;
 
 constexpr PaperPt kA4Portrait{595.28, 841.89}, kA3Landscape{1190.55, 841.89};
 
-class HostProgram : public ::testing::Test {
+class HostProgram : public HostCommandTest {
 protected:
   void SetUp() override {
+    HostCommandTest::SetUp();
     dir_.Write("settings/Yek/Prf3/Sys/TestPrf0.ini", "[Form Information]\r\nName=Test\r\n");
     WritePage(1, "PaperSize=4\r\nSheets=2\r\n");
     WritePage(2, "PaperSize=67\r\nPaperOrgn=3\r\nSheets=1\r\n");
     dir_.MakeDir("out");
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
   }
 
   void WritePage(int n, const std::string& keys) {
@@ -60,8 +54,6 @@ protected:
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  TempFolder dir_;
 };
 
 // Width and height from a PNG file's header.
@@ -83,6 +75,8 @@ TEST_F(HostProgram, PrintsEverySheetOnItsPrintPaperIntoOnePdf) {
   std::string text = Command("pdftotext '" + pdf + "' -");
   for (const char* sheet : {"page 1 sheet 1", "page 1 sheet 2", "page 2 sheet 1"})
     EXPECT_NE(text.find(std::string("TestPrf ") + sheet + " items 5"), std::string::npos) << sheet;
+  // Titled with the plug-in's code and the data set's name.
+  EXPECT_NE(Command("pdfinfo '" + pdf + "'").find("Title:           TestPrf earthwork.json"), std::string::npos);
   EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
   EXPECT_TRUE(Listing("tmp").empty());  // the temporary host folder is gone
 }
@@ -127,8 +121,9 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   for (const char* file : {"Yek/Prf3/Sys/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf1.ini", "Yek/Prf3/Usr/TestPrf0.ini",
                            "Data/K001.KOJ", "Data/K001/earthwork.json", "Data/K001/pavement.json",
                            "KOJ/Def/KOJSET.SET", "Common Files/Bin/YekDll.so", "Common Files/Bin/Tabvor.so",
-                           "Common Files/Bin/Lumbra.so"})
+                           "Common Files/Bin/Lumbra.so", "EInkan/EInkan.EIL", "EInkan/KAKUNIN.INB"})
     EXPECT_TRUE(fs::is_regular_file(host + "/" + file)) << file;
+  EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"EInkan/測定.INB")));
 
   rtl::TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo\\lqnhost\\Preview"));
@@ -137,11 +132,13 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   EXPECT_EQ(registry.ReadString("DataDir"), rtl::FromLinuxPath(host) + "\\Data\\");
   EXPECT_EQ(registry.ReadString("DataFile"), "K001.KOJ");
 
-  // A user settings file made in the kept folder stays for the next run.
+  // A user settings file and a seal register made in the kept folder stay for the next run.
   TempFolder::WriteFile(host + "/Yek/Prf3/Usr/TestPrf1.ini", "[Form Information]\r\nPaperSize=4\r\nSheets=3\r\n");
+  TempFolder::WriteFile(host + "/EInkan/EInkan.EIL", "own\r\nown.INB\r\n100\r\n");
   const std::string pdf = dir_ / "out/b.pdf";
   ASSERT_EQ(Print({"--host-folder", host, "-o", pdf}).status, 0);
   EXPECT_EQ(PdfPageSizes(pdf).size(), 4u);
+  EXPECT_EQ(dir_.Read("host/EInkan/EInkan.EIL"), "own\r\nown.INB\r\n100\r\n");
 }
 
 TEST_F(HostProgram, PrintsADataSetThatBelongsToNoProject) {

@@ -447,51 +447,82 @@ TEST(DataEngine, OpensByFolderAndFileRequests) {
   EXPECT_EQ(engine.Data().Category, "下層路盤工");  // the open data stays
 }
 
-TEST(DataEngine, LongTextsAreCutOnCharacterBoundaries) {
-  std::string path = testing::TempDir() + "/long-" + std::to_string(::getpid()) + ".json";
-  std::string name = "a";
-  for (int i = 0; i < 200; ++i) name += "幅";
-  std::ofstream(path) << R"({"items": [{"id": "w", "name": ")" << rtl::Cp932ToUtf8(name) << R"("}]})";
+// The engine with the data set written from json open.
+host::DataEngine EngineWith(const std::string& json) {
+  const std::string path = testing::TempDir() + "/set-" + std::to_string(::getpid()) + ".json";
+  std::ofstream(path) << json;
   host::DataEngine engine;
   engine.Open(path);
-  TYekDll r = Make({.code = 6, .sub = 4, .item = 1});
-  engine.Answer(r);
-  EXPECT_EQ(std::strlen(r.Text0), 255u);  // "a" and 127 double-byte characters
-  EXPECT_EQ(name.substr(0, 255), r.Text0);
   std::remove(path.c_str());
+  return engine;
 }
 
+struct TextCase {
+  Q q;
+  const char* expected;
+};
+
+// The text each request is answered with.
+void ExpectTexts(host::DataEngine& engine, std::initializer_list<TextCase> cases) {
+  for (const TextCase& c : cases) {
+    TYekDll r = Make(c.q);
+    engine.Answer(r);
+    EXPECT_STREQ(r.Text0, c.expected) << c.q.code << " item " << c.q.item << " points " << c.q.first << "-"
+                                      << c.q.last;
+  }
+}
+
+// The longest text a data set may hold comes back whole; the loader refuses longer ones.
+TEST(DataEngine, ATextOfTheWholeFieldComesBackWhole) {
+  std::string name = "a";
+  for (int i = 0; i < 127; ++i) name += "幅";
+  host::DataEngine engine = EngineWith(R"({"items": [{"id": "w", "name": ")" + rtl::Cp932ToUtf8(name) + R"("}]})");
+  TYekDll r = Make({.code = 6, .sub = 4, .item = 1});
+  engine.Answer(r);
+  EXPECT_EQ(std::strlen(r.Text0), 255u);
+  EXPECT_EQ(name, r.Text0);
+}
+
+// Differences that fall on half a unit round alike whatever binary error the
+// subtraction of the values would carry, and the statistics take them as
+// they round.
+TEST(DataEngine, HalfUnitDifferencesRoundAwayFromZeroAndStatisticsInheritThem) {
+  host::DataEngine engine = EngineWith(R"({"items": [{"id": "h", "name": "h", "differenceFactor": 1000}],
+    "points": [{"name": "1", "values": {"h": {"design": 12.6, "measured": [12.5995]}}},
+               {"name": "2", "values": {"h": {"design": 13.8, "measured": [13.7995]}}},
+               {"name": "3", "values": {"h": {"design": 1, "measured": [1.0005]}}}]})");
+  ExpectTexts(engine, {
+      {{.code = 101, .item = 1, .first = 1, .valueKind = 3, .flag = 0}, "-1"},
+      {{.code = 101, .item = 1, .first = 2, .valueKind = 3, .flag = 0}, "-1"},
+      {{.code = 101, .item = 1, .first = 3, .valueKind = 3, .flag = 0}, "1"},
+      {{.code = 108, .item = 1, .first = 1, .last = 3, .valueKind = 3, .option = 1, .flag = 0}, "-1"},
+      {{.code = 107, .item = 1, .first = 1, .last = 2, .valueKind = 3, .option = 1, .flag = 0}, "-1"},
+      {{.code = 155, .item = 1, .first = 1, .last = 3, .valueKind = 3, .flag = 0}, "-1"},
+  });
+  TYekDll maxMin = Make({.code = 106, .item = 1, .first = 1, .last = 2, .valueKind = 3, .flag = 0});
+  engine.Answer(maxMin);
+  EXPECT_STREQ(maxMin.Text0, "-1");
+  EXPECT_STREQ(maxMin.Text1, "-1");
+}
 
 // A difference is measured − design, or design − measured for an item that
 // says so, in difference units; so is a percentage tolerance of the design.
 TEST(DataEngine, DifferenceSignRuleAndPercentToleranceFollowTheItem) {
-  std::string path = (std::filesystem::path(testing::TempDir()) / ("sign-" + std::to_string(::getpid()) + ".json")).string();
-  std::ofstream(path) << R"({"items": [
+  host::DataEngine engine = EngineWith(R"({"items": [
     {"id": "a", "name": "a", "differenceFactor": 1000,
      "conditions": [{"percent": true, "tolerances": [[-2.5, 1]]}]},
     {"id": "b", "name": "b", "differenceFactor": 1000, "designMinusMeasured": true}],
     "points": [{"name": "p", "values": {"a": {"design": 10, "measured": [10.004]},
-                                        "b": {"design": 10, "measured": [10.004]}}}]})";
-  host::DataEngine engine;
-  engine.Open(path);
-  struct Case {
-    Q q;
-    const char* expected;
-  } cases[] = {
+                                        "b": {"design": 10, "measured": [10.004]}}}]})");
+  ExpectTexts(engine, {
       {{.code = 101, .item = 1, .first = 1, .valueKind = 3, .flag = 1}, "4"},
       {{.code = 101, .item = 2, .first = 1, .valueKind = 3, .flag = 1}, "-4"},
       {{.code = 129, .item = 1, .first = 1, .last = 1, .kikakuKind = 1, .option = 1, .flag = 1}, "-250"},
       {{.code = 129, .item = 1, .first = 1, .last = 1, .kikakuKind = 1, .option = 2, .flag = 0}, "100"},
-  };
-  for (const auto& c : cases) {
-    TYekDll r = Make(c.q);
-    engine.Answer(r);
-    EXPECT_STREQ(r.Text0, c.expected) << c.q.code << " item " << c.q.item;
-  }
+  });
   TYekDll flags = Make({.code = 6, .sub = 18, .item = 2});
   engine.Answer(flags);
   EXPECT_EQ(flags.ResultInt, 1);
-  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ protected:
 
 TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
   const std::u8string item = u8R"({"id": "a", "name": "幅"})";
+  std::u8string tooLong = u8"a";  // 257 bytes in code page 932
+  for (int i = 0; i < 128; ++i) tooLong += u8"幅";
   struct Case {
     std::u8string document;
     std::string fault;
@@ -68,6 +70,10 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, 2, 3, 4]}}}]})",
        "points[0].values.a.measured: at most three measured values"},
       {u8R"({"related": ["absent.json"]})", "absent.json: the file cannot be opened"},
+      {u8R"({"items": [{"id": "a", "name": ")" + tooLong + u8R"("}]})",
+       "items[0].name: longer than the 255 bytes a host answer holds (257 bytes in code page 932)"},
+      {u8R"({"points": [{"name": "No.0", "remark": ")" + tooLong + u8R"("}]})", "points[0].remark: longer than"},
+      {u8R"({"measurer": ")" + tooLong + u8R"("})", "measurer: longer than"},
   };
   for (const Case& c : cases) {
     std::string path = Write("set.json", c.document);

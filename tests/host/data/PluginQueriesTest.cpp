@@ -8,6 +8,7 @@
 
 #include "host/data/HostFunctions.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/registry/Registry.h"
 #include "prf/src/Tools_YekWin/YekData.h"
 #include "tests/support/TempFolder.h"
@@ -90,6 +91,26 @@ TEST(HostFunctions, ServeThePluginQueries) {
   EXPECT_EQ(data.GetShubetsuName(), "表層工");
   EXPECT_EQ(host::HostData(nullptr), 1);
   ResetYekHostFunctions();
+}
+
+// A data set on a path longer than a request's text field opens, and the
+// free tolerance texts and titles, which the host points at, come back whole.
+TEST_F(PluginQueries, LongPathsAndLongTextsCrossWhole) {
+  std::string folder;
+  for (int i = 0; i < 10; ++i) folder += Utf8(u8"出来形管理資料");  // 140 bytes in code page 932
+  std::string moji, title;
+  for (int i = 0; i < 100; ++i) moji += Utf8(u8"許容");
+  for (int i = 0; i < 130; ++i) title += Utf8(u8"値");
+  const std::string set = host_ / (folder + "/" + folder + "/set.json");
+  TempFolder::WriteFile(set, R"({"kikakuTitles": [")" + title + R"(", "b", "c"], "items": [
+      {"id": "a", "name": "a", "kikakuMoji": [")" + moji + R"(", "", ""]}]})");
+  TYekData data;
+  ASSERT_GT(rtl::FromLinuxPath(set).size(), static_cast<size_t>(kYekTextSize));
+  EXPECT_TRUE(data.OpenDataFile(rtl::FromLinuxPath(set)));
+  EXPECT_EQ(data.ItemCount(), 1);
+  EXPECT_EQ(data.GetKikakuMoji(1, YekKikakuKind::Standard), rtl::Utf8ToCp932(moji));
+  EXPECT_EQ(data.GetKikakuTitle(YekKikakuKind::Standard), rtl::Utf8ToCp932(title));
+  EXPECT_EQ(data.SetDataFolder(rtl::FromLinuxPath(host_ / folder) + "\\"), 0);
 }
 
 }  // namespace

@@ -75,9 +75,13 @@ TEST_F(PictureViewerTest, BmpDrawsInGreyWhenAsked) {
 
 TEST_F(PictureViewerTest, WhatDoesNotOpenDrawsNothing) {
   dir.Write("a.txt", "text");
+  dir.Write("lone.Kz0", "title\r\n");  // a structure drawing without its lines
+  dir.Write("page.PWX", "title\r\n4\r\n");  // a page drawing without its record count
   TPictureViewer viewer;
   gfx::Rect rect{0, 0, 10, 10};
   EXPECT_FALSE(viewer.Open(Win("a.txt").c_str()));
+  EXPECT_FALSE(viewer.Open(Win("lone.Kz0").c_str()));
+  EXPECT_FALSE(viewer.Open(Win("page.PWX").c_str()));
   EXPECT_FALSE(viewer.Open(Win("missing.png").c_str()));
   EXPECT_FALSE(viewer.Open(nullptr));
   viewer.Draw(&dc, 0, &rect, true);

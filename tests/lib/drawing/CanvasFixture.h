@@ -32,6 +32,23 @@ inline gfx::DeviceCaps Printer(int dpiX, int dpiY, int offsetX = 0, int offsetY 
   return caps;
 }
 
+// Records what a device that cannot dash gets: each dash on its own.
+class TDashCutter : public gfx::TRecordingDevice {
+public:
+  using TRecordingDevice::TRecordingDevice;
+  void DashedPolyline(std::span<const gfx::Point> points, const gfx::DashPattern& dashes,
+                      const gfx::DrawState& state) override {
+    TDevice::DashedPolyline(points, dashes, state);
+  }
+};
+
+// The records with each dashed polyline cut into its dashes.
+inline std::vector<gfx::Record> Cut(const std::vector<gfx::Record>& records, const gfx::DeviceCaps& caps) {
+  TDashCutter cutter(caps);
+  gfx::Replay(records, cutter);
+  return cutter.Records();
+}
+
 struct Bound {
   explicit Bound(const gfx::DeviceCaps& caps, bool print = false) : device(caps), dc(device) {
     if (print)
@@ -40,10 +57,10 @@ struct Bound {
       canvas.BeginDraw(dc);
   }
 
-  // The records of one kind, in order.
+  // The records of one kind, in order, dashed polylines cut into their dashes.
   std::vector<gfx::Record> Of(gfx::RecordKind kind) const {
     std::vector<gfx::Record> found;
-    for (const gfx::Record& r : device.Records())
+    for (const gfx::Record& r : Cut(device.Records(), device.Caps()))
       if (r.kind == kind) found.push_back(r);
     return found;
   }

@@ -58,8 +58,11 @@ TEST(ExtCanvasLines, ThickPensAreQuads) {
     s.canvas.SetPen(kBlue, c.width, kDashSolid, 4);
     s.canvas.Line(0, 0, c.x2, c.y2);
     ASSERT_EQ(s.Records().size(), 1u) << c.width;
-    const gfx::Record& r = s.Records()[0];
-    EXPECT_EQ(r.kind, RecordKind::Polygon);
+    EXPECT_EQ(s.Records()[0].kind, RecordKind::DashedPolyline);
+    EXPECT_EQ(s.Records()[0].state.pen.width, c.width);
+    const std::vector<gfx::Record> quads = s.Of(RecordKind::Polygon);
+    ASSERT_EQ(quads.size(), 1u) << c.width;
+    const gfx::Record& r = quads[0];
     EXPECT_EQ(r.points, c.quad) << c.width << " " << c.x2 << " " << c.y2;
     EXPECT_EQ(r.state.pen.width, 1);
     EXPECT_EQ(r.state.brush, (gfx::Brush{static_cast<gfx::Color>(kBlue), gfx::BrushStyle::Solid}));
@@ -72,7 +75,8 @@ TEST(ExtCanvasLines, PrinterPenOfWidthOneIsTwoPixels) {
   b.canvas.SetPen(0, 1, kDashSolid, 4);
   b.canvas.Line(0, 0, 25.4, 0);
   ASSERT_EQ(b.Records().size(), 1u);
-  EXPECT_EQ(b.Records()[0].points, (Points{{0, -1}, {0, 0}, {600, 0}, {600, -1}}));
+  ASSERT_EQ(b.Of(RecordKind::Polygon).size(), 1u);
+  EXPECT_EQ(b.Of(RecordKind::Polygon)[0].points, (Points{{0, -1}, {0, 0}, {600, 0}, {600, -1}}));
 }
 
 TEST(ExtCanvasDashes, SegmentTables) {
@@ -159,8 +163,10 @@ TEST(ExtCanvasDashes, ClosedDottedRectangleRepeatsWholePatterns) {
   double side = 250 / b.canvas.ScaleX;
   b.canvas.Rectangle(0, 0, side, side);
   std::vector<gfx::Record> dots = b.Of(RecordKind::Polygon);
-  EXPECT_EQ(dots.size(), 60u);
-  EXPECT_EQ(b.Records().size(), 60u);
+  ASSERT_EQ(dots.size(), 60u);
+  // The outline reaches the device in one call.
+  ASSERT_EQ(b.Records().size(), 1u);
+  EXPECT_EQ(b.Records()[0].kind, RecordKind::DashedPolyline);
   EXPECT_EQ(b.canvas.DashUnit, 2);
   // Each dot is 4 x 1000 / 480 = 8.33 long; the first starts at the corner.
   EXPECT_EQ(dots[0].points[1], (Point{0, 0}));
@@ -394,7 +400,7 @@ TEST(ExtCanvasCurves, BezierPaths) {
     s.canvas.SetPen(0, c.width, c.mask, 4);
     s.canvas.PolyBezier(*c.points);
     EXPECT_EQ(!s.Records().empty(), c.drawn) << c.points->size() << " " << c.width;
-    for (const gfx::Record& r : s.Records()) EXPECT_EQ(r.kind, c.kind);
+    for (const gfx::Record& r : Cut(s.Records(), s.device.Caps())) EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(s.canvas.CurrentX, c.points->back().X);
     EXPECT_EQ(s.canvas.CurrentY, c.points->back().Y);
   }

@@ -71,7 +71,7 @@ struct OverlayTest : ::testing::Test {
   }
   std::vector<gfx::Record> Of(RecordKind kind) const {
     std::vector<gfx::Record> found;
-    for (const gfx::Record& r : device.Records())
+    for (const gfx::Record& r : Cut(device.Records(), device.Caps()))
       if (r.kind == kind) found.push_back(r);
     return found;
   }

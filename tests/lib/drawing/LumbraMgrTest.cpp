@@ -169,12 +169,12 @@ TEST_F(LumbraTest, ALargeJpegIsDecodedReducedForASmallBox) {
 
 TEST_F(LumbraTest, AFileTheViewerCannotOpenFallsBackToKindZero) {
   InstallLibrary();
-  dir.Write("Pic/page.PWX", "not a picture");
+  dir.Write("Pic/plan.jpg", "not a picture");
   TLumbraManager manager;
-  manager.OpenFile(Win("Pic/page.PWX"));
+  manager.OpenFile(Win("Pic/plan.jpg"));
   EXPECT_EQ(manager.Kind(), 0);
   EXPECT_FALSE(manager.HasViewer());
-  EXPECT_EQ(manager.FileName(), Win("Pic/page.PWX"));
+  EXPECT_EQ(manager.FileName(), Win("Pic/plan.jpg"));
   EXPECT_EQ(LumbraRefCount(), 0);
   EXPECT_FALSE(LumbraLoaded());
   manager.OpenFile(Win("Pic/missing.jpg"));

@@ -9,6 +9,7 @@
 #include "platform/gfx/CairoDevice.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
+#include "tests/support/PixelMatch.h"
 #include "tests/support/TempFolder.h"
 
 namespace gfx = rtl::gfx;
@@ -55,38 +56,6 @@ void DrawSheet(TExtCanvas& c) {
   c.TextOut(left, "ABC 123", size);
   const double centred[] = {575, 280, 0x21};
   c.TextOut(centred, "Centre", size);
-}
-
-// Colours alike but for the shading of smoothed edges.
-bool Alike(uint32_t p, uint32_t q) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-    if (d > 64 || d < -64) return false;
-  }
-  return true;
-}
-
-// Pixels of a that have no pixel of a like colour in b at most one pixel
-// away.
-int Unmatched(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  int count = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) {
-          int u = x + dx, v = y + dy;
-          found = u >= 0 && v >= 0 && u < b.width && v < b.height && Alike(b.At(u, v), a.At(x, y));
-        }
-      count += found ? 0 : 1;
-    }
-  return count;
-}
-
-int Differing(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  int count = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
-  return count;
 }
 
 TEST(PageDrawingReplay, RecordedSheetLooksLikeTheDrawnSheet) {

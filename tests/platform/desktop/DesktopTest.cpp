@@ -26,6 +26,19 @@ TEST(MessageService, ScriptedAnswersComeFirstThenDefaults) {
   EXPECT_TRUE(service.Shown().empty());
 }
 
+TEST(MessageService, AskingTellsAnAnswerFromTheDefault) {
+  MessageService& service = MessageService::Instance();
+  service.Reset();
+  service.PushAnswer(mrYes);
+  EXPECT_EQ(AskMessageBox(MsgKind::Information, "", "a", mbYes | mbNo), std::optional<int>(mrYes));
+  EXPECT_EQ(AskMessageBox(MsgKind::Information, "", "b", mbYes | mbNo), std::nullopt);
+  ASSERT_EQ(service.Shown().size(), 2u);
+  EXPECT_TRUE(service.Shown()[0].answered);
+  EXPECT_FALSE(service.Shown()[1].answered);
+  EXPECT_EQ(service.Shown()[1].result, mrYes);
+  service.Reset();
+}
+
 TEST(MessageService, DefaultAnswerPicksTheAffirmativeButton) {
   EXPECT_EQ(MessageService::DefaultAnswer(mbOK | mbCancel), mrOk);
   EXPECT_EQ(MessageService::DefaultAnswer(mbNo | mbCancel), mrNo);

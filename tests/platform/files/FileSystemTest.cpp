@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <set>
 
+#include "platform/rtl/Errors.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -87,6 +89,31 @@ TEST_F(FileSystemTest, ForceDirectoriesCreatesEveryLevel) {
   EXPECT_TRUE(rtl::ForceDirectories(dir_.Win() + "SUB\\x\\y\\"));
   EXPECT_TRUE(rtl::DirectoryExists(dir_.Win() + "Sub\\x\\y"));
   EXPECT_FALSE(rtl::ForceDirectories(dir_.Win() + "a1.ini\\x"));
+}
+
+TEST_F(FileSystemTest, APrivateFolderIsMadeOrSetTo0700) {
+  namespace fs = std::filesystem;
+  rtl::ForcePrivateDirectory(dir_.Win() + "New\\");
+  EXPECT_EQ(fs::status(dir_ / "New").permissions(), fs::perms::owner_all);
+  fs::permissions(dir_ / "Sub", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  rtl::ForcePrivateDirectory(dir_.Win() + "sub");
+  EXPECT_EQ(fs::status(dir_ / "Sub").permissions(), fs::perms::owner_all);
+}
+
+TEST_F(FileSystemTest, APrivateFolderIsNeverALinkOrAFile) {
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink(dir_ / "Sub", dir_ / "Link");
+  fs::permissions(dir_ / "Sub", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  for (const char* name : {"Link", "A1.ini"}) {
+    try {
+      rtl::ForcePrivateDirectory(dir_.Win() + name);
+      ADD_FAILURE() << name << " taken";
+    } catch (const rtl::EInOutError& e) {
+      EXPECT_NE(e.Message.find(dir_ / name), std::string::npos) << e.Message;
+    }
+  }
+  EXPECT_NE(fs::status(dir_ / "Sub").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(FileSystemTest, CopyKeepsTheLastWriteTime) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/files/FileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,9 +28,18 @@ TEST_F(PathTest, MatchesExistingComponentsWithoutRegardToCase) {
       {"YEK\\\\Prf3\\Usr\\", "Yek/Prf3/Usr/"},
       {"yek/prf3/usr", "Yek/Prf3/Usr"},
       {"表示\\ソフト\\表.ini", Utf8(u8"表示/ソフト/表.ini")},
+      // "ソ" and "表" end in byte 0x5C: no separator follows them.
+      {"表示\\ソ", Utf8(u8"表示/ソ")},
+      {"表示\\ソ\\", Utf8(u8"表示/ソ/")},
+      {"表示\\表", Utf8(u8"表示/表")},
   };
   for (const auto& c : cases)
     EXPECT_EQ(rtl::ToLinuxPath(dir_.Win() + c.win), dir_.Linux(c.linux)) << c.win;
+}
+
+TEST_F(PathTest, AFileWhoseNameEndsInATrailByte0x5CExists) {
+  dir_.Write(Utf8(u8"d/fソ"));
+  EXPECT_TRUE(rtl::FileExists(dir_.Win() + "d\\fソ"));
 }
 
 TEST_F(PathTest, PrefersTheExactNameWhenSeveralMatch) {
@@ -57,6 +67,20 @@ TEST_F(PathTest, DriveLettersMapBelowTheDriveRoot) {
   setenv("LQN_HOST_ROOT", dir_.Linux().c_str(), 1);
   EXPECT_EQ(rtl::DriveRoot(), dir_.Linux());
   unsetenv("LQN_HOST_ROOT");
+}
+
+TEST(PathParts, ChangeFileExtReplacesTheExtensionOfTheFileName) {
+  struct Case {
+    std::string path, ext, changed;
+  } cases[] = {
+      {"a\\wall.Kz1", "", "a\\wall"},
+      {"a\\p1.PWX", ".png", "a\\p1.png"},
+      {"a.b\\name", "", "a.b\\name"},
+      {"a\\b.c表", "", "a\\b"},  // "表" ends in byte 0x5C
+      {"x.tar.gz", ".zip", "x.tar.zip"},
+      {"C:.ini", "", "C:"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtl::ChangeFileExt(c.path, c.ext), c.changed) << c.path;
 }
 
 TEST(PathParts, SplitAtSeparatorsButNotAtTrailBytes) {

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <unistd.h>
+
+#include <cairo.h>
 
 #include "platform/gfx/CairoDevice.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
+#include "platform/rtl/Errors.h"
 
 namespace rtl::gfx {
 namespace {
@@ -128,6 +134,31 @@ TEST(CairoImage, StretchesBitmapsIntoTheirBox) {
   EXPECT_EQ(page.At(2, 17), 0x0000FFu);
   EXPECT_EQ(page.At(17, 17), 0x000000u);
   EXPECT_EQ(page.At(30, 30), 0x00FF00u);
+}
+
+// A page of four quarters, white, black, red and a mixed colour, with a
+// 2 x 2 bitmap ANDed over it.
+Bitmap AndOverQuarters(TDevice& device, const Rect& box) {
+  TDeviceContext dc(device);
+  dc.SelectPen({kNoColor, 1});
+  const Color quarters[] = {kWhite, kBlack, Rgb(255, 0, 0), Rgb(0x12, 0xAB, 0x3C)};
+  for (int i = 0; i < 4; ++i) {
+    dc.SelectBrush({quarters[i]});
+    dc.Rectangle({20 * (i % 2), 20 * (i / 2), 20 * (i % 2) + 20, 20 * (i / 2) + 20});
+  }
+  const Bitmap seal{2, 2, {0xFF0000, 0xFF0000, 0xFFFFFF, 0xF0F00F}};
+  dc.StretchBitmap(box, seal, StretchMode::ColorOnColor, BitmapRop::SrcAnd);
+  return seal;
+}
+
+TEST(CairoImage, AndedBitmapsMixEachChannelExactly) {
+  auto device = TCairoDevice::Image(ScreenCaps(40, 40));
+  AndOverQuarters(*device, {0, 0, 40, 40});
+  const Bitmap page = device->Pixels();
+  EXPECT_EQ(page.At(10, 10), 0xFF0000u);  // red seal on white paper
+  EXPECT_EQ(page.At(30, 10), 0x000000u);  // black text stays black under red
+  EXPECT_EQ(page.At(10, 30), 0xFF0000u);  // white seal leaves red
+  EXPECT_EQ(page.At(30, 30), 0x10A00Cu);  // 0x12AB3C AND 0xF0F00F
 }
 
 struct GlyphCase {
@@ -256,6 +287,94 @@ TEST(CairoPdf, PagesTakeThePaperSetBeforeThem) {
   ASSERT_TRUE(info);
   EXPECT_NE(info->find("Page    1 size:  595.32 x 841.92"), std::string::npos) << *info;
   EXPECT_NE(info->find("Page    2 size:  1190.52 x 841.92"), std::string::npos) << *info;
+}
+
+// The multiply operator equals AND where channels are 0 or 255; a picture
+// drawn on every page is held once.
+TEST(CairoPdf, AndedBitmapsOverprintAndEqualPicturesAreEmbeddedOnce) {
+  if (!HaveTool("pdftoppm") || !HaveTool("pdfimages")) GTEST_SKIP() << "pdftoppm or pdfimages missing";
+  TempDir dir;
+  const std::string path = dir.File("and.pdf");
+  {
+    auto device = TCairoDevice::Pdf(path, ScreenCaps(40, 40, 72));
+    for (int page = 0; page < 3; ++page) {
+      device->StartPage();
+      AndOverQuarters(*device, {0, 0, 40, 40});
+      device->EndPage();
+    }
+  }
+  // Three uses of one image object.
+  auto list = RunCommand("pdfimages -list '" + path + "'");
+  ASSERT_TRUE(list);
+  int uses = 0;
+  std::set<std::string> objects;
+  std::istringstream lines(*list);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string page, num, type, width, height, color, comp, bpc, enc, interp, object;
+    if (!(fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object) ||
+        type != "image")
+      continue;
+    ++uses;
+    objects.insert(object);
+  }
+  EXPECT_EQ(uses, 3) << *list;
+  EXPECT_EQ(objects.size(), 1u) << *list;
+
+  ASSERT_TRUE(RunCommand("pdftoppm -png -r 72 -f 2 -l 2 '" + path + "' '" + dir.File("and") + "'"));
+  cairo_surface_t* png = cairo_image_surface_create_from_png(dir.File("and-2.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const auto pixelAt = [png](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixelAt(10, 10), 0xFF0000u);
+  EXPECT_EQ(pixelAt(30, 10), 0x000000u);
+  EXPECT_EQ(pixelAt(10, 30), 0xFF0000u);
+  cairo_surface_destroy(png);
+}
+
+// SOURCE_DATE_EPOCH set for the time of a test.
+class SourceDateEpoch {
+public:
+  explicit SourceDateEpoch(const char* value) { ::setenv("SOURCE_DATE_EPOCH", value, 1); }
+  ~SourceDateEpoch() { ::unsetenv("SOURCE_DATE_EPOCH"); }
+  SourceDateEpoch(const SourceDateEpoch&) = delete;
+  SourceDateEpoch& operator=(const SourceDateEpoch&) = delete;
+};
+
+TEST(CairoPdf, SourceDateEpochMakesTheSameDrawingTheSameFile) {
+  if (!HaveTool("pdfinfo")) GTEST_SKIP() << "pdfinfo missing";
+  TempDir dir;
+  SourceDateEpoch epoch("1700000000");
+  std::string bytes[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string path = dir.File("run" + std::to_string(run) + ".pdf");
+    {
+      auto device = TCairoDevice::Pdf(path, PrinterCaps(Paper::A4, false));
+      device->SetTitle(Utf8(u8"LQN2100 盛土工"));
+      TDeviceContext dc(*device);
+      dc.StartPage();
+      DrawPage(dc);
+      dc.EndPage();
+    }
+    std::ifstream in(path, std::ios::binary);
+    bytes[run].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_FALSE(bytes[0].empty());
+  EXPECT_EQ(bytes[0], bytes[1]);
+  auto info = RunCommand("pdfinfo -isodates '" + dir.File("run0.pdf") + "'");
+  ASSERT_TRUE(info);
+  EXPECT_NE(info->find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << *info;
+  EXPECT_NE(info->find(Utf8(u8"Title:           LQN2100 盛土工")), std::string::npos) << *info;
+}
+
+TEST(CairoPdf, SourceDateEpochThatIsNoNumberOfSecondsIsRefused) {
+  TempDir dir;
+  for (const char* value : {"12a", "-5", " 1", "1.5", "99999999999999999999", "253402300800"}) {
+    SourceDateEpoch epoch(value);
+    EXPECT_THROW(TCairoDevice::Pdf(dir.File("bad.pdf"), PrinterCaps(Paper::A4, false)), EConvertError) << value;
+  }
 }
 
 TEST(CairoImage, NewCapsMakeANewPicture) {

@@ -53,6 +53,7 @@ void DrawSample(TDeviceContext& dc) {
   dc.ExtTextOut({5, 5}, "Aあ1", adv);
   Bitmap bmp{2, 1, {0x123456, 0xABCDEF}};
   dc.StretchBitmap({0, 0, 4, 2}, bmp);
+  dc.StretchBitmap({4, 0, 8, 2}, bmp, StretchMode::ColorOnColor, BitmapRop::SrcAnd);
 }
 
 TEST(Recording, LogsResolvedDeviceGeometryAndState) {
@@ -60,7 +61,7 @@ TEST(Recording, LogsResolvedDeviceGeometryAndState) {
   TDeviceContext dc(device);
   DrawSample(dc);
   const auto& r = device.Records();
-  ASSERT_EQ(r.size(), 10u);
+  ASSERT_EQ(r.size(), 11u);
   EXPECT_EQ(r[0].ToString(),
             "Polyline (100,50) (120,50) (120,70) pen=$000000FF/6/solid brush=$00FF0000/cross rop=xor bk=$00FFFFFF "
             "clip=none");
@@ -73,6 +74,20 @@ TEST(Recording, LogsResolvedDeviceGeometryAndState) {
             "pen=$00000000/1/dot brush=$00FFFFFF/clear rop=copy bk=none clip=[100,50,300,250]"));
   EXPECT_EQ(r[9].ToString(), "Bitmap [100,50,108,54] from [0,0,2,1] of 2x1 halftone pen=$00000000/1/dot "
                              "brush=$00FFFFFF/clear rop=copy bk=none clip=[100,50,300,250]");
+  // An ANDed bitmap (SRCAND) carries the mask operation; the pen's mix never applies to bitmaps.
+  EXPECT_EQ(r[10].ToString(), "Bitmap [108,50,116,54] from [0,0,2,1] of 2x1 coloroncolor pen=$00000000/1/dot "
+                              "brush=$00FFFFFF/clear rop=mask bk=none clip=[100,50,300,250]");
+}
+
+TEST(Recording, BitmapsTakeTheirOwnRasterOperationNotThePens) {
+  TRecordingDevice device(DeviceCaps{});
+  TDeviceContext dc(device);
+  dc.SelectPen({kBlack, 1, PenStyle::Solid, RasterOp::Xor});
+  const Bitmap bmp{1, 1, {0x123456}};
+  dc.StretchBitmap({0, 0, 1, 1}, bmp);
+  dc.StretchBitmap({0, 0, 1, 1}, bmp, StretchMode::Halftone, BitmapRop::SrcAnd);
+  EXPECT_EQ(device.Records()[0].state.rop, RasterOp::Copy);
+  EXPECT_EQ(device.Records()[1].state.rop, RasterOp::Mask);
 }
 
 TEST(Recording, NullColourPenResolvesToNullStyle) {

@@ -22,42 +22,6 @@ int Distance(uint32_t a, uint32_t b) {
   return d;
 }
 
-// A BMP file from its parts: info header size 12 or 40, bits, packing,
-// palette entries (0x00RRGGBB), bit masks and raw rows as stored.
-std::string BmpFile(int infoSize, int width, int height, int bits, uint32_t compression,
-                    const std::vector<uint32_t>& palette, const std::vector<uint32_t>& masks, const std::string& rows) {
-  std::string info;
-  PutLe(info, infoSize, 4);
-  if (infoSize == 12) {
-    PutLe(info, width, 2);
-    PutLe(info, height, 2);
-    PutLe(info, 1, 2);
-    PutLe(info, bits, 2);
-  } else {
-    PutLe(info, width, 4);
-    PutLe(info, static_cast<uint32_t>(height), 4);
-    PutLe(info, 1, 2);
-    PutLe(info, bits, 2);
-    PutLe(info, compression, 4);
-    for (int i = 0; i < 3; ++i) PutLe(info, 0, 4);
-    PutLe(info, static_cast<uint32_t>(palette.size()), 4);
-    PutLe(info, 0, 4);
-  }
-  for (uint32_t m : masks) PutLe(info, m, 4);
-  for (uint32_t c : palette) PutLe(info, c, infoSize == 12 ? 3 : 4);
-  std::string s = "BM";
-  PutLe(s, static_cast<uint32_t>(14 + info.size() + rows.size()), 4);
-  PutLe(s, 0, 4);
-  PutLe(s, static_cast<uint32_t>(14 + info.size()), 4);
-  return s + info + rows;
-}
-
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
-
 class PictureTest : public ::testing::Test {
 protected:
   TempFolder dir;

@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
+#include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -91,15 +90,7 @@ TEST(ProfileFile, KilledWriterNeverLeavesAPartialFile) {
           t.SetValue("T", "n", std::to_string(i));
         });
     }
-    // Let the writer get going (a loaded machine may be slow to start it),
-    // then kill it at a varying point of its work.
-    for (int wait = 0; wait < 500 && TProfileText(dir.Read("Crash.ini")).Value("S", "n") == "0"; ++wait)
-      ::usleep(10000);
-    ::usleep(3000 * round);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(KillWriter(child, round, [&] { return TProfileText(dir.Read("Crash.ini")).Value("S", "n") != "0"; }));
 
     std::string bytes = dir.Read("Crash.ini");
     ASSERT_FALSE(bytes.empty());

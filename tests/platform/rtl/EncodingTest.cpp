@@ -57,6 +57,49 @@ TEST(Encoding, EveryValidDoubleBytePairRoundTrips) {
   EXPECT_GT(valid, 7000);
 }
 
+// The single bytes that the Windows code page maps outside the JIS table.
+TEST(Encoding, EdgeBytesMapAsTheWindowsCodePageDoes) {
+  struct Case {
+    std::string cp932;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"\x80", Utf8(u8"\u0080")},
+      {"\xA0", Utf8(u8"\uF8F0")},
+      {"\xFD", Utf8(u8"\uF8F1")},
+      {"\xFE", Utf8(u8"\uF8F2")},
+      {"\xFF", Utf8(u8"\uF8F3")},
+      {"a\x80\xA0表\xFF\xFEz", Utf8(u8"a\u0080\uF8F0表\uF8F3\uF8F2z")},
+      {"\x81\x80\x82\xA0", Utf8(u8"÷あ")},  // as trail bytes they belong to their pairs
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rtl::Cp932ToUtf8Strict(c.cp932), c.utf8) << c.utf8;
+    EXPECT_EQ(rtl::Cp932ToUtf8(c.cp932), c.utf8) << c.utf8;
+    EXPECT_EQ(rtl::Utf8ToCp932Strict(c.utf8), c.cp932) << c.utf8;
+    EXPECT_EQ(rtl::Utf8ToCp932(c.utf8), c.cp932) << c.utf8;
+  }
+}
+
+// A lead byte whose next byte cannot be a trail byte (0x40-0x7E, 0x80-0xFC)
+// is one bad character; the next byte is a character of its own.
+TEST(Encoding, ALeadByteBeforeANonTrailByteKeepsThatByte) {
+  struct Case {
+    std::string cp932;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"\x82 x", Utf8(u8"\uFFFD x")},
+      {"a\x82\r\nb", Utf8(u8"a\uFFFD\r\nb")},
+      {"\x9F\x30", Utf8(u8"\uFFFD0")},
+      {"\xE0\x7F", Utf8(u8"\uFFFD\x7F")},
+      {"\x82\xFD", Utf8(u8"\uFFFD\uF8F1")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rtl::Cp932ToUtf8(c.cp932), c.utf8) << c.utf8;
+    EXPECT_THROW(rtl::Cp932ToUtf8Strict(c.cp932), rtl::EConvertError) << c.utf8;
+  }
+}
+
 TEST(Encoding, LenientConversionReplacesBadSequences) {
   EXPECT_EQ(rtl::Cp932ToUtf8("a\x85\x40z"), Utf8(u8"a\uFFFDz"));
   EXPECT_EQ(rtl::Cp932ToUtf8("ab\x82"), Utf8(u8"ab\uFFFD"));

@@ -1,56 +1,20 @@
 // The host program printing the sample with a page whose draw objects name a
-// type that no class draws: the job ends with that one message, exit status
-// 1 and no output, and prints when the objects are not drawn.
+// type that no class draws, or whose scripted object has a bad command line:
+// the job ends with that one message, exit status 1 and no output, and prints
+// when the objects are not drawn or their commands are sound.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "tests/support/TempFolder.h"
+#include "tests/plugins/LQN2100/ShippedPageRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DrawObjectError : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir_.MakeDir("tmp");
-    dir_.MakeDir("out");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-    fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
-    shippedPage_ = dir_.Read(kPage);
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
-  }
-
-  // Prints the sample with the shipped settings, the data-table page file
-  // followed by sections (CP932); the exit status, its standard error in err.
-  int Print(const std::string& sections, std::string& err) {
-    dir_.Write(kPage, shippedPage_ + sections);
-    fs::remove(dir_ / "out/sample.pdf");
-    // The host unloads the plug-in before it exits; the plug-in's process-wide
-    // caches would count as leaks of a sanitizer build.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
-                                (dir_ / "out/sample.pdf") + "' --settings '" + (dir_ / "settings") + "' '" +
-                                LQN2100_LIBRARY + "' '" + LQN_SAMPLES_DIR + "/Data/K001/earthwork.json' 2>'" +
-                                (dir_ / "stderr.txt") + "'";
-    const int status = std::system(command.c_str());
-    err = dir_.Read("stderr.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  bool Printed() const { return fs::exists(dir_ / "out/sample.pdf"); }
-
-  static constexpr const char* kPage = "settings/Yek/Prf3/Sys/LQN21002.ini";
-  TempFolder dir_;
-  std::string shippedPage_;
-};
+// The shipped data-table page followed by sections.
+class DrawObjectError : public ShippedPageRun {};
 
 TEST_F(DrawObjectError, AVisibleObjectOfAnUnknownTypeEndsTheJobWithItsMessage) {
   const char* cases[] = {
@@ -59,7 +23,7 @@ TEST_F(DrawObjectError, AVisibleObjectOfAnUnknownTypeEndsTheJobWithItsMessage) {
   };
   for (const char* sections : cases) {
     std::string err;
-    EXPECT_EQ(Print(sections, err), 1) << sections;
+    EXPECT_EQ(Print(shippedPage_ + sections, err), 1) << sections;
     EXPECT_EQ(err, Utf8(u8"lqnhost: 描画オブジェクトがありません。\n")) << sections;
     EXPECT_FALSE(Printed()) << sections;
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << sections;
@@ -73,10 +37,44 @@ TEST_F(DrawObjectError, ObjectsThatAreNotDrawnLetTheJobPrint) {
   };
   for (const char* sections : cases) {
     std::string err;
-    EXPECT_EQ(Print(sections, err), 0) << err;
+    EXPECT_EQ(Print(shippedPage_ + sections, err), 0) << err;
     EXPECT_EQ(err, "");
     EXPECT_TRUE(Printed()) << sections;
   }
+}
+
+// Sections of a scripted object of one command line, for the data-table page.
+std::string ObjectWithCommand(const std::string& command) {
+  return "[DrawObject Font Attribute]\r\nF=$'10','0','','$00000000','11'\r\n"
+         "[PDObject Attribute 0]\r\nVisible=True\r\n描画コマンド.a.Visible=True\r\n"
+         "描画コマンド.a.Left=6\r\n描画コマンド.a.Top=44\r\n描画コマンド.a.Width=40\r\n描画コマンド.a.Height=2\r\n"
+         "描画コマンド.a.Col比率=1,1,1,1\r\n描画コマンド.a.コマンド0=True,," +
+         command + "\r\n";
+}
+
+TEST_F(DrawObjectError, ABadCommandLineEndsTheJobWithItsMessage) {
+  const struct {
+    const char* Command;
+    const char8_t* Message;
+  } cases[] = {
+      {"未知のコマンド,,0,,0", u8"lqnhost: 描画オブジェクトがありません。\n"},
+      {"データ描画(Fontあり),,0,,0,,測点 $未知の名前$,,F,,1,,1", u8"lqnhost: 描画オブジェクトがありません。\n"},
+      {"結合,,0,,,,1,,0", u8"lqnhost: コマンドの引数が間違っています\n"},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    EXPECT_EQ(Print(shippedPage_ + ObjectWithCommand(c.Command), err), 1) << c.Command;
+    EXPECT_EQ(err, Utf8(c.Message)) << c.Command;
+    EXPECT_FALSE(Printed()) << c.Command;
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << c.Command;
+  }
+}
+
+TEST_F(DrawObjectError, ARepeatingCommandThatNeverStepsEndsAndTheJobPrints) {
+  std::string err;
+  EXPECT_EQ(Print(shippedPage_ + ObjectWithCommand("連続,,$測点名$,,F,,0,,0,,0,,0,,0,,0"), err), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_TRUE(Printed());
 }
 
 }  // namespace

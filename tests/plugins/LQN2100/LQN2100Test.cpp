@@ -6,7 +6,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "host/data/HostFunctions.h"
 #include "lib/foundation/ExtIniFiles.h"
+#include "lib/foundation/ExtString.h"
+#include "platform/rtl/Errors.h"
 #include "prf/src/PrfExports.h"
 #include "tests/support/PluginLibrary.h"
 
@@ -144,6 +147,45 @@ TEST_F(LQN2100, UnloadingMarksEveryPageVisible) {
   for (const char* name : {"LQN21001.ini", "LQN21002.ini"}) {
     TExtIniFile page(host_.Win() + "Yek\\Prf3\\Usr\\" + name);
     EXPECT_EQ(page.ReadString("Form Information", "Visible", ""), "True") << name;
+  }
+}
+
+// A page that chooses a sample seal: loading its settings prepares the seal's
+// metafile in the temporary seal folder, which goes when the library unloads.
+// A damaged seal file makes the page's load fail with the loader's error.
+TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
+  InstallShippedSettings();
+  fs::copy(fs::path(LQN_SAMPLES_DIR) / "EInkan", host_.path() / "EInkan");
+  const std::string seal = "[EInkanFrame Attribute 0]\r\nVisible=True\r\nSectionID=A\r\nWidth=5\r\nHeight=5\r\n"
+                           "[EInkan Attribute A]\r\nName=$承認\r\nFileName=EInkan\\SHONIN.INB\r\nPassCode=" +
+                           TKstring::EncodeInt5(58132134) + "\r\n";
+  WriteUsr("LQN21002.ini", host_.Read(Sys("LQN21002.ini")) + seal);
+  ChoosePlugin("LQN2100");
+  const auto openData = [this](TPrfExports& plugin) {
+    const LibraryCaches exempt;  // opening the data fills the library's caches too
+    plugin.SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
+    plugin.OpenData(DataFolder() + "earthwork.json");
+  };
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  openData(*plugin);
+  plugin->LoadSettings();
+  const fs::path temporary = host_.path() / "Yek/TEMPORARY/EINK";
+  EXPECT_TRUE(fs::exists(temporary / Utf8(u8"略図") / "ASHONIN.emf"));
+  EXPECT_EQ(fs::status(temporary).permissions(), fs::perms::owner_all);
+  Unload();
+  EXPECT_FALSE(fs::exists(temporary));
+
+  host_.Write("EInkan/SHONIN.INB", host_.Read("EInkan/SHONIN.INB").substr(0, 100));
+  plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  openData(*plugin);
+  try {
+    plugin->LoadSettings();
+    ADD_FAILURE() << "the page loaded";
+  } catch (const rtl::EInOutError& e) {
+    EXPECT_NE(e.Message.find(host_ / "EInkan/SHONIN.INB"), std::string::npos) << e.Message;
+    EXPECT_EQ(e.Message.find(TKstring::EncodeInt5(58132134)), std::string::npos) << e.Message;
   }
 }
 

@@ -385,6 +385,19 @@ TEST_F(PrfInfoNotice, KeptOnItIsShownAgainAfterTheNextLoad) {
   EXPECT_EQ(Shown().size(), 2u);
 }
 
+TEST_F(PrfInfoNotice, UnansweredItLeavesTheSettingAsItWas) {
+  const std::string settings = "[Pref Information]\r\nIsPrfInfoMessage=True\r\n";
+  WriteUsr("LQN21000.ini", settings);
+  auto plugin = MakePlugin();
+  ShowPrfInfoMessage(*plugin);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_FALSE(Shown()[0].answered);
+  EXPECT_EQ(ReadUsr("LQN21000.ini"), settings);
+  PrfInfoMessage().FirstTime = true;
+  ShowPrfInfoMessage(*plugin);
+  EXPECT_EQ(Shown().size(), 2u);
+}
+
 TEST_F(PrfInfoNotice, IsNeverShownWhenTheSettingsDoNotAskForIt) {
   WriteUsr("LQN21000.ini", "[Pref Information]\r\nIsPrfInfoMessage=False\r\n");
   auto plugin = MakePlugin();

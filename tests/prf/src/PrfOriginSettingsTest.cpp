@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ TEST_F(PrfOriginSettings, ADataFileWithALeadingDollarKeepsItsSettingsBesideIt) {
   plugin->SaveDataSettings();
   EXPECT_EQ(ListLines(plugin->PrintedItems), (std::vector<std::string>{"2"}));
   EXPECT_EQ(SetIni().ReadString("Common Setting", "KmkSel", ""), "01");
+}
+
+TEST_F(PrfOriginSettings, TheSettingsOfDataTheHostDidNotOpenAreNotSaved) {
+  auto plugin = MakePlugin();
+  const std::string settings = "[Common Setting]\r\nKmkSel=01\r\nGrpSclMode=12\r\n";
+  WriteSetFile("set.INI", settings);
+  plugin->OpenData(host_.Win() + "Sets\\set.json");  // there is no such data set
+  plugin->SaveDataSettings();
+  EXPECT_EQ(host_.Read("Sets/set.INI"), settings);
+  plugin->OpenData(host_.Win() + "Sets\\other.json");
+  plugin->SaveDataSettings();
+  EXPECT_FALSE(std::filesystem::exists(host_ / "Sets/other.INI"));
 }
 
 TEST_F(PrfOriginSettings, AnItemSelectionCountsOnlyForDataOfItsLength) {

@@ -5,13 +5,21 @@
 // objects have a registry of their own type keys.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "platform/rtl/Errors.h"
 #include "prf/src/Draw/DrawMessages.h"
+
+// The lists' index error, which the draw objects raise by their own checks
+// before they would read outside a list.
+[[noreturn]] inline void RaiseListIndexError(int64_t index) {
+  throw rtl::EAssertionFailed("List index out of bounds (" + std::to_string(index) + ")");
+}
 
 class TPrfDrawObject {
 public:

@@ -74,7 +74,7 @@ TEST_F(EInkanAttribute, TheFrameNamesItsSealAndTheSealIsPreparedAfterEveryLayer)
   EXPECT_EQ(seals_->Made[0].Name, "山田");
   EXPECT_EQ(seals_->Made[0].FileName, SealFile());
   EXPECT_EQ(seals_->Made[0].PassCode, 12345);
-  EXPECT_EQ(seals_->Made[0].SectionID, "A");
+  EXPECT_EQ(seals_->Made[0].Suffix, "A");
   // The page layer names the seal without a file or a code.
   EXPECT_EQ(seals_->Made[1].Name, "田中");
   EXPECT_EQ(seals_->Made[1].FileName, "");
@@ -87,7 +87,7 @@ TEST_F(EInkanAttribute, ACodeTooShortToBePackedOpensTheSealWithCodeZero) {
   TEInkanAttribute seal;
   seal.Load(layers.A(), layers.B(), " 測定者", layers.C());
   EXPECT_EQ(seal.Seal().PassCode, 0);
-  EXPECT_EQ(seal.Seal().SectionID, "測定者");
+  EXPECT_EQ(seal.Seal().Suffix, "測定者");
 }
 
 TEST_F(EInkanAttribute, ANewLoadReplacesTheSealOfTheFrame) {
@@ -229,7 +229,7 @@ TEST_F(InkanAttribute, ColumnSealsRunFromNumberZeroWithoutAGap) {
   ASSERT_EQ(inkan.EInkanCount(), 2);
   EXPECT_EQ(inkan.EInkan(0).Identifier(), "印鑑欄 0");
   EXPECT_EQ(inkan.EInkan(1).Seal().Name, "b");
-  EXPECT_EQ(inkan.EInkan(1).Seal().SectionID, "印鑑欄 1");
+  EXPECT_EQ(inkan.EInkan(1).Seal().Suffix, "印鑑欄 1");
   EXPECT_THROW(inkan.EInkan(2), rtl::EAssertionFailed);
 }
 

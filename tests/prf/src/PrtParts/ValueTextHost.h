@@ -77,6 +77,7 @@ public:
   bool UsesSekOvrText(int32_t item) const override { return SekOvrItems.count(item) > 0; }
   bool UsesKikakuMoji(int32_t item) const override { return MojiItems.count(item) > 0; }
   bool IsKikakuPercent() const override { return KikakuPercent; }
+  void SetKikakuPercent(bool on) override { KikakuPercent = on; }
 
   bool KmkInfo = false;
   bool SekOvr = false;

@@ -19,6 +19,7 @@
 struct TRecordedRequest {
   TYekDll Request;
   std::vector<int32_t> Items;  // copied during the call
+  std::string InputText;       // of a folder or open request, copied during the call
 };
 
 inline std::vector<TRecordedRequest>& Recorded() {
@@ -32,13 +33,14 @@ inline std::function<int32_t(TYekDll&)>& Responder() {
 }
 
 inline int32_t RecordingData(TYekDll* r) {
-  TRecordedRequest rec{*r, {}};
+  TRecordedRequest rec{*r, {}, {}};
   size_t n = 0;
   if (r->Code == YekCode::ChartScale || r->Code == YekCode::HistogramScale || r->Code == YekCode::ChartStep ||
       r->Code == YekCode::HistogramStep)
     n = r->IntParam + 1;
   if (r->Code == YekCode::PointDate || r->Code == YekCode::ItemPointDate) n = r->IntParam;
   if (r->Items) rec.Items.assign(r->Items, r->Items + n);
+  if ((r->Code == YekCode::DataFolder || r->Code == YekCode::OpenData) && r->InputText) rec.InputText = r->InputText;
   Recorded().push_back(rec);
   return Responder() ? Responder()(*r) : 0;
 }

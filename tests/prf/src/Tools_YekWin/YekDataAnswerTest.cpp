@@ -43,23 +43,42 @@ TEST_F(AnswerTest, FullTextEndingInALeadByteLosesTheHalfCharacter) {
   EXPECT_EQ(data.GetValueText(1, 1, 1), full.substr(0, kYekTextSize - 1));
 }
 
-TEST_F(AnswerTest, LongInputTextIsCutBetweenCharacters) {
-  std::string folder;
-  for (int i = 0; i < 200; ++i) folder += "測";
+// A folder or data path crosses whole through InputText, and in Text0 too
+// when it fits there.
+TEST_F(AnswerTest, InputPathsOfAnyLengthTravelWhole) {
+  std::string longFolder;
+  for (int i = 0; i < 200; ++i) longFolder += "測";
+  const std::string fits(kYekTextSize - 1, 'x');
   TYekData data;
-  data.SetDataFolder(folder);
-  const TYekDll& sent = Recorded().at(0).Request;
-  EXPECT_EQ(std::string(sent.Text0), folder.substr(0, 254));
-  EXPECT_EQ(sent.Text0[254], 0);
+  data.SetDataFolder(longFolder);
+  EXPECT_TRUE(data.OpenDataFile(fits));
+  EXPECT_EQ(Recorded().at(0).InputText, longFolder);
+  EXPECT_EQ(Recorded().at(0).Request.Text0[0], 0);
+  EXPECT_EQ(Recorded().at(1).InputText, fits);
+  EXPECT_EQ(std::string(Recorded().at(1).Request.Text0), fits);
 }
 
-TEST_F(AnswerTest, LongDateTextsAreCutBetweenCharactersAndCountedAsSent) {
-  const std::string before(250, 'b');
+TEST_F(AnswerTest, OpeningTellsWhetherTheHostOpenedTheData) {
+  Responder() = [](TYekDll&) { return 1; };
   TYekData data;
-  data.GetPointDate(1, 7, 0, before, "年", "月", "日");
-  const TRecordedRequest& sent = Recorded().at(0);
-  EXPECT_EQ(sent.Items, (std::vector<int32_t>{250, 2, 2, 0}));
-  EXPECT_EQ(std::string(sent.Request.Text0), before + "年月");
+  EXPECT_FALSE(data.OpenDataFile("absent.json"));
+  ResetYekHostFunctions();
+  EXPECT_FALSE(data.OpenDataFile("absent.json"));
+}
+
+// Date texts that do not fit Text0 together are refused, naming the field.
+TEST_F(AnswerTest, DateTextsLongerThanText0AreRefused) {
+  TYekData data;
+  data.GetPointDate(1, 7, 0, std::string(249, 'b'), "年", "月", "日");
+  EXPECT_EQ(Recorded().at(0).Items, (std::vector<int32_t>{249, 2, 2, 2}));
+  try {
+    data.GetItemPointDate(1, 1, 7, 0, std::string(250, 'b'), "年", "月", "日");
+    ADD_FAILURE() << "no error";
+  } catch (const rtl::ESettingsError& e) {
+    EXPECT_NE(e.Message.find("Text0"), std::string::npos) << e.Message;
+    EXPECT_NE(e.Message.find("163"), std::string::npos) << e.Message;
+  }
+  EXPECT_EQ(Recorded().size(), 1u);
 }
 
 TEST_F(AnswerTest, MaximumArrivesInText0AndMinimumInText1) {

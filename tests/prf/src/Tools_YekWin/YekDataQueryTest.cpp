@@ -13,6 +13,7 @@ struct TSent {
   std::string Text0 = {};
   double ResultValue = 0;
   std::vector<int32_t> Items = {};
+  std::string InputText = {};
 };
 
 struct TQueryCase {
@@ -58,8 +59,9 @@ void ExpectSent(const TSent& want, const TRecordedRequest& got) {
   EXPECT_EQ(r.Reserved844, 0);
   EXPECT_EQ(r.ResultValue, want.ResultValue);
   EXPECT_EQ(r.ResultValue2, 0);
-  EXPECT_EQ(r.Items != nullptr, !want.Items.empty());
+  EXPECT_EQ(r.Items != nullptr, !want.Items.empty() || !want.InputText.empty());
   EXPECT_EQ(got.Items, want.Items);
+  EXPECT_EQ(got.InputText, want.InputText);
   ExpectZeroBytes(&r.Reserved872, 8, "tail");
 }
 
@@ -67,8 +69,10 @@ using Y = TYekData;
 namespace C = YekCode;
 
 const TQueryCase kCases[] = {
-    {"SetDataFolder", [](Y& y) { y.SetDataFolder("C:\\データ\\"); }, {.Code = C::DataFolder, .Text0 = "C:\\データ\\"}},
-    {"OpenDataFile", [](Y& y) { y.OpenDataFile("D:\\工事.YEK"); }, {.Code = C::OpenData, .Text0 = "D:\\工事.YEK"}},
+    {"SetDataFolder", [](Y& y) { y.SetDataFolder("C:\\データ\\"); },
+     {.Code = C::DataFolder, .Text0 = "C:\\データ\\", .InputText = "C:\\データ\\"}},
+    {"OpenDataFile", [](Y& y) { y.OpenDataFile("D:\\工事.YEK"); },
+     {.Code = C::OpenData, .Text0 = "D:\\工事.YEK", .InputText = "D:\\工事.YEK"}},
     {"KanDataCount", [](Y& y) { y.KanDataIdx().Count(); }, {.Code = C::DataSet, .SubCode = 0}},
     {"KoushuName", [](Y& y) { y.GetKoushuName(); }, {.Code = C::DataSet, .SubCode = 1}},
     {"ShubetsuName", [](Y& y) { y.GetShubetsuName(); }, {.Code = C::DataSet, .SubCode = 1}},

@@ -112,7 +112,6 @@ TEST_F(PrfDrawObjectList, TheLibraryHasOneRegistryOfEachFamily) {
   EXPECT_EQ(&GetParentsPrfDrawObjectList(), &GetParentsPrfDrawObjectList());
   EXPECT_EQ(&GetCommandPrfDrawObjectList(), &GetCommandPrfDrawObjectList());
   EXPECT_EQ(&GetChildrenPrfDrawObjectList(), &GetChildrenPrfDrawObjectList());
-  EXPECT_EQ(GetChildrenPrfDrawObjectList().Find("測点名"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,244 @@
+#include "prf/src/PrtParts/JknAllKmk.h"
+
+#include <algorithm>
+
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/StrUtils.h"
+#include "prf/src/PrtParts/UNSoukatsuTools.h"
+#include "prf/src/PrtParts/UnGetKikakuValueType.h"
+#include "prf/src/PrtParts/YekDrawTools.h"
+
+namespace {
+
+constexpr const char* kZeroSigns[] = {"", "－", "＋", "±"};
+constexpr const char* kPercentMark = "％";
+
+const char* ZeroSign(int32_t index) {
+  rtl::Assert(index >= 0 && index < 4, "Zero sign out of range (" + std::to_string(index) + ")");
+  return kZeroSigns[index];
+}
+
+int32_t SideZeroSign(const TJknBuildOptions& options, int side) {
+  return side == 0 ? options.LowerZeroSign : options.UpperZeroSign;
+}
+
+bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition) {
+  return (data.Items(item).Condition(condition).GetFlags() & 1) != 0;
+}
+
+// The text without its first character.
+std::string WithoutFirstChar(const std::string& text) {
+  return text.empty() ? text : text.substr(rtl::CharLenAt(text, 0));
+}
+
+// A side of a tolerance: the display text signed by its raw value, or the
+// zero sign before it when the value is 0.
+std::string SignedSide(const std::string& text, const std::string& raw, const char* zeroSign) {
+  if (text.empty() || ValueOfText(raw) != 0) return rtl::Trim(FormatSignedDifference(text, raw, 0));
+  return zeroSign + rtl::Trim(text);
+}
+
+bool IsExactlySymmetric(const std::string& lowerRaw, const std::string& upperRaw) {
+  return ValueOfText(lowerRaw) == -ValueOfText(upperRaw);
+}
+
+// The plug-in's percent switch turned on for a scope.
+class TPercentOn {
+public:
+  explicit TPercentOn(TPrfValueSource& source) : source_(source), was_(source.IsKikakuPercent()) {
+    source_.SetKikakuPercent(true);
+  }
+  ~TPercentOn() { source_.SetKikakuPercent(was_); }
+  TPercentOn(const TPercentOn&) = delete;
+  TPercentOn& operator=(const TPercentOn&) = delete;
+
+private:
+  TPrfValueSource& source_;
+  bool was_;
+};
+
+// Right-aligns the texts to the longest of them.
+void AlignRight(const std::vector<std::string*>& texts) {
+  size_t width = 0;
+  for (const std::string* text : texts) width = std::max(width, text->size());
+  for (std::string* text : texts) *text = rtl::Format("%*s", {static_cast<int>(width), *text});
+}
+
+void AlignEntries(TJknOneKmk& kmk, int32_t kindCount) {
+  for (size_t j = 0; j < 2; ++j) {
+    std::vector<std::string*> bounds;
+    for (int e = 0; e < kmk.Count(); ++e) bounds.push_back(&kmk.GetJkn(e).Bounds[j]);
+    AlignRight(bounds);
+  }
+  for (int32_t v = 1; v <= kindCount; ++v) {
+    std::vector<std::string*> sides;
+    for (int e = 0; e < kmk.Count(); ++e)
+      for (std::string& side : kmk.GetJkn(e).Kinds[static_cast<size_t>(v)].Sides) sides.push_back(&side);
+    AlignRight(sides);
+  }
+}
+
+}  // namespace
+
+TJKN& TJknOneKmk::GetJkn(int j) {
+  rtl::Assert(j >= 0, "List index out of bounds (" + std::to_string(j) + ")");
+  while (Count() <= j) entries_.push_back(std::make_unique<TJKN>());
+  return *entries_[static_cast<size_t>(j)];
+}
+
+TJknBuildOptions TJknBuildOptions::ForDataTable(int32_t kikakuUpZeroFugo, int32_t kikakuDownZeroFugo) {
+  return {.Flags = JknFlags::Percent | JknFlags::PerCondition,
+          .PlusMinus = 1,
+          .LowerZeroSign = kikakuDownZeroFugo,
+          .UpperZeroSign = kikakuUpZeroFugo,
+          .SymmetricZeroSign = 3};
+}
+
+TJknOneKmk& TJknAllKmk::GetKmk(int i) {
+  rtl::Assert(i >= 0, "List index out of bounds (" + std::to_string(i) + ")");
+  while (Count() <= i) items_.push_back(std::make_unique<TJknOneKmk>());
+  return *items_[static_cast<size_t>(i)];
+}
+
+void TJknAllKmk::Build(TPrfValueSource& data, int32_t kindCount, const TJknBuildOptions& options) {
+  items_.clear();
+  maxConditions_ = 1;
+  hasPercent_ = false;
+  const int32_t items = data.Data().ItemCount();
+  for (int32_t r = 1; r <= items; ++r) {
+    if (options.Flags & JknFlags::PerCondition)
+      BuildConditions(data, r, kindCount, options);
+    else
+      BuildItem(data, r, kindCount, options);
+    AlignEntries(GetKmk(r - 1), kindCount);
+  }
+}
+
+void TJknAllKmk::BuildConditions(TPrfValueSource& source, int32_t item, int32_t kindCount,
+                                 const TJknBuildOptions& options) {
+  TYekData& data = source.Data();
+  const int32_t count = data.Items(item).ConditionCount();
+  const int32_t n = std::min(count, ConditionCap);
+  maxConditions_ = std::max(maxConditions_, n);
+  const std::string unit = n > 0 ? data.Items(item).SekkeichiUnit().GetText() : std::string();
+  TJknOneKmk& kmk = GetKmk(item - 1);
+  for (int32_t d = 1; d <= n; ++d) {
+    TJKN& entry = kmk.GetJkn(d - 1);
+    entry.Kinds.assign(static_cast<size_t>(kindCount) + 1, TMaxMin{});
+    for (int j = 0; j < 2; ++j) {
+      entry.Bounds[j] = rtl::Trim(FormatValueText(data.GetConditionBoundText(item, d, j + 1)));
+      if (!entry.Bounds[j].empty()) entry.Bounds[j] += unit;
+      entry.Conditions[j] = rtl::Format("%-2s", {data.Items(item).GetConditionText(d, j + 1)});
+    }
+    const bool percent = (options.Flags & JknFlags::Percent) && IsPercentCondition(data, item, d);
+    for (int32_t v = 1; v <= kindCount; ++v) {
+      TMaxMin& kind = entry.Kinds[static_cast<size_t>(v)];
+      TKikakuTexts texts;
+      std::string* text[2] = {&texts.LowerText, &texts.UpperText};
+      std::string* raw[2] = {&texts.LowerRaw, &texts.UpperRaw};
+      for (int j = 0; j < 2; ++j) {
+        *text[j] = rtl::Trim(data.GetConditionKikakuText(item, d, v, j + 1));
+        *raw[j] = rtl::Trim(data.GetConditionKikakuRaw(item, d, v, j + 1));
+        if (percent) {
+          kind.Mark = kPercentMark;
+          hasPercent_ = true;
+        }
+        kind.Sides[j] = SignedSide(*text[j], *raw[j], ZeroSign(SideZeroSign(options, j)));
+      }
+      std::string freeText;
+      if (IsSekOvrKikaku(source, texts)) {
+        kind.Combined = source.SekOvrMoji();
+        kind.Mark.clear();
+      } else if (count == 1 && source.UsesKikakuMoji(item) && !(freeText = data.GetKikakuMoji(item, v)).empty()) {
+        kind.Combined = freeText;
+        kind.Mark.clear();
+      } else if (!texts.LowerText.empty() && !texts.UpperText.empty() &&
+                 IsExactlySymmetric(texts.LowerRaw, texts.UpperRaw)) {
+        kind.Combined = ValueOfText(texts.LowerRaw) != 0 ? "±" + WithoutFirstChar(kind.Sides[0])
+                                                         : ZeroSign(options.SymmetricZeroSign) + texts.LowerText;
+      }
+    }
+  }
+}
+
+void TJknAllKmk::BuildItem(TPrfValueSource& source, int32_t item, int32_t kindCount,
+                           const TJknBuildOptions& options) {
+  TYekData& data = source.Data();
+  const bool percentMode = options.Flags & JknFlags::Percent;
+  const bool firstPoint = options.Flags & JknFlags::FirstPoint;
+  const bool widestPoint = options.Flags & JknFlags::WidestPoint;
+  TJKN& entry = GetKmk(item - 1).GetJkn(0);
+  entry.Kinds.assign(static_cast<size_t>(kindCount) + 1, TMaxMin{});
+  const int32_t condition =
+      firstPoint ? MostFrequentCondition(data, item) : data.RangeConditionIndex(item, 1, data.PointCount());
+  for (int32_t m = 1; m <= kindCount; ++m) {
+    TMaxMin& kind = entry.Kinds[static_cast<size_t>(m)];
+    int32_t sideConditions[2] = {0, 0};
+    if (widestPoint && percentMode) KikakuConditionRange(data, item, m, sideConditions);
+    const std::string freeText = data.GetKikakuMoji(item, m), sekOvrWord = source.SekOvrMoji();
+    TKikakuTexts texts;
+    std::string* text[2] = {&texts.LowerText, &texts.UpperText};
+    std::string* raw[2] = {&texts.LowerRaw, &texts.UpperRaw};
+    for (int i = 0; i < 2; ++i) {
+      kind.Prefix.clear();
+      kind.Mark.clear();
+      TKikakuTexts read;
+      if (widestPoint) {
+        if (percentMode && IsPercentCondition(data, item, sideConditions[0]) &&
+            IsPercentCondition(data, item, sideConditions[1])) {
+          *text[i] = data.GetConditionKikakuText(item, sideConditions[i], m, i + 1);
+          *raw[i] = data.GetConditionKikakuRaw(item, sideConditions[i], m, i + 1);
+          kind.Mark = kPercentMark;
+          hasPercent_ = true;
+        } else {
+          GetKikakuTexts(source, item, m, KikakuRangeMode::WidestPoint, read.LowerText, read.UpperText,
+                         read.LowerRaw, read.UpperRaw);
+          *text[i] = i == 0 ? read.LowerText : read.UpperText;
+          *raw[i] = i == 0 ? read.LowerRaw : read.UpperRaw;
+        }
+      } else {
+        int32_t type;
+        if (percentMode && IsPercentCondition(data, item, condition)) {
+          kind.Mark = kPercentMark;
+          hasPercent_ = true;
+          const TPercentOn percentOn(source);
+          type = GetKikakuTexts(source, item, m, KikakuRangeMode::AllPoints, read.LowerText, read.UpperText,
+                                read.LowerRaw, read.UpperRaw);
+        } else {
+          type = GetKikakuTexts(source, item, m,
+                                firstPoint ? KikakuRangeMode::FrequentPoint : KikakuRangeMode::AllPoints,
+                                read.LowerText, read.UpperText, read.LowerRaw, read.UpperRaw);
+        }
+        if (type < KikakuValueType::Range) kind.Mark.clear();
+        *text[i] = i == 0 ? read.LowerText : read.UpperText;
+        *raw[i] = i == 0 ? read.LowerRaw : read.UpperRaw;
+      }
+      kind.Sides[i] = *text[i] == freeText || *text[i] == sekOvrWord
+                          ? *text[i]
+                          : SignedSide(*text[i], *raw[i], ZeroSign(SideZeroSign(options, i)));
+    }
+    kind.Combined.clear();
+    TKikakuTexts whole;
+    const int32_t type = GetKikakuTexts(source, item, m, KikakuRangeMode::AllPoints, whole.LowerText,
+                                        whole.UpperText, whole.LowerRaw, whole.UpperRaw);
+    const bool wordType = type == KikakuValueType::SekOvr || type == KikakuValueType::Moji;
+    if (!(options.PlusMinus & 1) && !wordType) continue;
+    if (!kind.Sides[0].empty() && !kind.Sides[1].empty()) {
+      if (IsExactlySymmetric(texts.LowerRaw, texts.UpperRaw))
+        kind.Combined = ValueOfText(texts.LowerRaw) != 0
+                            ? FormatPlusMinusText(texts.LowerText, false)
+                            : ZeroSign(options.SymmetricZeroSign) + rtl::Trim(texts.LowerText);
+    } else if (wordType) {
+      kind.Combined = kind.Sides[0] + kind.Sides[1];
+      kind.Sides[0].clear();
+      kind.Sides[1].clear();
+    }
+  }
+}
+
+TJknAllKmk& GetJknAllKmk() {
+  static TJknAllKmk list;
+  return list;
+}

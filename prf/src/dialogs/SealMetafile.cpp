@@ -1,0 +1,120 @@
+#include "prf/src/dialogs/SealMetafile.h"
+
+#include "lib/drawing/GraphicUtils.h"
+#include "lib/foundation/FileUtils.h"
+#include "lib/foundation/Tools.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Path.h"
+#include "platform/image/Picture.h"
+#include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/SealPaths.h"
+#include "prf/src/PrfOrigin.h"
+#include "prf/src/dialogs/GraphicINB.h"
+#include "prf/src/dialogs/SealImage.h"
+
+namespace {
+
+constexpr double kSealInset = 0.1;
+
+// The seal's file when FileName names an existing file in the seal folder;
+// empty otherwise, which counts as no seal.
+std::string ExistingSealFile(const TEInkanInformation& seal) {
+  const std::string file = SealFileInRegister(seal.FileName);
+  return !file.empty() && rtl::FileExists(file) ? file : std::string();
+}
+
+// Suffix, then the seal file's name with ".emf" for its extension.
+std::string MetafileName(const TEInkanInformation& seal, const std::string& file) {
+  const std::string base = rtl::ExtractFileName(file);
+  const std::string name = seal.Suffix + base.substr(0, base.rfind('.')) + ".emf";
+  if (!IsPlainFileName(name))
+    throw rtl::ESettingsError("電子印鑑の印刷用ファイル名には「\\」「/」「:」や制御文字を含まない名前を設定して下さい。");
+  return name;
+}
+
+// The metafile folder, the temporary seal folder made private to this user first.
+std::string MetafileFolder() {
+  const std::string temp = SealTempFolder();
+  rtl::ForceDirectories(rtl::ExtractFilePath(temp));
+  rtl::ForcePrivateDirectory(temp);
+  const std::string folder = temp + "\\略図\\";
+  rtl::ForceDirectories(folder);
+  return folder;
+}
+
+// Points the sketch reference at the temporary seal folder for its lifetime,
+// then puts back its second root, UseSecondRoot and file.
+class TSealSketchScope {
+public:
+  explicit TSealSketchScope(TRkzDat& sketch)
+      : sketch_(sketch),
+        secondRoot_(sketch.SecondRoot),
+        useSecondRoot_(sketch.UseSecondRoot),
+        file_(sketch.SketchFileName) {
+    sketch.SecondRoot = SealTempFolder();
+    sketch.UseSecondRoot = true;
+  }
+  ~TSealSketchScope() {
+    sketch_.SecondRoot = secondRoot_;
+    sketch_.UseSecondRoot = useSecondRoot_;
+    try {
+      sketch_.LoadFile(file_);
+    } catch (const rtl::Exception&) {
+      // A sketch that no longer reads draws nothing, as after a failed load at opening.
+    }
+  }
+  TSealSketchScope(const TSealSketchScope&) = delete;
+  TSealSketchScope& operator=(const TSealSketchScope&) = delete;
+
+private:
+  TRkzDat& sketch_;
+  std::string secondRoot_;
+  bool useSecondRoot_;
+  std::string file_;
+};
+
+}  // namespace
+
+std::string SealTempFolder() { return ExeFolder() + "YEK\\TEMPORARY\\EINK"; }
+
+std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path) {
+  const std::string name = rtl::ExtractFileName(path);
+  const size_t dot = name.rfind('.');
+  const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+  if (TPicture::ClassFor(extension) != ClassOf<TGraphicINB>())
+    rtl::image::PictureError("Not a seal picture", rtl::ToLinuxPath(path));
+  return TPicture::LoadFromFile(SealLoadName(pin, path));
+}
+
+void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {
+  const std::string file = ExistingSealFile(seal);
+  if (file.empty()) return;
+  const std::string name = MetafileName(seal, file);
+  std::unique_ptr<TGraphic> picture = LoadSealPicture(seal.PassCode, file);
+  const TBitmap& bitmap = static_cast<const TGraphicINB&>(*picture).Bitmap;
+  const rtl::gfx::Rect box{0, 0, bitmap.Width(), bitmap.Height()};
+  TMetafile metafile;
+  metafile.SetSize(box.right, box.bottom);
+  metafile.Record([&](rtl::gfx::TDeviceContext& dc) { DrawGraphicInRect(dc, box, *picture); });
+  metafile.SaveToFile(MetafileFolder() + name);
+}
+
+void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformation& seal, double left, double top,
+                                      double right, double bottom) {
+  const std::string file = ExistingSealFile(seal);
+  if (file.empty()) return;
+  rtl::Assert(plugin.SketchRef != nullptr, "A seal is drawn only by a chosen plug-in object");
+  const std::string name = MetafileName(seal, file);
+  const std::string metafile = MetafileFolder() + name;
+  if (!rtl::FileExists(metafile)) MakeSealMetafile(seal);
+  TPicture::LoadFromFile(metafile);  // it reads as a picture before the sketch reference is moved
+
+  TSealSketchScope scope(*plugin.SketchRef);
+  plugin.SketchRef->LoadFile(name);
+  plugin.DrawSketch(left + kSealInset, top + kSealInset, right - kSealInset, bottom - kSealInset);
+}
+
+void TSealMetafiles::ClearSealTempFolder() {
+  const std::string folder = SealTempFolder();
+  if (rtl::FileGetAttr(folder) != -1) DeleteFolderTree(folder);
+}

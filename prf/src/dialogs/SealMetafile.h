@@ -1,0 +1,40 @@
+// The print side of the electronic seals, the working service behind
+// SealService(): a chosen seal becomes a metafile (our recording) in the
+// temporary seal folder "YEK\TEMPORARY\EINK\略図\" below the host folder
+// when the layout model reads it, and is drawn from there through the
+// plug-in's sketch reference and the picture viewer. That folder is made
+// private to this user (mode 0700), names built from settings stay inside
+// it, and it is removed when the plug-in library unloads.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lib/drawing/Graphics.h"
+#include "prf/src/Attribute/SealService.h"
+
+// The temporary seal folder, Windows form without a trailing "\".
+std::string SealTempFolder();
+
+// The seal's picture through the picture loader and its load name. A file
+// of another picture format is refused: every error names path only.
+std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path);
+
+class TSealMetafiles : public TSealService {
+public:
+  // Nothing unless FileName names an existing file in the seal folder.
+  // Draws the seal at its own size (with the AND operation) into a metafile
+  // saved as Suffix + the seal file's name with ".emf", replacing an older
+  // one. A seal file that cannot be loaded raises the loader's error; a
+  // metafile name that is not one plain file name a settings error.
+  void MakeSealMetafile(const TEInkanInformation& seal) override;
+  // Nothing unless FileName names an existing file in the seal folder.
+  // Draws the seal's metafile (made again when it is missing) into the box
+  // shrunk by 0.1 on every side, through the sketch reference pointed at the
+  // temporary seal folder for the call and put back afterwards whatever
+  // happens.
+  void DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformation& seal, double left, double top, double right,
+                        double bottom) override;
+  // Deletes the temporary seal folder with everything in it.
+  void ClearSealTempFolder() override;
+};

@@ -1,0 +1,61 @@
+// The built host program run as a command, as a user runs it, and the
+// fixture of tests that run it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+struct HostOutcome {
+  int status;       // the exit status; -1 when the program did not exit (it crashed)
+  std::string err;  // its standard error
+};
+
+// Runs program with the arguments; its standard error goes to errFile and is
+// read back. The plug-ins keep process-wide caches (fonts, settings files)
+// until they are unloaded, and the host unloads them before it exits: the
+// leak check of a sanitizer build would count them, so it is off. Memory
+// errors still fail the run.
+inline HostOutcome RunHostProgram(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& errFile) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempFolder::ReadFile(errFile)};
+}
+
+// A test that runs the host program: a private folder of its own, which
+// holds the registry file and the system temporary folder "tmp" (so a test
+// sees the host's temporary folders), no host folder named.
+class HostCommandTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_.MakeDir("tmp");
+    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
+    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    unsetenv("LQN_HOST_ROOT");
+  }
+  void TearDown() override {
+    unsetenv("LQN_REGISTRY");
+    unsetenv("TMPDIR");
+  }
+
+  TempFolder dir_;
+};
