@@ -18,15 +18,15 @@
 
 namespace {
 
-// A seal drawn through the seal service: its identifier and rectangle.
+// A seal drawn through the seal service: its suffix and rectangle.
 struct TSealDrawn {
-  std::string SectionID;
+  std::string Suffix;
   double Left, Top, Right, Bottom;
   friend bool operator==(const TSealDrawn&, const TSealDrawn&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const TSealDrawn& s) {
-  return out << s.SectionID << " (" << s.Left << ", " << s.Top << ")-(" << s.Right << ", " << s.Bottom << ")";
+  return out << s.Suffix << " (" << s.Left << ", " << s.Top << ")-(" << s.Right << ", " << s.Bottom << ")";
 }
 
 // A seal service that keeps the seals it is asked to draw and counts the
@@ -40,7 +40,7 @@ public:
   void DrawSealMetafile(TPrfOrigin&, const TEInkanInformation& seal, double left, double top, double right,
                         double bottom) override {
     if (!Failure.empty()) throw rtl::Exception(Failure);
-    Drawn.push_back({seal.SectionID, left, top, right, bottom});
+    Drawn.push_back({seal.Suffix, left, top, right, bottom});
   }
   void ClearSealTempFolder() override { ++Cleared; }
 };
