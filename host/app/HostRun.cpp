@@ -10,13 +10,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "host/app/HostDataLibrary.h"
 #include "host/app/HostFolder.h"
 #include "host/app/HostRegistry.h"
 #include "host/app/Installation.h"
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
 #include "host/data/DataSetLoader.h"
-#include "host/data/HostFunctions.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -52,8 +52,8 @@ std::unique_ptr<SheetOutput> OpenOutput(const HostOptions& o, const std::string&
 
 // Hands over the host's data functions, opens the data set, applies the
 // stored selection and loads the settings: the order the plug-in needs.
-void OpenPlugin(TPrfExports& prf, const std::string& dataSet) {
-  prf.SetHostCallbacks(HostVersion, HostData, HostKshData);
+void OpenPlugin(TPrfExports& prf, const HostDataLibrary& hostData, const std::string& dataSet) {
+  prf.SetHostCallbacks(hostData.Version, hostData.Data, hostData.KshData);
   prf.OpenData(dataSet);
   prf.SaveDataSettings();
   prf.LoadSettings();
@@ -90,12 +90,12 @@ void PrintJob(const HostOptions& o, std::FILE* err) {
   PreparedData data = PrepareHostFolder(folder.Path(), settings, o.dataSet, OutsideLibraries());
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
   WriteHostChoice(data.dataDir, data.dataFile, rtl::Utf8ToCp932(code));
-  ProcessEngine() = DataEngine();  // no data set open from an earlier job
   {
+    const HostDataLibrary hostData;   // unloaded after the plug-in
     PluginLibrary library(o.plugin);  // unloaded before the host folder goes
     RunWhileLoaded([&] {
       TPrfExports& prf = library.Create();
-      OpenPlugin(prf, data.dataSet);
+      OpenPlugin(prf, hostData, data.dataSet);
       std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
       if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
       Progress progress(static_cast<int>(sheets.size()), err);
