@@ -3,7 +3,6 @@
 // legend-settings beside this file), and with bad settings on that page.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,21 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LegendPrint : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
-  }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
-  }
-
-  TempFolder dir_;
-};
+class LegendPrint : public HostCommandTest {};
 
 void ExpectHas(const std::string& text, const char8_t* part) {
   EXPECT_NE(text.find(Utf8(part)), std::string::npos) << Utf8(part);
@@ -57,13 +42,6 @@ TEST_F(LegendPrint, TheSealColumnTheUnitLabelAndTheLegendsPrint) {
   ExpectHas(second, u8"擁壁天端角度(θ)");
   ExpectHasNot(second, u8"単位：");
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
-}
-
-// Replaces the one occurrence of from in text by to.
-void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << from;
-  text.replace(at, from.size(), to);
 }
 
 TEST_F(LegendPrint, AnEmptyGridOfTablesAndSealBoxesWithoutTitlesDoNotStopTheJob) {
