@@ -5,6 +5,7 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/PenBrushGuard.h"
+#include "lib/drawing/SurfacePenGuard.h"
 
 namespace {
 
@@ -21,37 +22,12 @@ constexpr TDblPoint kGlyph[61] = {
     {150, 370}, {150, 450}, {150, 450}, {150, 450}, {90, 580}};
 constexpr double kGlyphWidth = 310, kGlyphHeight = 660;
 
-// Restores the surface's own pen and brush settings.
-class SurfacePenGuard {
-public:
-  explicit SurfacePenGuard(TExtCanvas& c)
-      : c_(c), color_(c.PenColor), width_(c.PenWidth), dash_(c.DashMask), mode_(c.PenMode),
-        brushColor_(c.BrushColor), brushStyle_(c.BrushStyle) {}
-  ~SurfacePenGuard() {
-    c_.PenColor = color_;
-    c_.PenWidth = width_;
-    c_.DashMask = dash_;
-    c_.PenMode = mode_;
-    c_.BrushColor = brushColor_;
-    c_.BrushStyle = brushStyle_;
-  }
-  SurfacePenGuard(const SurfacePenGuard&) = delete;
-  SurfacePenGuard& operator=(const SurfacePenGuard&) = delete;
-
-private:
-  TExtCanvas& c_;
-  int32_t color_, width_, dash_;
-  uint8_t mode_;
-  int32_t brushColor_;
-  uint8_t brushStyle_;
-};
-
 }  // namespace
 
 void DrawLiter(TExtCanvas& canvas, int32_t color, TDblPoint at, int32_t angle, double glyphHeight,
                double charWidth, double offset, double marginRatio) {
   drawing_detail::PenBrushGuard dcGuard(*canvas.Canvas);
-  SurfacePenGuard surfaceGuard(canvas);
+  TSurfacePenGuard surfaceGuard(canvas);
   canvas.SetBrush(color, 0);
   canvas.SetPen(color, 1, kDashNone, 4);
   const double phi = -angle * std::numbers::pi / 1800;

@@ -13,12 +13,16 @@ void ApplyFontCLPen(TDrawTextContext& context, const TFontCL& font) {
   context.DrawCanvas().SetPen(FontCLColor(context, font), font.LineWidth, font.DashMask, font.PenMode);
 }
 
-void ApplyFontCLFont(TDrawTextContext& context, const TFontCL& font) {
-  context.ResetCanvas();
+void SetFontCLFont(TDrawTextContext& context, const TFontCL& font) {
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetFontSize(font.Size);
   canvas.SetFontName(font.Name.empty() ? context.DefaultFontName() : font.Name);
   canvas.SetTextColor(FontCLColor(context, font), kNoColor);
+}
+
+void ApplyFontCLFont(TDrawTextContext& context, const TFontCL& font) {
+  context.ResetCanvas();
+  SetFontCLFont(context, font);
 }
 
 void GetDiffFontCL(const std::string& text, int n, const TExtStringList& fonts, const TFontCL& defaultFont,

@@ -38,7 +38,10 @@ private:
 int32_t PrintColor(const TDrawTextContext& context, int32_t color);
 int32_t FontCLColor(const TDrawTextContext& context, const TFontCL& font);
 void ApplyFontCLPen(TDrawTextContext& context, const TFontCL& font);
-// ResetCanvas, then the font's size, face and colour (no background).
+// The font's size, face and colour (no background); the rest of the canvas
+// font (width ratio, angle, weight) stays as it is.
+void SetFontCLFont(TDrawTextContext& context, const TFontCL& font);
+// ResetCanvas, then SetFontCLFont.
 void ApplyFontCLFont(TDrawTextContext& context, const TFontCL& font);
 
 // Reads the font of a key from a font list (the layout model's ReadFontCL).

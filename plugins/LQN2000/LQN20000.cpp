@@ -34,6 +34,11 @@ TPrfDll::TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogCla
 
 TPrfDll::~TPrfDll() { ClearSealTempFolder(); }
 
+void TPrfDll::LoadSettings() {
+  TPrfOrigin::LoadSettings();
+  if (!IsEmpty()) ReadInkanSetting(*this, SealColumn);
+}
+
 void TPrfDll::DrawPage(int32_t page, int32_t sheet) {
   TFrmOrigin& form = Pages(page);
   TPrfOrigin::DrawPage(page, sheet);

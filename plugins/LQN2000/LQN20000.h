@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lib/foundation/ExtStringList.h"
+#include "plugins/LQN2000/UNDrawInk.h"
 #include "prf/src/PrfOrigin.h"
 
 class TPrfDll : public TPrfOrigin {
@@ -18,6 +19,9 @@ public:
           const TComOriginClass& commonDialogClass);
   // Deletes the temporary folder of the electronic seals' pictures first.
   ~TPrfDll() override;
+
+  // The inherited load, the pages' included, then the seal column's settings.
+  void LoadSettings() override;
 
   // The sheet set-up of the page, then the page's sheet; the page list's
   // index error for a page the object lacks.
@@ -33,4 +37,6 @@ public:
   TExtStringList ReadDataSection(const std::string& suffix) const;
   // Writes the lines into that section; nothing before OpenData.
   void WriteDataSection(const std::string& suffix, const rtl::TStringList& lines);
+
+  TSealColumnSettings SealColumn;  // [Inkan Setting], read by LoadSettings
 };

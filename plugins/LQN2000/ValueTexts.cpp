@@ -4,7 +4,10 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtString.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
+#include "prf/src/Draw/Data/YekStrctTools.h"
+#include "prf/src/Lqn2000/DrawTitle.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/UNDrawLine.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
@@ -14,15 +17,6 @@ namespace {
 constexpr const char* kGrpLine = "Grp Line";
 
 bool IsBlank(std::string_view text) { return rtl::Trim(text).empty(); }
-
-// The text of the side, the design-over word in place of the tolerance when
-// the item prints it.
-std::string SideText(TPrfOrigin& plugin, int32_t item, const TKikakuTexts& texts, int32_t side) {
-  const bool designOver = plugin.UsesSekOvrText(item) && !IsBlank(texts.LowerText) && IsBlank(texts.UpperText) &&
-                          IsZeroValueText(texts.LowerRaw);
-  if (side == YekSide::Lower) return designOver ? plugin.SekOvrMoji() : texts.LowerText;
-  return designOver ? std::string() : texts.UpperText;
-}
 
 bool GrpLineSwitch(TPrfOrigin& plugin, const std::string& key, bool def) {
   return plugin.PluginIni->ReadBoolStr(kGrpLine, key, def);
@@ -50,9 +44,16 @@ int SignIndex(std::string_view text) {
 
 }  // namespace
 
+std::string DesignOverSideText(TPrfOrigin& plugin, int32_t item, const TKikakuTexts& texts, int32_t side) {
+  const bool designOver = plugin.UsesSekOvrText(item) && !IsBlank(texts.LowerText) && IsBlank(texts.UpperText) &&
+                          IsZeroValueText(texts.LowerRaw);
+  if (side == YekSide::Lower) return designOver ? plugin.SekOvrMoji() : texts.LowerText;
+  return designOver ? std::string() : texts.UpperText;
+}
+
 std::string KikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t point, int32_t side, int32_t kind,
                             int32_t last) {
-  return SideText(plugin, item, ReadKikakuTexts(plugin, item, point, last, kind), side);
+  return DesignOverSideText(plugin, item, ReadKikakuTexts(plugin, item, point, last, kind), side);
 }
 
 std::string ConditionKikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t condition, int32_t side,
@@ -61,13 +62,24 @@ std::string ConditionKikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t c
                            plugin.GetConditionKikakuText(item, condition, kind, YekSide::Upper),
                            plugin.GetConditionKikakuRaw(item, condition, kind, YekSide::Lower),
                            plugin.GetConditionKikakuRaw(item, condition, kind, YekSide::Upper)};
-  return SideText(plugin, item, texts, side);
+  return DesignOverSideText(plugin, item, texts, side);
+}
+
+std::string MeasuredValueText(TPrfOrigin& plugin, int32_t item, std::string_view designRaw,
+                              std::string_view differenceRaw) {
+  return MeasuredFromDifferenceText(plugin, item, designRaw, differenceRaw);
 }
 
 void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text) {
   if (kind < 0 || kind >= static_cast<int32_t>(std::size(kValueColourNames))) return;
   const int sign = kind >= ValueColourKind::Difference ? SignIndex(text) : 0;
   plugin.DrawCanvas->SetTextColor(plugin.TitleColor(kValueColourNames[kind][sign]), kNoColor);
+}
+
+void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text) {
+  const double values[] = {x, y, width, static_cast<double>(flags)};
+  TDblPoint size;
+  canvas.TextOut(values, text, size);
 }
 
 void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, double x, double y, double width,
@@ -77,9 +89,25 @@ void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, d
     canvas.SetPen(0, 1, kDashSolid, 4);
     canvas.Line(x + 1.5, lineY, x + width - 1.5, lineY);
   } else if (mode == 2) {
-    const double values[] = {x, y, width, static_cast<double>(flags)};
-    TDblPoint size;
-    canvas.TextOut(values, blank, size);
+    DrawTextAt(canvas, x, y, width, flags, blank);
+  }
+}
+
+void DrawTitleOrBlank(TPrfOrigin& plugin, std::span<const double> values, lqn2000::TDrawTitle& title, double lineY,
+                      int32_t blankMode, const std::string& blank) {
+  rtl::Assert(values.size() >= 2, "A cell without its place");
+  if (!IsBlank(title.Text)) {
+    title.Draw(values);
+    return;
+  }
+  const double x = values[0];
+  const double width = values.size() >= 3 && values[2] >= 0 ? values[2] : 0;
+  if (blankMode == 1) {
+    DrawBlankMark(plugin, blank, blankMode, x, values[1], width, 0, lineY);
+  } else if (blankMode == 2) {
+    plugin.DrawCanvas->SetTextColor(0, kNoColor);
+    title.Text = blank;
+    title.Draw(values);
   }
 }
 

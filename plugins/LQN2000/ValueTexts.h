@@ -5,21 +5,37 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "prf/src/PrtParts/YekDrawTools.h"
+
+class TExtCanvas;
 class TPrfOrigin;
+namespace lqn2000 {
+class TDrawTitle;
+}
 
 // Tolerance kinds are 1 規格値, 2 管理基準値, 3 社内規格値; sides 1 lower, 2 upper.
 // A lower text of number 0 without an upper text is the design-over word
 // (its upper text empty) for an item that prints it (UsesSekOvrText).
 
+// Side 1 or 2 of the texts as printed: the design-over word in place of
+// the lower text, the upper text empty, for such a tolerance.
+std::string DesignOverSideText(TPrfOrigin& plugin, int32_t item, const TKikakuTexts& texts, int32_t side);
 // The tolerance text of the kind and side over the points from point to last.
 std::string KikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t point, int32_t side, int32_t kind,
                             int32_t last);
 // The tolerance text of the kind and side under one tolerance condition of the item.
 std::string ConditionKikakuLimitText(TPrfOrigin& plugin, int32_t item, int32_t condition, int32_t side,
                                      int32_t kind);
+
+// The measured value that a difference gives on top of a design value (raw
+// number texts), formatted as the item's values (MeasuredFromDifferenceText);
+// empty when either is blank.
+std::string MeasuredValueText(TPrfOrigin& plugin, int32_t item, std::string_view designRaw,
+                              std::string_view differenceRaw);
 
 // The value kinds SetValueColour knows.
 namespace ValueColourKind {
@@ -35,11 +51,22 @@ inline constexpr int32_t InspectionDifference = 4;  // inspection value less des
 // negative, "＋" positive, else the sign of its number).
 void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text);
 
+// The text on the canvas at x, y in a box of the width (none when 0), by
+// the canvas text flags.
+void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text);
+
 // Marks an empty cell by the blank mode: 1 a black line from x + 1.5 to
 // x + width - 1.5 at lineY, 2 the blank text in the box (x, y, width, flags);
 // other modes nothing.
 void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, double x, double y, double width,
                    int32_t flags, double lineY);
+
+// values: x, y and optionally width (used when not negative) and flags. A
+// title with a text (trimmed) is drawn there; an empty one marks the cell by
+// the blank mode: 1 the line of DrawBlankMark at lineY, 2 the blank text in
+// black as the title's text, other modes nothing.
+void DrawTitleOrBlank(TPrfOrigin& plugin, std::span<const double> values, lqn2000::TDrawTitle& title, double lineY,
+                      int32_t blankMode, const std::string& blank);
 
 // [Grp Line] switches: the free line's label is its computed value
 // ("CalMode"), a percentage label carries the line's sign ("HugouOn"), a side

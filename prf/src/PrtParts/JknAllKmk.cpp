@@ -2,47 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
-#include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/PrtParts/UNSoukatsuTools.h"
 #include "prf/src/PrtParts/UnGetKikakuValueType.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 
 namespace {
-
-constexpr const char* kZeroSigns[] = {"", "－", "＋", "±"};
-constexpr const char* kPercentMark = "％";
-
-const char* ZeroSign(int32_t index) {
-  rtl::Assert(index >= 0 && index < 4, "Zero sign out of range (" + std::to_string(index) + ")");
-  return kZeroSigns[index];
-}
-
-int32_t SideZeroSign(const TJknBuildOptions& options, int side) {
-  return side == 0 ? options.LowerZeroSign : options.UpperZeroSign;
-}
-
-bool IsPercentCondition(TYekData& data, int32_t item, int32_t condition) {
-  return (data.Items(item).Condition(condition).GetFlags() & 1) != 0;
-}
-
-// The text without its first character.
-std::string WithoutFirstChar(const std::string& text) {
-  return text.empty() ? text : text.substr(rtl::CharLenAt(text, 0));
-}
-
-// A side of a tolerance: the display text signed by its raw value, or the
-// zero sign before it when the value is 0.
-std::string SignedSide(const std::string& text, const std::string& raw, const char* zeroSign) {
-  if (text.empty() || ValueOfText(raw) != 0) return rtl::Trim(FormatSignedDifference(text, raw, 0));
-  return zeroSign + rtl::Trim(text);
-}
-
-bool IsExactlySymmetric(const std::string& lowerRaw, const std::string& upperRaw) {
-  return ValueOfText(lowerRaw) == -ValueOfText(upperRaw);
-}
 
 // The plug-in's percent switch turned on for a scope.
 class TPercentOn {
@@ -59,24 +25,14 @@ private:
   bool was_;
 };
 
-// Right-aligns the texts to the longest of them.
-void AlignRight(const std::vector<std::string*>& texts) {
-  size_t width = 0;
-  for (const std::string* text : texts) width = std::max(width, text->size());
-  for (std::string* text : texts) *text = rtl::Format("%*s", {static_cast<int>(width), *text});
-}
-
 void AlignEntries(TJknOneKmk& kmk, int32_t kindCount) {
-  for (size_t j = 0; j < 2; ++j) {
-    std::vector<std::string*> bounds;
-    for (int e = 0; e < kmk.Count(); ++e) bounds.push_back(&kmk.GetJkn(e).Bounds[j]);
-    AlignRight(bounds);
-  }
+  std::vector<std::array<std::string, 2>*> bounds;
+  for (int e = 0; e < kmk.Count(); ++e) bounds.push_back(&kmk.GetJkn(e).Bounds);
+  AlignBounds(bounds);
   for (int32_t v = 1; v <= kindCount; ++v) {
-    std::vector<std::string*> sides;
-    for (int e = 0; e < kmk.Count(); ++e)
-      for (std::string& side : kmk.GetJkn(e).Kinds[static_cast<size_t>(v)].Sides) sides.push_back(&side);
-    AlignRight(sides);
+    std::vector<TMaxMin*> kinds;
+    for (int e = 0; e < kmk.Count(); ++e) kinds.push_back(&kmk.GetJkn(e).Kinds[static_cast<size_t>(v)]);
+    AlignSides(kinds);
   }
 }
 
@@ -86,14 +42,6 @@ TJKN& TJknOneKmk::GetJkn(int j) {
   rtl::Assert(j >= 0, "List index out of bounds (" + std::to_string(j) + ")");
   while (Count() <= j) entries_.push_back(std::make_unique<TJKN>());
   return *entries_[static_cast<size_t>(j)];
-}
-
-TJknBuildOptions TJknBuildOptions::ForDataTable(int32_t kikakuUpZeroFugo, int32_t kikakuDownZeroFugo) {
-  return {.Flags = JknFlags::Percent | JknFlags::PerCondition,
-          .PlusMinus = 1,
-          .LowerZeroSign = kikakuDownZeroFugo,
-          .UpperZeroSign = kikakuUpZeroFugo,
-          .SymmetricZeroSign = 3};
 }
 
 TJknOneKmk& TJknAllKmk::GetKmk(int i) {
@@ -127,39 +75,11 @@ void TJknAllKmk::BuildConditions(TPrfValueSource& source, int32_t item, int32_t 
   for (int32_t d = 1; d <= n; ++d) {
     TJKN& entry = kmk.GetJkn(d - 1);
     entry.Kinds.assign(static_cast<size_t>(kindCount) + 1, TMaxMin{});
-    for (int j = 0; j < 2; ++j) {
-      entry.Bounds[j] = rtl::Trim(FormatValueText(data.GetConditionBoundText(item, d, j + 1)));
-      if (!entry.Bounds[j].empty()) entry.Bounds[j] += unit;
-      entry.Conditions[j] = rtl::Format("%-2s", {data.Items(item).GetConditionText(d, j + 1)});
-    }
+    FillConditionBounds(data, item, d, unit, entry.Bounds, entry.Conditions);
     const bool percent = (options.Flags & JknFlags::Percent) && IsPercentCondition(data, item, d);
-    for (int32_t v = 1; v <= kindCount; ++v) {
-      TMaxMin& kind = entry.Kinds[static_cast<size_t>(v)];
-      TKikakuTexts texts;
-      std::string* text[2] = {&texts.LowerText, &texts.UpperText};
-      std::string* raw[2] = {&texts.LowerRaw, &texts.UpperRaw};
-      for (int j = 0; j < 2; ++j) {
-        *text[j] = rtl::Trim(data.GetConditionKikakuText(item, d, v, j + 1));
-        *raw[j] = rtl::Trim(data.GetConditionKikakuRaw(item, d, v, j + 1));
-        if (percent) {
-          kind.Mark = kPercentMark;
-          hasPercent_ = true;
-        }
-        kind.Sides[j] = SignedSide(*text[j], *raw[j], ZeroSign(SideZeroSign(options, j)));
-      }
-      std::string freeText;
-      if (IsSekOvrKikaku(source, texts)) {
-        kind.Combined = source.SekOvrMoji();
-        kind.Mark.clear();
-      } else if (count == 1 && source.UsesKikakuMoji(item) && !(freeText = data.GetKikakuMoji(item, v)).empty()) {
-        kind.Combined = freeText;
-        kind.Mark.clear();
-      } else if (!texts.LowerText.empty() && !texts.UpperText.empty() &&
-                 IsExactlySymmetric(texts.LowerRaw, texts.UpperRaw)) {
-        kind.Combined = ValueOfText(texts.LowerRaw) != 0 ? "±" + WithoutFirstChar(kind.Sides[0])
-                                                         : ZeroSign(options.SymmetricZeroSign) + texts.LowerText;
-      }
-    }
+    if (percent) hasPercent_ = true;
+    for (int32_t v = 1; v <= kindCount; ++v)
+      FillConditionKind(source, item, d, count, v, options, percent, "", entry.Kinds[static_cast<size_t>(v)]);
   }
 }
 

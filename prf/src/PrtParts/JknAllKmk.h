@@ -12,15 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "prf/src/PrtParts/JknTexts.h"
 #include "prf/src/PrtParts/PrfValueSource.h"
-
-// One tolerance kind of one condition.
-struct TMaxMin {
-  std::string Prefix;                // printed before the value; empty in this plug-in
-  std::array<std::string, 2> Sides;  // lower, upper
-  std::string Mark;                  // "％" for a percentage condition
-  std::string Combined;              // printed in place of the two sides when not empty
-};
 
 // One tolerance condition of an item.
 struct TJKN {
@@ -42,30 +35,6 @@ public:
 
 private:
   std::vector<std::unique_ptr<TJKN>> entries_;
-};
-
-// The mode bits of TJknAllKmk::Build.
-namespace JknFlags {
-constexpr int32_t Percent = 1;       // percentage conditions in percent, marked "％"
-constexpr int32_t PerCondition = 2;  // one entry per condition, else one per item
-constexpr int32_t FirstPoint = 4;    // per item: the most frequent condition, the tolerance at its first point
-constexpr int32_t WidestPoint = 8;   // per item: each side's widest tolerance and the condition there
-}  // namespace JknFlags
-
-// The choices of a build, named. The zero signs index the table "", "－",
-// "＋", "±": the sign before a side whose tolerance is 0, and before the
-// symmetric form of a zero tolerance.
-struct TJknBuildOptions {
-  int32_t Flags = 0;
-  int32_t PlusMinus = 0;  // bit 0: symmetric tolerances of every type get the "±" form
-  int32_t LowerZeroSign = 0;
-  int32_t UpperZeroSign = 0;
-  int32_t SymmetricZeroSign = 0;
-
-  // The data tables' build: per condition, percentages marked, the "±"
-  // form, the block's own zero signs of the two sides and "±" for a
-  // symmetric zero.
-  static TJknBuildOptions ForDataTable(int32_t kikakuUpZeroFugo, int32_t kikakuDownZeroFugo);
 };
 
 class TJknAllKmk {

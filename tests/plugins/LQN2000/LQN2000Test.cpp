@@ -9,6 +9,7 @@
 
 #include "host/data/HostFunctions.h"
 #include "lib/foundation/ExtIniFiles.h"
+#include "lib/foundation/ExtString.h"
 #include "platform/files/Path.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
@@ -143,6 +144,29 @@ TEST_F(LQN2000, ASheetRecordedIntoAFileIsTheSheetThatIsPrinted) {
     EXPECT_FALSE(printed.empty()) << page;
     EXPECT_EQ(RecordedTexts(host_.Read("sheet.PWX")), printed) << page;
   }
+}
+
+// Seals chosen in the plug-in settings file, the measurer's and a seal
+// column's, reach the working seal service: loading the settings prepares
+// their metafiles in the temporary seal folder, which goes at unload.
+TEST_F(LQN2000, ChosenSealsArePreparedAndTheTemporarySealFolderGoesAtUnload) {
+  InstallShippedSettings();
+  fs::copy(fs::path(LQN_SAMPLES_DIR) / "EInkan", host_.path() / "EInkan");
+  const std::string code = TKstring::EncodeInt5(58132134);
+  WriteUsr("LQN20000.ini", host_.Read(Sys("LQN20000.ini")) +
+                               "[EInkan_SokInk]\r\nE 1_Name=$承認\r\nE 1_FileName=EInkan\\SHONIN.INB\r\nE 1_PassCode=" +
+                               code + "\r\n[EInkan_Def]\r\nE 3_Name=$承認\r\nE 3_FileName=EInkan\\SHONIN.INB\r\n"
+                               "E 3_PassCode=" + code + "\r\n");
+  ChoosePlugin("LQN2000");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  Open(*plugin);
+  const fs::path sketches = host_.path() / "Yek/TEMPORARY/EINK" / Utf8(u8"略図");
+  EXPECT_TRUE(fs::exists(sketches / "SokInk1SHONIN.emf"));
+  EXPECT_TRUE(fs::exists(sketches / "Def3SHONIN.emf"));
+  EXPECT_FALSE(fs::exists(sketches / "SokInk0SHONIN.emf"));
+  Unload();
+  EXPECT_FALSE(fs::exists(host_.path() / "Yek/TEMPORARY/EINK"));
 }
 
 }  // namespace

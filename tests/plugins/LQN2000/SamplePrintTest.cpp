@@ -61,4 +61,31 @@ TEST_F(SamplePrint, AMissingShippedPageTemplateEndsThePrintWithAMessage) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
+// The summary table (the first sheet of page 4) carries the header and, for
+// each item of plain numbers, the average, largest and smallest difference
+// and the number of measured points.
+TEST_F(SamplePrint, TheSummaryTableCarriesTheHeaderAndEachItemsStatistics) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  const std::vector<int32_t> counts = SheetCounts();
+  const std::string text = PdfPageText(pdf, counts[0] + counts[1] + counts[2] + 1);
+  for (const char8_t* expected : {u8"測定結果総括表", u8"国道１２３号", u8"道路土工", u8"盛土工", u8"山田太郎"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
+  struct TItem {
+    const char8_t* Average;
+    const char8_t* Largest;
+    const char8_t* Smallest;
+    const char* Count;
+  };
+  const TItem items[] = {{u8"＋3.0", u8"＋36", u8"－38", "29"},
+                         {u8"＋17.6", u8"＋112", u8"－75", "30"},
+                         {u8"－55.7", u8"＋140", u8"－240", "30"}};
+  for (const TItem& item : items) {
+    for (const char8_t* value : {item.Average, item.Largest, item.Smallest})
+      EXPECT_NE(text.find(Utf8(value)), std::string::npos) << Utf8(value);
+    EXPECT_NE(text.find(std::string("n=") + item.Count), std::string::npos) << item.Count;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The host program printing the sample project's earthwork data set with a
 // page of seal column, unit label and legends (the settings folder
-// legend-settings beside this file), and with bad settings on that page.
+// LegendPage beside this file), and with bad settings on that page.
 #include <gtest/gtest.h>
 
 #include <filesystem>

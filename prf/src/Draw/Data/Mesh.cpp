@@ -22,19 +22,27 @@ int32_t Weight(int32_t v, int32_t m) {
 
 }  // namespace
 
-void TMesh::LoadSettings(const TExtStringList& list) {
+void TMeshArea::LoadSettings(const TExtStringList& list) {
   MF = list.IntValue0("MF");
   if (list.FindName("MW") >= 0) MW = list.IntValue0("MW");
 }
 
-void TMesh::SetTop(double y) {
+void TMeshArea::SetTop(double y) {
   top_ = y;
   centerY_ = (top_ + bottom_) / 2;
 }
 
-void TMesh::SetBottom(double y) {
+void TMeshArea::SetBottom(double y) {
   bottom_ = y;
   centerY_ = (top_ + bottom_) / 2;
+}
+
+int32_t TMeshArea::Step(const TExtCanvas& canvas) const {
+  int32_t step = MF == 1 ? 5 : MF == 2 ? 10 : 1;
+  if (canvas.IsPrinting()) return step;
+  const double pixelsPerMm = canvas.DeviceDpi * canvas.Zoom / kMmPerInch;
+  while (step < 10 && 3 * MW > pixelsPerMm * step) step = step == 1 ? 5 : 10;
+  return step;
 }
 
 int32_t TMesh::SnapHalfUnits(double& length, int32_t k) {
@@ -52,13 +60,8 @@ void TMesh::Draw(TExtCanvas& canvas) const {
   double height = (bottom_ - top_) / LinesPerCm * kMmPerCm;
   SnapHalfUnits(height, 1);
 
-  int32_t step = MF == 1 ? 5 : MF == 2 ? 10 : 1;
-  int32_t reduction = 0;
-  if (!canvas.IsPrinting()) {
-    const double pixelsPerMm = canvas.DeviceDpi * canvas.Zoom / kMmPerInch;
-    while (step < 10 && 3 * MW > pixelsPerMm * step) step = step == 1 ? 5 : 10;
-    reduction = step / 5;
-  }
+  const int32_t step = Step(canvas);
+  const int32_t reduction = canvas.IsPrinting() ? 0 : step / 5;
   auto pen = [&](int32_t v) { canvas.SetPen(Color, Weight(v, reduction) * MW, kDashSolid, 4); };
 
   const double centerX = (Left + Right) / 2;

@@ -9,6 +9,14 @@ TDrawGraphFrame::TDrawGraphFrame(TGraphFrameAttribute* frame) : frame_(frame) {
   frame_->AddOnCreateVerticalGraph([this](TVerticalGraphAttribute& graph) { CreateVerticalGraph(graph); });
 }
 
-void TDrawGraphFrame::Draw(TPrfFrmOrigin&, const TDataListItem&) {
+void TDrawGraphFrame::CreateHorizonGraph(THorizonGraphAttribute& graph) {
+  horizonGraph_ = std::make_unique<TDrawHorizonGraph>(&graph);
+}
+
+void TDrawGraphFrame::Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) {
   if (!frame_) throw rtl::Exception(kNoGraphDrawObject);
+  const TGraphFrameKeys& keys = frame_->Keys;
+  if (!keys.Visible) return;
+  if (horizonGraph_)
+    horizonGraph_->Draw(&page, {keys.Left, keys.Top, keys.Width, keys.Height}, keys.IsSingleGraph, frameData);
 }

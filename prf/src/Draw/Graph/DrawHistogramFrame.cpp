@@ -8,6 +8,9 @@ TDrawHistogramFrame::TDrawHistogramFrame(THistogramFrameAttribute* frame) : fram
     frame_->AddOnCreateHistogram([this](THorizonHistogramAttribute& histogram) { CreateHistogram(histogram); });
 }
 
-void TDrawHistogramFrame::Draw(TPrfFrmOrigin&, const TDataListItem&) {
+void TDrawHistogramFrame::Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) {
   if (!frame_) throw rtl::Exception(kNoGraphDrawObject);
+  if (!frame_->Keys.Visible || !drawer_) return;
+  const THistogramFrameKeys& k = frame_->Keys;
+  drawer_->Draw(&page, DblBox(k.Left, k.Top, k.Width, k.Height), frameData);
 }

@@ -9,56 +9,21 @@
 #include "lib/drawing/ExtMath.h"
 #include "lib/foundation/ExtStringList.h"
 #include "prf/src/Draw/Data/Mesh.h"
-#include "tests/lib/drawing/CanvasFixture.h"
+#include "tests/prf/src/Draw/Data/MeshLines.h"
 
 namespace {
 
 using canvas_test::Bound;
-namespace gfx = canvas_test::gfx;
-
-// The lines of a drawing, vertical and horizontal, by their device x or y
-// with their widths in device pixels. Thin lines come as polylines, thick
-// ones as filled bands.
-struct TLines {
-  std::multimap<int, int> vertical, horizontal;
-};
-
-TLines LinesOf(const Bound& b) {
-  TLines lines;
-  for (const gfx::Record& r : b.Records()) {
-    int left = r.points.front().x, right = left, top = r.points.front().y, bottom = top;
-    for (const gfx::Point& p : r.points) {
-      left = std::min(left, p.x);
-      right = std::max(right, p.x);
-      top = std::min(top, p.y);
-      bottom = std::max(bottom, p.y);
-    }
-    const bool band = r.kind == gfx::RecordKind::Polygon;
-    if (right - left < bottom - top)
-      lines.vertical.emplace((left + right + 1) / 2, band ? right - left + 1 : r.state.pen.width);
-    else
-      lines.horizontal.emplace((top + bottom + 1) / 2, band ? bottom - top + 1 : r.state.pen.width);
-  }
-  return lines;
-}
+using mesh_test::LinesOf;
+using mesh_test::Printer;
+using mesh_test::TLines;
+using mesh_test::Widths;
 
 // The device position of a line v millimetres from a centre.
 int At(int centre, double v, double pixelsPerMm) { return RoundOff(centre + v * pixelsPerMm); }
 
-// A 300 dpi printer: a form column is 30 pixels, a line 50, a millimetre 300 / 25.4.
-struct Printer : Bound {
-  Printer() : Bound(canvas_test::Printer(300, 300), true) { canvas.SetUnit(1); }
-};
-
 TMesh Paper(double width, double height, int32_t mf, int32_t mw) {
-  TMesh mesh;
-  mesh.Left = 10;
-  mesh.Right = 10 + width;
-  mesh.SetTop(5);
-  mesh.SetBottom(5 + height);
-  mesh.MF = mf;
-  mesh.MW = mw;
-  return mesh;
+  return mesh_test::PaperAt<TMesh>(width, height, mf, mw, 0);
 }
 
 TEST(Mesh, ConstantsAndCentre) {
@@ -114,7 +79,7 @@ TEST(Mesh, FortyColumnsPrintOneHundredMillimetresEveryFiveWithTheTensHeavier) {
   std::multimap<int, int> want;
   for (int v = -50; v <= 50; v += 5) want.emplace(At(900, v, mm), (v % 10 == 0 ? 3 : 2) * 2);
   want.emplace(900, 6);
-  EXPECT_EQ(lines.vertical, want);
+  EXPECT_EQ(Widths(lines.vertical), want);
   // 12 lines (50.8 mm) down give 50 mm: eleven lines from the top (line 5, pixel 250).
   ASSERT_EQ(lines.horizontal.size(), 11u);
   EXPECT_EQ(lines.horizontal.begin()->first, 250);
@@ -128,7 +93,7 @@ TEST(Mesh, AnOddNumberOfHalvesStartsTheVerticalLinesAtFiveMillimetres) {
   const TLines lines = LinesOf(b);
   const double mm = 300 / 25.4;
   std::set<int> xs;
-  for (const auto& [x, width] : lines.vertical) xs.insert(x);
+  for (const auto& [x, line] : lines.vertical) xs.insert(x);
   std::set<int> want;  // 5 to 52 mm on both sides of column 31
   for (int v = 5; v <= 52; ++v) want.insert({At(930, -v, mm), At(930, v, mm)});
   EXPECT_EQ(xs, want);
@@ -159,7 +124,7 @@ TEST(Mesh, OnScreenTheStepCoarsensUntilTheLinesStandApart) {
     const TLines lines = LinesOf(b);
     EXPECT_EQ(lines.vertical.size(), 2u * (50 / c.step + 1)) << c.zoom << " " << c.mw;
     std::set<int> widths;
-    for (const auto& [x, width] : lines.vertical) widths.insert(width);
+    for (const auto& [x, line] : lines.vertical) widths.insert(line.width);
     EXPECT_EQ(widths, c.widths) << c.zoom << " " << c.mw;
   }
 }

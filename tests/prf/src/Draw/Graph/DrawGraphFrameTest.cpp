@@ -29,17 +29,64 @@ TEST_F(DrawGraphFrame, TheFrameDrawersKeepTheChartsTheirFramesAnnounceAtEveryLoa
     const TPageAttribute& layout = Page().Attribute().Page(0);
     const TGraphFrameAttribute& graph = layout.GraphFrames().Item(0);
     EXPECT_EQ(Graph().Frame(), &graph);
-    EXPECT_EQ(Graph().HorizonGraph(), graph.HorizonGraph());
+    ASSERT_NE(Graph().HorizonGraph(), nullptr);
+    EXPECT_EQ(Graph().HorizonGraph()->Attribute(), graph.HorizonGraph());
     EXPECT_EQ(Graph().VerticalGraph(), graph.VerticalGraph());
-    EXPECT_NE(Graph().HorizonGraph(), nullptr);
     EXPECT_NE(Graph().VerticalGraph(), nullptr);
     EXPECT_EQ(Histogram().Frame(), &layout.HistogramFrames().Item(0));
     EXPECT_EQ(Histogram().Histogram(), layout.HistogramFrames().Item(0).Histogram());
     EXPECT_NE(Histogram().Histogram(), nullptr);
     Plugin().LoadSettings();
   }
-  // No chart has a drawer of its own here: the sheet stays blank.
+  // The charts have no drawer of their own or are hidden: the sheet stays blank.
   EXPECT_TRUE(DrawSheet(0).Records.empty());
+}
+
+TEST_F(DrawGraphFrame, EachHistogramAnnouncementGetsItsOwnDrawer) {
+  LoadPage(kPage, kDataSet);
+  const TDrawHorizonHistogram* first = Histogram().HistogramDrawer();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Attribute(), Histogram().Histogram());
+  // The second load announces the histogram again: a new drawer for it
+  // replaces the first, which is freed.
+  Plugin().LoadSettings();
+  ASSERT_NE(Histogram().HistogramDrawer(), nullptr);
+  EXPECT_EQ(Histogram().HistogramDrawer()->Attribute(), Histogram().Histogram());
+}
+
+TEST_F(DrawGraphFrame, AHiddenHistogramFrameDrawsNothingEvenWithAVisibleHistogram) {
+  const struct {
+    const char* FrameVisible;
+    const char* HistogramVisible;
+    bool Drawn;
+  } cases[] = {
+      {"True", "True", true},
+      {"False", "True", false},
+      {"True", "False", false},
+  };
+  for (const auto& c : cases) {
+    LoadPage(std::string("[Page Attribute 0]\r\n[HistogramFrame Attribute 0 0]\r\nVisible=") + c.FrameVisible +
+                 "\r\nLeft=1\r\nTop=20\r\nWidth=30\r\nHeight=10\r\n[HorizonHistogram Attribute]\r\nVisible=" +
+                 c.HistogramVisible + "\r\n",
+             kDataSet);
+    EXPECT_EQ(DrawSheet(0).Records.empty(), !c.Drawn) << c.FrameVisible << " " << c.HistogramVisible;
+  }
+}
+
+TEST_F(DrawGraphFrame, AHistogramDrawerWithoutPageOrAttributeHasNothingToDraw) {
+  LoadPage(kPage, kDataSet);
+  const TDataListItem& sheet = Page().Attribute().SheetData(0);
+  THorizonHistogramAttribute attribute;
+  for (auto [page, histogram] : {std::pair<TPrfFrmOrigin*, THorizonHistogramAttribute*>{nullptr, &attribute},
+                                 std::pair<TPrfFrmOrigin*, THorizonHistogramAttribute*>{&Page(), nullptr}}) {
+    TDrawHorizonHistogram drawer(histogram);
+    try {
+      drawer.Draw(page, DblBox(1, 20, 30, 10), sheet);
+      FAIL();
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(e.Message, "グラフ描画オブジェクトがありません。");
+    }
+  }
 }
 
 TEST_F(DrawGraphFrame, WithoutFrameAttributeThereIsNoChartToDraw) {

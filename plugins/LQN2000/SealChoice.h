@@ -1,0 +1,19 @@
+// LQN2000's electronic-seal choices. They are kept in the plug-in settings
+// file, section "EInkan_<name>", three keys per number: "E<number as %2d>_Name"
+// ("$" and the name), "..._FileName" and "..._PassCode" (five code bytes).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "prf/src/Attribute/SealService.h"
+
+class TPrfOrigin;
+
+// The choice of the name and number, read as the layout model reads a seal
+// section: the picture file only inside the seal register's folder, the code
+// decoded, the suffix the name followed by the number. Missing keys give an
+// empty choice.
+TEInkanInformation LoadSealChoice(TPrfOrigin& plugin, const std::string& name, int32_t number);
+// The choice into seal, then its print picture through the seal service.
+void LoadSealMetafile(TPrfOrigin& plugin, const std::string& name, int32_t number, TEInkanInformation& seal);

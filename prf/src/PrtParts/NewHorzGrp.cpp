@@ -1,0 +1,657 @@
+#include "prf/src/PrtParts/NewHorzGrp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <span>
+
+#include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/ExtMath.h"
+#include "lib/drawing/Mark.h"
+#include "lib/drawing/SurfacePenGuard.h"
+#include "lib/drawing/UnDrawText.h"
+#include "lib/drawing/UnFontCL.h"
+#include "lib/foundation/ExtString.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/StrUtils.h"
+#include "prf/src/Attribute/Graph/HorizonGraphAttribute.h"
+#include "prf/src/Draw/Data/Mesh.h"
+#include "prf/src/FrmOrigin.h"
+#include "prf/src/PrfOrigin.h"
+#include "prf/src/PrtParts/GraphWidth.h"
+#include "prf/src/PrtParts/UNCalcTitleWidthForHorizonGraph.h"
+#include "prf/src/PrtParts/UNDrawLine.h"
+#include "prf/src/PrtParts/UNSoukatsuTools.h"
+#include "prf/src/PrtParts/YekDrawTools.h"
+
+namespace {
+
+constexpr const char* kLineFontKeys[] = {"規格値ライン", "管理基準値ライン", "社内規格値ライン"};
+constexpr const char* kNiniFontKeys[] = {"任意線１", "任意線２", "任意線３"};
+constexpr const char* kKikakuCalloutFontKeys[] = {"規格値吹き出し(グラフ内)", "管理基準値吹き出し(グラフ内)",
+                                                  "社内規格値吹き出し(グラフ内)"};
+constexpr const char* kNiniCalloutFontKeys[] = {"任意線１吹き出し(グラフ内)", "任意線２吹き出し(グラフ内)",
+                                                "任意線３吹き出し(グラフ内)"};
+constexpr const char* kKindColorKeys[] = {"MCKikFlg", "MCKijFlg", "MCSnkFlg"};
+constexpr int32_t kFreeLines = 3;
+constexpr int32_t kMaxDivisions = 1000;
+constexpr double kMmPerColumn = 2.54;
+// Band edges off the chart's top and bottom stand this far inside the band.
+constexpr double kBandInset = 0.1;
+constexpr double kLabelGap = 0.5;  // columns between a value label and the plot
+// Where the scale title and the unit label start, right of the chart's left edge.
+constexpr double kTitleIndent = 0.2;
+
+// Text engine flags: left, centred, right, each vertically centred.
+constexpr double kLeftMiddle = 32, kCentreMiddle = 33, kRightMiddle = 34;
+
+bool Blank(const std::string& text) { return rtl::Trim(text).empty(); }
+
+void TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const std::string& text) {
+  TDblPoint extent;
+  canvas.TextOut(std::span<const double>(values.begin(), values.size()), text, extent);
+}
+
+}  // namespace
+
+THorzGrp::THorzGrp() = default;
+
+THorzGrp::~THorzGrp() = default;
+
+TExtCanvas& THorzGrp::Canvas() const { return *prf_->DrawCanvas; }
+
+// --- Set-up ------------------------------------------------------------------
+
+void THorzGrp::Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, const TDblBox& rect,
+                    const TIntegerList& items, const TIntegerList& points, int32_t pointsPerChart) {
+  rtl::Assert(page.Plugin != nullptr);
+  prf_ = page.Plugin;
+  attribute_ = &attribute;
+  items_ = &items;
+  points_ = &points;
+  pointsPerChart_ = std::max(pointsPerChart, 1);
+  firstPoint_ = lastPoint_ = 0;
+  ReadFonts();
+  ReadCallouts();
+  CopySettings();
+  SetGeometry(rect);
+  labelWidth_ = maxLabelWidth_ = attribute.Grp.MaxMjWid;
+  SetupMesh();
+  const TExtStringList& common = prf_->CommonSettings();
+  for (int32_t k = 0; k < 3; ++k) kindColors_[k] = common.ReadBool(kKindColorKeys[k], true);
+  for (int32_t n = 1; n <= kFreeLines; ++n) {
+    const bool setUp = TUNDrawLine::NiniLineOn(*prf_, false, n - 1) || TUNDrawLine::NiniLineOn(*prf_, true, n - 1);
+    niniColors_[n - 1] = setUp && common.ReadBool("MCOpt" + std::to_string(n) + "Flg", true);
+  }
+  initialised_ = true;
+}
+
+void THorzGrp::ReadFonts() {
+  for (int32_t k = 0; k < 3; ++k) {
+    attribute_->GetFont(kLineFontKeys[k], kikakuFonts_[k]);
+    attribute_->GetFont(kNiniFontKeys[k], niniFonts_[k]);
+  }
+  attribute_->GetFont("単位", unitFont_);
+  if (!attribute_->Grp.KKJChange) return;
+  for (int32_t k = 0; k < 3; ++k) {
+    attribute_->GetFont(kKikakuCalloutFontKeys[k], kikakuCalloutFonts_[k]);
+    attribute_->GetFont(kNiniCalloutFontKeys[k], niniCalloutFonts_[k]);
+  }
+}
+
+void THorzGrp::ReadCallouts() {
+  kikakuCallouts_.clear();
+  for (int32_t i = 0; i < attribute_->KikakuFukidashiCount(); ++i)
+    kikakuCallouts_.push_back(attribute_->KikakuFukidashiText(i));
+  niniCallouts_.clear();
+  for (int32_t i = 0; i < attribute_->NiniFukidashiCount(); ++i)
+    niniCallouts_.push_back(attribute_->NiniFukidashiText(i));
+}
+
+void THorzGrp::CopySettings() {
+  const THorizonGraphKeys& g = attribute_->Grp;
+  scaleTitle_ = g.SKmkUnit;
+  maxLineFlags_ = g.MaxLineFlg;
+  // The divisions divide the scale: at least one, and no more than merge
+  // into a fill anyway.
+  divisions_ = std::clamp(g.MemCnt, 1, kMaxDivisions);
+  meshFlags_ = g.MeshFlg;
+  frameFlags_ = g.MonoFlg;
+  averageFlags_ = g.AveLineFlg;
+  scaleLabels_ = scaleLabelsAbove_ = scaleLabelsBelow_ = g.SclMojiFlg;
+  niniLabels_.fill(g.OptMojiFlg);
+  staggerLabels_ = g.OptMoveFlg;
+  bridgeGaps_ = g.GrpLine;
+  fontPerKind_ = g.OptKKJFlg;
+  leftLine_ = g.GraphLeftLineFlg;
+  leftLineWidth_ = g.GraphLeftLineWidth;
+  bottomLine_ = g.GraphBottomLineFlg;
+  bottomLineWidth_ = g.GraphBottomLineWidth;
+  perPoint_ = g.KKJChange;
+
+  allKinds_ = g.AllKKJFlg && ItemCount() >= 2 && prf_->ItemCount() >= 2 && g.MtmFlg == 0;
+  bool anyFreeLine = false;
+  for (int32_t n = 0; n < kFreeLines; ++n)
+    anyFreeLine = anyFreeLine || attribute_->NiniDnFlg(n) || attribute_->NiniUpFlg(n);
+  for (int32_t k = 0; k < 3; ++k) kindNini_[k] = anyFreeLine && attribute_->NiniKikaku(k);
+  switch (attribute_->KikakuValueMode()) {
+    case kvNormal: factor_ = 1; break;
+    case kvMost: factor_ = 3; break;
+    case kvMaxMin: factor_ = 2; break;
+    default: throw rtl::EAssertionFailed("未知のタイプです");
+  }
+  if (perPoint_ || allKinds_) factor_ = 2;
+}
+
+void THorzGrp::SetGeometry(const TDblBox& rect) {
+  left_ = rect.X;
+  top_ = rect.Y;
+  width_ = rect.Width;
+  height_ = rect.Height;
+  bottom_ = top_ + height_;
+  centerY_ = top_ + height_ / 2;
+  const bool paper = (meshFlags_ & 2) != 0;
+  titleWidth_ = TitleColumnWidth(pointsPerChart_, paper, attribute_->Grp.TitleWidth, width_);
+  plotLeft_ = left_ + titleWidth_;
+  right_ = left_ + width_;
+  plotWidth_ = width_ - titleWidth_;
+  labelBox_ = {left_, left_ + titleWidth_, top_, bottom_};
+  pitch_ = std::fabs(plotWidth_) / pointsPerChart_;
+  if (paper) {
+    const double mm = std::floor(RoundToDigits(1, std::fabs(plotWidth_) * kMmPerColumn));
+    meshStep_ = std::trunc(mm / pointsPerChart_);
+  }
+  const double halfRange = paper ? divisions_ * LinesPerCm : centerY_ - top_ - 1;
+  unitLength_ = halfRange / ReadGraphWidth(prf_->CommonSettings());
+}
+
+void THorzGrp::Execute() {
+  if (!initialised_) return;
+  if (PointCount() > 0) SetPointRange();
+  Draw();
+}
+
+void THorzGrp::SetPointRange() {
+  firstPoint_ = PointAt(0);
+  lastPoint_ = PointAt(PointCount() - 1);
+}
+
+void THorzGrp::SetupMesh() {
+  if ((meshFlags_ & 2) == 0) return;
+  mesh_.Left = plotLeft_;
+  mesh_.Right = right_;
+  mesh_.SetTop(top_);
+  mesh_.SetBottom(bottom_);
+  mesh_.PointStep = meshStep_;
+  mesh_.Color = prf_->KikakuColor(0);
+  mesh_.LoadSettings(prf_->CommonSettings());
+}
+
+// --- Places --------------------------------------------------------------------
+
+std::optional<double> THorzGrp::ValueY(double v) const {
+  const bool scaled = std::isfinite(fullScale_) && fullScale_ > 0 && std::isfinite(unitLength_) && unitLength_ > 0;
+  if (!scaled) return std::nullopt;
+  const double y = centerY_ - v / fullScale_ * unitLength_;
+  if (!std::isfinite(y)) return std::nullopt;
+  return y;
+}
+
+double THorzGrp::PointX(int32_t i) const { return plotLeft_ + i * pitch_ + pitch_ / 2; }
+
+double THorzGrp::PointNumberX(int32_t point) const { return PointX(point - firstPoint_); }
+
+// --- Values of the host --------------------------------------------------------
+
+std::string THorzGrp::GetKikakuValue(int32_t item, int32_t first, int32_t side, int32_t kind, int32_t last) {
+  if (!kindShown_[kind - 1]) return {};
+  switch (factor_) {
+    case 2: return prf_->GetKikakuRangeRaw(item, first, last, kind, side);
+    case 3: {
+      const int32_t start = FirstPointOfCondition(*prf_, item, MostFrequentCondition(*prf_, item));
+      return prf_->GetKikakuRaw(item, start, last, kind, side);
+    }
+    default: return prf_->GetKikakuRaw(item, first, last, kind, side);
+  }
+}
+
+std::string THorzGrp::CommonDifferenceUnit() {
+  if (ItemCount() == 0) return {};
+  const std::string unit = prf_->Items(ItemAt(0)).DifferenceUnit().GetText();
+  for (int32_t i = 1; i < ItemCount(); ++i)
+    if (prf_->Items(ItemAt(i)).DifferenceUnit().GetText() != unit) return {};
+  return unit;
+}
+
+// --- The chart -----------------------------------------------------------------
+
+void THorzGrp::Draw() {
+  TSurfacePenGuard pen(Canvas());
+  TCanvasResetGuard font(*prf_);
+  DrawFrame();
+  FillTitleBox();
+  DrawBody();
+  DrawScaleTitle();
+  DrawUnitLabel();
+}
+
+void THorzGrp::DrawBody() {
+  InitKinds();
+  CheckCommonKinds();
+  ComputeScale();
+  ScanData();
+  DrawBands();
+  DrawGraphPaper();
+  SetLabelWidth();
+  DrawZero();
+  DrawKikakuLines();
+  FindMaxDeviation();
+  DrawMaxLines();
+  DrawScaleLimitLines();
+  DrawAverageLine();
+  DrawInputValueLine();
+  DrawEdgeLines();
+  DrawDataLines();
+}
+
+void THorzGrp::DrawFrame() {
+  if ((frameFlags_ & 15) == 0 || prf_->KikakuColor(0) != kNoColor) return;
+  Canvas().SetPen(0, 1, kDashSolid, 4);
+  DrawFrameEdges();
+}
+
+void THorzGrp::DrawFrameEdges() {
+  TExtCanvas& c = Canvas();
+  if (frameFlags_ & 1) c.Line(plotLeft_, top_, plotLeft_, bottom_);
+  if (frameFlags_ & 2) c.Line(plotLeft_, bottom_, right_, bottom_);
+  if (frameFlags_ & 4) c.Line(right_, top_, right_, bottom_);
+  if (frameFlags_ & 8) c.Line(plotLeft_, top_, right_, top_);
+}
+
+void THorzGrp::FillTitleBox() {
+  if (prf_->ItemCount() > 0 && attribute_->Grp.IsKmkDraw && ItemCount() == 1) labelBox_.Fill(*prf_, ItemAt(0));
+}
+
+void THorzGrp::InitKinds() {
+  for (int32_t k = 0; k < 3; ++k) kindShown_[k] = attribute_->KikakuVisible(k);
+}
+
+void THorzGrp::CheckCommonKinds() {
+  if (allKinds_) return;
+  const int32_t last = prf_->PointCount();
+  for (int32_t kind = 1; kind <= 3; ++kind) {
+    std::string lower, upper;
+    for (int32_t i = 0; i < ItemCount() && kindShown_[kind - 1]; ++i) {
+      const std::string l = GetKikakuValue(ItemAt(i), 1, YekSide::Lower, kind, last);
+      const std::string u = GetKikakuValue(ItemAt(i), 1, YekSide::Upper, kind, last);
+      if (i == 0) {
+        lower = l;
+        upper = u;
+        kindShown_[kind - 1] = !Blank(l) || !Blank(u);
+      } else {
+        kindShown_[kind - 1] = l == lower && u == upper;
+      }
+    }
+  }
+}
+
+void THorzGrp::ComputeScale() {
+  fullScale_ = 0;
+  if (ItemCount() < 1) return;
+  std::vector<int32_t> items;
+  for (int32_t i = 0; i < ItemCount(); ++i) items.push_back(ItemAt(i));
+  auto factor = [this](int32_t kind) { return kindShown_[kind - 1] ? factor_ : 0; };
+  const double step = prf_->GetChartScale(items, 1, prf_->PointCount(), factor(1), factor(2), factor(3), divisions_);
+  // A step that is not a positive number gives no scale: nothing that needs
+  // one is placed.
+  if (std::isfinite(step) && step > 0) fullScale_ = divisions_ * step;
+}
+
+void THorzGrp::ScanData() {
+  hasData_ = kindShown_[0] || kindShown_[1] || kindShown_[2];
+  const int32_t points = prf_->PointCount();
+  for (int32_t i = 0; i < ItemCount() && !hasData_; ++i)
+    for (int32_t p = 1; p <= points && !hasData_; ++p)
+      hasData_ = !prf_->GetValueText(ItemAt(i), p, YekValueKind::Difference).empty();
+
+  sameUnit_ = true;
+  scaleFormat_.clear();
+  if (ItemCount() == 0) return;
+  const int32_t first = ItemAt(0);
+  int32_t decimals = prf_->ItemChartDecimals(first);
+  const std::string unit = prf_->Items(first).DifferenceUnit().GetText();
+  const std::string format = prf_->Items(first).DifferenceFormat();
+  const int32_t type = prf_->ItemValueType(first);
+  bool separators = false;
+  const int32_t itemCount = prf_->ItemCount();
+  for (int32_t i = 1; i < ItemCount(); ++i) {
+    const int32_t item = ItemAt(i);
+    if (item < 1 || item > itemCount) continue;
+    decimals = std::max(decimals, prf_->ItemChartDecimals(item));
+    const std::string itemFormat = prf_->Items(item).DifferenceFormat();
+    separators = separators || itemFormat.find('F') != std::string::npos;
+    sameUnit_ = sameUnit_ && prf_->Items(item).DifferenceUnit().GetText() == unit && itemFormat == format &&
+                prf_->ItemValueType(item) == type;
+  }
+  scaleFormat_ = "%10." + std::to_string(decimals) + (separators ? "n" : "f");
+}
+
+// --- Bands, divisions, graph paper ---------------------------------------------
+
+void THorzGrp::DrawBands() {
+  if ((meshFlags_ & 1) == 0) return;
+  const bool anyKind = kindShown_[0] || kindShown_[1] || kindShown_[2];
+  if (!anyKind || ItemCount() == 0) {
+    FillRows(prf_->KikakuColor(0), top_, bottom_, plotLeft_, right_);
+  } else if (HasScale()) {
+    const int32_t itemCount = prf_->ItemCount();
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+      const int32_t item = ItemAt(i);
+      if (item > itemCount) continue;
+      if (!perPoint_) {
+        DrawItemBands(item, 1, prf_->PointCount(), plotLeft_, right_);
+        continue;
+      }
+      for (int32_t c = 0; c < PointCount(); ++c) {
+        const int32_t point = PointAt(c);
+        const double x = plotLeft_ + (point - firstPoint_) * pitch_;
+        DrawItemBands(item, point, point, x, x + pitch_);
+      }
+    }
+  }
+  DrawDivisions();
+}
+
+void THorzGrp::DrawItemBands(int32_t item, int32_t first, int32_t last, double x1, double x2) {
+  // The edges' sources of one side: 0 the kind's tolerance, n free line n.
+  using TSources = std::array<std::optional<double>, kFreeLines + 1>;
+  auto edge = [](const TSources& sources, int32_t k, double chartEdge) {
+    for (int32_t s = 0; s < kFreeLines + 1; ++s)
+      if (const std::optional<double>& v = sources[(k + s) % (kFreeLines + 1)]) return *v;
+    return chartEdge;
+  };
+  const double lowest = fullScale_ * (centerY_ - bottom_) / unitLength_;
+  const double highest = fullScale_ * (centerY_ - top_) / unitLength_;
+  for (int32_t kind = 1; kind <= 3; ++kind) {
+    if (!kindShown_[kind - 1] || !kindColors_[kind - 1]) continue;
+    const std::string lowerRaw = GetKikakuValue(item, first, YekSide::Lower, kind, last);
+    const std::string upperRaw = GetKikakuValue(item, first, YekSide::Upper, kind, last);
+    if (perPoint_ && Blank(lowerRaw) && Blank(upperRaw)) continue;
+    TSources lower, upper;
+    if (!Blank(lowerRaw)) lower[0] = ValueOfText(lowerRaw);
+    if (!Blank(upperRaw)) upper[0] = ValueOfText(upperRaw);
+    for (int32_t n = 1; n <= kFreeLines; ++n) {
+      lower[n] = NiniValue(item, YekSide::Lower, n, lowerRaw, upperRaw);
+      upper[n] = NiniValue(item, YekSide::Upper, n, upperRaw, lowerRaw);
+    }
+    for (int32_t k = 0; k <= kFreeLines; ++k) {
+      if (k > 0 && !(niniColors_[k - 1] && kindNini_[kind - 1])) continue;
+      const double low = edge(lower, k, lowest), high = edge(upper, k, highest);
+      if (low < high) FillBand(prf_->KikakuColor(k == 0 ? kind : k + 3), low, high, x1, x2);
+    }
+  }
+}
+
+std::optional<double> THorzGrp::NiniValue(int32_t item, int32_t side, int32_t n, const std::string& thisSide,
+                                          const std::string& otherSide) {
+  int32_t percent = 0;
+  if (!TUNDrawLine::ReadNiniLine(*prf_, side == YekSide::Upper, percent, n - 1)) return std::nullopt;
+  double value = 0;
+  std::string text;
+  TUNDrawLine::GetNiniLineText(*prf_, percent, item, thisSide, otherSide, value, text);
+  if (value == 0) return std::nullopt;
+  return value;
+}
+
+void THorzGrp::FillBand(int32_t color, double lower, double upper, double x1, double x2) {
+  const std::optional<double> bottom = ValueY(lower), top = ValueY(upper);
+  if (bottom && top) FillRows(color, *top, *bottom, x1, x2);
+}
+
+void THorzGrp::FillRows(int32_t color, double y1, double y2, double x1, double x2) {
+  auto onEdge = [this](double y) { return CompareDigits(10, y, top_) == 0 || CompareDigits(10, y, bottom_) == 0; };
+  if (!onEdge(y1)) y1 += kBandInset;
+  if (!onEdge(y2)) y2 -= kBandInset;
+  TExtCanvas& c = Canvas();
+  c.SetPen(kNoColor, 1, kDashSolid, 4);
+  c.SetBrush(color, color == kNoColor ? 1 : 0);
+  c.Rectangle(x1, y1, x2, y2);
+}
+
+void THorzGrp::DrawDivisions() {
+  if (prf_->ItemCount() == 0) return;
+  Canvas().SetPen(0, 1, kDashDot, 4);
+  DrawDivisionLines();
+}
+
+void THorzGrp::DrawDottedDivisions() {
+  Canvas().SetPen(0, 1, kDashDash, 4);
+  DrawDivisionLines();
+  Canvas().SetPen(0, 1, kDashSolid, 4);
+}
+
+void THorzGrp::DrawDivisionLines() {
+  for (int32_t k = 1; k <= divisions_; ++k) {
+    const double offset = unitLength_ * k / divisions_;
+    PlotLine(centerY_ - offset);
+    PlotLine(centerY_ + offset);
+  }
+}
+
+void THorzGrp::DrawGraphPaper() {
+  if ((meshFlags_ & 2) == 0) return;
+  mesh_.Draw(Canvas());
+  if (prf_->KikakuColor(0) == kNoColor) DrawDottedDivisions();
+}
+
+void THorzGrp::PlotLine(double y) { Canvas().Line(plotLeft_, y, right_, y); }
+
+// --- Labels, zero line, edge lines -------------------------------------------------
+
+void THorzGrp::SetLabelWidth() {
+  labelWidth_ = maxLabelWidth_;
+  const bool niniLabel = niniLabels_[0] || niniLabels_[1] || niniLabels_[2];
+  const bool kindNini = kindNini_[0] || kindNini_[1] || kindNini_[2];
+  if (staggerLabels_ && niniLabel && kindNini && labelWidth_ > 0)
+    labelWidth_ = maxLabelWidth_ / (scaleTitle_ ? 3 : 2);
+  else if (scaleTitle_ || attribute_->Grp.UniFlg != 0)
+    labelWidth_ = maxLabelWidth_ / 2;
+}
+
+void THorzGrp::DrawValueLabel(double y, const std::string& text) {
+  if (labelWidth_ > 0)
+    TextAt(Canvas(), {plotLeft_ - labelWidth_ - kLabelGap, y, labelWidth_, kRightMiddle}, text);
+  else
+    TextAt(Canvas(), {plotLeft_ - kLabelGap, y, kRightMiddle}, text);
+}
+
+void THorzGrp::DrawZero() {
+  DrawZeroLine();
+  DrawZeroLabel();
+}
+
+void THorzGrp::DrawZeroLine() {
+  ApplyLinePen(TFontCL{});
+  PlotLine(centerY_);
+}
+
+void THorzGrp::DrawZeroLabel() {
+  ApplyTextFont(TFontCL{});
+  DrawValueLabel(centerY_, FormatSignedDifference("0", "0", 0));
+}
+
+void THorzGrp::DrawEdgeLines() {
+  TExtCanvas& c = Canvas();
+  if (leftLine_) {
+    c.SetPen(0, leftLineWidth_, kDashSolid, 4);
+    c.Line(plotLeft_, top_, plotLeft_, bottom_);
+  }
+  if ((meshFlags_ & 1) && !attribute_->Grp.LineOnSkt) DrawPointBorders();
+  if (attribute_->Grp.LineOnSkt) DrawPointCentres();
+  if (bottomLine_) {
+    c.SetPen(0, bottomLineWidth_, kDashSolid, 4);
+    c.Line(left_, bottom_, right_, bottom_);
+  }
+}
+
+void THorzGrp::DrawPointBorders() {
+  Canvas().SetPen(0, 1, kDashSolid, 4);
+  for (int32_t a = 2; a <= pointsPerChart_; ++a) {
+    const double x = plotLeft_ + (a - 1) * pitch_;
+    Canvas().Line(x, top_, x, bottom_);
+  }
+}
+
+void THorzGrp::DrawPointCentres() {
+  Canvas().SetPen(0, 1, kDashSolid, 4);
+  for (int32_t i = 0; i < PointCount(); ++i) Canvas().Line(PointX(i), top_, PointX(i), bottom_);
+}
+
+// --- Data lines ------------------------------------------------------------------
+
+void THorzGrp::DrawDataLines() {
+  if (PointCount() == 0 || !HasScale()) return;
+  TMarkInfo& mark = *prf_->MarkStyle;
+  for (int32_t j = 0; j < ItemCount(); ++j) {
+    const int32_t item = ItemAt(j);
+    prf_->SetItemMark(item);
+    std::vector<std::optional<double>> ys(static_cast<size_t>(PointCount()));
+    for (int32_t i = 0; i < PointCount(); ++i)
+      if (!prf_->GetValueText(item, PointAt(i), YekValueKind::Difference).empty())
+        ys[i] = ValueY(ValueOfText(prf_->GetValueRaw(item, PointAt(i), YekValueKind::Difference)));
+    for (int32_t i = 0; i < PointCount(); ++i) {
+      const std::optional<double> next = i + 1 < PointCount() ? ys[i + 1] : std::nullopt;
+      if (ys[i]) {
+        if (next) mark.DrawLine(PointX(i), *ys[i], PointX(i + 1), *next);
+        mark.DrawMark(PointX(i), *ys[i]);
+        continue;
+      }
+      if (!bridgeGaps_ || !next) continue;
+      // Bridge the gap from the last earlier point with a value.
+      for (int32_t p = PointAt(i); p >= 1; --p) {
+        const std::string raw = prf_->GetValueRaw(item, p, YekValueKind::Difference);
+        if (Blank(raw)) continue;
+        const double x = PointNumberX(p);
+        const std::optional<double> y = ValueY(ValueOfText(raw));
+        if (x > plotLeft_ && y) {
+          mark.DrawLine(x, *y, PointX(i + 1), *next);
+          mark.DrawMark(x, *y);
+          mark.DrawMark(PointX(i + 1), *next);
+        }
+        break;
+      }
+    }
+  }
+}
+
+// --- Scale title and unit label --------------------------------------------------
+
+void THorzGrp::DrawScaleTitle() {
+  if (!scaleTitle_) return;
+  if (attribute_->ScaleTitleLineCount() != 4) throw rtl::ESettingsError("グラフタイトルの設定がありません");
+  auto line = [this](int32_t i) {
+    const std::string text = attribute_->ScaleTitleLine(i);
+    return Blank(text) ? std::string() : text;
+  };
+  const double h = height_ * (attribute_->Grp.UniFlg <= 0 ? 0.9 : 0.5) * 0.5;
+  DrawScaleTitlePair(line(0), line(1), centerY_ - h, h, static_cast<int32_t>(kRightMiddle));
+  DrawScaleTitlePair(line(2), line(3), centerY_, h, static_cast<int32_t>(kLeftMiddle));
+  if (attribute_->Grp.TitleParenthese) DrawTitleParentheses(h);
+}
+
+void THorzGrp::DrawScaleTitlePair(const std::string& first, const std::string& second, double top, double height,
+                                  int32_t align) {
+  TFontCL font = unitFont_;
+  font.Align = align;
+  const double x = left_ + kTitleIndent;
+  const bool both = !first.empty() && !second.empty();
+  const double width = both ? labelWidth_ / 2 : labelWidth_;
+  if (!first.empty()) DrawVerticalText(*prf_, {x, top, width, height}, first, font);
+  if (!second.empty()) DrawVerticalText(*prf_, {both ? x + width : x, top, width, height}, second, font);
+}
+
+void THorzGrp::DrawTitleParentheses(double h) {
+  auto chars = [](const std::string& text) {
+    TKstring k;
+    k.SetText(text);
+    return k.CharCount();
+  };
+  const int32_t count = std::max(chars(attribute_->ScaleTitleLine(0)), chars(attribute_->ScaleTitleLine(1)));
+  const double extent = std::min(count * unitFont_.Size / 12.0, h);
+  constexpr double kSize = 30, kAngle = 90;
+  TCanvasResetGuard reset(*prf_);
+  TExtCanvas& c = Canvas();
+  c.SetFontSize(kSize);
+  const double x = left_ + kTitleIndent + labelWidth_ / 2;
+  TextAt(c, {x, centerY_ - extent, -1, kAngle, kCentreMiddle}, ")");
+  TextAt(c, {x, centerY_, -1, kAngle, kCentreMiddle}, "(");
+}
+
+void THorzGrp::DrawUnitLabel() {
+  const int32_t flags = attribute_->Grp.UniFlg;
+  if (flags == 0 || prf_->ItemCount() == 0) return;
+  const std::string differenceUnit = CommonDifferenceUnit();
+  if (differenceUnit.empty()) return;
+  const double boxHeight = 0.2 * height_;
+  const TDblBox box{left_ + kTitleIndent, bottom_ - 0.05 * height_ - boxHeight, labelWidth_, boxHeight};
+  for (const int32_t bit : {1, 2, 4}) {
+    if ((flags & bit) == 0) continue;
+    DrawUnitText(box, bit == 4 ? differenceUnit : prf_->Items(ItemAt(0)).SekkeichiUnit().GetText());
+  }
+}
+
+// The box is cut into slots of equal height from the top: "単" and "位",
+// the opening bracket above the unit, the unit, the closing bracket below.
+void THorzGrp::DrawUnitText(const TDblBox& box, const std::string& unit) {
+  const THorizonGraphKeys& g = attribute_->Grp;
+  const bool vertical = g.UniParenthese && g.ParentheseType == ptVertical;
+  const bool horizontal = g.UniParenthese && g.ParentheseType == ptHorizon;
+  const int32_t slots = (g.IsUnitTitle ? 2 : 0) + (vertical ? 2 : 0) + 1;
+  const double slot = box.Height / slots;
+  const double middle = box.X + box.Width / 2;
+  auto slotY = [&](int32_t i) { return box.Y + (i + 0.5) * slot; };
+  int32_t at = 0;
+  {
+    TCanvasResetGuard reset(*prf_);
+    TExtCanvas& c = Canvas();
+    c.SetFontSize(ClampPtToLines(slot, TFontCL{}.Size));
+    if (g.IsUnitTitle) {
+      TextAt(c, {box.X, slotY(at++), box.Width, kCentreMiddle}, "単");
+      TextAt(c, {box.X, slotY(at++), box.Width, kCentreMiddle}, "位");
+    }
+    constexpr double kTurned = 270;
+    if (vertical) {
+      TextAt(c, {middle, slotY(at), -1, kTurned, kCentreMiddle}, "（");
+      TextAt(c, {middle, slotY(at + 2), -1, kTurned, kCentreMiddle}, "）");
+      ++at;
+    }
+    if (horizontal) {
+      TextAt(c, {box.X, slotY(at), kLeftMiddle}, "（");
+      TextAt(c, {box.X + box.Width, slotY(at), kRightMiddle}, "）");
+    }
+  }
+  const double inset = vertical ? 0.2 : horizontal ? 0.7 : 0;
+  const double values[4] = {box.X + inset, slotY(at), box.Width - 2 * inset, kCentreMiddle};
+  DrawValueTextAt(*prf_, values, unitFont_, unit);
+}
+
+// --- Pens and fonts -------------------------------------------------------------
+
+int32_t THorzGrp::ChartColor(const TFontCL& font, int32_t item) {
+  if (!allKinds_ || item < 1 || prf_->Monochrome) return PrintColor(*prf_, font.Color);
+  const int32_t color = prf_->ItemColor(item);
+  Canvas().PenColor = Canvas().BrushColor = color;
+  return color;
+}
+
+void THorzGrp::ApplyLinePen(const TFontCL& font, int32_t item) {
+  const int32_t color = ChartColor(font, item);
+  Canvas().SetPen(color, font.LineWidth, font.DashMask, font.PenMode);
+}
+
+void THorzGrp::ApplyTextFont(const TFontCL& font, int32_t item) {
+  TFontCL colored = font;
+  colored.Color = ChartColor(font, item);
+  ApplyFontCLFont(*prf_, colored);
+}

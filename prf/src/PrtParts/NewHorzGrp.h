@@ -1,0 +1,208 @@
+// The horizontal control chart of the attribute-driven forms: the survey
+// points of a sheet run across, one column each, and the differences of the
+// chart's items run up and down around a centre line at zero, over the
+// tolerance bands of the three tolerance kinds and graph paper, with a title
+// column at the left and a unit label at its foot. Everything is in form
+// units (columns of a tenth of an inch, lines of a sixth; y downwards) on
+// the plug-in object's drawing surface; every value comes from the host.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lib/drawing/DblTypes2.h"
+#include "lib/drawing/FontCL.h"
+#include "lib/foundation/IntegerList.h"
+#include "prf/src/PrtParts/HGrpTools.h"
+#include "prf/src/PrtParts/Mesh2.h"
+
+class TFrmOrigin;
+class THorizonGraphAttribute;
+class TPrfOrigin;
+
+class THorzGrp {
+public:
+  THorzGrp();
+  virtual ~THorzGrp();
+  THorzGrp(const THorzGrp&) = delete;
+  THorzGrp& operator=(const THorzGrp&) = delete;
+
+  // Sets the chart up for one draw: the page's plug-in object answers the
+  // data requests and holds the drawing surface; the rectangle is the
+  // chart's (left, top, width, height); items are the chart's item numbers,
+  // points the sheet's survey-point numbers in order, pointsPerChart the
+  // number of point columns (below 1 counts as 1). The lists are kept, not
+  // copied. "未知のタイプです" for an unknown tolerance display mode.
+  void Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, const TDblBox& rect, const TIntegerList& items,
+            const TIntegerList& points, int32_t pointsPerChart);
+  // The point range of the sheet, then the chart; nothing before Init.
+  void Execute();
+
+  // Where value v stands: centre y - v / full scale * unit length. No place
+  // while the full scale or the unit length is not a positive finite number
+  // (no scale from the host, no items, a chart too low for its range), or
+  // when the place is not finite.
+  std::optional<double> ValueY(double v) const;
+  // The middle of the point column at 0-based index i of the sheet's points.
+  double PointX(int32_t i) const;
+  // The middle of the column of a point number, counted from the sheet's first point.
+  double PointNumberX(int32_t point) const;
+
+  // The raw tolerance text of the kind and side (YekSide) of the item over
+  // the points, in the chart's display mode; empty when the kind is not shown.
+  std::string GetKikakuValue(int32_t item, int32_t first, int32_t side, int32_t kind, int32_t last);
+  // The difference unit of the first item; empty when another item's differs.
+  std::string CommonDifferenceUnit();
+  // Pen or font of a font record, its colour through PrintColor; in the
+  // all-kinds mode the colour of item (from 1) replaces it unless the
+  // plug-in prints in monochrome.
+  void ApplyLinePen(const TFontCL& font, int32_t item = 0);
+  void ApplyTextFont(const TFontCL& font, int32_t item = 0);
+  // A value label at y in the current font, right-aligned in the label
+  // width left of the plot, or ending there when the label width is 0.
+  void DrawValueLabel(double y, const std::string& text);
+  // Left edge, point borders or centres and bottom line as the settings ask.
+  void DrawEdgeLines();
+
+  double PlotLeft() const { return plotLeft_; }
+  double UnitLength() const { return unitLength_; }
+  double FullScale() const { return fullScale_; }
+  double LabelWidth() const { return labelWidth_; }
+  // All the chart's items have the difference unit, format and value type of the first.
+  bool SameUnit() const { return sameUnit_; }
+  // The format of scale labels: "%10.<d>f", or "%10.<d>n" for items shown with separators.
+  const std::string& ScaleLabelFormat() const { return scaleFormat_; }
+
+protected:
+  // The operations in their fixed order.
+  virtual void SetupMesh();
+  virtual void DrawFrame();
+  virtual void DrawFrameEdges();
+  virtual void FillTitleBox();
+  virtual void DrawScaleTitle();
+  virtual void Draw();
+  virtual void DrawBody();
+  virtual void InitKinds();
+  virtual void CheckCommonKinds();
+  virtual void ComputeScale();
+  virtual void ScanData();
+  virtual void DrawBands();
+  virtual void DrawDivisions();
+  virtual void DrawDottedDivisions();
+  virtual void DrawDivisionLines();
+  virtual void DrawGraphPaper();
+  virtual void SetLabelWidth();
+  virtual void DrawKikakuLines() {}
+  virtual void FindMaxDeviation() {}
+  virtual void DrawMaxLines() {}
+  virtual void DrawScaleLimitLines() {}
+  virtual void DrawZero();
+  virtual void DrawZeroLine();
+  virtual void DrawZeroLabel();
+  virtual void DrawAverageLine() {}
+  virtual void DrawAverageLabel(double /*y*/, const std::string& /*text*/) {}
+  virtual void DrawInputValueLine() {}
+  virtual void DrawDataLines();
+  virtual void DrawLimitLinePair(const std::string& /*lower*/, const std::string& /*upper*/, int32_t /*sides*/,
+                                 int32_t /*style*/) {}
+  virtual void DrawLimitLabels(const std::string& /*lower*/, const std::string& /*upper*/, int32_t /*kind*/,
+                               int32_t /*style*/, int32_t /*sides*/) {}
+  virtual void DrawNiniLines(int32_t /*item*/, int32_t /*kind*/, const std::string& /*lower*/,
+                             const std::string& /*upper*/) {}
+  virtual void DrawNiniLinesAtPoint(int32_t /*item*/, int32_t /*kind*/, int32_t /*point*/, double /*x1*/,
+                                    double /*x2*/) {}
+  virtual void DrawScaleLabels(const std::string& /*lower*/, const std::string& /*upper*/, int32_t /*kind*/) {}
+  virtual void DrawPointBorders();
+  virtual void DrawPointCentres();
+  virtual void DrawUnitLabel();
+  virtual void SetPointRange();
+
+  // The plug-in object: host data, text context and value source; and its drawing surface.
+  TPrfOrigin& Plugin() const { return *prf_; }
+  TExtCanvas& Canvas() const;
+
+  int32_t ItemCount() const { return items_ ? items_->Count() : 0; }
+  int32_t ItemAt(int32_t i) const { return items_->GetItem(i); }
+  int32_t PointCount() const { return points_ ? points_->Count() : 0; }
+  int32_t PointAt(int32_t i) const { return points_->GetItem(i); }
+
+private:
+  void ReadFonts();
+  void ReadCallouts();
+  void CopySettings();
+  void SetGeometry(const TDblBox& rect);
+  // A place for every value: a positive finite full scale and unit length.
+  bool HasScale() const { return ValueY(0).has_value(); }
+  // The colour of a font record as ApplyLinePen and ApplyTextFont take it.
+  int32_t ChartColor(const TFontCL& font, int32_t item);
+  // The band between two values, over the columns x1 to x2.
+  void FillBand(int32_t color, double lower, double upper, double x1, double x2);
+  // A filled band from y1 down to y2, each edge inset unless it lies on the
+  // chart's top or bottom.
+  void FillRows(int32_t color, double y1, double y2, double x1, double x2);
+  // The bands of the items' kinds and free lines over the points first to last.
+  void DrawItemBands(int32_t item, int32_t first, int32_t last, double x1, double x2);
+  // The value of free line n (1 to 3) on one side at its percentage of this
+  // side's tolerance; none when the line is off or at 0.
+  std::optional<double> NiniValue(int32_t item, int32_t side, int32_t n, const std::string& thisSide,
+                                  const std::string& otherSide);
+  // A line across the plot area at y.
+  void PlotLine(double y);
+  void DrawScaleTitlePair(const std::string& first, const std::string& second, double top, double height,
+                          int32_t align);
+  void DrawTitleParentheses(double h);
+  void DrawUnitText(const TDblBox& box, const std::string& unit);
+
+  TPrfOrigin* prf_ = nullptr;
+  const THorizonGraphAttribute* attribute_ = nullptr;
+  const TIntegerList* items_ = nullptr;
+  const TIntegerList* points_ = nullptr;
+  TMesh2 mesh_;
+  TKBoxArea labelBox_;
+  std::vector<std::string> kikakuCallouts_;  // lower and upper per kind
+  std::vector<std::string> niniCallouts_;    // lower and upper per free line
+
+  // Geometry, form units.
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  double bottom_ = 0, centerY_ = 0, right_ = 0;
+  double titleWidth_ = 0, plotLeft_ = 0, plotWidth_ = 0;
+  double pitch_ = 0;
+  double meshStep_ = 0;  // millimetres per point column, with graph paper
+  double unitLength_ = 0, fullScale_ = 0;
+  double labelWidth_ = 0, maxLabelWidth_ = 0;
+
+  // Settings of the attribute.
+  bool scaleTitle_ = false;
+  int32_t maxLineFlags_ = 0;
+  int32_t divisions_ = 6;
+  int32_t meshFlags_ = 0;   // 1 tolerance bands, 2 graph paper
+  int32_t frameFlags_ = 0;  // 1 left, 2 bottom, 4 right, 8 top edge of the plot
+  int32_t averageFlags_ = 0;
+  int32_t pointsPerChart_ = 15;
+  bool scaleLabels_ = false, scaleLabelsAbove_ = false, scaleLabelsBelow_ = false;
+  std::array<bool, 3> niniLabels_{};
+  bool staggerLabels_ = false;
+  bool bridgeGaps_ = false;
+  bool fontPerKind_ = false;
+  bool leftLine_ = false, bottomLine_ = false;
+  int32_t leftLineWidth_ = 1, bottomLineWidth_ = 1;
+  bool perPoint_ = false;
+
+  bool allKinds_ = false;
+  int32_t factor_ = 1;
+  std::array<bool, 3> kindShown_{true, true, true};
+  std::array<bool, 3> kindNini_{};                    // free lines drawn for the kind
+  std::array<bool, 3> kindColors_{true, true, true};  // "MCKikFlg", "MCKijFlg", "MCSnkFlg"
+  std::array<bool, 3> niniColors_{true, true, true};  // free line set up and "MCOpt<n>Flg"
+  bool hasData_ = false, sameUnit_ = true;
+  std::string scaleFormat_;
+  int32_t firstPoint_ = 0, lastPoint_ = 0;
+
+  std::array<TFontCL, 3> kikakuFonts_, niniFonts_, kikakuCalloutFonts_, niniCalloutFonts_;
+  TFontCL unitFont_;
+  bool initialised_ = false;
+};

@@ -1,0 +1,705 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lib/drawing/SurfacePenGuard.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/StrUtils.h"
+#include "tests/prf/src/PrtParts/ChartHost.h"
+
+namespace {
+
+namespace gfx = rtl::gfx;
+
+// Items 1 基準高 and 2 高さ in mm, whose standard values differ (±50 and
+// ±60) while the other kinds agree; 3 幅 in cm with lower tolerances only;
+// 4 勾配, a grouped-number item with two chart decimals and no values. Six
+// survey points; point 5 has no measured values.
+const std::string kData = Utf8(u8R"({
+  "workType": "道路土工", "category": "盛土工",
+  "items": [
+    {"id": "a", "name": "基準高", "symbol": "▽", "unit": "m", "differenceUnit": "mm", "valueFormat": "%.3f",
+     "differenceFormat": "%.0f", "differenceFactor": 1000,
+     "conditions": [{"tolerances": [[-50, 50], [-40, 40], [-35, 35]]}]},
+    {"id": "b", "name": "高さ", "symbol": "H", "unit": "m", "differenceUnit": "mm", "valueFormat": "%.3f",
+     "differenceFormat": "%.0f", "differenceFactor": 1000,
+     "conditions": [{"tolerances": [[-60, 60], [-40, 40], [-35, 35]]}]},
+    {"id": "c", "name": "幅", "symbol": "W", "unit": "m", "differenceUnit": "cm", "valueFormat": "%.2f",
+     "differenceFormat": "%.0f", "differenceFactor": 100,
+     "conditions": [{"tolerances": [[-10, null], [-8, null], [-7, null]]}]},
+    {"id": "d", "name": "勾配", "symbol": "i", "unit": "m", "differenceUnit": "mm", "valueFormat": "%.3f",
+     "differenceFormat": "%.2F", "chartDecimals": 2,
+     "conditions": [{"tolerances": [[-50, 50], [-40, 40], [-35, 35]]}]}
+  ],
+  "points": [
+    {"name": "No.1", "values": {"a": {"design": 10.0, "measured": [10.010]}, "b": {"design": 5.0, "measured": [5.020]},
+                                "c": {"design": 3.0, "measured": [2.95]}}},
+    {"name": "No.2", "values": {"a": {"design": 10.0, "measured": [9.980]}, "b": {"design": 5.0, "measured": [4.990]},
+                                "c": {"design": 3.0, "measured": [2.98]}}},
+    {"name": "No.3", "values": {"a": {"design": 10.0, "measured": [10.030]}, "b": {"design": 5.0, "measured": [5.000]},
+                                "c": {"design": 3.0, "measured": [3.00]}}},
+    {"name": "No.4", "values": {"a": {"design": 10.0, "measured": [10.000]}, "b": {"design": 5.0, "measured": [5.010]},
+                                "c": {"design": 3.0, "measured": [3.01]}}},
+    {"name": "No.5", "values": {"a": {"design": 10.0}, "b": {"design": 5.0}, "c": {"design": 3.0}}},
+    {"name": "No.6", "values": {"a": {"design": 10.0, "measured": [10.005]}, "b": {"design": 5.0, "measured": [5.005]},
+                                "c": {"design": 3.0, "measured": [3.02]}}}
+  ]
+})");
+// The differences of item 1 at points 1 to 6 (none at 5).
+const std::map<int32_t, double> kDifferences = {{1, 10}, {2, -20}, {3, 30}, {4, 0}, {6, 5}};
+const std::vector<int32_t> kAllPoints = {1, 2, 3, 4, 5, 6};
+
+constexpr const char* kAllKinds = "Kikaku0=True\r\nKikaku1=True\r\nKikaku2=True\r\n";
+// The chart's page settings: the given chart keys, further sections, and
+// the kinds' lines (all three shown).
+std::string ChartSettings(const std::string& keys, const std::string& more = "",
+                          const std::string& kinds = kAllKinds) {
+  return "[Kikaku Attribute]\r\n" + kinds + more + "[HorizonGraph Attribute]\r\n" + keys;
+}
+
+// The chart rectangle of most tests: 160 columns from column 0, lines 10 to
+// 30; without graph paper a title column of 10, 15 points 10 columns apart
+// from column 10; centre line 20, a unit length of 9 lines.
+const TDblBox kRect{0, 10, 160, 20};
+constexpr double kPlotLeft = 10, kRight = 160, kTop = 10, kBottom = 30, kCentre = 20, kUnit = 9;
+// A step of 10 over the 6 divisions gives the full scale 60.
+constexpr double kStep = 10, kFullScale = 60;
+double ValueY(double v) { return kCentre - v / kFullScale * kUnit; }
+double PointX(int32_t point) { return kPlotLeft + (point - 1) * 10 + 5; }
+
+// A device line: Polyline records of two points.
+struct TSegment {
+  gfx::Point a, b;
+  gfx::Color color;
+  int width;
+};
+std::vector<TSegment> Segments(const TChartDrawing& d) {
+  std::vector<TSegment> segments;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Polyline))
+    if (r.points.size() == 2) segments.push_back({r.points[0], r.points[1], r.state.pen.color, r.state.pen.width});
+  return segments;
+}
+bool Near(gfx::Point p, int x, int y, int slack = 1) {
+  return std::abs(p.x - x) <= slack && std::abs(p.y - y) <= slack;
+}
+// The widths (device pixels) of the solid lines from one form position to
+// another, either way round: thin lines come as polylines, thick ones as
+// filled bands.
+std::vector<int> LinesBetween(const TChartDrawing& d, double x1, double y1, double x2, double y2) {
+  const gfx::Point from{d.X(x1), d.Y(y1)}, to{d.X(x2), d.Y(y2)};
+  std::vector<int> widths;
+  for (const gfx::Record& r : d.Records) {
+    if (r.kind == gfx::RecordKind::Polyline && r.points.size() == 2) {
+      const gfx::Point a = r.points[0], b = r.points[1];
+      if ((Near(a, from.x, from.y) && Near(b, to.x, to.y)) || (Near(b, from.x, from.y) && Near(a, to.x, to.y)))
+        widths.push_back(r.state.pen.width);
+    } else if (r.kind == gfx::RecordKind::Polygon && !r.points.empty()) {
+      int left = r.points[0].x, right = left, top = r.points[0].y, bottom = top;
+      for (const gfx::Point& p : r.points) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+      }
+      const bool vertical = right - left < bottom - top;
+      if (std::min(right - left, bottom - top) > 10) continue;  // a band, not a line
+      const gfx::Point a = vertical ? gfx::Point{(left + right) / 2, top} : gfx::Point{left, (top + bottom) / 2};
+      const gfx::Point b = vertical ? gfx::Point{(left + right) / 2, bottom} : gfx::Point{right, (top + bottom) / 2};
+      if (Near(a, std::min(from.x, to.x), std::min(from.y, to.y), 3) &&
+          Near(b, std::max(from.x, to.x), std::max(from.y, to.y), 3))
+        widths.push_back((vertical ? right - left : bottom - top) + 1);
+    }
+  }
+  return widths;
+}
+int CountLines(const TChartDrawing& d, double x1, double y1, double x2, double y2) {
+  return static_cast<int>(LinesBetween(d, x1, y1, x2, y2).size());
+}
+// Pieces of dashed or dotted horizontal lines across the plot, by device y.
+std::map<int, int> DashedRows(const TChartDrawing& d, int from, int to) {
+  std::map<int, int> rows;
+  for (const TSegment& s : Segments(d))
+    if (s.a.y == s.b.y && s.a.x >= from - 1 && s.b.x <= to + 1 && std::abs(s.b.x - s.a.x) < 20) ++rows[s.a.y];
+  return rows;
+}
+
+// A filled rectangle: its device box and fill colour.
+struct TFill {
+  gfx::Rect box;
+  gfx::Color color;
+};
+std::vector<TFill> Fills(const TChartDrawing& d) {
+  std::vector<TFill> fills;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Polygon)) {
+    if (r.state.brush.IsClear() || r.points.size() != 5) continue;
+    gfx::Rect box{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
+    for (const gfx::Point& p : r.points) {
+      box.left = std::min(box.left, p.x);
+      box.right = std::max(box.right, p.x);
+      box.top = std::min(box.top, p.y);
+      box.bottom = std::max(box.bottom, p.y);
+    }
+    fills.push_back({box, r.state.brush.color});
+  }
+  return fills;
+}
+// The device box of form corners, as the recording gives a filled rectangle.
+gfx::Rect Box(const TChartDrawing& d, double x1, double y1, double x2, double y2) {
+  return {d.X(x1), d.Y(y1), d.X(x2), d.Y(y2)};
+}
+bool SameBox(const gfx::Rect& a, const gfx::Rect& b) {
+  return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 && std::abs(a.right - b.right) <= 1 &&
+         std::abs(a.bottom - b.bottom) <= 1;
+}
+
+// Marker centres (the test markers are circles), in drawing order.
+std::vector<gfx::Point> Markers(const TChartDrawing& d) {
+  std::vector<gfx::Point> centres;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Ellipse))
+    centres.push_back({(r.box.left + r.box.right) / 2, (r.box.top + r.box.bottom) / 2});
+  return centres;
+}
+
+class HorzGrp : public ChartHost {
+protected:
+  // Item 1's chart over the six points, 15 columns, with the host's step replaced.
+  TChartDrawing DrawItem1(const std::string& keys, const std::string& more = "") {
+    Load(kData, ChartSettings(keys, more));
+    Step = kStep;
+    return DrawChart(kRect, {1}, kAllPoints, 15);
+  }
+};
+
+TEST_F(HorzGrp, TheTitleColumnAndTheFrameEdgesOfThePlotArea) {
+  struct Case {
+    const char* keys;
+    const char* common;
+    double plotLeft;
+    int edges;  // 1 left, 2 bottom, 4 right, 8 top
+  };
+  constexpr double paperLeft = 160 - 2 * 10 / 2.54 * 15;  // 2 cm a point
+  const Case cases[] = {
+      {"Grp.MonoFlg=15\r\n", "", 10, 15},
+      {"Grp.MonoFlg=5\r\nGrp.TitleWidth=20\r\n", "", 20, 5},
+      {"Grp.MonoFlg=10\r\nGrp.MeshFlg=2\r\n", "", paperLeft, 10},
+      // With a graph colour the plot area has no frame.
+      {"Grp.MonoFlg=15\r\n", "MC=$808080\r\n", 10, 0},
+  };
+  for (const Case& c : cases) {
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + c.common;
+    const TChartDrawing d = DrawItem1(c.keys);
+    const double x = c.plotLeft;
+    EXPECT_NEAR(Chart.PlotLeft(), x, 1e-9) << c.keys;
+    EXPECT_EQ(CountLines(d, x, kTop, x, kBottom), c.edges & 1 ? 1 : 0) << c.keys << c.common;
+    EXPECT_EQ(CountLines(d, x, kBottom, kRight, kBottom), c.edges & 2 ? 1 : 0) << c.keys << c.common;
+    EXPECT_EQ(CountLines(d, kRight, kTop, kRight, kBottom), c.edges & 4 ? 1 : 0) << c.keys << c.common;
+    EXPECT_EQ(CountLines(d, x, kTop, kRight, kTop), c.edges & 8 ? 1 : 0) << c.keys << c.common;
+  }
+}
+
+TEST_F(HorzGrp, TheTitleBoxTakesTheColourOfTheChartsOneItem) {
+  struct Case {
+    const char* common;
+    const char* keys;
+    std::vector<int32_t> items;
+    bool filled;
+  };
+  const Case cases[] = {
+      {"", "", {1}, true},
+      {"", "", {1, 2}, false},
+      {"", "Grp.IsKmkDraw=False\r\n", {1}, false},
+      {"MT=True\r\n", "", {1}, false},
+  };
+  for (const Case& c : cases) {
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\nKC 1=$0000FF\r\n") + c.common;
+    Load(kData, ChartSettings(c.keys));
+    Step = kStep;
+    const TChartDrawing d = DrawChart(kRect, c.items, kAllPoints, 15);
+    const gfx::Rect box = Box(d, 0.15, kTop + 0.09, kPlotLeft - 0.15, kBottom - 0.09);
+    int found = 0;
+    for (const TFill& f : Fills(d)) found += SameBox(f.box, box) && f.color == 0x0000FF;
+    EXPECT_EQ(found, c.filled ? 1 : 0) << c.common << c.keys << c.items.size();
+  }
+}
+
+TEST_F(HorzGrp, TheScaleRequestNamesTheShownKindsWithTheDisplayFactor) {
+  struct Case {
+    const char* keys;
+    const char* kinds;  // "Kikaku Attribute" lines
+    std::vector<int32_t> items;
+    std::vector<int32_t> factors;  // kinds 1 to 3 as the request carries them
+    int32_t divisions;
+    int32_t toleranceCode;  // the tolerance requests of the kinds' bands, 0 for no bands
+  };
+  const Case cases[] = {
+      {"", kAllKinds, {1}, {1, 1, 1}, 6, YekCode::Kikaku},
+      // The items' standard values differ: that kind is hidden.
+      {"", kAllKinds, {1, 2}, {0, 1, 1}, 6, YekCode::Kikaku},
+      {"", "Kikaku0=True\r\nKikaku1=True\r\nKikaku2=True\r\nKikakuValue=kvMaxMin\r\n", {1, 2}, {0, 2, 2}, 6,
+       YekCode::KikakuRange},
+      {"", "Kikaku0=True\r\nKikaku1=True\r\nKikaku2=True\r\nKikakuValue=kvMost\r\n", {1}, {3, 3, 3}, 6,
+       YekCode::Kikaku},
+      {"", "Kikaku0=True\r\nKikaku1=False\r\nKikaku2=True\r\n", {1}, {1, 0, 1}, 6, YekCode::Kikaku},
+      // A kind with a lower side only is shown.
+      {"", kAllKinds, {3}, {1, 1, 1}, 6, YekCode::Kikaku},
+      // The all-kinds mode keeps every kind of every item, at factor 2.
+      {"Grp.AllKKJFlg=True\r\n", kAllKinds, {1, 2}, {2, 2, 2}, 6, YekCode::KikakuRange},
+      {"Grp.AllKKJFlg=True\r\nGrp.MtmFlg=1\r\n", kAllKinds, {1, 2}, {0, 1, 1}, 6, YekCode::Kikaku},
+      // The divisions are kept between 1 and 1000.
+      {"Grp.MemCnt=4\r\n", kAllKinds, {1}, {1, 1, 1}, 4, 0},
+      {"Grp.MemCnt=0\r\n", kAllKinds, {1}, {1, 1, 1}, 1, 0},
+      {"Grp.MemCnt=5000\r\n", kAllKinds, {1}, {1, 1, 1}, 1000, 0},
+  };
+  for (const Case& c : cases) {
+    // The bands ask for the tolerances in every mode.
+    Load(kData, ChartSettings(std::string(c.toleranceCode ? "Grp.MeshFlg=1\r\n" : "") + c.keys, "", c.kinds));
+    const TChartDrawing d = DrawChart(kRect, c.items, kAllPoints, 15);
+    const std::vector<TRecordedRequest> scale = d.RecordedOf(YekCode::ChartScale);
+    ASSERT_EQ(scale.size(), 1u) << c.keys << c.kinds;
+    const TYekDll& r = scale[0].Request;
+    EXPECT_EQ(scale[0].Items, c.items) << c.keys << c.kinds;
+    EXPECT_EQ(r.FirstPoint, 1);
+    EXPECT_EQ(r.LastPoint, 6);
+    EXPECT_EQ((std::vector<int32_t>{r.KikakuKind, r.Option2, r.Option}), c.factors) << c.keys << c.kinds;
+    EXPECT_EQ(r.DisplayFlag, c.divisions) << c.keys;
+    if (c.toleranceCode) {
+      EXPECT_FALSE(d.RequestsOf(c.toleranceCode).empty()) << c.keys << c.kinds;
+    }
+  }
+}
+
+TEST_F(HorzGrp, AChartWithoutItemsAsksForNoScale) {
+  Load(kData, ChartSettings("Grp.MeshFlg=1\r\n"));
+  const TChartDrawing d = DrawChart(kRect, {}, kAllPoints, 15);
+  EXPECT_TRUE(d.RequestsOf(YekCode::ChartScale).empty());
+  EXPECT_EQ(Chart.FullScale(), 0);
+}
+
+TEST_F(HorzGrp, ScaleLabelsFollowTheItemsDecimalsAndFormats) {
+  struct Case {
+    std::vector<int32_t> items;
+    const char* format;
+    bool sameUnit;
+  };
+  const Case cases[] = {
+      {{1}, "%10.0f", true},
+      {{1, 2}, "%10.0f", true},
+      {{1, 3}, "%10.0f", false},  // cm and mm
+      {{1, 4}, "%10.2n", false},  // two decimals, grouped, another format
+      {{4, 1}, "%10.2f", false},  // only the later items' formats count
+      {{1, 9}, "%10.0f", true},   // an item the data does not have
+  };
+  for (const Case& c : cases) {
+    Load(kData, ChartSettings(""));
+    DrawChart(kRect, c.items, kAllPoints, 15);
+    EXPECT_EQ(Chart.ScaleLabelFormat(), c.format) << c.items.back();
+    EXPECT_EQ(Chart.SameUnit(), c.sameUnit) << c.items.back();
+  }
+}
+
+TEST_F(HorzGrp, GraphWidthTwoHalvesEveryDistanceFromTheCentreLine) {
+  std::vector<std::vector<gfx::Point>> markers;
+  for (const char* gw : {"GW=1\r\n", "GW=2\r\n"}) {
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + gw;
+    const TChartDrawing d = DrawItem1("");
+    markers.push_back(Markers(d));
+    ASSERT_EQ(markers.back().size(), kDifferences.size()) << gw;
+    auto at = kDifferences.begin();
+    for (const gfx::Point& p : markers.back()) {
+      EXPECT_TRUE(Near(p, d.X(PointX(at->first)), d.Y(kCentre - at->second / kFullScale * kUnit / (gw[3] - '0'))))
+          << gw << " point " << at->first;
+      ++at;
+    }
+  }
+}
+
+TEST_F(HorzGrp, DataLinesJoinNeighboursAndMarkersLieOverThem) {
+  struct Case {
+    const char* keys;
+    std::vector<int32_t> points;
+    std::vector<std::pair<int32_t, int32_t>> lines;  // point numbers joined
+  };
+  const Case cases[] = {
+      {"", kAllPoints, {{1, 2}, {2, 3}, {3, 4}}},
+      // Point 5 has no value: the gap is bridged from point 4.
+      {"Grp.GrpLine=True\r\n", kAllPoints, {{1, 2}, {2, 3}, {3, 4}, {4, 6}}},
+      {"Grp.GrpLine=True\r\n", {4, 5, 6}, {{4, 6}}},
+      // Point 4 is on the sheet before: nothing bridges the gap.
+      {"Grp.GrpLine=True\r\n", {5, 6}, {}},
+  };
+  for (const Case& c : cases) {
+    Load(kData, ChartSettings(c.keys));
+    Step = kStep;
+    const TChartDrawing d = DrawChart(kRect, {1}, c.points, 15);
+    const int32_t first = c.points.front();
+    auto device = [&](int32_t point) {
+      return gfx::Point{d.X(PointX(point - first + 1)), d.Y(ValueY(kDifferences.at(point)))};
+    };
+    std::vector<std::pair<int32_t, int32_t>> lines;
+    std::vector<size_t> lineAt;  // record index of each data line
+    for (size_t i = 0; i < d.Records.size(); ++i) {
+      const gfx::Record& r = d.Records[i];
+      if (r.kind != gfx::RecordKind::Polyline || r.points.size() != 2) continue;
+      for (const auto& [from, value] : kDifferences)
+        for (const auto& [to, other] : kDifferences)
+          if (from < to && from >= first && Near(r.points[0], device(from).x, device(from).y) &&
+              Near(r.points[1], device(to).x, device(to).y)) {
+            lines.emplace_back(from, to);
+            lineAt.push_back(i);
+          }
+    }
+    EXPECT_EQ(lines, c.lines) << c.keys << c.points.size();
+    // Every line lies under the last marker drawn at each of its ends.
+    for (size_t k = 0; k < lines.size(); ++k) {
+      for (const int32_t end : {lines[k].first, lines[k].second}) {
+        size_t lastMarker = 0;
+        for (size_t i = 0; i < d.Records.size(); ++i) {
+          const gfx::Record& r = d.Records[i];
+          const gfx::Point centre{(r.box.left + r.box.right) / 2, (r.box.top + r.box.bottom) / 2};
+          if (r.kind == gfx::RecordKind::Ellipse && Near(centre, device(end).x, device(end).y)) lastMarker = i;
+        }
+        EXPECT_GT(lastMarker, lineAt[k]) << c.keys << " line to " << end;
+      }
+    }
+  }
+}
+
+TEST_F(HorzGrp, ToleranceBandsOfTheKindsAndTheirFreeLines) {
+  constexpr gfx::Color graph = 0xC0C0C0, standard = 0x0000FF, control = 0x00FF00, inHouse = 0xFF0000,
+                       free1 = 0x00FFFF;
+  const std::string colours = "MC=$C0C0C0\r\nKKJOpt=True\r\nMCKik=$0000FF\r\nMCKij=$00FF00\r\nMCSnk=$FF0000\r\n"
+                              "MCOpt1=$00FFFF\r\n";
+  // A band from a value to a value; NaN for the chart's edge.
+  struct TBand {
+    gfx::Color color;
+    double lower, upper;
+  };
+  constexpr double edge = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* common;
+    const char* keys;
+    const char* page;  // more page settings
+    std::vector<int32_t> items;
+    std::vector<TBand> bands;
+  };
+  const char* niniLines =
+      "[Nini Attribute]\r\nDnFlg0=True\r\nUpFlg0=True\r\nDnData0=80\r\nUpData0=80\r\n"
+      "DnFlg1=False\r\nUpFlg1=False\r\nDnFlg2=False\r\nUpFlg2=False\r\n";
+  const Case cases[] = {
+      {"", "", "", {1}, {{standard, -50, 50}, {control, -40, 40}, {inHouse, -35, 35}}},
+      // No upper tolerance: the bands reach the top of the chart.
+      {"", "", "", {3}, {{standard, -10, edge}, {control, -8, edge}, {inHouse, -7, edge}}},
+      {"MCKikFlg=False\r\n", "", "", {1}, {{control, -40, 40}, {inHouse, -35, 35}}},
+      // No kind shown: one band over the plot area in the graph colour.
+      {"", "", "[Kikaku Attribute]\r\nKikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n", {1}, {{graph, edge, edge}}},
+      {"", "", "", {}, {{graph, edge, edge}}},
+      // Free line 1 of the standard value at 80 % of it.
+      {niniLines, "", "[Nini Attribute]\r\nNiniKikaku0=True\r\nDnFlg0=True\r\nUpFlg0=True\r\n", {1},
+       {{standard, -50, 50}, {free1, -40, 40}, {control, -40, 40}, {inHouse, -35, 35}}},
+      {"MCOpt1Flg=False\r\nMCOpt2Flg=False\r\nMCOpt3Flg=False\r\n", "",
+       "[Nini Attribute]\r\nNiniKikaku0=True\r\nDnFlg0=True\r\n", {1},
+       {{standard, -50, 50}, {control, -40, 40}, {inHouse, -35, 35}}},
+  };
+  for (const Case& c : cases) {
+    PluginSettings = "[Common Setting]\r\nKF=1\r\n" + colours + c.common;
+    Load(kData, ChartSettings(std::string("Grp.MeshFlg=1\r\n") + c.keys, c.page));
+    Step = kStep;
+    const TChartDrawing d = DrawChart(kRect, c.items, kAllPoints, 15);
+    std::vector<TFill> bands;
+    for (const TFill& f : Fills(d))
+      if (f.box.left == d.X(kPlotLeft)) bands.push_back(f);
+    ASSERT_EQ(bands.size(), c.bands.size()) << c.common << c.page << c.items.size();
+    for (size_t i = 0; i < bands.size(); ++i) {
+      const TBand& b = c.bands[i];
+      const double top = std::isnan(b.upper) ? kTop : ValueY(b.upper) + 0.1;
+      const double bottom = std::isnan(b.lower) ? kBottom : ValueY(b.lower) - 0.1;
+      EXPECT_TRUE(SameBox(bands[i].box, Box(d, kPlotLeft, top, kRight, bottom))) << c.common << c.page << " band " << i;
+      EXPECT_EQ(bands[i].color, b.color) << c.common << c.page << " band " << i;
+    }
+  }
+}
+
+TEST_F(HorzGrp, WithoutBandsNothingIsFilledInThePlotArea) {
+  PluginSettings += "MC=$C0C0C0\r\n";
+  const TChartDrawing d = DrawItem1("");
+  for (const TFill& f : Fills(d)) EXPECT_LT(f.box.left, d.X(kPlotLeft));
+}
+
+TEST_F(HorzGrp, PerPointBandsStandInTheirPointColumns) {
+  PluginSettings += "MC=$C0C0C0\r\n";
+  const TChartDrawing d = DrawItem1("Grp.MeshFlg=1\r\nGrp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\n");
+  std::map<int, int> columns;  // bands by their left edge
+  for (const TFill& f : Fills(d))
+    if (f.box.left >= d.X(kPlotLeft) && f.box.right - f.box.left < d.X(11) - d.X(0)) ++columns[f.box.left];
+  std::map<int, int> want;
+  for (int32_t point : kAllPoints) want[d.X(kPlotLeft + (point - 1) * 10)] = 3;
+  EXPECT_EQ(columns, want);
+}
+
+TEST_F(HorzGrp, DivisionLinesAreDottedOverBandsAndDashedOverUncolouredPaper) {
+  struct Case {
+    const char* keys;
+    const char* common;
+    int rows;  // dotted or dashed lines across the plot
+  };
+  const Case cases[] = {
+      {"Grp.MeshFlg=1\r\nGrp.MemCnt=4\r\n", "", 8},
+      {"Grp.MeshFlg=2\r\nGrp.MemCnt=4\r\n", "", 8},
+      {"Grp.MeshFlg=2\r\nGrp.MemCnt=4\r\n", "MC=$C0C0C0\r\n", 0},
+      {"Grp.MemCnt=4\r\n", "", 0},
+  };
+  for (const Case& c : cases) {
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + c.common;
+    const TChartDrawing d = DrawItem1(c.keys);
+    const std::map<int, int> rows = DashedRows(d, d.X(Chart.PlotLeft()), d.X(kRight));
+    EXPECT_EQ(rows.size(), static_cast<size_t>(c.rows)) << c.keys << c.common;
+    for (int k = 1; k <= c.rows / 2; ++k) {
+      const double offset = Chart.UnitLength() * k / 4;
+      EXPECT_TRUE(rows.count(d.Y(kCentre - offset)) + rows.count(d.Y(kCentre - offset) + 1) +
+                  rows.count(d.Y(kCentre - offset) - 1))
+          << c.keys << " division " << k;
+    }
+  }
+}
+
+TEST_F(HorzGrp, TheZeroLineAndItsLabel) {
+  const TChartDrawing d = DrawItem1("");
+  EXPECT_EQ(CountLines(d, kPlotLeft, kCentre, kRight, kCentre), 1);
+  const std::vector<gfx::Record> texts = d.Of(gfx::RecordKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(rtl::Trim(texts[0].run.text), "0");
+  double end = texts[0].run.origin.x;
+  for (double advance : texts[0].run.advances) end += advance;
+  EXPECT_NEAR(end, d.X(kPlotLeft - 0.5), 2);
+}
+
+TEST_F(HorzGrp, TheLabelWidthMakesRoomForTheScaleTitleAndStaggeredFreeLineLabels) {
+  struct Case {
+    const char* keys;
+    const char* page;
+    double width;
+  };
+  const char* nini = "[Nini Attribute]\r\nNiniKikaku0=True\r\nDnFlg0=True\r\n";
+  const char* title = "Grp.ScaleTitle=$a#13#10b#13#10c#13#10d\r\n";
+  const Case cases[] = {
+      {"Grp.MaxMjWid=12\r\n", "", 12},
+      {"Grp.MaxMjWid=12\r\nGrp.UniFlg=4\r\n", "", 6},
+      {"Grp.MaxMjWid=12\r\nGrp.OptMoveFlg=True\r\n", nini, 6},
+      {"Grp.MaxMjWid=12\r\nGrp.OptMoveFlg=True\r\nGrp.SKmkUnit=True\r\n", nini, 4},
+      {"Grp.MaxMjWid=12\r\nGrp.OptMoveFlg=True\r\nGrp.OptMojiFlg=False\r\nGrp.SKmkUnit=True\r\n", nini, 6},
+      {"Grp.MaxMjWid=12\r\nGrp.OptMoveFlg=True\r\n", "", 12},
+  };
+  for (const Case& c : cases) {
+    DrawItem1(std::string(c.keys) + title, c.page);
+    EXPECT_DOUBLE_EQ(Chart.LabelWidth(), c.width) << c.keys << c.page;
+  }
+}
+
+TEST_F(HorzGrp, EdgeLinesOfThePlotAndItsPointColumns) {
+  struct Case {
+    const char* keys;
+    std::vector<std::vector<double>> lines;  // x1, y1, x2, y2 in form units
+  };
+  std::vector<std::vector<double>> borders, centres;
+  for (int a = 2; a <= 15; ++a) borders.push_back({kPlotLeft + (a - 1) * 10, kTop, kPlotLeft + (a - 1) * 10, kBottom});
+  for (int32_t p : kAllPoints) centres.push_back({PointX(p), kTop, PointX(p), kBottom});
+  const Case cases[] = {
+      {"Grp.GraphLeftLineFlg=True\r\n", {{kPlotLeft, kTop, kPlotLeft, kBottom}}},
+      {"Grp.GraphBottomLineFlg=True\r\n", {{0, kBottom, kRight, kBottom}}},
+      {"Grp.MeshFlg=1\r\n", borders},
+      {"Grp.LineOnSkt=True\r\n", centres},
+      {"Grp.MeshFlg=1\r\nGrp.LineOnSkt=True\r\n", centres},
+  };
+  for (const Case& c : cases) {
+    const TChartDrawing d = DrawItem1(c.keys);
+    for (const auto& l : c.lines) EXPECT_EQ(CountLines(d, l[0], l[1], l[2], l[3]), 1) << c.keys << " x " << l[0];
+  }
+  // The left and bottom lines in their widths.
+  const TChartDrawing d = DrawItem1("Grp.GraphLeftLineFlg=True\r\nGrp.GraphLeftLineWidth=3\r\n"
+                                    "Grp.GraphBottomLineFlg=True\r\nGrp.GraphBottomLineWidth=2\r\n");
+  EXPECT_EQ(LinesBetween(d, kPlotLeft, kTop, kPlotLeft, kBottom), std::vector<int>{3});
+  EXPECT_EQ(LinesBetween(d, 0, kBottom, kRight, kBottom), std::vector<int>{2});
+}
+
+TEST_F(HorzGrp, TheScaleTitleNeedsFourLinesAndWritesThemVertically) {
+  struct Case {
+    const char* title;
+    std::vector<std::string> texts;  // empty: the error
+  };
+  const Case cases[] = {
+      {"$上#13#10側#13#10下#13#10側", {"上", "側", "下", "側"}},
+      {"$上#13#10 #13#10下#13#10側", {"上", "下", "側"}},
+      {"$上#13#10側#13#10下", {}},
+      {"$一#13#10二#13#10三#13#10四#13#10五", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string keys = std::string("Grp.SKmkUnit=True\r\nGrp.MaxMjWid=12\r\nGrp.ScaleTitle=") + c.title + "\r\n";
+    if (c.texts.empty()) {
+      try {
+        DrawItem1(keys);
+        ADD_FAILURE() << c.title;
+      } catch (const rtl::ESettingsError& e) {
+        EXPECT_EQ(e.Message, "グラフタイトルの設定がありません") << c.title;
+      }
+      continue;
+    }
+    const TChartDrawing d = DrawItem1(keys);
+    std::vector<std::string> texts;
+    for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
+      if (r.run.font.face.rfind("@", 0) == 0) texts.push_back(r.run.text);
+    EXPECT_EQ(texts, c.texts) << c.title;
+  }
+}
+
+TEST_F(HorzGrp, TheUnitLabelNamesTheUnitOfTheChartsItems) {
+  struct Case {
+    const char* keys;
+    std::vector<int32_t> items;
+    std::vector<std::string> texts;  // besides the zero label
+  };
+  const Case cases[] = {
+      {"Grp.UniFlg=4\r\n", {1}, {"単", "位", "（", "）", "mm"}},
+      {"Grp.UniFlg=1\r\n", {1}, {"単", "位", "（", "）", "m"}},
+      {"Grp.UniFlg=4\r\n", {1, 2}, {"単", "位", "（", "）", "mm"}},
+      {"Grp.UniFlg=4\r\n", {1, 3}, {}},
+      {"Grp.UniFlg=0\r\n", {1}, {}},
+      {"Grp.UniFlg=4\r\nGrp.IsUnitTitle=False\r\nGrp.UniParenthese=False\r\n", {1}, {"mm"}},
+      {"Grp.UniFlg=4\r\nGrp.ParentheseType=PTHORIZON\r\n", {1}, {"単", "位", "（", "）", "mm"}},
+  };
+  for (const Case& c : cases) {
+    Load(kData, ChartSettings(std::string("Grp.MaxMjWid=8\r\n") + c.keys));
+    Step = kStep;
+    const TChartDrawing d = DrawChart(kRect, c.items, kAllPoints, 15);
+    std::vector<std::string> texts = d.Texts();
+    texts.erase(texts.begin());  // the zero label
+    EXPECT_EQ(texts, c.texts) << c.keys << c.items.size();
+  }
+}
+
+TEST_F(HorzGrp, BracketsOfAVerticalUnitLabelAreTurned) {
+  struct Case {
+    const char* keys;
+    int angle;  // tenths of a degree
+  };
+  for (const Case& c : {Case{"", 2700}, Case{"Grp.ParentheseType=PTHORIZON\r\n", 0}}) {
+    const TChartDrawing d = DrawItem1(std::string("Grp.UniFlg=4\r\nGrp.MaxMjWid=8\r\n") + c.keys);
+    int brackets = 0;
+    for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
+      if (r.run.text == "（" || r.run.text == "）") {
+        EXPECT_EQ(r.run.font.escapement, c.angle) << c.keys;
+        ++brackets;
+      }
+    EXPECT_EQ(brackets, 2) << c.keys;
+  }
+}
+
+TEST_F(HorzGrp, TurnedParenthesesBracketTheUpperScaleTitle) {
+  const TChartDrawing d = DrawItem1(
+      "Grp.SKmkUnit=True\r\nGrp.MaxMjWid=12\r\nGrp.TitleParenthese=True\r\n"
+      "Grp.ScaleTitle=$上側#13#10値#13#10下#13#10側\r\n");
+  std::vector<gfx::Record> brackets;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
+    if (r.run.text == ")" || r.run.text == "(") brackets.push_back(r);
+  ASSERT_EQ(brackets.size(), 2u);
+  EXPECT_EQ(brackets[0].run.text, ")");
+  EXPECT_EQ(brackets[1].run.text, "(");
+  for (const gfx::Record& r : brackets) EXPECT_EQ(r.run.font.escapement, 900);
+  // The closing one stands above the opening one, by the length of the
+  // longer upper line.
+  EXPECT_LT(brackets[0].run.origin.y, brackets[1].run.origin.y);
+}
+
+TEST_F(HorzGrp, WithoutAScaleNothingIsPlacedAndNothingLeavesTheSheet) {
+  struct Case {
+    const char* name;
+    const char* common;
+    const char* keys;
+    std::optional<double> step;
+    double height;
+    std::vector<int32_t> items;
+    bool placed;  // the chart's bands and data points are drawn
+  };
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"GW missing", "", "", kStep, 20, {1}, true},
+      {"GW 0", "GW=0\r\n", "", kStep, 20, {1}, true},
+      {"MemCnt 0", "", "Grp.MemCnt=0\r\n", kStep, 20, {1}, true},
+      {"step 0", "", "", 0.0, 20, {1}, false},
+      {"step -1", "", "", -1.0, 20, {1}, false},
+      {"step NaN", "", "", nan, 20, {1}, false},
+      {"no items after a chart with items", "", "", kStep, 20, {}, false},
+      {"1.5 lines high", "", "", kStep, 1.5, {1}, false},
+  };
+  for (const Case& c : cases) {
+    // Kind colours without a graph colour: bands in colour and a framed plot area.
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\nKKJOpt=True\r\nMCKik=$C0C0C0\r\nMCKij=$C0C0C0\r\n"
+                                 "MCSnk=$C0C0C0\r\n") + c.common;
+    Load(kData, ChartSettings(std::string("Grp.MeshFlg=1\r\nGrp.MonoFlg=15\r\nGrp.UniFlg=4\r\nGrp.MaxMjWid=8\r\n") +
+                              c.keys));
+    // A chart of item 1 is drawn first by the same chart object, below.
+    const TDblBox before{0, 35, 160, 20}, rect{0, 10, 160, c.height};
+    SetList(Items, {1});
+    SetList(Points, kAllPoints);
+    TIntegerList items;
+    for (int32_t item : c.items) items.Add(item);
+    Step = kStep;
+    const TChartDrawing d = Draw([&](TFrmOrigin& page) {
+      Chart.Init(page, Graph(), before, Items, Points, 15);
+      Chart.Execute();
+      Step = c.step;
+      Chart.Init(page, Graph(), rect, items, Points, 15);
+      Chart.Execute();
+    });
+    for (const gfx::Record& r : d.Records) {
+      for (const gfx::Point& p : r.points) EXPECT_TRUE(std::abs(p.x) < 10000 && std::abs(p.y) < 10000) << c.name;
+      EXPECT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << c.name;
+    }
+    // Markers and the three kind bands of each chart that places them.
+    const size_t charts = c.placed ? 2 : 1;
+    EXPECT_EQ(Markers(d).size(), charts * kDifferences.size()) << c.name;
+    size_t bands = 0;
+    for (const TFill& f : Fills(d)) bands += f.color == 0xC0C0C0;
+    EXPECT_EQ(bands, charts * 3) << c.name;
+    // The frame of the plot area and the zero line are drawn all the same.
+    const double bottom = 10 + c.height, centre = 10 + c.height / 2;
+    EXPECT_EQ(CountLines(d, kPlotLeft, 10, kPlotLeft, bottom), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kRight, 10, kRight, bottom), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kPlotLeft, 10, kRight, 10), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kPlotLeft, bottom, kRight, bottom), 1) << c.name;
+    EXPECT_EQ(CountLines(d, kPlotLeft, centre, kRight, centre), 1) << c.name;
+    if (c.items.empty()) {
+      EXPECT_EQ(Chart.FullScale(), 0) << c.name;
+    }
+  }
+}
+
+TEST_F(HorzGrp, AnErrorLeavesTheSurfaceAsTheChartFoundIt) {
+  Load(kData, ChartSettings("Grp.SKmkUnit=True\r\nGrp.MeshFlg=3\r\nGrp.UniFlg=4\r\n"));
+  Step = kStep;
+  SetList(Items, {1});
+  SetList(Points, kAllPoints);
+  Draw([&](TFrmOrigin& page) {
+    TExtCanvas& canvas = *page.Plugin->DrawCanvas;
+    canvas.SetPen(0x123456, 3, kDashDot, 6);
+    canvas.SetBrush(0x654321, 0);
+    canvas.SetFontSize(17);
+    EXPECT_THROW(
+        {
+          Chart.Init(page, Graph(), kRect, Items, Points, 15);
+          Chart.Execute();
+        },
+        rtl::ESettingsError);
+    EXPECT_EQ(canvas.PenColor, 0x123456);
+    EXPECT_EQ(canvas.PenWidth, 3);
+    EXPECT_EQ(canvas.DashMask, kDashDot);
+    EXPECT_EQ(canvas.PenMode, 6);
+    EXPECT_EQ(canvas.BrushColor, 0x654321);
+    EXPECT_EQ(canvas.BrushStyle, 0);
+  });
+}
+
+}  // namespace
