@@ -48,7 +48,9 @@ TEST_F(DrawUnit, TheLabelPrintsTheDifferenceUnitTheItemsOfTheSheetShare) {
     LoadPage(UnitPage(c.Keys), DataSet(c.Units));
     const std::vector<TFormText> texts = Texts(0);
     EXPECT_EQ(!texts.empty(), c.Printed) << c.Units[0] << c.Units[1] << c.Keys;
-    if (!texts.empty()) EXPECT_EQ(texts[0].Text.substr(0, 2), "mm");
+    if (!texts.empty()) {
+      EXPECT_EQ(texts[0].Text.substr(0, 2), "mm");
+    }
   }
   // Only the items of each sheet count.
   LoadPage(UnitPage(kLabel), DataSet({"mm", "cm", "cm", "cm"}));
