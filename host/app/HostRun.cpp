@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "host/app/HostDataLibrary.h"
 #include "host/app/HostFolder.h"
 #include "host/app/HostRegistry.h"
 #include "host/app/Installation.h"
@@ -19,7 +20,6 @@
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
 #include "host/data/DataSetLoader.h"
-#include "host/data/HostFunctions.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -68,8 +68,8 @@ void CheckPictureSizes(const std::vector<SheetToPrint>& sheets, int dpi) {
 
 // Hands over the host's data functions, opens the data set, applies the
 // stored selection and loads the settings: the order the plug-in needs.
-void OpenPlugin(TPrfExports& prf, const std::string& dataSet) {
-  prf.SetHostCallbacks(HostVersion, HostData, HostKshData);
+void OpenPlugin(TPrfExports& prf, const HostDataLibrary& hostData, const std::string& dataSet) {
+  prf.SetHostCallbacks(hostData.Version, hostData.Data, hostData.KshData);
   prf.OpenData(dataSet);
   prf.SaveDataSettings();
   prf.LoadSettings();
@@ -115,10 +115,11 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
   WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   {
+    const HostDataLibrary hostData;   // unloaded after the plug-in
     PluginLibrary library(o.plugin);  // unloaded before the host folder goes
     RunWhileLoaded([&] {
       TPrfExports& prf = library.Create();
-      OpenPlugin(prf, prepared.dataSet);
+      OpenPlugin(prf, hostData, prepared.dataSet);
       std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
       if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
       if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);

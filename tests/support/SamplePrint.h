@@ -3,6 +3,8 @@
 // of what it printed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,13 @@ inline int PrintSample(const std::string& library, const std::string& settings, 
   const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM, args, dir / "stderr.txt");
   err = r.err;
   return r.status;
+}
+
+// Replaces the one occurrence of from in text by to.
+inline void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
 }
 
 // The UTF-8 text of page n of a PDF, line by line, without blanks and line breaks.

@@ -31,11 +31,13 @@ TDrawPage::TDrawPage(TPageAttribute& layout) {
       [this](auto& f) { AddFrame(K::KshTable, std::make_unique<TDrawKshTableFrame>(&f)); });
   layout.AddOnCreateSKmkTableFrame(
       [this](auto& f) { AddFrame(K::SKmkTable, std::make_unique<TDrawSKmkTableFrame>(&f)); });
-  layout.AddOnCreateDataHanreiFrame([this](auto& f) { AddFrame<TDrawDataHanreiFrame>(K::DataHanrei, f); });
-  layout.AddOnCreateGraphHanreiFrame([this](auto& f) { AddFrame<TDrawGraphHanreiFrame>(K::GraphHanrei, f); });
-  layout.AddOnCreateInkanFrame([this](auto& f) { AddFrame<TDrawInkanFrame>(K::Inkan, f); });
-  layout.AddOnCreateEInkanFrame([this](auto& f) { AddFrame<TDrawEInkanFrame>(K::EInkan, f); });
-  layout.AddOnCreateUnitFrame([this](auto& f) { AddFrame<TDrawUnitFrame>(K::Unit, f); });
+  layout.AddOnCreateDataHanreiFrame(
+      [this](auto& f) { AddFrame(K::DataHanrei, std::make_unique<TDrawDataHanreiFrame>(&f)); });
+  layout.AddOnCreateGraphHanreiFrame(
+      [this](auto& f) { AddFrame(K::GraphHanrei, std::make_unique<TDrawGraphHanreiFrame>(&f)); });
+  layout.AddOnCreateInkanFrame([this](auto& f) { AddFrame(K::Inkan, std::make_unique<TDrawInkanFrame>(&f)); });
+  layout.AddOnCreateEInkanFrame([this](auto& f) { AddFrame(K::EInkan, std::make_unique<TDrawEInkanFrame>(&f)); });
+  layout.AddOnCreateUnitFrame([this](auto& f) { AddFrame(K::Unit, std::make_unique<TDrawUnitFrame>(&f)); });
   layout.AddOnCreateOneKmk([this](TOneKmkAttribute& attribute) { SetOneKmk(attribute); });
   layout.AddOnCreatePDObject([this](TPDObjectAttribute& attribute) { SetPDObject(attribute); });
   layout.AddOnClearHeaderFrames([this] { ClearFrames(K::Header); });

@@ -55,13 +55,6 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
-// Replaces the one occurrence of from in text by to.
-void ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << from;
-  text.replace(at, from.size(), to);
-}
-
 // The data-table page with exclusion on and one item a sheet: the items
 // have 30, 30, 30, 28 and 10 survey points with values, and every sheet
 // holds at least one of them. With the page's four statistics rows an
