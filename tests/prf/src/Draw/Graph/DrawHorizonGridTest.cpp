@@ -241,4 +241,65 @@ TEST_F(DrawHorizonGrid, DifferencesTakeTheirSignAndTheFontOfTheirSign) {
   }
 }
 
+TEST_F(DrawHorizonGrid, PointNamesStandInTheirPattern) {
+  const std::string data = Utf8(u8R"({"items": [{"id": "a", "name": "基準高"}],
+    "points": [{"name": "LONGNAMEOFPOINT1", "remark": "R1"}]})");
+  struct Case {
+    const char* keys;
+    int points;                       // columns of the sheet
+    std::vector<std::string> texts;   // of the point's cell, in order
+    bool rotated;                     // running up the cell
+    bool stacked;                     // each text below the one before
+  };
+  const Case cases[] = {
+      {"Grid.DrawPatternSet=DPFORC00\r\n", 5, {"LONGNAMEOFPOINT1"}, true, false},
+      {"Grid.DrawPatternSet=DPFORC00\r\nGrid.BikoWithSkt=True\r\n", 5, {"LONGNAMEOFPOINT1", "R1"}, true, false},
+      {"Grid.BikoWithSkt=True\r\n", 5, {"LONGNAMEOFPOINT1", "R1"}, false, true},
+      // A wide column takes the name on one line, a narrow one (8.4 columns,
+  // twelve half-width characters) wraps it.
+      {"", 5, {"LONGNAMEOFPOINT1"}, false, false},
+      {"", 15, {"LONGNAMEOFPO", "INT1"}, false, true},
+  };
+  for (const Case& c : cases) {
+    LoadPage(GridPage(std::string("Grid.Height=6\r\nGrid.DrawItem=1\r\nGrid.SktHeightRatio=1\r\nGrid.SktTitle=\r\n") +
+                          c.keys,
+                      c.points),
+             data);
+    const TSheetDrawing sheet = DrawSheet(0);
+    std::vector<std::string> texts;
+    std::vector<gfx::Record> runs;
+    for (const gfx::Record& r : sheet.Of(gfx::RecordKind::Text))
+      if (r.run.origin.y <= Row(11) && r.run.origin.x >= Col(kPlotLeft)) {
+        texts.push_back(r.run.text);
+        runs.push_back(r);
+      }
+    EXPECT_EQ(texts, c.texts) << c.keys << c.points;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].run.font.escapement != 0, c.rotated) << c.keys << i;
+      if (i > 0) {
+        EXPECT_EQ(runs[i].run.origin.y > runs[i - 1].run.origin.y, c.stacked) << c.keys << i;
+      }
+    }
+  }
+}
+
+TEST_F(DrawHorizonGrid, ASlashedTitleCellSplitsItsTitleAtTheLineBreak) {
+  LoadPage(GridPage("Grid.Height=6\r\nGrid.DrawItem=1\r\nGrid.SktHeightRatio=1\r\nGrid.IsSlash=True\r\n"
+                    "Grid.SktTitle=$測点#13#10項目\r\n"),
+           kDataSet);
+  const TSheetDrawing sheet = DrawSheet(0);
+  // The diagonal from the cell's top left to its bottom right, "測点" in
+  // the upper right half, "項目" in the lower left.
+  const std::vector<gfx::Point> slash{{Col(kLeft), Row(kTop)}, {Col(kPlotLeft), Row(kTop + 6)}};
+  EXPECT_TRUE(std::any_of(sheet.Records.begin(), sheet.Records.end(),
+                          [&](const gfx::Record& r) { return r.kind == gfx::RecordKind::Polyline && r.points == slash; }));
+  const std::vector<gfx::Record> upper = TextsOf(sheet, "測点"), lower = TextsOf(sheet, "項目");
+  ASSERT_EQ(upper.size(), 1u);
+  ASSERT_EQ(lower.size(), 1u);
+  EXPECT_GE(upper[0].run.origin.x, Col(15));
+  EXPECT_LE(upper[0].run.origin.y, Row(8));
+  EXPECT_LT(lower[0].run.origin.x, Col(15));
+  EXPECT_GT(lower[0].run.origin.y, Row(8));
+}
+
 }  // namespace
