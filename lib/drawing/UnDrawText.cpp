@@ -217,6 +217,14 @@ void DrawValueTextAt(TDrawTextContext& context, std::span<const double> values, 
   DrawValueText(context.DrawCanvas(), values, text);
 }
 
+void DrawTextAt(TDrawTextContext& context, std::span<const double> values, const TFontCL& font,
+                const std::string& text) {
+  TCanvasResetGuard reset(context);
+  ApplyFontCLFont(context, font);
+  TDblPoint extent;
+  context.DrawCanvas().TextOut(values, text, extent);
+}
+
 void DrawBarOrText(TDrawTextContext& context, const TDblBox& box, int mode, const TFontCL& font,
                    const std::string& text) {
   if (mode == 2) return DrawMultiLineText(context, box, text, font);

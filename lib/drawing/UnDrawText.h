@@ -54,6 +54,9 @@ void DrawValueTextInBox(TDrawTextContext& context, const TDblBox& box, const std
                         const TFontCL& font);
 void DrawValueTextAt(TDrawTextContext& context, std::span<const double> values, const TFontCL& font,
                      const std::string& text);
+// A text through TextOut with the values, in the font's size, face and colour.
+void DrawTextAt(TDrawTextContext& context, std::span<const double> values, const TFontCL& font,
+                const std::string& text);
 // Mode 1: a vertical bar in the middle of the box; mode 2: the text's lines;
 // other modes nothing.
 void DrawBarOrText(TDrawTextContext& context, const TDblBox& box, int mode, const TFontCL& font,

@@ -6,7 +6,10 @@
 #include "prf/src/PrfFrmOrigin.h"
 #include "prf/src/Tools_YekWin/DataList.h"
 
-TDrawHorizonGraph::TDrawHorizonGraph(const THorizonGraphAttribute* attribute) : attribute_(attribute) {}
+TDrawHorizonGraph::TDrawHorizonGraph(const THorizonGraphAttribute* attribute)
+    : attribute_(attribute),
+      grid_(attribute ? &attribute->HorizonGrid() : nullptr),
+      kiji_(attribute ? &attribute->HorizonKiji() : nullptr) {}
 
 void TDrawHorizonGraph::Draw(TPrfFrmOrigin* page, const TDblBox& rect, bool singleChart, const TDataListItem& sheet) {
   if (!page || !attribute_) throw rtl::Exception(kNoGraphDrawObject);
@@ -14,7 +17,11 @@ void TDrawHorizonGraph::Draw(TPrfFrmOrigin* page, const TDblBox& rect, bool sing
   const double gridHeight = attribute_->HorizonGrid().Grid.Height;
   const double kijiHeight = attribute_->HorizonKiji().Kiji.Height;
   const TDblBox area{rect.X, rect.Y + gridHeight, rect.Width, rect.Height - gridHeight - kijiHeight};
+  if (gridHeight > 0)
+    grid_.Draw(*page, {rect.X, rect.Y, rect.Width, gridHeight}, sheet.PointRowCount, sheet.ColCount,
+               sheet.DataList.PointNumbers(), sheet.DataList.ItemNumbers());
   if (area.Height > 0) DrawCharts(*page, area, singleChart, sheet);
+  if (kijiHeight > 0) kiji_.Draw(page, {rect.X, area.Y + area.Height, rect.Width, kijiHeight}, sheet);
 }
 
 void TDrawHorizonGraph::DrawCharts(TPrfFrmOrigin& page, const TDblBox& area, bool singleChart,

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "lib/drawing/DblTypes2.h"
+#include "prf/src/Draw/Graph/DrawHorizonGrid.h"
+#include "prf/src/Draw/Graph/DrawHorizonKiji.h"
 #include "prf/src/PrtParts/NewHorzGrp.h"
 
 class TDataListItem;
@@ -13,14 +15,16 @@ class TPrfFrmOrigin;
 
 class TDrawHorizonGraph {
 public:
-  // The chart attribute belongs to the layout model.
+  // The chart attribute belongs to the layout model; the value rows and the
+  // notes strip are drawn with its grid and notes attributes.
   explicit TDrawHorizonGraph(const THorizonGraphAttribute* attribute);
 
   // Draws the frame rectangle (left, top, width, height) for the sheet;
   // "グラフ描画オブジェクトがありません。" without page or attribute, nothing
   // when the chart is not Visible. The value rows take Grid.Height lines at
   // the top, the notes strip Kiji.Height lines at the bottom (both of the
-  // chart attribute's own grid and notes attributes).
+  // chart attribute's own grid and notes attributes), each drawn when its
+  // height is above 0.
   void Draw(TPrfFrmOrigin* page, const TDblBox& rect, bool singleChart, const TDataListItem& sheet);
 
   const THorizonGraphAttribute* Attribute() const { return attribute_; }
@@ -32,4 +36,6 @@ private:
 
   const THorizonGraphAttribute* attribute_;
   THorzGrp chart_;
+  TDrawHorizonGrid grid_;
+  TDrawHorizonKiji kiji_;
 };
