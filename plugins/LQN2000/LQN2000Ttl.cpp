@@ -19,10 +19,6 @@ constexpr int32_t kCentredBottom = 1;
 constexpr uint8_t kClearBrush = 1;
 constexpr uint8_t kPenCopy = 4;
 
-TTtlPos ReadPos(const TExtStringList& section, const std::string& name) {
-  return {section.ReadFloat(name + ".X", 0), section.ReadFloat(name + ".Y", 0), section.ReadFloat(name + ".W", 0)};
-}
-
 // A caption at a header position: its bottom 0.06 above the line.
 void CaptionAt(lqn2000::TDrawTitle& caption, const TTtlPos& pos, double dy = 0) {
   const double values[] = {pos.X, pos.Y - 0.06 - dy, pos.W};
@@ -30,6 +26,10 @@ void CaptionAt(lqn2000::TDrawTitle& caption, const TTtlPos& pos, double dy = 0) 
 }
 
 }  // namespace
+
+TTtlPos ReadPos(const TExtStringList& section, const std::string& name) {
+  return {section.ReadFloat(name + ".X", 0), section.ReadFloat(name + ".Y", 0), section.ReadFloat(name + ".W", 0)};
+}
 
 void TLQN2000Ttl::LoadPageSettings() {
   TFrmOrigin::LoadPageSettings();

@@ -19,6 +19,9 @@ struct TTtlPos {
   double X = 0, Y = 0, W = 0;
 };
 
+// "<name>.X", "<name>.Y", "<name>.W" of a form section; 0 when missing.
+TTtlPos ReadPos(const TExtStringList& section, const std::string& name);
+
 class TLQN2000Ttl : public TFrmOrigin {
 public:
   explicit TLQN2000Ttl(const std::string& name) : TFrmOrigin(name) {}
