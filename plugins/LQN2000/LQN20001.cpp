@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBold = 700;
-constexpr int32_t kLeftCentred = 0x20;
 constexpr int32_t kRightCentred = 0x22;
 constexpr int32_t kVCentred = 0x20;  // added to a caption's flags
 constexpr int32_t kBottom = 0x10;
@@ -105,7 +102,7 @@ void TLQN20001::LoadPlaces() {
 void TLQN20001::DrawSheet(int32_t) {
   DrawUnderlines();
   DrawStampTitles();
-  DrawComments();
+  DrawFormNotes(*Plugin, SCmtPos, SCmt0, SCmt1, YosiPos, YosiNo);
   DrawTexts();
   DrawStrikes();
   DrawOverlaySection("");
@@ -147,18 +144,6 @@ void TLQN20001::DrawStampTitles() {
     DrawTwoLines(HyoTtl[6], HyoTtl[7], 38);
   }
   DrawTwoLines(HyoTtl[8], HyoTtl[9], 69);
-}
-
-void TLQN20001::DrawComments() {
-  TExtCanvas& canvas = *Plugin->DrawCanvas;
-  Plugin->ResetCanvas();
-  canvas.SetFontSize(12);
-  canvas.SetTextColor(kRed, kNoColor);
-  canvas.SetFontWeight(kBold);
-  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y - 0.5, SCmtPos.W, kLeftCentred, SCmt0);
-  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y + 0.5, SCmtPos.W, kLeftCentred, SCmt1);
-  Plugin->ResetCanvas();
-  DrawTextAt(canvas, YosiPos.X, YosiPos.Y, YosiPos.W, kLeftCentred, YosiNo);
 }
 
 void TLQN20001::DrawPair(lqn2000::TDrawTitle& caption, const std::string& line1, const std::string& line2,

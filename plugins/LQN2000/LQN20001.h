@@ -66,7 +66,6 @@ private:
   void LoadPlaces();
   void DrawUnderlines();
   void DrawStampTitles();
-  void DrawComments();
   void DrawTexts();
   // A caption's two lines at x, y and y + 1.5, width w, narrowed when the
   // caption is above 8 points and both are present; the one present line

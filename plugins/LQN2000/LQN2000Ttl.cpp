@@ -31,6 +31,19 @@ TTtlPos ReadPos(const TExtStringList& section, const std::string& name) {
   return {section.ReadFloat(name + ".X", 0), section.ReadFloat(name + ".Y", 0), section.ReadFloat(name + ".W", 0)};
 }
 
+void DrawFormNotes(TPrfOrigin& plugin, const TTtlPos& scmtPos, const std::string& scmt0, const std::string& scmt1,
+                   const TTtlPos& yosiPos, const std::string& yosiNo) {
+  TExtCanvas& canvas = *plugin.DrawCanvas;
+  plugin.ResetCanvas();
+  canvas.SetFontSize(12);
+  canvas.SetTextColor(kRed, kNoColor);
+  canvas.SetFontWeight(kBold);
+  DrawTextAt(canvas, scmtPos.X, scmtPos.Y - 0.5, scmtPos.W, kLeftCentred, scmt0);
+  DrawTextAt(canvas, scmtPos.X, scmtPos.Y + 0.5, scmtPos.W, kLeftCentred, scmt1);
+  plugin.ResetCanvas();
+  DrawTextAt(canvas, yosiPos.X, yosiPos.Y, yosiPos.W, kLeftCentred, yosiNo);
+}
+
 void TLQN2000Ttl::LoadPageSettings() {
   TFrmOrigin::LoadPageSettings();
   LoadOptions();
@@ -91,15 +104,7 @@ void TLQN2000Ttl::LoadCaptions() {
 }
 
 void TLQN2000Ttl::DrawSheet(int32_t) {
-  TExtCanvas& canvas = *Plugin->DrawCanvas;
-  Plugin->ResetCanvas();
-  canvas.SetFontSize(12);
-  canvas.SetTextColor(kRed, kNoColor);
-  canvas.SetFontWeight(kBold);
-  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y - 0.5, SCmtPos.W, kLeftCentred, SCmt0);
-  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y + 0.5, SCmtPos.W, kLeftCentred, SCmt1);
-  Plugin->ResetCanvas();
-  DrawTextAt(canvas, YosiPos.X, YosiPos.Y, YosiPos.W, kLeftCentred, YosiNo);
+  DrawFormNotes(*Plugin, SCmtPos, SCmt0, SCmt1, YosiPos, YosiNo);
   if (printKoj_) {
     CaptionAt(Kou2, KojPos);
     CaptionAt(Kou1, KojPos, Kou2.Text.empty() ? 0 : Kou2.Size / 12);
