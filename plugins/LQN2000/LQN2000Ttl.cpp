@@ -19,10 +19,6 @@ constexpr int32_t kCentredBottom = 1;
 constexpr uint8_t kClearBrush = 1;
 constexpr uint8_t kPenCopy = 4;
 
-TTtlPos ReadPos(const TExtStringList& section, const std::string& name) {
-  return {section.ReadFloat(name + ".X", 0), section.ReadFloat(name + ".Y", 0), section.ReadFloat(name + ".W", 0)};
-}
-
 // A caption at a header position: its bottom 0.06 above the line.
 void CaptionAt(lqn2000::TDrawTitle& caption, const TTtlPos& pos, double dy = 0) {
   const double values[] = {pos.X, pos.Y - 0.06 - dy, pos.W};
@@ -30,6 +26,23 @@ void CaptionAt(lqn2000::TDrawTitle& caption, const TTtlPos& pos, double dy = 0) 
 }
 
 }  // namespace
+
+TTtlPos ReadPos(const TExtStringList& section, const std::string& name) {
+  return {section.ReadFloat(name + ".X", 0), section.ReadFloat(name + ".Y", 0), section.ReadFloat(name + ".W", 0)};
+}
+
+void DrawFormNotes(TPrfOrigin& plugin, const TTtlPos& scmtPos, const std::string& scmt0, const std::string& scmt1,
+                   const TTtlPos& yosiPos, const std::string& yosiNo) {
+  TExtCanvas& canvas = *plugin.DrawCanvas;
+  plugin.ResetCanvas();
+  canvas.SetFontSize(12);
+  canvas.SetTextColor(kRed, kNoColor);
+  canvas.SetFontWeight(kBold);
+  DrawTextAt(canvas, scmtPos.X, scmtPos.Y - 0.5, scmtPos.W, kLeftCentred, scmt0);
+  DrawTextAt(canvas, scmtPos.X, scmtPos.Y + 0.5, scmtPos.W, kLeftCentred, scmt1);
+  plugin.ResetCanvas();
+  DrawTextAt(canvas, yosiPos.X, yosiPos.Y, yosiPos.W, kLeftCentred, yosiNo);
+}
 
 void TLQN2000Ttl::LoadPageSettings() {
   TFrmOrigin::LoadPageSettings();
@@ -91,15 +104,7 @@ void TLQN2000Ttl::LoadCaptions() {
 }
 
 void TLQN2000Ttl::DrawSheet(int32_t) {
-  TExtCanvas& canvas = *Plugin->DrawCanvas;
-  Plugin->ResetCanvas();
-  canvas.SetFontSize(12);
-  canvas.SetTextColor(kRed, kNoColor);
-  canvas.SetFontWeight(kBold);
-  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y - 0.5, SCmtPos.W, kLeftCentred, SCmt0);
-  DrawTextAt(canvas, SCmtPos.X, SCmtPos.Y + 0.5, SCmtPos.W, kLeftCentred, SCmt1);
-  Plugin->ResetCanvas();
-  DrawTextAt(canvas, YosiPos.X, YosiPos.Y, YosiPos.W, kLeftCentred, YosiNo);
+  DrawFormNotes(*Plugin, SCmtPos, SCmt0, SCmt1, YosiPos, YosiNo);
   if (printKoj_) {
     CaptionAt(Kou2, KojPos);
     CaptionAt(Kou1, KojPos, Kou2.Text.empty() ? 0 : Kou2.Size / 12);

@@ -19,6 +19,14 @@ struct TTtlPos {
   double X = 0, Y = 0, W = 0;
 };
 
+// "<name>.X", "<name>.Y", "<name>.W" of a form section; 0 when missing.
+TTtlPos ReadPos(const TExtStringList& section, const std::string& name);
+// The two comment lines in bold red 12 points half a line above and below
+// the comment position, then the form number, each left-aligned and
+// vertically centred, the canvas reset before each.
+void DrawFormNotes(TPrfOrigin& plugin, const TTtlPos& scmtPos, const std::string& scmt0, const std::string& scmt1,
+                   const TTtlPos& yosiPos, const std::string& yosiNo);
+
 class TLQN2000Ttl : public TFrmOrigin {
 public:
   explicit TLQN2000Ttl(const std::string& name) : TFrmOrigin(name) {}

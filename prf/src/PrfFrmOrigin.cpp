@@ -54,6 +54,18 @@ constexpr double kPairLeft = 66, kPairTop = 29, kPairStep = 5, kPairWidth = 40;
 
 }  // namespace
 
+TWorkTypePairs CollectRelatedWorkTypes(TYekData& data) {
+  TWorkTypePairs pairs;
+  data.SetDataFolder(ProjectDataSubFolder());
+  const int32_t count = data.KanDataIdx().Count();
+  for (int32_t n = 1; n <= count; ++n) {
+    THKanData entry;
+    data.KanDataIdx().GetEntry(n, entry);
+    pairs.emplace_back(entry.Texts[1], entry.Texts[2]);
+  }
+  return pairs;
+}
+
 TPrfFrmOrigin::TPrfFrmOrigin(const std::string& name)
     : TNewFrmOrigin(name),
       attribute_(std::make_unique<TPrfAttribute>()),
@@ -90,13 +102,7 @@ int32_t TPrfFrmOrigin::SheetCount() const { return attribute_->SheetCount(); }
 
 THyoushiForm::THyoushiForm(const std::string& name) : TPrfFrmOrigin(name) {
   TYekData data;
-  data.SetDataFolder(ProjectDataSubFolder());
-  const int32_t count = data.KanDataIdx().Count();
-  for (int32_t n = 1; n <= count; ++n) {
-    THKanData entry;
-    data.KanDataIdx().GetEntry(n, entry);
-    NamePairs.emplace_back(entry.Texts[1], entry.Texts[2]);
-  }
+  NamePairs = CollectRelatedWorkTypes(data);
 }
 
 void THyoushiForm::LoadPageSettings() {

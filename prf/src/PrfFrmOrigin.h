@@ -13,6 +13,7 @@
 #include "prf/src/FrmOrigin.h"
 
 class TDrawPrf;
+class TYekData;
 
 class TPrfFrmOrigin : public TNewFrmOrigin {
 public:
@@ -44,6 +45,14 @@ private:
   std::unique_ptr<TDrawPrf> drawer_;  // subscribed to attribute_, so freed before it
 };
 
+// (work-type name, category name) of each related data set.
+using TWorkTypePairs = std::vector<std::pair<std::string, std::string>>;
+
+// Sets the folder of data to the current project's data sub-folder ("DataDir"
+// and the project data file's name up to its first ".") and reads the work
+// type and category of each related data set through data's index.
+TWorkTypePairs CollectRelatedWorkTypes(TYekData& data);
+
 // The cover sheet: the page whose "FormID" is "Hyoushi". It lists the work
 // type and category of the project's related data sets, five to a sheet,
 // unless its layout has an item table.
@@ -64,7 +73,7 @@ public:
   int32_t SheetCount() const override;
 
   // (work-type name, category name) of each related data set.
-  std::vector<std::pair<std::string, std::string>> NamePairs;
+  TWorkTypePairs NamePairs;
   bool HasItemTable = false;
   TDrawTitleFontCL WorkTypeCaption, CategoryCaption;
 

@@ -61,6 +61,23 @@ TEST_F(SamplePrint, AMissingShippedPageTemplateEndsThePrintWithAMessage) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
+// The two requests carry the project's construction name and place and the
+// data set's work type and kind; the cover the document title, the work type
+// and kind of each related data set and the contractor.
+TEST_F(SamplePrint, TheRequestsAndTheCoverCarryTheProjectAndItsDataSets) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  for (int page : {1, 2}) {
+    const std::string text = PdfPageText(pdf, page);
+    for (const char8_t* expected : {u8"国道１２３号", u8"東山地区改良工事", u8"道路土工", u8"盛土工", u8"東山県西川市北町地内"})
+      EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << page << " " << Utf8(expected);
+  }
+  const std::string cover = PdfPageText(pdf, 3);
+  for (const char8_t* expected : {u8"出来形管理表", u8"道路土工", u8"盛土工", u8"舗装工", u8"下層路盤工", u8"表層工", u8"見本建設"})
+    EXPECT_NE(cover.find(Utf8(expected)), std::string::npos) << Utf8(expected);
+}
+
 // The summary table (the first sheet of page 4) carries the header and, for
 // each item of plain numbers, the average, largest and smallest difference
 // and the number of measured points.

@@ -1,0 +1,146 @@
+// Page 3 of LQN2000, the cover of the quality documents.
+#include "plugins/LQN2000/LQN20003.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Recording.h"
+#include "tests/plugins/LQN2000/PluginObjectHost.h"
+
+namespace {
+
+using rtl::gfx::Record;
+using rtl::gfx::RecordKind;
+
+class CoverPage : public PluginObjectHost {
+protected:
+  // The plug-in on a data set of n items, the page's form section with the
+  // lines of form in place of its own and the per-data section's lines data.
+  std::unique_ptr<TPrfDll> OpenPlugin(const std::string& form, int items = 0, const std::string& data = "") {
+    const std::string file = "Yek/Prf3/Sys/LQN20003.ini";
+    if (page_.empty()) page_ = host_.Read(file);
+    std::string page = page_;
+    for (size_t at = 0, end; (end = form.find("\r\n", at)) != std::string::npos; at = end + 2) {
+      const std::string line = form.substr(at, end - at);
+      const size_t old = page.find("\n" + line.substr(0, line.find('=') + 1)) + 1;
+      page.replace(old, page.find('\r', old) - old, line);
+    }
+    host_.Write(file, page);
+    WriteUsr("LQN20000.ini", "[Form Information]\r\n[Inkan Setting]\r\nInkOn=False\r\n");
+    std::string list;
+    for (int i = 1; i <= items; ++i)
+      list += (i > 1 ? ", " : "") + std::string(R"({"id": "i)") + std::to_string(i) + R"(", "name": "item)" +
+              std::to_string(i) + R"(", "symbol": "k)" + std::to_string(i) + R"("})";
+    auto plugin = MakePlugin();
+    Open(*plugin, WriteDataSet(R"({"items": [)" + list + R"(], "points": []})", "[LQN2000]\r\n" + data));
+    return plugin;
+  }
+  std::string page_;  // the shipped page file
+  static TLQN20003& Page(TPrfDll& plugin) { return static_cast<TLQN20003&>(plugin.Pages(3)); }
+
+  static std::vector<Record> Draw(TPrfDll& plugin, int32_t sheet) {
+    rtl::gfx::TRecordingDevice screen(rtl::gfx::ScreenCaps(3000, 3000, 96));
+    rtl::gfx::TDeviceContext dc(screen);
+    plugin.DrawCanvas->BeginDraw(dc);
+    plugin.DrawCanvas->SetUnit(1);
+    Page(plugin).DrawSheet(sheet);
+    plugin.DrawCanvas->EndDraw();
+    return screen.Records();
+  }
+  static std::vector<std::string> Texts(const std::vector<Record>& records) {
+    std::vector<std::string> texts;
+    for (const Record& r : records)
+      if (r.kind == RecordKind::Text) texts.push_back(r.run.text);
+    return texts;
+  }
+  static bool Has(const std::vector<Record>& records, const std::string& text) {
+    const std::vector<std::string> texts = Texts(records);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  static size_t Count(const std::vector<Record>& records, RecordKind kind) {
+    return static_cast<size_t>(
+        std::count_if(records.begin(), records.end(), [&](const Record& r) { return r.kind == kind; }));
+  }
+};
+
+TEST_F(CoverPage, ThePairsOfTheProjectsRelatedDataSetsAreCollectedFromItsDataSubFolder) {
+  auto plugin = OpenPlugin("");
+  const TWorkTypePairs expected{{"道路土工", "盛土工"}, {"舗装工", "下層路盤工"}, {"舗装工", "表層工"}};
+  EXPECT_EQ(Page(*plugin).Pairs, expected);
+  EXPECT_EQ(plugin->SheetCount(3), 1);
+  const std::vector<Record> records = Draw(*plugin, 0);
+  for (const char* text : {"出来形管理表", "道路土工", "下層路盤工", "表層工", "株式会社 見本建設", "西川出張所"})
+    EXPECT_TRUE(Has(records, text)) << text;
+}
+
+TEST_F(CoverPage, ElevenPairsTakeThreeSheetsTheThirdWithOneEntry) {
+  auto plugin = OpenPlugin("");
+  TLQN20003& page = Page(*plugin);
+  page.Pairs.clear();
+  for (int i = 1; i <= 11; ++i) page.Pairs.emplace_back("工種" + std::to_string(i), "種別" + std::to_string(i));
+  page.LoadPageSettings();
+  EXPECT_EQ(page.SheetCount(), 3);
+  const std::vector<Record> third = Draw(*plugin, 2);
+  EXPECT_TRUE(Has(third, "工種11"));
+  EXPECT_TRUE(Has(third, "種別11"));
+  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(Has(third, "種別" + std::to_string(i))) << i;
+  page.Pairs.clear();
+  page.LoadPageSettings();
+  EXPECT_EQ(page.SheetCount(), 1);
+}
+
+TEST_F(CoverPage, TwelveItemsTakeThreeSheetsTheThirdListingItemsElevenAndTwelve) {
+  auto plugin = OpenPlugin("Syumoku=1\r\n", 12);
+  EXPECT_EQ(plugin->SheetCount(3), 3);
+  const std::vector<Record> third = Draw(*plugin, 2);
+  EXPECT_TRUE(Has(third, "item11  k11"));
+  EXPECT_TRUE(Has(third, "item12  k12"));
+  EXPECT_FALSE(Has(third, "item10  k10"));
+  // No related work types in the item mode.
+  EXPECT_FALSE(Has(third, "下層路盤工"));
+  auto empty = OpenPlugin("Syumoku=1\r\n", 0);
+  EXPECT_EQ(empty->SheetCount(3), 1);
+}
+
+TEST_F(CoverPage, DHTitleChoosesTheDocumentTitle) {
+  auto plugin = OpenPlugin("", 0, "DHTitle=1\r\n");
+  const std::vector<Record> records = Draw(*plugin, 0);
+  EXPECT_TRUE(Has(records, "品質管理表"));
+  EXPECT_FALSE(Has(records, "出来形管理表"));
+}
+
+// The double strike's two lines, each a polyline over 94 to 100 at 56.4 and 56.6.
+TEST_F(CoverPage, TheBranchOfficeAloneIsStruckAtTheSupervisorsPlace) {
+  auto plain = OpenPlugin("SyutKan=1\r\nDrawSyutKan=False\r\nInkan=False\r\n");
+  const std::vector<Record> named = Draw(*plain, 0);
+  EXPECT_TRUE(Has(named, "西川出張所"));
+  EXPECT_FALSE(Has(named, "山田 太郎"));
+  auto struck = OpenPlugin("SyutKan=1\r\nSKSyut=True\r\nDrawSyutKan=True\r\nInkan=False\r\n");
+  const TLQN20003& page = Page(*struck);
+  const std::vector<Record> records = Draw(*struck, 0);
+  EXPECT_FALSE(Has(records, "西川出張所"));
+  EXPECT_EQ(Count(records, RecordKind::Polyline), Count(named, RecordKind::Polyline) + 2);
+  // The word over the strike is the branch office's.
+  EXPECT_TRUE(Has(records, "出張所"));
+  EXPECT_FALSE(Has(records, page.KanFntTtl));
+}
+
+TEST_F(CoverPage, TheSealBoxesAndTheirStrikesOnlyWithInkan) {
+  const std::string strikes = "InkLin 0=True\r\nInkLin 1=True\r\nInkLin 2=True\r\n";
+  const auto records = [&](bool inkan, bool struck) {
+    auto plugin = OpenPlugin((inkan ? "Inkan=True\r\n" : "Inkan=False\r\n") + (struck ? strikes : ""));
+    return Draw(*plugin, 0);
+  };
+  const std::vector<Record> off = records(false, false), on = records(true, false);
+  EXPECT_FALSE(Has(off, "監督員"));
+  EXPECT_TRUE(Has(on, "監督員"));
+  EXPECT_EQ(Count(records(false, true), RecordKind::Polyline), Count(off, RecordKind::Polyline));
+  EXPECT_EQ(Count(records(true, true), RecordKind::Polyline), Count(on, RecordKind::Polyline) + 3);
+}
+
+}  // namespace
