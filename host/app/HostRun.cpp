@@ -20,6 +20,7 @@
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
 #include "host/data/DataSetLoader.h"
+#include "host/data/HostFunctions.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 

@@ -55,14 +55,11 @@ void ReplaceSetting(TempFolder& dir, const std::string& page, const std::string&
 TEST_F(HorizonGraphPrint, PerPointTolerancesWithoutScaleLabelsEndTheJob) {
   fs::copy(LQN2100_GRAPH_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
   ReplaceSetting(dir_, "settings/Yek/Prf3/Sys/LQN21002.ini", "Grp.LineOnSkt=True",
-                 "Grp.LineOnSkt=True
-Grp.KKJChange=True
-Grp.SclMojiFlg=False");
+                 "Grp.LineOnSkt=True\r\nGrp.KKJChange=True\r\nGrp.SclMojiFlg=False");
   const std::string pdf = dir_ / "graph.pdf";
   std::string err;
   EXPECT_EQ(PrintSample(LQN2100_LIBRARY, dir_ / "settings", pdf, dir_, err), 1);
-  EXPECT_EQ(err, Utf8(u8"lqnhost: 許容範囲を測点毎に描画する場合は、目盛りを出力する
-"));
+  EXPECT_EQ(err, Utf8(u8"lqnhost: 許容範囲を測点毎に描画する場合は、目盛りを出力する\n"));
   EXPECT_FALSE(fs::exists(pdf));
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
