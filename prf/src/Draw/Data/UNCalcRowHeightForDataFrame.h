@@ -29,7 +29,7 @@ public:
   // title weight's share of H over the sum of the ratios; the title part
   // takes its ratios of u and the data part the rest of H (or the data
   // weight's share when the title part fills H). Both are then scaled to
-  // fill H exactly. Raises the Part's messages as ESettingsError for a
+  // fill H exactly. Raises the settings messages as ESettingsError for a
   // height not above 0 and for ratios that give no title part.
   void Calc(int32_t n, double h);
 
