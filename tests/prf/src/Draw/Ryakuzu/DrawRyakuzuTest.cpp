@@ -42,9 +42,13 @@ protected:
 };
 
 // The rectangles (device pixels: left, top, right, bottom) the sheet
-// outlined, each drawn as four lines.
+// outlined within the sketch frame, each drawn as four lines; the data table
+// beside it draws right of the frame's last column (x 1260).
 std::vector<std::array<int, 4>> Outlines(const TSheetDrawing& sheet) {
-  const std::vector<gfx::Record> lines = sheet.Of(gfx::RecordKind::Polyline);
+  std::vector<gfx::Record> lines;
+  for (const gfx::Record& line : sheet.Of(gfx::RecordKind::Polyline))
+    if (std::all_of(line.points.begin(), line.points.end(), [](const gfx::Point& p) { return p.x <= 1260; }))
+      lines.push_back(line);
   std::vector<std::array<int, 4>> boxes;
   for (size_t i = 0; i + 4 <= lines.size(); i += 4) {
     std::array<int, 4> box{lines[i].points[0].x, lines[i].points[0].y, lines[i].points[0].x, lines[i].points[0].y};
