@@ -16,9 +16,8 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "platform/registry/Registry.h"
-#include "prf/src/NewPrfOrigin.h"
-#include "prf/src/PrfFrmOrigin.h"
 #include "prf/src/Tools_YekWin/YekData.h"
+#include "tests/support/PagePlugin.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -73,19 +72,6 @@ std::string Page(bool visible) {
          "[Column Attribute SKmk 2]\r\nKmkIndexName=$差\r\nName=$差\r\n" + column;
 }
 
-class TBenchPlugin : public TNewPrfOrigin {
-public:
-  TBenchPlugin() : TNewPrfOrigin("LQN2100", TDtlOriginClass(), TComOriginClass()) {}
-  int32_t SheetCount(int32_t n) override {
-    const auto* page = dynamic_cast<const TPrfFrmOrigin*>(FindPage(n));
-    return page ? page->SheetCount() : 0;
-  }
-  void DrawPage(int32_t page, int32_t sheet) override {
-    TPrfOrigin::DrawPage(page, sheet);
-    if (TFrmOrigin* form = FindPage(page)) form->DrawSheet(sheet);
-  }
-};
-
 // A host folder with the sample project and the generated data set, and the
 // plug-in object on the page.
 class TBenchHost {
@@ -108,7 +94,7 @@ public:
     host_.Write("Yek/Prf3/Sys/LQN21000.ini", "[Pref Information]\r\nName=Bench\r\n[Form Information]\r\n");
     host_.Write("Yek/Prf3/Sys/LQN21001.ini", Page(visible));
     host_.Write("Data/K001/bench.json", DataSet());
-    plugin_ = std::make_unique<TBenchPlugin>();
+    plugin_ = std::make_unique<TPagePlugin>();
     plugin_->AddForm(MakeFormPage<TPrfFrmOrigin>);
     plugin_->SetHostCallbacks(host::HostVersion, CountedHostData, host::HostKshData);
     plugin_->OpenData(host_.Win() + "Data\\K001\\bench.json");
@@ -120,16 +106,16 @@ public:
     host::ProcessEngine() = host::DataEngine();
   }
 
-  TBenchPlugin& Plugin() { return *plugin_; }
+  TPagePlugin& Plugin() { return *plugin_; }
 
 private:
   TempFolder host_;
-  std::unique_ptr<TBenchPlugin> plugin_;
+  std::unique_ptr<TPagePlugin> plugin_;
 };
 
 void DrawSheets(benchmark::State& state, bool visible) {
   TBenchHost host(visible);
-  TBenchPlugin& plugin = host.Plugin();
+  TPagePlugin& plugin = host.Plugin();
   const int sheets = std::min(kSheets, plugin.SheetCount(1));
   rtl::gfx::DeviceCaps caps;
   caps.logPixelsX = caps.logPixelsY = 300;

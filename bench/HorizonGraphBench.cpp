@@ -19,9 +19,8 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "platform/registry/Registry.h"
-#include "prf/src/NewPrfOrigin.h"
-#include "prf/src/PrfFrmOrigin.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
+#include "tests/support/PagePlugin.h"
 
 namespace {
 
@@ -84,19 +83,6 @@ int32_t CountedHostData(TYekDll* request) {
   return host::HostData(request);
 }
 
-class TBenchPlugin : public TNewPrfOrigin {
-public:
-  TBenchPlugin() : TNewPrfOrigin("LQN2100", TDtlOriginClass(), TComOriginClass()) {}
-  int32_t SheetCount(int32_t n) override {
-    const auto* page = dynamic_cast<const TPrfFrmOrigin*>(FindPage(n));
-    return page ? page->SheetCount() : 0;
-  }
-  void DrawPage(int32_t page, int32_t sheet) override {
-    TPrfOrigin::DrawPage(page, sheet);
-    if (TFrmOrigin* form = FindPage(page)) form->DrawSheet(sheet);
-  }
-};
-
 // A private host folder with the sample project's files, the page and the
 // generated data set, and the plug-in object loaded on them.
 class THost {
@@ -121,7 +107,7 @@ public:
     registry.OpenKey("Software\\Varlo", true);
     registry.WriteString("DataDir", rtl::FromLinuxPath((path_ / "Data").string()) + "\\");
     registry.WriteString("DataFile", "K001.KOJ");
-    plugin_ = std::make_unique<TBenchPlugin>();
+    plugin_ = std::make_unique<TPagePlugin>();
     plugin_->AddForm(MakeFormPage<TPrfFrmOrigin>);
     plugin_->SetHostCallbacks(host::HostVersion, CountedHostData, host::HostKshData);
     plugin_->OpenData(rtl::FromLinuxPath((path_ / "Data/K001/bench.json").string()));
@@ -136,20 +122,20 @@ public:
   THost(const THost&) = delete;
   THost& operator=(const THost&) = delete;
 
-  TBenchPlugin& Plugin() { return *plugin_; }
+  TPagePlugin& Plugin() { return *plugin_; }
 
 private:
   void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
 
   fs::path path_;
-  std::unique_ptr<TBenchPlugin> plugin_;
+  std::unique_ptr<TPagePlugin> plugin_;
 };
 
 // Draws one sheet per iteration, the sheets in turn; range(0) 1 with the
 // value rows and the notes strip, 0 the chart alone.
 void DrawGraphSheet(benchmark::State& state) {
   THost host(state.range(0) == 1);
-  TBenchPlugin& plugin = host.Plugin();
+  TPagePlugin& plugin = host.Plugin();
   const int32_t sheets = plugin.SheetCount(1);
   rtl::gfx::TRecordingDevice device(rtl::gfx::PrinterCaps(rtl::gfx::Paper::A4, true, 300));
   rtl::gfx::TDeviceContext dc(device);

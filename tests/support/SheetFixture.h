@@ -41,6 +41,7 @@
 #include "prf/src/NewPrfOrigin.h"
 #include "prf/src/PrfFrmOrigin.h"
 #include "tests/lib/drawing/CanvasFixture.h"
+#include "tests/support/PagePlugin.h"
 #include "tests/support/PluginHost.h"
 
 // What one sheet drew.
@@ -69,20 +70,9 @@ struct TSheetDrawing {
   }
 };
 
-// The plug-in object: pages drawn as the attribute-driven plug-in draws
-// them, the sheet set-up and then the page's sheet.
-class TSheetPlugin : public TNewPrfOrigin {
+// The page plug-in, keeping the boxes its sketches are drawn into.
+class TSheetPlugin : public TPagePlugin {
 public:
-  TSheetPlugin() : TNewPrfOrigin("LQN2100", TDtlOriginClass(), TComOriginClass()) {}
-
-  int32_t SheetCount(int32_t n) override {
-    const auto* page = dynamic_cast<const TPrfFrmOrigin*>(FindPage(n));
-    return page ? page->SheetCount() : 0;
-  }
-  void DrawPage(int32_t page, int32_t sheet) override {
-    TPrfOrigin::DrawPage(page, sheet);
-    if (TFrmOrigin* form = FindPage(page)) form->DrawSheet(sheet);
-  }
   // Keeps each box (left, top, right, bottom) the sketch is drawn into.
   void DrawSketch(double left, double top, double right, double bottom) override {
     Sketches.push_back({left, top, right, bottom});
