@@ -78,7 +78,12 @@ std::optional<double> ToleranceOfRange(const Item& item, PointRange range, int k
 }  // namespace
 
 void DataEngine::Open(const std::string& path) {
-  data_ = LoadSharedDataSet(path);
+  Open(LoadSharedDataSet(path));
+}
+
+void DataEngine::Open(std::shared_ptr<const DataSet> data) {
+  data_ = std::move(data);
+  own_ = nullptr;
 }
 
 DataSet& DataEngine::Changeable() {

@@ -18,6 +18,10 @@ public:
   // The data set is shared with other holders of the same file's data
   // (LoadSharedDataSet) until a deletion makes the engine a copy of its own.
   void Open(const std::string& path);
+  // Makes the given data set the open data, as it stands: a host that has
+  // made or loaded the data itself hands it over without a file. A deletion
+  // later changes a copy of it, never the data set given.
+  void Open(std::shared_ptr<const DataSet> data);
   bool IsOpen() const { return data_ != nullptr; }
   const DataSet& Data() const { return *data_; }
 

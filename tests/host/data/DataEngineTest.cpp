@@ -490,6 +490,35 @@ void ExpectTexts(host::DataEngine& engine, std::initializer_list<TextCase> cases
   }
 }
 
+// A data set made in memory and handed over is answered as one read from a
+// file; a deletion changes the engine's copy, never the data set given.
+TEST(DataEngine, AnswersFromADataSetItIsGiven) {
+  host::DataSet made;
+  made.WorkType = "道路土工";
+  host::Item item;
+  item.Name = "基準高";
+  item.DifferenceFactor = 1000;
+  item.Cells = {{.Design = 12.5, .Measured = {12.504}}, {.Design = 12.6, .Measured = {12.59}}};
+  made.Items = {item, item};
+  made.Points = {{.Name = "No.0"}, {.Name = "No.1"}};
+  auto given = std::make_shared<const host::DataSet>(made);
+  host::DataEngine engine;
+  engine.Open(given);
+  EXPECT_EQ(&engine.Data(), given.get());
+  ExpectTexts(engine, {{{.code = 6, .sub = 4, .item = 2}, "基準高"},
+                       {{.code = 8, .sub = 1, .first = 2}, "No.1"},
+                       {{.code = 101, .item = 1, .first = 1, .valueKind = 3, .flag = 1}, "4"},
+                       {{.code = 107, .item = 1, .first = 1, .last = 2, .valueKind = 3, .flag = 1}, "-3"}});
+  TYekDll names = Make({.code = 4, .sub = 1});
+  EXPECT_EQ(engine.Answer(names), 0);
+  EXPECT_STREQ(names.Text0, "道路土工");
+
+  TYekDll remove = Make({.code = 159, .item = 1});
+  EXPECT_EQ(engine.Answer(remove), 0);
+  EXPECT_EQ(engine.Data().Items.size(), 1u);
+  EXPECT_EQ(given->Items.size(), 2u);
+}
+
 // The longest text a data set may hold comes back whole; the loader refuses longer ones.
 TEST(DataEngine, ATextOfTheWholeFieldComesBackWhole) {
   std::string name = "a";
