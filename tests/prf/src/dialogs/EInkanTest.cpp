@@ -4,6 +4,7 @@
 #include "lib/foundation/ExtString.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/dialogs/EInkan.h"
+#include "prf/src/PrtParts/UNReadWriteIniData.h"
 #include "tests/prf/src/FramePlugin.h"
 
 namespace {
@@ -52,6 +53,26 @@ TEST_F(EInkan, AMissingOrShortPassCodeIsTheCodeOfZero) {
     EXPECT_EQ(seal.PassCode, 0);
     EXPECT_EQ(seal.FileName, "");
   }
+}
+
+// The sample project's earthwork data set chooses a sample seal for the
+// first column of the tables' seal column in its own settings file, in the
+// very bytes the dialog writes for that choice.
+TEST_F(EInkan, TheSampleProjectsChoiceIsWhatTheDialogWrites) {
+  auto plugin = MakePlugin();
+  plugin->OpenData(DataFolder() + "earthwork.json");
+  TEInkan service;
+  TEInkanInformation seal;
+  service.LoadSeal(*plugin, "ksh", seal, " 印鑑欄 0", "0");
+  EXPECT_EQ(seal.Name, "承認");
+  EXPECT_EQ(seal.FileName, "EInkan\\SHONIN.INB");
+  EXPECT_EQ(seal.PassCode, 58132134);  // the PIN samples/README.md gives for 承認
+  EXPECT_TRUE(ReadIniBool(*plugin, "ksh", "0", false, "EInkOn", "Inkan Attribute"));
+
+  plugin->OpenData(DataFolder() + "pavement.json");
+  WriteIniBool(*plugin, "ksh", "0", true, "EInkOn", "Inkan Attribute");
+  service.SaveSeal("ksh", "0", seal, " 印鑑欄 0");
+  EXPECT_EQ(host_.Read("Data/K001/pavement.INI"), host_.Read("Data/K001/earthwork.INI"));
 }
 
 TEST_F(EInkan, SavingBeforeAnyLoadIsAnAssertionError) {
