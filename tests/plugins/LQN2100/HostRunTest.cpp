@@ -1,5 +1,6 @@
 // The host program printing a copy of the sample project with the plug-in
-// and a copy of its shipped settings, changed the way each case needs.
+// and a copy of the data-table settings kept with these tests, changed the
+// way each case needs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +22,7 @@ protected:
     HostCommandTest::SetUp();
     dir_.MakeDir("out");
     dir_.MakeDir("project");
-    fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+    fs::copy(LQN2100_DATATABLE_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
     for (const char* folder : {"KOJ", "Data"})
       fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_.path() / "project" / folder, fs::copy_options::recursive);
   }

@@ -150,11 +150,12 @@ TEST_F(LQN2100, UnloadingMarksEveryPageVisible) {
   }
 }
 
-// A page that chooses a sample seal: loading its settings prepares the seal's
-// metafile in the temporary seal folder, which goes when the library unloads.
+// The data-table page of the tests' settings choosing a sample seal: loading
+// its settings prepares the seal's metafile in the temporary seal folder,
+// which goes when the library unloads.
 // A damaged seal file makes the page's load fail with the loader's error.
 TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
-  InstallShippedSettings();
+  fs::copy(LQN2100_DATATABLE_SETTINGS, host_.path(), fs::copy_options::recursive);
   fs::copy(fs::path(LQN_SAMPLES_DIR) / "EInkan", host_.path() / "EInkan");
   const std::string seal = "[EInkanFrame Attribute 0]\r\nVisible=True\r\nSectionID=A\r\nWidth=5\r\nHeight=5\r\n"
                            "[EInkan Attribute A]\r\nName=$承認\r\nFileName=EInkan\\SHONIN.INB\r\nPassCode=" +

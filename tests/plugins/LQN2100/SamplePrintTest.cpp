@@ -55,9 +55,9 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
-// The data-table page with exclusion on and one item a sheet: the items
-// have 30, 30, 30, 28 and 10 survey points with values, and every sheet
-// holds at least one of them. With the page's four statistics rows an
+// The data-table page of the tests' settings with exclusion on and one item
+// a sheet: the items have 30, 30, 30, 28 and 10 survey points with values,
+// and every sheet holds at least one of them. With the page's four statistics rows an
 // item's last sheet holds them within its ten rows, so a sheet before it
 // leaves its last row to it; two rows leave no room for them on any sheet.
 TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
@@ -71,7 +71,7 @@ TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
         std::to_string(c.priorityItemPage) + "-" + std::to_string(c.rows) + "-" + std::to_string(c.statistics);
     SCOPED_TRACE(name);
     const fs::path settings = dir_ / ("settings-" + name);
-    fs::copy(LQN2100_SETTINGS, settings, fs::copy_options::recursive);
+    fs::copy(LQN2100_DATATABLE_SETTINGS, settings, fs::copy_options::recursive);
     const std::string page = "Yek/Prf3/Sys/LQN21002.ini";
     std::string ini = dir_.Read("settings-" + name + "/" + page);
     ReplaceOnce(ini, "PriorityItemPage=0\r\n",

@@ -1,6 +1,7 @@
 // The host program printing the sample project's earthwork data set with
-// the shipped settings of the plug-in, the data-table page file replaced by
-// a test's text: the exit status, the standard error and whether it printed.
+// the data-table settings kept with these tests (a cover sheet and a data-table
+// page), the data-table page file replaced by a test's text: the exit status,
+// the standard error and whether it printed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
     setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
     setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
     unsetenv("LQN_HOST_ROOT");
-    std::filesystem::copy(LQN2100_SETTINGS, dir_ / "settings", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(LQN2100_DATATABLE_SETTINGS, dir_ / "settings", std::filesystem::copy_options::recursive);
     shippedPage_ = dir_.Read(kPage);
   }
   void TearDown() override {
