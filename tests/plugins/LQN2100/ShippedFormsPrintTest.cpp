@@ -1,0 +1,360 @@
+// The eleven shipped forms of LQN2100 printed end to end: the built host
+// program with the built plug-in and its shipped settings on a copy of the
+// sample project, as the README's main command prints it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/image/Picture.h"
+#include "tests/support/HostCommand.h"
+#include "tests/support/PdfPages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The project's 工事名１, as pdftotext gives it without blanks.
+const std::string kProjectName = reinterpret_cast<const char*>(u8"国道１２３号東山地区改良工事");
+
+struct Form {
+  int page;
+  const char* id;
+  const char8_t* title;
+};
+
+void PrintTo(const Form& form, std::ostream* out) { *out << form.id; }
+
+// The catalogue's page order and titles.
+const Form kForms[] = {{1, "Hyoushi", u8"出来形管理表"},
+                       {2, "SoukatsuHyo", u8"測定結果総括表"},
+                       {3, "IchiranHyo", u8"測定結果一覧表"},
+                       {4, "KanrizuHyo", u8"出来形管理図表"},
+                       {5, "KouteiNouryokuzu", u8"出来形管理図（工程能力図）"},
+                       {6, "DosuHyo", u8"度数表"},
+                       {7, "KakuninNegai", u8"確認願"},
+                       {8, "TachiaiNegai", u8"立会願"},
+                       {9, "TachiaiNegai2", u8"立会願"},
+                       {10, "Hyoushi2", u8"出来形管理表"},
+                       {11, "HyoushiMie", u8"出来形管理表"}};
+constexpr int kFormCount = 11;
+
+std::string U(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// The text of a whole PDF file without blanks and line breaks.
+std::string PdfText(const std::string& pdf) {
+  std::string text = Command("pdftotext -layout '" + pdf + "' -");
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
+  return text;
+}
+
+// The blank-separated words of each line of page n of a PDF.
+std::vector<std::vector<std::string>> PdfPageLines(const std::string& pdf, int n) {
+  std::istringstream text(
+      Command("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -"));
+  std::vector<std::vector<std::string>> lines;
+  for (std::string line; std::getline(text, line);) {
+    std::istringstream words(line);
+    lines.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+  }
+  return lines;
+}
+
+// The words of the first line of the page whose words, joined, begin with label.
+std::vector<std::string> RowOf(const std::vector<std::vector<std::string>>& lines, const std::string& label) {
+  for (const auto& words : lines) {
+    std::string joined;
+    for (const std::string& w : words) joined += w;
+    if (joined.rfind(label, 0) == 0) return words;
+  }
+  return {};
+}
+
+// Whether expected appears in words in this order, each as a whole word.
+bool InOrder(const std::vector<std::string>& words, const std::vector<std::string>& expected) {
+  auto at = words.begin();
+  for (const std::string& e : expected) {
+    at = std::find(at, words.end(), e);
+    if (at == words.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+// ---- the statistics of an item, computed from the data set's JSON --------
+
+// A number rounded to decimals, a half away from zero, after removing the
+// noise of binary arithmetic below the millionth.
+double Rounded(double x, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(std::round(x * scale * 1e6) / 1e6) / scale;
+}
+
+// A difference as the forms write it: a full-width sign before a number
+// other than 0, and the given decimals.
+std::string SignedText(double x, int decimals) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.*f", decimals, std::fabs(x));
+  if (Rounded(x, decimals) == 0) return digits;
+  return U(x > 0 ? u8"＋" : u8"－") + digits;
+}
+
+struct Statistics {
+  std::string average, maximum, minimum, mode, count, deviation;
+};
+
+// The statistics of the first measured series' differences of a plain item
+// (whole-number difference format), under the host's rules: differences
+// rounded, the average with one decimal more, the smallest of the most
+// frequent values, the deviation divided by n - 1.
+Statistics DifferenceStatistics(const json& set, size_t item) {
+  const json& it = set["items"][item];
+  const double factor = it.value("differenceFactor", 1.0);
+  std::vector<double> d;
+  for (const json& point : set["points"]) {
+    if (!point["values"].contains(it["id"].get<std::string>())) continue;
+    const json& cell = point["values"][it["id"].get<std::string>()];
+    if (cell["design"].is_null() || cell["measured"].empty() || cell["measured"][0].is_null()) continue;
+    d.push_back(Rounded(factor * (cell["measured"][0].get<double>() - cell["design"].get<double>()), 0));
+  }
+  double sum = 0;
+  std::map<double, int> counts;
+  for (double x : d) sum += x, ++counts[x];
+  const double mean = sum / static_cast<double>(d.size());
+  double squares = 0;
+  for (double x : d) squares += (x - mean) * (x - mean);
+  const auto mode = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return {SignedText(mean, 1),
+          SignedText(*std::max_element(d.begin(), d.end()), 0),
+          SignedText(*std::min_element(d.begin(), d.end()), 0),
+          SignedText(mode->first, 0),
+          std::to_string(d.size()),
+          std::to_string(static_cast<long>(Rounded(std::sqrt(squares / static_cast<double>(d.size() - 1)), 0)))};
+}
+
+json ReadJson(const std::string& path) { return json::parse(std::ifstream(path)); }
+
+// The number of pixels of a picture's area (in inches from its top left
+// corner) that are red like seal ink.
+int RedPixels(const std::string& png, double left, double top, double right, double bottom, int dpi) {
+  const rtl::gfx::Bitmap b = rtl::image::DecodePng(png);
+  int red = 0;
+  for (int y = static_cast<int>(top * dpi); y < std::min(b.height, static_cast<int>(bottom * dpi)); ++y)
+    for (int x = static_cast<int>(left * dpi); x < std::min(b.width, static_cast<int>(right * dpi)); ++x) {
+      const uint32_t p = b.pixels[static_cast<size_t>(y) * b.width + x];
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
+      red += r > 150 && g < 110 && bl < 110 ? 1 : 0;
+    }
+  return red;
+}
+
+// A copy of the sample project (project files, data sets with their
+// settings, sketches and electronic seals) to print.
+class ShippedForms : public HostCommandTest {
+protected:
+  void SetUp() override {
+    HostCommandTest::SetUp();
+    dir_.MakeDir("project");
+    for (const char* folder : {"KOJ", "Data", "EInkan"})
+      fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_.path() / "project" / folder, fs::copy_options::recursive);
+  }
+
+  std::string DataSet(const std::string& name) const { return dir_ / ("project/Data/K001/" + name); }
+
+  // The host program with the plug-in and its shipped settings, as the
+  // README's main command runs it, printing the data set with the options.
+  HostOutcome Print(const std::string& set, const std::vector<std::string>& options) const {
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {LQN2100_LIBRARY, DataSet(set)});
+    return RunHostProgram(LQN_HOST_PROGRAM, args, dir_ / "stderr.txt");
+  }
+
+  // Prints every form of the data set as pictures, failing the test when
+  // the host fails or a form has no sheet.
+  void ExpectEveryForm(const std::string& set) const {
+    SCOPED_TRACE(set);
+    const std::string pictures = dir_ / ("png-" + set);
+    const HostOutcome r = Print(set, {"--png", pictures, "--dpi", "10", "--sheets", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (int page = 1; page <= kFormCount; ++page)
+      EXPECT_TRUE(fs::is_regular_file(pictures + "/LQN2100-p" + std::to_string(page) + "-s1.png")) << page;
+    EXPECT_FALSE(fs::is_regular_file(pictures + "/LQN2100-p" + std::to_string(kFormCount + 1) + "-s1.png"));
+  }
+};
+
+// The main command: every form in one PDF file that passes a structure check
+// and embeds every font. The earthwork data set (5 items, 30 survey points,
+// a sketch) makes a cover, one summary sheet, 2 list sheets (20 points a
+// sheet), 2 chart-table sheets per item (20 points, then 30), one
+// capability-chart sheet (40 points), a frequency sheet per item and one
+// sheet of each of the other five forms.
+TEST_F(ShippedForms, TheMainCommandPrintsEveryFormIntoOneSoundFile) {
+  const std::string pdf = dir_ / "sample.pdf";
+  const HostOutcome r = Print("earthwork.json", {"--output", pdf});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Portrait{595.28, 841.89};
+  std::vector<PaperPt> sizes(20, kA3Landscape);
+  sizes.insert(sizes.end(), {kA4Portrait, kA4Portrait, kA4Portrait, kA3Landscape, kA3Landscape});
+  ExpectSizes(PdfPageSizes(pdf), sizes);
+
+  EXPECT_EQ(Command("qpdf --check '" + pdf + "' >/dev/null 2>&1; echo $?"), "0\n");
+  std::istringstream fonts(Command("pdffonts '" + pdf + "'"));
+  int listed = 0;
+  for (std::string line; std::getline(fonts, line);) {
+    if (line.rfind("name", 0) == 0 || line.rfind("----", 0) == 0) continue;
+    ++listed;
+    // The columns: name, type (one or two words), encoding, emb, sub, uni, object, ID.
+    std::istringstream words(line);
+    std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+    ASSERT_GE(w.size(), 7u) << line;
+    EXPECT_EQ(w[w.size() - 5], "yes") << line;
+  }
+  EXPECT_GT(listed, 0);
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+}
+
+class FormText : public ShippedForms, public testing::WithParamInterface<Form> {};
+
+// Each form printed alone: the project's name and the form's title, and
+// what the form shows of the earthwork data set.
+TEST_P(FormText, TheFormShowsTheProjectItsTitleAndItsData) {
+  const Form& form = GetParam();
+  const std::string pdf = dir_ / "form.pdf";
+  const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", std::to_string(form.page)});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string text = PdfText(pdf);
+  std::vector<std::string> expected{kProjectName, U(form.title)};
+  const json set = ReadJson(DataSet("earthwork.json"));
+  const std::string item = set["items"][0]["name"];
+  switch (form.page) {
+    case 1:  // the three related data sets
+      for (const char* related : {"earthwork.json", "pavement.json", "surface.json"}) {
+        const json other = ReadJson(DataSet(related));
+        expected.insert(expected.end(), {other["workType"], other["category"]});
+      }
+      break;
+    case 3: {  // the second point's name and design value, the first point's measured value
+      const std::string id = set["items"][0]["id"];
+      char design[32], measured[32];
+      std::snprintf(design, sizeof design, "%.3f", set["points"][1]["values"][id]["design"].get<double>());
+      std::snprintf(measured, sizeof measured, "%.3f", set["points"][0]["values"][id]["measured"][0].get<double>());
+      ASSERT_EQ(set["items"][0]["valueFormat"], "%.3f");
+      expected.insert(expected.end(), {set["points"][1]["name"], design, measured});
+      break;
+    }
+    case 2:
+    case 4:
+    case 5:
+    case 6: expected.push_back(item); break;
+    case 7:
+    case 8: expected.insert(expected.end(), {set["workType"], set["category"]}); break;
+    default: break;
+  }
+  for (const std::string& e : expected) EXPECT_NE(text.find(e), std::string::npos) << form.id << ": " << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, FormText, testing::ValuesIn(kForms),
+                         [](const testing::TestParamInfo<Form>& info) { return std::string(info.param.id); });
+
+// The statistics rows of the summary table and of the chart table's first
+// sheet, and the frequency table's average, agree with a calculation of
+// their own from the data set's JSON.
+TEST_F(ShippedForms, StatisticsAgreeWithTheDataSet) {
+  const json set = ReadJson(DataSet("earthwork.json"));
+  const std::string pdf = dir_ / "statistics.pdf";
+  const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", "2,4,6", "--sheets", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The plain items of the summary table: 基準高, 幅, 法長.
+  std::vector<Statistics> items;
+  for (size_t i = 0; i < 3; ++i) items.push_back(DifferenceStatistics(set, i));
+  const auto summary = PdfPageLines(pdf, 1);
+  struct Row {
+    const char8_t* label;
+    std::string Statistics::*value;
+    const char8_t* prefix;  // the word before each value, if any
+  } rows[] = {{u8"平均値", &Statistics::average, nullptr},   {u8"最大値", &Statistics::maximum, nullptr},
+              {u8"最小値", &Statistics::minimum, nullptr},   {u8"最多値", &Statistics::mode, nullptr},
+              {u8"データ数", &Statistics::count, u8"n="}, {u8"標準偏差", &Statistics::deviation, u8"m=±"}};
+  for (const Row& row : rows) {
+    std::vector<std::string> values;
+    for (const Statistics& s : items) {
+      if (row.prefix) values.push_back(U(row.prefix));
+      values.push_back(s.*row.value);
+    }
+    EXPECT_TRUE(InOrder(RowOf(summary, U(row.label)), values)) << "summary table, " << U(row.label);
+    // The chart table's first sheet: the first item's statistics block.
+    std::vector<std::string> first(values.begin(), values.begin() + (row.prefix ? 2 : 1));
+    EXPECT_TRUE(InOrder(RowOf(PdfPageLines(pdf, 2), U(row.label)), first)) << "chart table, " << U(row.label);
+  }
+  const std::string frequency = Command("pdftotext -layout -f 3 -l 3 '" + pdf + "' -");
+  EXPECT_NE(frequency.find(items[0].average), std::string::npos) << "frequency table";
+}
+
+// Every form prints for the project's other data sets, for a data set of one
+// item and one survey point, and for one whose values are all missing at
+// some points.
+TEST_F(ShippedForms, EveryDataSetPrintsEveryForm) {
+  json single = ReadJson(DataSet("earthwork.json"));
+  const std::string first = single["items"][0]["id"];
+  single["items"] = json::array({single["items"][0]});
+  single["points"] = json::array({single["points"][0]});
+  single["points"][0]["values"] = json{{first, single["points"][0]["values"][first]}};
+  std::ofstream(DataSet("single.json")) << single.dump();
+  json gaps = ReadJson(DataSet("earthwork.json"));
+  for (size_t p : {0, 5, 6, 29}) gaps["points"][p]["values"] = json::object();
+  std::ofstream(DataSet("gaps.json")) << gaps.dump();
+  for (const char* set : {"pavement.json", "surface.json", "single.json", "gaps.json"}) ExpectEveryForm(set);
+}
+
+// The sample's seal prints in the first column of the seal column of each
+// table, in red ink; without the project's seal folder every form prints
+// without a seal and without an error. The cover's seal column has none.
+TEST_F(ShippedForms, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
+  constexpr int kDpi = 100;
+  const auto redPictures = [&](const std::string& folder) {
+    const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
+                                                   "--sheets", "1", "--pages", "1-6"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    // Per page: red in the first column of the tables' seal column (x 11.8 to
+    // 12.8 inches less the page's shift, the top 1.5 inches), red in the
+    // other columns, red in the cover's seal column.
+    std::vector<std::array<int, 3>> red;
+    for (int page = 1; page <= 6; ++page) {
+      const std::string png = dir_ / (folder + "/LQN2100-p" + std::to_string(page) + "-s1.png");
+      red.push_back({RedPixels(png, 11.2, 0, 12.6, 1.5, kDpi), RedPixels(png, 12.6, 0, 16.5, 1.5, kDpi),
+                     RedPixels(png, 12.0, 1.2, 15.2, 2.5, kDpi)});
+    }
+    return red;
+  };
+  const auto with = redPictures("with");
+  fs::remove_all(dir_ / "project/EInkan");
+  const auto without = redPictures("without");
+  for (int page = 2; page <= 6; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_GT(with[page - 1][0], 100);
+    EXPECT_EQ(with[page - 1][1], 0);
+    EXPECT_EQ(without[page - 1][0], 0);
+    EXPECT_EQ(without[page - 1][1], 0);
+  }
+  EXPECT_EQ(with[0][2], 0);
+  EXPECT_EQ(without[0][2], 0);
+  ExpectEveryForm("earthwork.json");
+}
+
+}  // namespace
