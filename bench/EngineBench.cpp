@@ -210,23 +210,23 @@ void EngineSheets(benchmark::State& state) {
     pdf->Finish();
     engineMs = Milliseconds() - start;
 
-    std::vector<rtl::gfx::Recording> recordings;
+    // Each sheet is replayed as soon as it is recorded, so that no more than
+    // one recording is held at a time; only the replay is timed.
+    std::unique_ptr<rtl::gfx::TCairoDevice> copy = rtl::gfx::TCairoDevice::Pdf(folder / "replay.pdf", sheets[0].caps);
+    replayMs = 0;
     for (const Sheet& s : sheets) {
       rtl::gfx::TRecordingDevice recorder(s.caps);
       recorder.StartPage();
       DrawSheet(prf, recorder, s);
       recorder.EndPage();
-      recordings.push_back({s.caps, recorder.Records()});
+      start = Milliseconds();
+      copy->SetCaps(s.caps);
+      rtl::gfx::Replay(recorder.Records(), *copy);
+      replayMs += Milliseconds() - start;
     }
-
     start = Milliseconds();
-    std::unique_ptr<rtl::gfx::TCairoDevice> copy = rtl::gfx::TCairoDevice::Pdf(folder / "replay.pdf", sheets[0].caps);
-    for (const rtl::gfx::Recording& r : recordings) {
-      copy->SetCaps(r.caps);
-      rtl::gfx::Replay(r.records, *copy);
-    }
     copy->Finish();
-    replayMs = Milliseconds() - start;
+    replayMs += Milliseconds() - start;
     printed = sheets.size();
     host::ProcessEngine() = host::DataEngine();
   }

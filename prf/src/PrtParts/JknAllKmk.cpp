@@ -47,29 +47,47 @@ TJKN& TJknOneKmk::GetJkn(int j) {
 TJknOneKmk& TJknAllKmk::GetKmk(int i) {
   rtl::Assert(i >= 0, "List index out of bounds (" + std::to_string(i) + ")");
   while (Count() <= i) items_.push_back(std::make_unique<TJknOneKmk>());
-  return *items_[static_cast<size_t>(i)];
+  std::unique_ptr<TJknOneKmk>& kmk = items_[static_cast<size_t>(i)];
+  if (!kmk) {
+    kmk = std::make_unique<TJknOneKmk>();
+    MakeItem(i + 1);
+  }
+  return *kmk;
+}
+
+bool TJknAllKmk::HasPercentKikaku() {
+  for (int i = 0; i < Count(); ++i) GetKmk(i);
+  return hasPercent_;
 }
 
 void TJknAllKmk::Build(TPrfValueSource& data, int32_t kindCount, const TJknBuildOptions& options) {
-  items_.clear();
+  source_ = &data;
+  kindCount_ = kindCount;
+  options_ = options;
+  builtCap_ = ConditionCap;
   maxConditions_ = 1;
   hasPercent_ = false;
+  items_.clear();
   const int32_t items = data.Data().ItemCount();
-  for (int32_t r = 1; r <= items; ++r) {
-    if (options.Flags & JknFlags::PerCondition)
-      BuildConditions(data, r, kindCount, options);
-    else
-      BuildItem(data, r, kindCount, options);
-    AlignEntries(GetKmk(r - 1), kindCount);
-  }
+  items_.resize(static_cast<size_t>(std::max(items, 0)));
+  if (!(options.Flags & JknFlags::PerCondition)) return;
+  for (int32_t r = 1; r <= items; ++r)
+    maxConditions_ = std::max(maxConditions_, std::min(data.Data().Items(r).ConditionCount(), builtCap_));
+}
+
+void TJknAllKmk::MakeItem(int32_t item) {
+  if (options_.Flags & JknFlags::PerCondition)
+    BuildConditions(*source_, item, kindCount_, options_);
+  else
+    BuildItem(*source_, item, kindCount_, options_);
+  AlignEntries(*items_[static_cast<size_t>(item - 1)], kindCount_);
 }
 
 void TJknAllKmk::BuildConditions(TPrfValueSource& source, int32_t item, int32_t kindCount,
                                  const TJknBuildOptions& options) {
   TYekData& data = source.Data();
   const int32_t count = data.Items(item).ConditionCount();
-  const int32_t n = std::min(count, ConditionCap);
-  maxConditions_ = std::max(maxConditions_, n);
+  const int32_t n = std::min(count, builtCap_);
   const std::string unit = n > 0 ? data.Items(item).SekkeichiUnit().GetText() : std::string();
   TJknOneKmk& kmk = GetKmk(item - 1);
   for (int32_t d = 1; d <= n; ++d) {

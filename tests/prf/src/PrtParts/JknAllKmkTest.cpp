@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -74,6 +75,37 @@ TEST_F(JknAllKmk, ConditionsBeyondTheCapAreNotBuilt) {
     EXPECT_EQ(list_.GetKmk(1).Count(), 3);
     EXPECT_EQ(list_.MaxConditionCount(), c.built);
   }
+}
+
+// The items asked about the tolerances of a condition (code 136), in order.
+std::vector<int32_t>& ConditionKikakuItems() {
+  static std::vector<int32_t> items;
+  return items;
+}
+
+int32_t LoggingConditionKikaku(TYekDll* request) {
+  if (request->Code == YekCode::ConditionKikaku) ConditionKikakuItems().push_back(request->Item);
+  return host::HostData(request);
+}
+
+// A build asks the host only for the condition counts; an item's texts are
+// asked for when the item is first read, once, so a sheet costs the items it
+// prints and not the whole data set.
+TEST_F(JknAllKmk, AnItemsTextsAreMadeWhenItIsFirstRead) {
+  TYekData::SetHostFunctions(host::HostVersion, LoggingConditionKikaku, host::HostKshData);
+  OpenJson(ItemsJson({ManyConditions(1), ManyConditions(4), ManyConditions(2)}));
+  ConditionKikakuItems().clear();
+  list_.Build(*prf_, 1, {.Flags = JknFlags::PerCondition});
+  EXPECT_EQ(list_.Count(), 3);
+  EXPECT_EQ(list_.MaxConditionCount(), 4);
+  EXPECT_TRUE(ConditionKikakuItems().empty());
+  EXPECT_EQ(list_.GetKmk(1).Count(), 4);
+  EXPECT_EQ(Kind(1, 3, 1).Sides[1], "＋1");
+  const std::vector<int32_t> second = ConditionKikakuItems();
+  ASSERT_FALSE(second.empty());
+  EXPECT_TRUE(std::all_of(second.begin(), second.end(), [](int32_t item) { return item == 2; }));
+  list_.GetKmk(1);
+  EXPECT_EQ(ConditionKikakuItems().size(), second.size());
 }
 
 TEST_F(JknAllKmk, TheLibraryHasOneListWhoseCapStartsAt18) {
