@@ -84,9 +84,11 @@ void DataEngine::Open(const std::string& path) {
 void DataEngine::Open(std::shared_ptr<const DataSet> data) {
   data_ = std::move(data);
   own_ = nullptr;
+  memo_.Clear();
 }
 
 DataSet& DataEngine::Changeable() {
+  memo_.Clear();
   if (own_ != data_.get() || data_.use_count() > 1) {
     auto copy = std::make_shared<DataSet>(*data_);
     own_ = copy.get();
@@ -109,6 +111,15 @@ int DataEngine::Answer(TYekDll& r) {
   }
   if (r.Code == YekCode::PointDate || r.Code == YekCode::ItemPointDate) return AnswerDate(r);
   if (!data_) return kNotAnswered;
+  if (!AnswerMemo::Keeps(r.Code)) return AnswerFromData(r);
+  std::string key = AnswerMemo::KeyOf(r);
+  if (std::optional<int> kept = memo_.Recall(key, r)) return *kept;
+  const int result = AnswerFromData(r);
+  memo_.Keep(std::move(key), r, result);
+  return result;
+}
+
+int DataEngine::AnswerFromData(TYekDll& r) {
   switch (r.Code) {
     case YekCode::DataSet: return AnswerDataSet(r);
     case YekCode::Item: return AnswerItem(r);

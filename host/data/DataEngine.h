@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/data/AnswerMemo.h"
 #include "host/data/DataSet.h"
 #include "prf/src/Tools_YekWin/YekDll.h"
 
@@ -43,6 +44,7 @@ public:
   void AnswerKikakuTitle(TYekKikTitleRequest& request);
 
 private:
+  int AnswerFromData(TYekDll& r);
   int AnswerDataSet(TYekDll& r) const;
   int AnswerItem(TYekDll& r) const;
   int AnswerPoint(TYekDll& r) const;
@@ -71,6 +73,7 @@ private:
   std::shared_ptr<const DataSet> data_;
   DataSet* own_ = nullptr;  // data_'s data set when the engine made it for itself
   std::string sideAnswer_;
+  AnswerMemo memo_;  // range answers of the open data as it stands
 };
 
 }  // namespace host

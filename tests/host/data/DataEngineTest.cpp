@@ -243,6 +243,46 @@ TEST_F(SampleTest, ChartScaleCoversDifferencesAndShownTolerances) {
   EXPECT_EQ(r.ResultValue, 0);
 }
 
+// A range answer asked again is the one a fresh engine gives: the same
+// request is not computed twice, another item list is another request, and
+// a deletion or another data set is never answered from before.
+TEST_F(SampleTest, RangeAnswersAskedAgainFollowTheData) {
+  const auto answers = [](host::DataEngine& engine) {
+    const int32_t one[] = {2}, two[] = {2, 3};
+    std::vector<std::string> texts;
+    for (const Q& q : {Q{.code = 107, .item = 2, .first = 1, .last = 30, .valueKind = 3, .option = 1, .flag = 1},
+                       Q{.code = 106, .item = 2, .first = 1, .last = 30, .valueKind = 3, .flag = 1},
+                       Q{.code = 240, .first = 1, .last = 30, .kikakuKind = 1, .flag = 5}}) {
+      for (const int32_t* items : {one, two}) {
+        TYekDll r = Make(q);
+        r.Items = items;
+        r.IntParam = items == one ? 0 : 1;
+        const int result = engine.Answer(r);
+        texts.push_back(std::to_string(result) + " " + r.Text0 + " " + r.Text1 + " " + std::to_string(r.ResultInt) +
+                        " " + std::to_string(r.ResultValue));
+      }
+    }
+    return texts;
+  };
+  const std::vector<std::string> first = answers(engine_);
+  EXPECT_EQ(answers(engine_), first);
+  EXPECT_NE(first[4], first[5]);  // the scale of one item and of two
+
+  TYekDll remove = Make({.code = 160, .first = 2});
+  engine_.Answer(remove);
+  host::DataEngine fresh;
+  fresh.Open(Sample("earthwork.json"));
+  fresh.Answer(remove);
+  const std::vector<std::string> afterDeletion = answers(engine_);
+  EXPECT_EQ(afterDeletion, answers(fresh));
+  EXPECT_NE(afterDeletion, first);
+
+  engine_.Open(Sample("pavement.json"));
+  host::DataEngine pavement;
+  pavement.Open(Sample("pavement.json"));
+  EXPECT_EQ(answers(engine_), answers(pavement));
+}
+
 TEST_F(SampleTest, RelatedDataSetsAndSideFunctions) {
   TYekKshRequest k{};
   k.Code = 4;
@@ -498,9 +538,15 @@ TEST(DataEngine, AnswersFromADataSetItIsGiven) {
   host::Item item;
   item.Name = "基準高";
   item.DifferenceFactor = 1000;
-  item.Cells = {{.Design = 12.5, .Measured = {12.504}}, {.Design = 12.6, .Measured = {12.59}}};
+  item.Cells.resize(2);
+  item.Cells[0].Design = 12.5;
+  item.Cells[0].Measured[0] = 12.504;
+  item.Cells[1].Design = 12.6;
+  item.Cells[1].Measured[0] = 12.59;
   made.Items = {item, item};
-  made.Points = {{.Name = "No.0"}, {.Name = "No.1"}};
+  made.Points.resize(2);
+  made.Points[0].Name = "No.0";
+  made.Points[1].Name = "No.1";
   auto given = std::make_shared<const host::DataSet>(made);
   host::DataEngine engine;
   engine.Open(given);
