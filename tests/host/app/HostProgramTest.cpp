@@ -168,6 +168,7 @@ TEST_F(HostProgram, CopiesOnlyWhatTheJobReads) {
     fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
   const std::string sketches = dir_ / Utf8(u8"proj/Data/略図");
   dir_.Write("proj/Data/K001/notes.txt", "unrelated");
+  fs::remove(dir_ / "proj/Data/K001/earthwork.INI");  // the sample's own, replaced by one in another letter case
   dir_.Write("proj/Data/K001/earthwork.ini", "[Common Setting]\r\nKmkSel=11111\r\n");
   dir_.Write("outside.Rk0", "outside");
   fs::create_symlink("user@host.1234:1700000000", dir_ / "proj/Data/K001/.#earthwork.json");  // an editor's lock
