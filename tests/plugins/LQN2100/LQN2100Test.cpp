@@ -44,7 +44,8 @@ TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndTheTables) {
   EXPECT_EQ(PageClass(*plugin, 1), "12THyoushiForm");
   EXPECT_EQ(plugin->GetPageIni(0)->ReadString("Pref Information", "Name", ""), "出来形管理図表");
   int32_t page = 1;
-  for (const char* formId : {"$Hyoushi", "$SoukatsuHyo", "$IchiranHyo", "$KanrizuHyo", "$KouteiNouryokuzu", "$DosuHyo"}) {
+  for (const char* formId :
+       {"$Hyoushi", "$SoukatsuHyo", "$IchiranHyo", "$KanrizuHyo", "$KouteiNouryokuzu", "$DosuHyo"}) {
     EXPECT_EQ(plugin->GetPageIni(page)->ReadString("Form Information", "FormID", ""), formId);
     EXPECT_EQ(plugin->GetPaperCode(page), 67) << formId;
     if (page > 1) {
