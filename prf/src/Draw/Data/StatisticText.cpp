@@ -85,7 +85,9 @@ TStatValue StatisticValue(TYekData& data, const TStatRequest& r) {
     const TStatValue design = HostStatistic(data, r.Item, r.Kind, 1, r.AverageDecimals);
     const TStatValue difference =
         HostStatistic(data, r.Item, r.Kind, DifferenceKindOf(r.ValueKind), r.AverageDecimals);
-    return {MeasuredFromDifferenceText(data, r.Item, design.Text, difference.Text),
+    // The numbers, not the display texts: a gradient's "1:" or an angle's
+    // degrees and minutes do not read back as numbers.
+    return {MeasuredFromDifferenceText(data, r.Item, design.Raw, difference.Raw),
             MeasuredFromDifferencePlain(data, r.Item, design.Raw, difference.Raw)};
   }
   if (r.RecomputeDifference && IsComputedKind(r.Kind)) {
