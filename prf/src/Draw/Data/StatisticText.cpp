@@ -35,7 +35,8 @@ TStatValue HostStatistic(TYekData& data, int32_t item, uint8_t stat, int32_t kin
     case ToukeiKind::Count:
       return {rtl::IntToStr(CountDifferenceValues(data, item, 1, last)), {}};
     case ToukeiKind::StdDev:
-      return {data.GetStdDevText(item, 1, last, kind, 0, 0), {}};
+      // Three decimals, divided by n - 1.
+      return {data.GetStdDevText(item, 1, last, kind, 3, 2), {}};
     default:
       return {};
   }

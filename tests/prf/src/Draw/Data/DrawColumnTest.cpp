@@ -119,7 +119,14 @@ TEST_F(DrawColumnTest, OnlyDifferenceColumnsPrintTheStandardDeviation) {
   const std::string toukei =
       Section("Toukei Attribute", {"Visible=True", "標準偏差=1", "標準偏差・Data=$設計値#13#10差"});
   LoadPage(ColumnPage("差", {}, toukei), kDataSet);
-  EXPECT_EQ(CountText(DrawSheet(0), "m=±"), 2);
+  const TSheetDrawing sheet = DrawSheet(0);
+  EXPECT_EQ(CountText(sheet, "m=±"), 2);
+  // Of the differences 4, -10 and 0 of item a and 16 and -50 of item b,
+  // divided by n - 1, to three decimals.
+  std::vector<std::string> texts = sheet.Texts();
+  for (std::string& t : texts) t = rtl::Trim(t);
+  for (const char* text : {"7.211", "46.669"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   LoadPage(ColumnPage("設計値", {}, toukei), kDataSet);
   EXPECT_EQ(CountText(DrawSheet(0), "m=±"), 0);
 }
