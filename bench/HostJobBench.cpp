@@ -1,6 +1,7 @@
 // The host's whole print job (checking the inputs, preparing the host folder,
-// loading the plug-in LQN2100 with its shipped settings and printing every
-// sheet of every page) on synthetic projects of 200 items by 1,000, 5,000
+// loading the plug-in LQN2100 with the data-table settings kept with its
+// tests, a cover sheet and a data-table page, and printing every sheet of
+// every page) on synthetic projects of 200 items by 1,000, 5,000
 // and 20,000 survey points in the sample project's format. Each sheet goes
 // to a recording device of its own, so the output holds one sheet at a time.
 // Reported: the time per sheet and per item and point, and the memory of
@@ -103,6 +104,7 @@ void HostJob(benchmark::State& state) {
   ::setenv("LQN_REGISTRY", (folder / "registry.txt").c_str(), 1);
   host::HostOptions options;
   options.plugin = LQN_PLUGIN_FILE;
+  options.settings = LQN_PLUGIN_SETTINGS;
   options.dataSet = dataSet;
   size_t sheets = 0, records = 0;
   double base = 0, peak = 0;

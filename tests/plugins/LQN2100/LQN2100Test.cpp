@@ -35,18 +35,26 @@ TEST_F(LQN2100, EmptyObjectUnlessTheHostChoseExactlyThisCode) {
                      [](TPrfExports& plugin) { EXPECT_EQ(plugin.SheetCount(1), 0); });
 }
 
-TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndOnePage) {
+TEST_F(LQN2100, ShippedSettingsGiveTheCoverSheetAndTheTables) {
   InstallShippedSettings();
   ChoosePlugin("LQN2100");
   TPrfExports* plugin = Load();
   ASSERT_NE(plugin, nullptr);
-  ASSERT_EQ(plugin->PageCount(), 2);
+  ASSERT_GE(plugin->PageCount(), 6);
   EXPECT_EQ(PageClass(*plugin, 1), "12THyoushiForm");
-  EXPECT_EQ(PageClass(*plugin, 2), "13TPrfFrmOrigin");
   EXPECT_EQ(plugin->GetPageIni(0)->ReadString("Pref Information", "Name", ""), "出来形管理図表");
-  EXPECT_EQ(plugin->GetPaperCode(1), 67);
-  EXPECT_EQ(plugin->GetPaperCode(2), 68);
-  for (const char* name : {"LQN21000.ini", "LQN21001.ini", "LQN21002.ini"}) EXPECT_TRUE(UsrExists(name)) << name;
+  int32_t page = 1;
+  for (const char* formId :
+       {"$Hyoushi", "$SoukatsuHyo", "$IchiranHyo", "$KanrizuHyo", "$KouteiNouryokuzu", "$DosuHyo"}) {
+    EXPECT_EQ(plugin->GetPageIni(page)->ReadString("Form Information", "FormID", ""), formId);
+    EXPECT_EQ(plugin->GetPaperCode(page), 67) << formId;
+    if (page > 1) {
+      EXPECT_EQ(PageClass(*plugin, page), "13TPrfFrmOrigin") << formId;
+    }
+    EXPECT_TRUE(UsrExists(rtl::ExtractFileName(plugin->GetPageIni(page)->FileName()))) << formId;
+    ++page;
+  }
+  EXPECT_TRUE(UsrExists("LQN21000.ini"));
 }
 
 TEST_F(LQN2100, CreatePrfGivesTheSameObjectEveryTime) {

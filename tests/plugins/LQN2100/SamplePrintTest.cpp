@@ -15,27 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A3 landscape and A4 landscape in points.
-constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Landscape{841.89, 595.28}, kA4Portrait{595.28, 841.89};
+// A3 landscape and A4 portrait in points.
+constexpr PaperPt kA3Landscape{1190.55, 841.89}, kA4Portrait{595.28, 841.89};
 
 class SamplePrint : public HostCommandTest {};
 
-TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
+TEST_F(SamplePrint, TheShippedCoverListsTheRelatedDataSets) {
   const std::string pdf = dir_ / "sample.pdf";
   std::string err;
-  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err), 0) << err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err, {"--pages", "1"}), 0) << err;
   EXPECT_EQ(err, "");
-  // Page 1, the cover sheet on A3 landscape: one sheet for the project's
-  // three related data sets (five to a sheet). Page 2, the data table on A4
-  // landscape, three items by twenty survey points a sheet: the data set's
-  // five items make two column groups (items 1-3, 4-5) and its thirty points
-  // two sheets each (points 1-20, then 21-30 with the four statistics rows).
-  ExpectSizes(PdfPageSizes(pdf), {kA3Landscape, kA4Landscape, kA4Landscape, kA4Landscape, kA4Landscape});
-  // Each sheet bears its page's pre-printed form: the cover with five rows
-  // for the names of the related data sets, the data table with its title.
-  // The cover lists the work type and category of each related data set;
-  // the data-table header shows the project, the data set's work type and
-  // category, and the measurer.
+  // One sheet on A3 landscape for the project's three related data sets
+  // (five to a sheet), with five rows for their names, listing the work type
+  // and category of each.
+  ExpectSizes(PdfPageSizes(pdf), {kA3Landscape});
   const std::string cover = PdfPageText(pdf, 1);
   size_t rows = 0;
   for (size_t at = cover.find(Utf8(u8"種別名")); at != std::string::npos; at = cover.find(Utf8(u8"種別名"), at + 1))
@@ -46,12 +39,45 @@ TEST_F(SamplePrint, EverySheetOfTheShippedPagesIsPrintedOnItsPaper) {
     from = cover.find(Utf8(name), from);
     ASSERT_NE(from, std::string::npos) << Utf8(name);
   }
-  for (int n = 2; n <= 5; ++n) {
-    const std::string sheet = PdfPageText(pdf, n);
-    for (const char8_t* text : {u8"出来形管理表", u8"国道１２３号東山地区改良工事（第２工区）", u8"道路土工", u8"盛土工",
-                                u8"山田太郎"})
-      EXPECT_NE(sheet.find(Utf8(text)), std::string::npos) << "page " << n << ": " << Utf8(text);
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+}
+
+// The five tables of the shipped pages on A3 landscape, for the data set of
+// five items and thirty survey points: the summary table on one sheet; the
+// list, five items by twenty points, on two; the control chart table, one
+// item a sheet with twenty points on the first and thirty on the next, on
+// two sheets an item; the process-capability chart, five items by forty
+// points, on one; the frequency table on one sheet an item. Each sheet
+// carries the project's name, the form's title, the data set's work type
+// and category and its measurer, and the first sheet of each the first item.
+TEST_F(SamplePrint, EveryTableOfTheShippedPagesCarriesTheProjectAndTheFirstItem) {
+  const std::string pdf = dir_ / "tables.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_SETTINGS, pdf, dir_, err, {"--pages", "2-6"}), 0) << err;
+  EXPECT_EQ(err, "");
+  ExpectSizes(PdfPageSizes(pdf), std::vector<PaperPt>(19, kA3Landscape));
+  const struct {
+    int first, last;
+    const char8_t* title;
+  } forms[] = {{1, 1, u8"測定結果総括表"},
+               {2, 3, u8"測定結果一覧表"},
+               {4, 13, u8"出来形管理図表"},
+               {14, 14, u8"出来形管理図（工程能力図）"},
+               {15, 19, u8"度数表"}};
+  for (const auto& form : forms) {
+    for (int n = form.first; n <= form.last; ++n) {
+      const std::string sheet = PdfPageText(pdf, n);
+      for (const char8_t* text : {u8"国道１２３号東山地区改良工事", form.title, u8"道路土工", u8"盛土工", u8"山田太郎"})
+        EXPECT_NE(sheet.find(Utf8(text)), std::string::npos) << "sheet " << n << ": " << Utf8(text);
+    }
+    EXPECT_NE(PdfPageText(pdf, form.first).find(Utf8(u8"基準高")), std::string::npos) << Utf8(form.title);
   }
+  // The list's rows of the first two points, the values of the first item
+  // as the data set's format "%.3f" gives them: point name, design value,
+  // measured value.
+  const std::string list = PdfPageText(pdf, 2);
+  EXPECT_NE(list.find("No.012.50012.504"), std::string::npos) << list;
+  EXPECT_NE(list.find("No.0+1012.53512.499"), std::string::npos) << list;
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 

@@ -35,7 +35,8 @@ TStatValue HostStatistic(TYekData& data, int32_t item, uint8_t stat, int32_t kin
     case ToukeiKind::Count:
       return {rtl::IntToStr(CountDifferenceValues(data, item, 1, last)), {}};
     case ToukeiKind::StdDev:
-      return {data.GetStdDevText(item, 1, last, kind, 0, 0), {}};
+      // Three decimals, divided by n - 1.
+      return {data.GetStdDevText(item, 1, last, kind, 3, 2), {}};
     default:
       return {};
   }
@@ -85,7 +86,9 @@ TStatValue StatisticValue(TYekData& data, const TStatRequest& r) {
     const TStatValue design = HostStatistic(data, r.Item, r.Kind, 1, r.AverageDecimals);
     const TStatValue difference =
         HostStatistic(data, r.Item, r.Kind, DifferenceKindOf(r.ValueKind), r.AverageDecimals);
-    return {MeasuredFromDifferenceText(data, r.Item, design.Text, difference.Text),
+    // The numbers, not the display texts: a gradient's "1:" or an angle's
+    // degrees and minutes do not read back as numbers.
+    return {MeasuredFromDifferenceText(data, r.Item, design.Raw, difference.Raw),
             MeasuredFromDifferencePlain(data, r.Item, design.Raw, difference.Raw)};
   }
   if (r.RecomputeDifference && IsComputedKind(r.Kind)) {

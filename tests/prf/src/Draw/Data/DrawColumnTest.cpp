@@ -119,9 +119,44 @@ TEST_F(DrawColumnTest, OnlyDifferenceColumnsPrintTheStandardDeviation) {
   const std::string toukei =
       Section("Toukei Attribute", {"Visible=True", "標準偏差=1", "標準偏差・Data=$設計値#13#10差"});
   LoadPage(ColumnPage("差", {}, toukei), kDataSet);
-  EXPECT_EQ(CountText(DrawSheet(0), "m=±"), 2);
+  const TSheetDrawing sheet = DrawSheet(0);
+  EXPECT_EQ(CountText(sheet, "m=±"), 2);
+  // Of the differences 4, -10 and 0 of item a and 16 and -50 of item b,
+  // divided by n - 1, to three decimals.
+  std::vector<std::string> texts = sheet.Texts();
+  for (std::string& t : texts) t = rtl::Trim(t);
+  for (const char* text : {"7.211", "46.669"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   LoadPage(ColumnPage("設計値", {}, toukei), kDataSet);
   EXPECT_EQ(CountText(DrawSheet(0), "m=±"), 0);
+}
+
+// A gradient and an angle of one design value over two points: the maximum,
+// minimum and average of a measured column are the design value plus those
+// of the differences, written as the item's values are.
+TEST_F(DrawColumnTest, MeasuredStatisticsOfGradientsAndAnglesAreTheDesignPlusTheDifference) {
+  const std::string dataSet = Utf8(u8R"({"items": [
+    {"id": "g", "name": "法勾配", "valueFormat": "%.2f", "differenceFormat": "%.2f", "valueType": 3},
+    {"id": "d", "name": "角度", "valueFormat": "%.0f", "differenceFormat": "%.0f", "valueType": 1}],
+    "points": [
+    {"name": "P1", "values": {"g": {"design": 1.8, "measured": [1.81]}, "d": {"design": 324000, "measured": [324175]}}},
+    {"name": "P2", "values": {"g": {"design": 1.8, "measured": [1.87]}, "d": {"design": 324000, "measured": [323957]}}}]})");
+  LoadPage(ColumnPage("実測値", {},
+                      Section("Toukei Attribute", {"Visible=True", "TitleColumn=$測点名", "平均値桁数=2", "平均値=1",
+                                                   "平均値・Data=$実測値", "最大値=1", "最大値・Data=$実測値",
+                                                   "最小値=1", "最小値・Data=$実測値"}),
+                      2),
+           dataSet);
+  std::vector<std::string> texts = DrawSheet(0).Texts();
+  for (std::string& t : texts) t = rtl::Trim(t);
+  // The values of the points, and the statistics: the gradient's maximum
+  // and minimum are the texts of two points.
+  const struct {
+    const char* text;
+    int count;
+  } expected[] = {{"1:1.84", 1},         {"1:1.87", 2},          {"1:1.81", 2},
+                  {"90ﾟ  1'  6\"", 1}, {"90ﾟ  2' 55\"", 1}, {"89ﾟ 59' 17\"", 1}};
+  for (const auto& e : expected) EXPECT_EQ(std::count(texts.begin(), texts.end(), e.text), e.count) << e.text;
 }
 
 }  // namespace
