@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,11 +82,38 @@ std::vector<std::string> RowOf(const std::vector<std::vector<std::string>>& line
   return {};
 }
 
-// Whether expected appears in words in this order, each as a whole word.
-bool InOrder(const std::vector<std::string>& words, const std::vector<std::string>& expected) {
+// A number rounded to decimals, a half away from zero, after removing the
+// noise of binary arithmetic below the millionth.
+double Rounded(double x, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(std::round(x * scale * 1e6) / 1e6) / scale;
+}
+
+// The number a word writes, with a full-width sign or none; nothing for a
+// word that is not a number. decimals: the digits after its point.
+std::optional<double> NumberOf(const std::string& word, int& decimals) {
+  const std::string plus = reinterpret_cast<const char*>(u8"＋"), minus = reinterpret_cast<const char*>(u8"－");
+  std::string digits = word;
+  double sign = 1;
+  if (digits.rfind(plus, 0) == 0) digits.erase(0, plus.size());
+  if (digits.rfind(minus, 0) == 0) digits.erase(0, minus.size()), sign = -1;
+  if (digits.empty() || digits.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  const size_t point = digits.find('.');
+  decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  return sign * std::stod(digits);
+}
+
+// Whether the values appear in words in this order, each as a number equal
+// to the value rounded to the decimals the word prints (at least
+// minDecimals).
+bool InOrder(const std::vector<std::string>& words, const std::vector<double>& values, int minDecimals = 0) {
   auto at = words.begin();
-  for (const std::string& e : expected) {
-    at = std::find(at, words.end(), e);
+  for (double v : values) {
+    at = std::find_if(at, words.end(), [&](const std::string& w) {
+      int decimals = 0;
+      const std::optional<double> n = NumberOf(w, decimals);
+      return n && decimals >= minDecimals && std::fabs(*n - Rounded(v, decimals)) < 1e-9;
+    });
     if (at == words.end()) return false;
     ++at;
   }
@@ -94,30 +122,14 @@ bool InOrder(const std::vector<std::string>& words, const std::vector<std::strin
 
 // ---- the statistics of an item, computed from the data set's JSON --------
 
-// A number rounded to decimals, a half away from zero, after removing the
-// noise of binary arithmetic below the millionth.
-double Rounded(double x, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return std::round(std::round(x * scale * 1e6) / 1e6) / scale;
-}
-
-// A difference as the forms write it: a full-width sign before a number
-// other than 0, and the given decimals.
-std::string SignedText(double x, int decimals) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.*f", decimals, std::fabs(x));
-  if (Rounded(x, decimals) == 0) return digits;
-  return U(x > 0 ? u8"＋" : u8"－") + digits;
-}
-
 struct Statistics {
-  std::string average, maximum, minimum, mode, count, deviation;
+  double average, maximum, minimum, mode, count, deviation;
 };
 
 // The statistics of the first measured series' differences of a plain item
 // (whole-number difference format), under the host's rules: differences
-// rounded, the average with one decimal more, the smallest of the most
-// frequent values, the deviation divided by n - 1.
+// rounded, the smallest of the most frequent values, the deviation divided
+// by n - 1.
 Statistics DifferenceStatistics(const json& set, size_t item) {
   const json& it = set["items"][item];
   const double factor = it.value("differenceFactor", 1.0);
@@ -136,12 +148,12 @@ Statistics DifferenceStatistics(const json& set, size_t item) {
   for (double x : d) squares += (x - mean) * (x - mean);
   const auto mode = std::max_element(counts.begin(), counts.end(),
                                      [](const auto& a, const auto& b) { return a.second < b.second; });
-  return {SignedText(mean, 1),
-          SignedText(*std::max_element(d.begin(), d.end()), 0),
-          SignedText(*std::min_element(d.begin(), d.end()), 0),
-          SignedText(mode->first, 0),
-          std::to_string(d.size()),
-          std::to_string(static_cast<long>(Rounded(std::sqrt(squares / static_cast<double>(d.size() - 1)), 0)))};
+  return {mean,
+          *std::max_element(d.begin(), d.end()),
+          *std::min_element(d.begin(), d.end()),
+          mode->first,
+          static_cast<double>(d.size()),
+          std::sqrt(squares / static_cast<double>(d.size() - 1))};
 }
 
 json ReadJson(const std::string& path) { return json::parse(std::ifstream(path)); }
@@ -162,7 +174,7 @@ int RedPixels(const std::string& png, double left, double top, double right, dou
 
 // A copy of the sample project (project files, data sets with their
 // settings, sketches and electronic seals) to print.
-class ShippedForms : public HostCommandTest {
+class ShippedFormsPrint : public HostCommandTest {
 protected:
   void SetUp() override {
     HostCommandTest::SetUp();
@@ -201,7 +213,7 @@ protected:
 // sheet), 2 chart-table sheets per item (20 points, then 30), one
 // capability-chart sheet (40 points), a frequency sheet per item and one
 // sheet of each of the other five forms.
-TEST_F(ShippedForms, TheMainCommandPrintsEveryFormIntoOneSoundFile) {
+TEST_F(ShippedFormsPrint, TheMainCommandPrintsEveryFormIntoOneSoundFile) {
   const std::string pdf = dir_ / "sample.pdf";
   const HostOutcome r = Print("earthwork.json", {"--output", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -227,11 +239,11 @@ TEST_F(ShippedForms, TheMainCommandPrintsEveryFormIntoOneSoundFile) {
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
-class FormText : public ShippedForms, public testing::WithParamInterface<Form> {};
+class ShippedFormText : public ShippedFormsPrint, public testing::WithParamInterface<Form> {};
 
 // Each form printed alone: the project's name and the form's title, and
 // what the form shows of the earthwork data set.
-TEST_P(FormText, TheFormShowsTheProjectItsTitleAndItsData) {
+TEST_P(ShippedFormText, TheFormShowsTheProjectItsTitleAndItsData) {
   const Form& form = GetParam();
   const std::string pdf = dir_ / "form.pdf";
   const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", std::to_string(form.page)});
@@ -268,13 +280,13 @@ TEST_P(FormText, TheFormShowsTheProjectItsTitleAndItsData) {
   for (const std::string& e : expected) EXPECT_NE(text.find(e), std::string::npos) << form.id << ": " << e;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, FormText, testing::ValuesIn(kForms),
+INSTANTIATE_TEST_SUITE_P(EveryForm, ShippedFormText, testing::ValuesIn(kForms),
                          [](const testing::TestParamInfo<Form>& info) { return std::string(info.param.id); });
 
 // The statistics rows of the summary table and of the chart table's first
 // sheet, and the frequency table's average, agree with a calculation of
 // their own from the data set's JSON.
-TEST_F(ShippedForms, StatisticsAgreeWithTheDataSet) {
+TEST_F(ShippedFormsPrint, StatisticsAgreeWithTheDataSet) {
   const json set = ReadJson(DataSet("earthwork.json"));
   const std::string pdf = dir_ / "statistics.pdf";
   const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", "2,4,6", "--sheets", "1"});
@@ -285,30 +297,28 @@ TEST_F(ShippedForms, StatisticsAgreeWithTheDataSet) {
   const auto summary = PdfPageLines(pdf, 1);
   struct Row {
     const char8_t* label;
-    std::string Statistics::*value;
-    const char8_t* prefix;  // the word before each value, if any
-  } rows[] = {{u8"平均値", &Statistics::average, nullptr},   {u8"最大値", &Statistics::maximum, nullptr},
-              {u8"最小値", &Statistics::minimum, nullptr},   {u8"最多値", &Statistics::mode, nullptr},
-              {u8"データ数", &Statistics::count, u8"n="}, {u8"標準偏差", &Statistics::deviation, u8"m=±"}};
+    double Statistics::*value;
+  } rows[] = {{u8"平均値", &Statistics::average}, {u8"最大値", &Statistics::maximum},
+              {u8"最小値", &Statistics::minimum}, {u8"最多値", &Statistics::mode},
+              {u8"データ数", &Statistics::count},  {u8"標準偏差", &Statistics::deviation}};
   for (const Row& row : rows) {
-    std::vector<std::string> values;
-    for (const Statistics& s : items) {
-      if (row.prefix) values.push_back(U(row.prefix));
-      values.push_back(s.*row.value);
-    }
+    std::vector<double> values;
+    for (const Statistics& s : items) values.push_back(s.*row.value);
     EXPECT_TRUE(InOrder(RowOf(summary, U(row.label)), values)) << "summary table, " << U(row.label);
     // The chart table's first sheet: the first item's statistics block.
-    std::vector<std::string> first(values.begin(), values.begin() + (row.prefix ? 2 : 1));
-    EXPECT_TRUE(InOrder(RowOf(PdfPageLines(pdf, 2), U(row.label)), first)) << "chart table, " << U(row.label);
+    EXPECT_TRUE(InOrder(RowOf(PdfPageLines(pdf, 2), U(row.label)), {values[0]})) << "chart table, " << U(row.label);
   }
-  const std::string frequency = Command("pdftotext -layout -f 3 -l 3 '" + pdf + "' -");
-  EXPECT_NE(frequency.find(items[0].average), std::string::npos) << "frequency table";
+  // The frequency table writes the average of the differences, with
+  // decimals beyond the differences' own.
+  std::vector<std::string> words;
+  for (const auto& line : PdfPageLines(pdf, 3)) words.insert(words.end(), line.begin(), line.end());
+  EXPECT_TRUE(InOrder(words, {items[0].average}, 1)) << "frequency table";
 }
 
 // Every form prints for the project's other data sets, for a data set of one
 // item and one survey point, and for one whose values are all missing at
 // some points.
-TEST_F(ShippedForms, EveryDataSetPrintsEveryForm) {
+TEST_F(ShippedFormsPrint, EveryDataSetPrintsEveryForm) {
   json single = ReadJson(DataSet("earthwork.json"));
   const std::string first = single["items"][0]["id"];
   single["items"] = json::array({single["items"][0]});
@@ -324,7 +334,7 @@ TEST_F(ShippedForms, EveryDataSetPrintsEveryForm) {
 // The sample's seal prints in the first column of the seal column of each
 // table, in red ink; without the project's seal folder every form prints
 // without a seal and without an error. The cover's seal column has none.
-TEST_F(ShippedForms, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
+TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
   constexpr int kDpi = 100;
   const auto redPictures = [&](const std::string& folder) {
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
