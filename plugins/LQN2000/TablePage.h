@@ -1,0 +1,86 @@
+// The part that LQN2000's table pages (the summary table and the measurement
+// list) share on top of the page header: the captions of the item columns,
+// the options of [Form Information] that choose the tolerance texts and
+// value columns, the page's table layout model, and the drawing of an item
+// column's name band and tolerance-condition bands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "plugins/LQN2000/LQN2000Ttl.h"
+#include "plugins/LQN2000/UNFlame.h"
+
+// A caption's size changed while it is drawn and restored when the scope
+// ends; unchanged unless cut is true.
+class TCaptionSize {
+public:
+  TCaptionSize(lqn2000::TDrawTitle& caption, bool cut, double size) : caption_(caption), size_(caption.Size) {
+    if (cut) caption_.Size = size;
+  }
+  ~TCaptionSize() { caption_.Size = size_; }
+  TCaptionSize(const TCaptionSize&) = delete;
+  TCaptionSize& operator=(const TCaptionSize&) = delete;
+
+  // A size above 10 points that is also above pitch × 10.
+  static bool AboveRow(const lqn2000::TDrawTitle& caption, double pitch) {
+    return caption.Size > 10 && caption.Size > pitch * 10;
+  }
+
+private:
+  lqn2000::TDrawTitle& caption_;
+  double size_;
+};
+
+// The caption with the text in a box of the width, by the flags.
+void DrawCaption(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags);
+
+class TTablePage : public TLQN2000Ttl {
+public:
+  using TLQN2000Ttl::TLQN2000Ttl;
+
+  // The captions, by their names in [Title Text].
+  lqn2000::TDrawTitle ItemCap;     // "測定項目・記号"
+  lqn2000::TDrawTitle KikCap;      // "許容範囲"
+  lqn2000::TDrawTitle KikUnitCap;  // "許容範囲の単位"
+  lqn2000::TDrawTitle UnitCap;     // "単位"
+  lqn2000::TDrawTitle DesignCap;   // "設計値"
+  lqn2000::TDrawTitle ValueCap;    // "実測値", the inspection column's as well
+  lqn2000::TDrawTitle DiffCap;     // "差"
+
+  // [Form Information] of the plug-in settings file.
+  int32_t KikKij = 0;  // bit 0 the standard value (規格値), bit 1 the control reference value (管理基準値)
+  bool KKJAbs = false, KKJKara = false;
+  std::string KikTitle, KijTitle, KikClTitle, KijClTitle;
+  int32_t CalKKJ = 0;
+  bool AllJkn = false, Kensa = false;
+  std::string KensaTtl;
+  int32_t DwFugo = 0, UpFugo = 0, UDFugo = 0;
+  bool SaZero = false;
+  int32_t Blank = 0;
+  std::string BlankTxt;
+
+  TAllPage Pages;
+
+protected:
+  // The printing origin 3 columns left and 2 lines down, the captions and
+  // the options above; after the header's load.
+  void LoadTableSettings();
+  // Builds the page's condition list; the most conditions of one item with
+  // "AllJkn", else 1.
+  int32_t BuildConditions();
+  // 1 + 16 × "KKJAbs" + 32 × "KKJKara".
+  int32_t ConditionFlags() const;
+  // "KikClTitle" for kind 1, "KijClTitle" for kind 2.
+  const std::string& KindColourName(int32_t kind) const;
+
+  // The item band of the column from top, height high: a rectangle in the
+  // item's colour and the name and symbol centred in it, the caption cut to
+  // pitch × 10 above that.
+  void DrawItemBand(TFlame& column, double top, double height, double pitch);
+  // Each printed kind's band below the item band: the condition texts of
+  // the kind a conditionPitch apart in the "許容範囲" font (cut to kikSize
+  // while its size is above conditionPitch × 10), and the item's difference
+  // unit in the last tenth of the column.
+  void DrawConditionBands(TFlame& column, const TColFlame& block, double conditionPitch, double kikSize);
+};
