@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "prf/src/PrtParts/YekDrawTools.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 #include "tests/support/SamplePrint.h"
 
@@ -102,6 +105,39 @@ TEST_F(SamplePrint, TheSummaryTableCarriesTheHeaderAndEachItemsStatistics) {
     for (const char8_t* value : {item.Average, item.Largest, item.Smallest})
       EXPECT_NE(text.find(Utf8(value)), std::string::npos) << Utf8(value);
     EXPECT_NE(text.find(std::string("n=") + item.Count), std::string::npos) << item.Count;
+  }
+}
+
+// The measurement list (page 5) names every survey point and shows the
+// signed difference of the first item, 基準高, at every point that has one,
+// in the order of the points.
+TEST_F(SamplePrint, TheMeasurementListCarriesEveryPointAndTheBaseHeightsDifferences) {
+  auto plugin = MakePlugin();
+  Open(*plugin, DataFolder() + "earthwork.json");
+  ASSERT_EQ(plugin->Items(1).GetName(), "基準高");
+  std::vector<std::string> names, differences;
+  for (int32_t point = 1; point <= plugin->PointCount(); ++point) {
+    names.push_back(rtl::Cp932ToUtf8(plugin->Points(point).GetName()));
+    const std::string difference = rtl::Trim(FormatSignedDifference(
+        plugin->GetValueText(1, point, YekValueKind::Difference), plugin->GetValueRaw(1, point, YekValueKind::Difference), 0));
+    if (!difference.empty()) differences.push_back(rtl::Cp932ToUtf8(difference));
+  }
+  ASSERT_EQ(names.size(), 30u);
+  ASSERT_GT(differences.size(), 20u);
+
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err, {"--pages", "5"}), 0) << err;
+  std::string text;
+  for (int sheet = 1; sheet <= plugin->SheetCount(5); ++sheet) text += PdfPageText(pdf, sheet);
+  EXPECT_NE(text.find(Utf8(u8"測定結果一覧表")), std::string::npos);
+  for (const std::vector<std::string>* expected : {&names, &differences}) {
+    size_t at = 0;
+    for (const std::string& item : *expected) {
+      at = text.find(item, at);
+      ASSERT_NE(at, std::string::npos) << item;
+      at += item.size();
+    }
   }
 }
 
