@@ -91,41 +91,22 @@ void TLQN20004::DrawSheet(int32_t sheet) {
 }
 
 void TLQN20004::DrawItemHeads(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count()) return;
-  TOnePage& page = Pages.Sheets(sheet);
-  for (int h = 0; h < page.Count(); ++h) {
-    TColFlame& block = page.Items(h);
-    for (int m = 0; m < block.Count(); ++m)
-      if (block.Items(m).Item > 0) DrawItemHead(block, block.Items(m));
-  }
+  ForEachItemColumn(sheet, [this](TColFlame& block, TFlame& column) { DrawItemHead(block, column); });
 }
 
 void TLQN20004::DrawItemHead(TColFlame& block, TFlame& column) {
   const double pitch = block.RowPitch;
   DrawItemBand(column, block.Start(), pitch, pitch);
   DrawConditionBands(column, block, pitch, pitch * 10);
-  Plugin->ResetCanvas();
-  const double unitY = block.Start() + block.NameRows + block.KikakuRows + block.KanriRows + block.TitleRows;
-  TKmkDatCls& cursor = Plugin->Items(column.Item);
-  const std::string designUnit = cursor.SekkeichiUnit().GetText();
-  const std::string differenceUnit = cursor.DifferenceUnit().GetText();
   TCaptionSize cap(UnitCap, TCaptionSize::AboveRow(UnitCap, pitch), pitch * 10);
-  for (int c = 0; c < kValueColumns; ++c) {
-    const double width = column.ColumnWidths[static_cast<size_t>(c)];
-    if (width <= 0) continue;
-    DrawCaption(UnitCap, c == kDifference ? differenceUnit : designUnit, column.ColumnLeft(c) + 0.25, unitY,
-                width - 0.5, -1);
-  }
+  DrawColumnUnits(column, TitleBottom(block), -1);
 }
 
 void TLQN20004::DrawStatistics(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count() || Plugin->ItemCount() < 1 || Plugin->PointCount() < 1) return;
-  TOnePage& page = Pages.Sheets(sheet);
-  for (int h = 0; h < page.Count(); ++h) {
-    TColFlame& block = page.Items(h);
-    for (int m = 0; m < block.Count(); ++m)
-      if (block.Items(m).Item > 0) DrawColumnStatistics(block.Items(m), block.End(), block.RowPitch);
-  }
+  if (Plugin->ItemCount() < 1 || Plugin->PointCount() < 1) return;
+  ForEachItemColumn(sheet, [this](TColFlame& block, TFlame& column) {
+    DrawColumnStatistics(column, block.End(), block.RowPitch);
+  });
 }
 
 void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {

@@ -176,31 +176,15 @@ void TLQN20005::DrawSheet(int32_t sheet) {
 }
 
 void TLQN20005::DrawItemHeads(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count()) return;
-  TOnePage& page = Pages.Sheets(sheet);
-  for (int t = 0; t < page.Count(); ++t) {
-    TColFlame& block = page.Items(t);
-    for (int c = 0; c < block.Count(); ++c)
-      if (block.Items(c).Item > 0) DrawItemHead(block, block.Items(c));
-  }
+  ForEachItemColumn(sheet, [this](TColFlame& block, TFlame& column) { DrawItemHead(block, column); });
 }
 
 void TLQN20005::DrawItemHead(TColFlame& block, TFlame& column) {
   DrawItemBand(column, block.Start(), block.NameRows, block.RowPitch);
   DrawConditionBands(column, block, ConditionCount < 2 ? 2 : 1, 10);
   if (!DrawsHeadUnits()) return;
-  Plugin->ResetCanvas();
-  const double unitY = block.Start() + block.NameRows + block.KikakuRows + block.KanriRows + block.TitleRows;
-  TKmkDatCls& cursor = Plugin->Items(column.Item);
-  const std::string designUnit = cursor.SekkeichiUnit().GetText();
-  const std::string differenceUnit = cursor.DifferenceUnit().GetText();
   TCaptionSize cap(UnitCap, UnitCap.Size > 10, 10);
-  for (int c = 0; c < kValueColumns; ++c) {
-    const double width = column.ColumnWidths[static_cast<size_t>(c)];
-    if (width <= 0) continue;
-    DrawCaption(UnitCap, c >= kDifference ? differenceUnit : designUnit, column.ColumnLeft(c) + 0.25, unitY,
-                width - 0.5, kCentredBottom);
-  }
+  DrawColumnUnits(column, TitleBottom(block), kCentredBottom);
 }
 
 void TLQN20005::DrawPointNames(int32_t sheet) {
@@ -227,22 +211,15 @@ void TLQN20005::DrawPointNames(int32_t sheet) {
 }
 
 void TLQN20005::DrawPointRows(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count()) return;
   const bool rowKikaku = (KikKij == 1 || KikKij == 2) && Pitch >= 2;
-  TOnePage& page = Pages.Sheets(sheet);
-  for (int t = 0; t < page.Count(); ++t) {
-    TColFlame& block = page.Items(t);
-    for (int c = 0; c < block.Count(); ++c) {
-      TFlame& column = block.Items(c);
-      if (column.Item <= 0) continue;
-      for (int32_t r = 0; column.FirstPoint + r <= column.LastPoint; ++r) {
-        const double y = block.End() - PointRows * Pitch + r * Pitch;
-        TGyo& row = column.Rows(r);
-        if (rowKikaku) DrawRowKikaku(column, row, y);
-        DrawRowValues(column, row, y);
-      }
+  ForEachItemColumn(sheet, [&](TColFlame& block, TFlame& column) {
+    for (int32_t r = 0; column.FirstPoint + r <= column.LastPoint; ++r) {
+      const double y = block.End() - PointRows * Pitch + r * Pitch;
+      TGyo& row = column.Rows(r);
+      if (rowKikaku) DrawRowKikaku(column, row, y);
+      DrawRowValues(column, row, y);
     }
-  }
+  });
 }
 
 void TLQN20005::DrawRowKikaku(const TFlame& column, TGyo& row, double y) {
@@ -358,19 +335,12 @@ void TLQN20005::DrawBlockFrame(TColFlame& block, double left, double right) {
 
 TDblRect TLQN20005::SketchBox(int32_t sheet) {
   TOnePage& page = Pages.Sheets(sheet);
-  TColFlame& upper = page.Items(0);
-  return {Rkz.Left, upper.Start() + upper.NameRows + upper.KikakuRows + upper.KanriRows + upper.TitleRows + 0.5,
-          Rkz.Right, page.Items(1).End() - 0.5};
+  return {Rkz.Left, TitleBottom(page.Items(0)) + 0.5, Rkz.Right, page.Items(1).End() - 0.5};
 }
 
 void TLQN20005::DrawSketchArea(int32_t sheet) {
   if (sheet < 0 || sheet >= Pages.Count()) return;
-  TOnePage& page = Pages.Sheets(sheet);
-  for (int t = 0; t < page.Count(); ++t) {
-    TColFlame& block = page.Items(t);
-    for (int c = 0; c < block.Count(); ++c)
-      if (block.Items(c).Item > 0) Plugin->AddSketchColor(block.Items(c).Item);
-  }
+  ForEachItemColumn(sheet, [this](TColFlame&, TFlame& column) { Plugin->AddSketchColor(column.Item); });
   const TDblRect box = SketchBox(sheet);
   Plugin->DrawSketch(box.Left, box.Top, box.Right, box.Bottom);
 }

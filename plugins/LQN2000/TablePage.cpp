@@ -13,6 +13,7 @@ namespace {
 constexpr uint8_t kClearBrush = 1;
 constexpr uint8_t kSolidBrush = 0;
 constexpr uint8_t kPenCopy = 4;
+constexpr size_t kDifferenceColumn = 3;
 
 }  // namespace
 
@@ -99,5 +100,18 @@ void TTablePage::DrawConditionBands(TFlame& column, const TColFlame& block, doub
     TCaptionSize cap(KikUnitCap, TCaptionSize::AboveRow(KikUnitCap, block.RowPitch), block.RowPitch * 10);
     DrawCaption(KikUnitCap, differenceUnit, column.Right() - column.Width() / 10 + 0.25, y,
                 column.Width() / 10 - 0.5, -1);
+  }
+}
+
+void TTablePage::DrawColumnUnits(TFlame& column, double y, int32_t flags) {
+  Plugin->ResetCanvas();
+  TKmkDatCls& cursor = Plugin->Items(column.Item);
+  const std::string designUnit = cursor.SekkeichiUnit().GetText();
+  const std::string differenceUnit = cursor.DifferenceUnit().GetText();
+  for (size_t c = 0; c < column.ColumnWidths.size(); ++c) {
+    const double width = column.ColumnWidths[c];
+    if (width <= 0) continue;
+    DrawCaption(UnitCap, c >= kDifferenceColumn ? differenceUnit : designUnit,
+                column.ColumnLeft(static_cast<int>(c)) + 0.25, y, width - 0.5, flags);
   }
 }

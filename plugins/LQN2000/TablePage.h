@@ -63,6 +63,23 @@ public:
   TAllPage Pages;
 
 protected:
+  // f(block, column) for every item column of the sheet that has an item;
+  // nothing for a sheet the page lacks.
+  template <typename F>
+  void ForEachItemColumn(int32_t sheet, F f) {
+    if (sheet < 0 || sheet >= Pages.Count()) return;
+    TOnePage& page = Pages.Sheets(sheet);
+    for (int b = 0; b < page.Count(); ++b) {
+      TColFlame& block = page.Items(b);
+      for (int c = 0; c < block.Count(); ++c)
+        if (block.Items(c).Item > 0) f(block, block.Items(c));
+    }
+  }
+  // The bottom of the block's column-title band.
+  static double TitleBottom(const TColFlame& block) {
+    return block.Start() + block.NameRows + block.KikakuRows + block.KanriRows + block.TitleRows;
+  }
+
   // The printing origin 3 columns left and 2 lines down, the captions and
   // the options above; after the header's load.
   void LoadTableSettings();
@@ -83,4 +100,7 @@ protected:
   // while its size is above conditionPitch × 10), and the item's difference
   // unit in the last tenth of the column.
   void DrawConditionBands(TFlame& column, const TColFlame& block, double conditionPitch, double kikSize);
+  // Each printed value column's unit (the design-value unit, the difference
+  // unit for the difference columns) in the "単位" caption at y, by flags.
+  void DrawColumnUnits(TFlame& column, double y, int32_t flags);
 };

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/StrUtils.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
@@ -29,13 +28,6 @@ protected:
     for (const auto& [from, to] : replacements) ReplaceOnce(text, from + "\r\n", to + "\r\n");
     WriteUsr("LQN20005.ini", text);
   }
-  // The plug-in with the [Form Information] lines on a data set.
-  std::unique_ptr<TPrfDll> OpenPlugin(const std::string& formInfo, const std::string& path) {
-    WriteUsr("LQN20000.ini", "[Form Information]\r\n" + formInfo + "[Inkan Setting]\r\nInkOn=False\r\n");
-    auto plugin = MakePlugin();
-    Open(*plugin, path);
-    return plugin;
-  }
   // n items of one condition each at m points named P1, P2, ...
   std::string Grid(int n, int m) const {
     std::string items, points;
@@ -53,16 +45,6 @@ protected:
   }
   static TLQN20005& Page(TPrfDll& plugin) { return static_cast<TLQN20005&>(plugin.Pages(5)); }
 
-  template <typename F>
-  static std::vector<Record> Draw(TPrfDll& plugin, F draw) {
-    rtl::gfx::TRecordingDevice screen(rtl::gfx::ScreenCaps(3000, 3000, 96));
-    rtl::gfx::TDeviceContext dc(screen);
-    plugin.DrawCanvas->BeginDraw(dc);
-    plugin.DrawCanvas->SetUnit(1);
-    draw();
-    plugin.DrawCanvas->EndDraw();
-    return screen.Records();
-  }
   // The device box of a record's points, a text's origin, or its box.
   static rtl::gfx::Rect Bounds(const Record& record) {
     if (record.kind == RecordKind::Text) {
