@@ -100,6 +100,18 @@ TEST_F(MeasurementList, ItemsAndPointsAreCutIntoSheetsOfTwoBlocks) {
   }
 }
 
+TEST_F(MeasurementList, PointsThatFitOneBlockWithNoItemLeftLeaveTheLowerBlockEmpty) {
+  WritePageFile({{"KmkWid=5", "KmkWid=3"}});
+  auto plugin = OpenPlugin("", Grid(3, 8));
+  TLQN20005& page = Page(*plugin);
+  std::vector<std::string> names = Texts(Draw(*plugin, [&] { page.DrawPointNames(0); }));
+  std::erase_if(names, [](const std::string& text) { return rtl::Trim(text).empty(); });  // the empty remarks
+  EXPECT_EQ(names.size(), 8u);
+  EXPECT_EQ(names.front(), "P1              ");
+  // Three columns of eight rows of design value, measured value and difference.
+  EXPECT_EQ(Texts(Draw(*plugin, [&] { page.DrawPointRows(0); })).size(), 3u * 8 * 3);
+}
+
 TEST_F(MeasurementList, ASheetShowsItsItemGroupAtItsPointGroup) {
   WritePageFile({{"KmkWid=5", "KmkWid=2"}, {"GyoHei=2", "GyoHei=1"}});
   auto plugin = OpenPlugin("", Grid(3, 25));
