@@ -250,7 +250,7 @@ void THistgram::DrawClassAxis() {
   // Side labels stand at multiples of the class width: none without one.
   const int32_t n = labels && HasClassWidth() ? SideClasses() / SMemInt : 0;
   if (labels) {
-    const double outer = static_cast<double>(n) * SMemInt * classWidth_;
+    const double outer = n > 0 ? static_cast<double>(n) * SMemInt * classWidth_ : 0;
     const size_t longest =
         std::max(SignedText(outer, Keta, valueFormat_).size(), SignedText(-outer, Keta, valueFormat_).size());
     canvas.SetFontWidthRatio(longest > 0 ? std::min(1.0, (p - 0.4) * 1.5 / static_cast<double>(longest)) : 1.0);

@@ -17,6 +17,7 @@
 #include "prf/src/Draw/DrawPage.h"
 #include "prf/src/Draw/DrawPrf.h"
 #include "prf/src/Draw/Graph/DrawHistogramFrame.h"
+#include "tests/support/FiniteRecords.h"
 #include "tests/support/SheetFixture.h"
 
 namespace {
@@ -210,17 +211,8 @@ protected:
     const std::vector<std::string> texts = sheet.Texts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
-  // Every coordinate on the device is finite and within a thousand pages.
   static void ExpectFinite(const TSheetDrawing& sheet, const std::string& what) {
-    constexpr int64_t kFar = 10'000'000;
-    const auto near = [](int64_t v) { return std::abs(v) < kFar; };
-    for (const Record& r : sheet.Records) {
-      for (const rtl::gfx::Point& p : r.points) EXPECT_TRUE(near(p.x) && near(p.y)) << what << r.ToString();
-      for (const rtl::gfx::Point& p : {r.start, r.end}) EXPECT_TRUE(near(p.x) && near(p.y)) << what;
-      EXPECT_TRUE(near(r.box.left) && near(r.box.right) && near(r.box.top) && near(r.box.bottom)) << what;
-      EXPECT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << what;
-      for (const double a : r.run.advances) EXPECT_TRUE(std::isfinite(a)) << what;
-    }
+    ExpectFiniteRecords(sheet.Records, what);
   }
 };
 
