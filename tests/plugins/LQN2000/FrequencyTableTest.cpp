@@ -98,7 +98,7 @@ TEST_F(FrequencyTable, TheItemIsNamedByItsNameAndSymbolOrWhicheverItHas) {
 
 TEST_F(FrequencyTable, TwelveInTheLargestClassAreDrawnOnTwelveDivisionsThirteenOnTwentyFour) {
   for (const int n : {12, 13}) {
-    TLQN20008& page = Open("", DataSet({{"a", 20, 10}}, {std::vector<std::optional<double>>(n, 0.0)}));
+    TLQN20008& page = Open("", DataSet({{"a", {20, 10, 1}}}, {std::vector<std::optional<double>>(n, 0.0)}));
     DrawSheet(0);
     EXPECT_EQ(page.Hist.MaxCount(), n);
     EXPECT_EQ(page.Hist.DMemCount, n == 12 ? 12 : 24) << n;
@@ -115,7 +115,7 @@ TEST_F(FrequencyTable, WithoutItemsOneSheetIsDrawnForItemOne) {
   ASSERT_FALSE(Answers().StepItems.empty());
   EXPECT_EQ(Answers().StepItems.back(), 1);
   EXPECT_EQ(page.Hist.MaxCount(), 0);
-  EXPECT_EQ(Open("", DataSet({{"a", 20, 10}, {"b", 20, 10}}, {{1.0}, {2.0}})).SheetCount(), 2);
+  EXPECT_EQ(Open("", DataSet({{"a", {20, 10, 1}}, {"b", {20, 10, 1}}}, {{1.0}, {2.0}})).SheetCount(), 2);
 }
 
 TEST_F(FrequencyTable, TheLimitKindsComeFromHstKKJAndKikKij) {

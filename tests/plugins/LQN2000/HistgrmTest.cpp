@@ -159,7 +159,7 @@ TEST_F(Histogram, DrawsBarsTheMeanAndTheLimitLinesWithTheirLabels) {
 }
 
 TEST_F(Histogram, AKindWithDifferentLimitsOfTheItemsDrawsNoLimitOrFreeLines) {
-  lqn2000::THistgram& hist = Open(DataSet({{"a", 20, 10}, {"b", 30, 10}}, {{1.0}, {2.0}}));
+  lqn2000::THistgram& hist = Open(DataSet({{"a", {20, 10, 1}}, {"b", {30, 10, 1}}}, {{1.0}, {2.0}}));
   hist.KikTitle = true;
   const TSheet sheet = Draw({1, 2});
   EXPECT_TRUE(sheet.TextsInRow(hist.KikMemZ).empty());
