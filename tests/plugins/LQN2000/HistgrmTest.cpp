@@ -114,6 +114,14 @@ TEST_F(Histogram, NineClassesOfFiveASideCountEachDifferenceBelowItsUpperBound) {
   }
 }
 
+TEST_F(Histogram, AClassWidthBeyondAThousandMillionCountsOnlyTheDifferences) {
+  lqn2000::THistgram& hist = Open(OneItem({0.0}));
+  hist.SMemCount = 5;
+  Answers().ClassWidth = 1e9;
+  EXPECT_EQ(hist.MaxFrequency(std::vector<int32_t>{1}, 0, 0), 1);
+  EXPECT_EQ(Counts(), (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0", "0", "0"}));
+}
+
 TEST_F(Histogram, AWantedKindGoesToTheHostAsThreeAtTheMostFrequentToleranceAndTwoOverAllPoints) {
   lqn2000::THistgram& hist = Open(OneItem({1.0, 2.0}));
   const struct {
@@ -160,10 +168,20 @@ TEST_F(Histogram, DrawsBarsTheMeanAndTheLimitLinesWithTheirLabels) {
 
 TEST_F(Histogram, AKindWithDifferentLimitsOfTheItemsDrawsNoLimitOrFreeLines) {
   lqn2000::THistgram& hist = Open(DataSet({{"a", {20, 10, 1}}, {"b", {30, 10, 1}}}, {{1.0}, {2.0}}));
-  hist.KikTitle = true;
+  // Free line 1 at half the lower limits.
+  plugin_->PluginIni->WriteBoolStr("Grp Line", "DnFlg 0", true);
+  plugin_->PluginIni->WriteString("Grp Line", "DnData 0", "50");
+  hist.LoadSettings(*plugin_, 8);
+  EXPECT_TRUE(hist.FreeLinesOn[0]);
+  EXPECT_TRUE(hist.FreeLinesOn[1]);
+  hist.DMemCount = 12;
+  hist.KikLine = hist.KikMem = hist.KikTitle = true;
   const TSheet sheet = Draw({1, 2});
   EXPECT_TRUE(sheet.TextsInRow(hist.KikMemZ).empty());
-  EXPECT_EQ(sheet.TextsInRow(hist.KijMemZ), (std::vector<std::string>{"－10", "＋10"}));
+  const std::vector<std::string> kind2 = sheet.TextsInRow(hist.KijMemZ);
+  EXPECT_EQ(kind2.size(), 3u);
+  EXPECT_NE(std::find(kind2.begin(), kind2.end(), "－10"), kind2.end());
+  EXPECT_NE(std::find(kind2.begin(), kind2.end(), "＋10"), kind2.end());
   EXPECT_FALSE(sheet.HasText("下限規格値"));
   EXPECT_TRUE(sheet.HasText("下限管理基準値"));
   EXPECT_EQ(hist.MaxCount(), 2);
