@@ -21,7 +21,7 @@ using namespace histogram_test;
 using rtl::gfx::Record;
 using rtl::gfx::RecordKind;
 
-class Histogram : public PluginObjectHost {
+class FrequencyHistogram : public PluginObjectHost {
 protected:
   void SetUp() override {
     PluginObjectHost::SetUp();
@@ -58,7 +58,7 @@ protected:
   std::unique_ptr<lqn2000::THistgram> hist_;
 };
 
-TEST_F(Histogram, ReadsItsKeysBehindItsPrefixAndTheLineNamesWithout) {
+TEST_F(FrequencyHistogram, ReadsItsKeysBehindItsPrefixAndTheLineNamesWithout) {
   lqn2000::THistgram& hist = Open(OneItem({1.0}));
   EXPECT_EQ(hist.GLeft, 24);
   EXPECT_EQ(hist.GBottom, 56);
@@ -77,7 +77,7 @@ TEST_F(Histogram, ReadsItsKeysBehindItsPrefixAndTheLineNamesWithout) {
   EXPECT_EQ(other.KikNm1, "規格値");
 }
 
-TEST_F(Histogram, AReadingErrorKeepsTheKeysReadSoFar) {
+TEST_F(FrequencyHistogram, AReadingErrorKeepsTheKeysReadSoFar) {
   lqn2000::THistgram& hist = Open(OneItem({1.0}));
   hist.GLeft = 99;
   hist.ScaleCaption.Size = 14;
@@ -86,7 +86,7 @@ TEST_F(Histogram, AReadingErrorKeepsTheKeysReadSoFar) {
   EXPECT_EQ(hist.ScaleCaption.Size, 10);
 }
 
-TEST_F(Histogram, NineClassesOfFiveASideCountEachDifferenceBelowItsUpperBound) {
+TEST_F(FrequencyHistogram, NineClassesOfFiveASideCountEachDifferenceBelowItsUpperBound) {
   // Class width 10: the centre class runs from -5 to 5, the range from -45 to 45.
   const struct {
     const char* Difference;
@@ -114,7 +114,7 @@ TEST_F(Histogram, NineClassesOfFiveASideCountEachDifferenceBelowItsUpperBound) {
   }
 }
 
-TEST_F(Histogram, AClassWidthBeyondAThousandMillionCountsOnlyTheDifferences) {
+TEST_F(FrequencyHistogram, AClassWidthBeyondAThousandMillionCountsOnlyTheDifferences) {
   lqn2000::THistgram& hist = Open(OneItem({0.0}));
   hist.SMemCount = 5;
   Answers().ClassWidth = 1e9;
@@ -122,7 +122,7 @@ TEST_F(Histogram, AClassWidthBeyondAThousandMillionCountsOnlyTheDifferences) {
   EXPECT_EQ(Counts(), (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0", "0", "0"}));
 }
 
-TEST_F(Histogram, AWantedKindGoesToTheHostAsThreeAtTheMostFrequentToleranceAndTwoOverAllPoints) {
+TEST_F(FrequencyHistogram, AWantedKindGoesToTheHostAsThreeAtTheMostFrequentToleranceAndTwoOverAllPoints) {
   lqn2000::THistgram& hist = Open(OneItem({1.0, 2.0}));
   const struct {
     int32_t Mode, Flag1, Flag2, Sent1, Sent2;
@@ -146,7 +146,7 @@ TEST_F(Histogram, AWantedKindGoesToTheHostAsThreeAtTheMostFrequentToleranceAndTw
   }
 }
 
-TEST_F(Histogram, DrawsBarsTheMeanAndTheLimitLinesWithTheirLabels) {
+TEST_F(FrequencyHistogram, DrawsBarsTheMeanAndTheLimitLinesWithTheirLabels) {
   // Class width 2 (tolerance 20 over ten classes): three differences 1 make
   // one bar in the class above the centre; the mean 1.0 with one extra decimal.
   lqn2000::THistgram& hist = Open(OneItem({1.0, 1.0, 1.0}));
@@ -166,7 +166,7 @@ TEST_F(Histogram, DrawsBarsTheMeanAndTheLimitLinesWithTheirLabels) {
   EXPECT_FALSE(sheet.VerticalsAt(87 + 3, 56, 22).empty());  // the mean
 }
 
-TEST_F(Histogram, AKindWithDifferentLimitsOfTheItemsDrawsNoLimitOrFreeLines) {
+TEST_F(FrequencyHistogram, AKindWithDifferentLimitsOfTheItemsDrawsNoLimitOrFreeLines) {
   lqn2000::THistgram& hist = Open(DataSet({{"a", {20, 10, 1}}, {"b", {30, 10, 1}}}, {{1.0}, {2.0}}));
   // Free line 1 at half the lower limits.
   plugin_->PluginIni->WriteBoolStr("Grp Line", "DnFlg 0", true);
@@ -187,7 +187,7 @@ TEST_F(Histogram, AKindWithDifferentLimitsOfTheItemsDrawsNoLimitOrFreeLines) {
   EXPECT_EQ(hist.MaxCount(), 2);
 }
 
-TEST_F(Histogram, AMissingLineNameDrawsTheLimitLinesBlackThinAndSolid) {
+TEST_F(FrequencyHistogram, AMissingLineNameDrawsTheLimitLinesBlackThinAndSolid) {
   lqn2000::THistgram& hist = Open(OneItem({1.0}));
   const auto limitPen = [&] {
     const std::vector<Record> lines = Draw({1}, 1, 0).VerticalsAt(87 - 60, 56, 22);
@@ -204,7 +204,7 @@ TEST_F(Histogram, AMissingLineNameDrawsTheLimitLinesBlackThinAndSolid) {
   EXPECT_EQ(missing->style, rtl::gfx::PenStyle::Solid);
 }
 
-TEST_F(Histogram, TheBrushStylesMapOntoTheCanvasStylesAndAnUnknownOneFillsSolid) {
+TEST_F(FrequencyHistogram, TheBrushStylesMapOntoTheCanvasStylesAndAnUnknownOneFillsSolid) {
   using rtl::gfx::BrushStyle;
   const struct {
     int32_t Setting;
@@ -223,7 +223,7 @@ TEST_F(Histogram, TheBrushStylesMapOntoTheCanvasStylesAndAnUnknownOneFillsSolid)
 
 // Settings a user may write that would hang the drawing or divide by zero:
 // each gives a finished sheet on the paper.
-TEST_F(Histogram, BadSettingsGiveAFinishedSheetWithFiniteCoordinates) {
+TEST_F(FrequencyHistogram, BadSettingsGiveAFinishedSheetWithFiniteCoordinates) {
   const auto grid = [](const TSheet& sheet) {
     size_t lines = 0;
     for (const Record& r : sheet.Records)
@@ -281,7 +281,7 @@ TEST_F(Histogram, BadSettingsGiveAFinishedSheetWithFiniteCoordinates) {
   }
 }
 
-TEST_F(Histogram, AClassWidthThatIsNoPositiveNumberCountsAsNoData) {
+TEST_F(FrequencyHistogram, AClassWidthThatIsNoPositiveNumberCountsAsNoData) {
   for (const double width : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity()}) {
     lqn2000::THistgram& hist = Open(OneItem({1.0, -3.0}));
