@@ -43,11 +43,10 @@ public:
   // limit lines are drawn.
   void Draw(TExtCanvas& canvas, std::span<const int32_t> items, int32_t kindFlag1, int32_t kindFlag2);
 
-  // The counts of the last count, one text per class, the largest count,
-  // the frequency step of the last draw and the host's class width.
+  // The counts of the last count, one text per class, the largest count
+  // and the host's class width.
   const rtl::TStringList& ClassCounts() const { return counts_; }
   int MaxCount() const { return maxCount_; }
-  int Step() const { return step_; }
   double ClassWidth() const { return classWidth_; }
 
   // The settings, named by their keys.
@@ -98,14 +97,15 @@ private:
   // Classes on each side of the centre class and the class count.
   int32_t SideClasses() const;
   int32_t Classes() const { return 2 * SideClasses() - 1; }
-  // The class width is a positive number: the host's data gives classes.
+  // The host's class width is a positive number: the differences fall into classes.
   bool HasClassWidth() const;
   double ValueX(double value) const { return xc_ + value * wc_ / classWidth_; }
   void VerticalLine(double x) const;
-  // The point of the kind's tolerance: the most frequent one in Mode 1.
+  // Where the kind's tolerance is read from: the point of the most frequent
+  // tolerance in Mode 1, point 1 in Mode 2.
   int32_t KikakuPoint(int32_t item, int32_t kind);
   std::string KikakuText(int32_t item, int32_t kind, int32_t side, bool raw);
-  // The label of the limit and free lines of the kind.
+  // The y of the value labels of the kind's limit and free lines.
   double LabelY(int32_t kind) const { return kind == 2 && KijMemZ != 0 ? KijMemZ : KikMemZ; }
   // A difference formatted as the first item's with extra decimals when the
   // items share their units, else by format; signed and trimmed.
