@@ -221,6 +221,21 @@ TEST_F(FrequencyHistogram, TheBrushStylesMapOntoTheCanvasStylesAndAnUnknownOneFi
   }
 }
 
+TEST_F(FrequencyHistogram, BarsTakeTheItemColourOrMColorAndSilverInMonochrome) {
+  lqn2000::THistgram& hist = Open(OneItem({1.0}));
+  const auto barColour = [&] {
+    const std::vector<Record> bars = Draw().Bars();
+    return bars.empty() ? -1 : static_cast<int32_t>(bars[0].state.brush.color);
+  };
+  hist.GrpCount = 2;
+  hist.MColor = 0x123456;
+  EXPECT_EQ(barColour(), 0x123456);
+  hist.GrpCount = 1;
+  EXPECT_EQ(barColour(), plugin_->ItemColor(1));
+  plugin_->Monochrome = true;
+  EXPECT_EQ(barColour(), 0xC0C0C0);
+}
+
 // Settings a user may write that would hang the drawing or divide by zero:
 // each gives a finished sheet on the paper.
 TEST_F(FrequencyHistogram, BadSettingsGiveAFinishedSheetWithFiniteCoordinates) {
