@@ -187,6 +187,25 @@ TEST_F(FrequencyHistogram, AKindWithDifferentLimitsOfTheItemsDrawsNoLimitOrFreeL
   EXPECT_EQ(hist.MaxCount(), 2);
 }
 
+TEST_F(FrequencyHistogram, ADesignOverLowerLimitIsTitledWithTheDesignOverWord) {
+  const std::string json =
+      R"({"items": [{"id": "a", "name": "a", "differenceFormat": "%.0f", "conditions": [{"tolerances": [[0, null]]}]}],)"
+      R"( "points": [{"name": "P1", "values": {"a": {"design": 0, "measured": [3]}}}]})";
+  const struct {
+    bool SekOvrFlg, Marked;
+    const char* Title;
+  } cases[] = {{true, true, "設計値以上"}, {false, true, "下限規格値"}, {true, false, "下限規格値"}};
+  for (const auto& c : cases) {
+    lqn2000::THistgram& hist = Open(json);
+    plugin_->SekOvr = true;
+    plugin_->SekOvrItems.Clear();
+    if (c.Marked) plugin_->SekOvrItems.Add("1");
+    hist.KikTitle = true;
+    hist.SekOvrFlg = c.SekOvrFlg;
+    EXPECT_TRUE(Draw({1}, 1, 0).HasText(c.Title)) << c.SekOvrFlg << c.Marked;
+  }
+}
+
 TEST_F(FrequencyHistogram, AMissingLineNameDrawsTheLimitLinesBlackThinAndSolid) {
   lqn2000::THistgram& hist = Open(OneItem({1.0}));
   const auto limitPen = [&] {
