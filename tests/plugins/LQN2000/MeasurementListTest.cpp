@@ -164,20 +164,23 @@ TEST_F(MeasurementList, TheSketchIsDrawnInsideItsBox) {
 
 TEST_F(MeasurementList, TheHeaderFollowsTheSheetsUpperBlock) {
   struct TCase {
-    std::string FormInfo;
+    std::string FormInfo, GyoHei;
     double Top, Yosi, InkTop, NamesX;
     const char* Overlay;
   };
   const TCase cases[] = {
-      // Both kinds: the first block at line 10, the compact overlay and the
-      // form number 1.5 lines higher; both person boxes lower the seal column.
-      {"KikKij=3\r\nSts=True\r\nDai=True\r\nKojOn=True\r\n", 10, -0.5, 1, 16.5, "ONE"},
-      {"KikKij=1\r\nSts=True\r\n", 12, 1, 4, 24, "ZERO"},
+      // Both kinds: the first block at line 10 or 11, the compact overlay and
+      // the form number 1.5 lines higher; both person boxes lower the seal
+      // column, the printed construction names move the names' X.
+      {"KikKij=3\r\nSts=True\r\nDai=True\r\nKojOn=True\r\n", "2", 10, -0.5, 1, 16.5, "ONE"},
+      {"KikKij=3\r\nSts=True\r\n", "3", 11, -0.5, 3, 24, "ONE"},
+      {"KikKij=1\r\nSts=True\r\n", "2", 12, 1, 4, 24, "ZERO"},
   };
   host_.Write("Yek/Prf3/Frm/LQN20005.DAT",
               "[Form 67_0]\r\nCHAR S(1,1) E(9,1) CK32 CS0 SS0\r\n\"ZERO\"\r\n"
               "[Form 67_1]\r\nCHAR S(1,1) E(9,1) CK32 CS0 SS0\r\n\"ONE\"\r\n");
   for (const TCase& c : cases) {
+    WritePageFile({{"GyoHei=2", "GyoHei=" + c.GyoHei}});
     auto plugin = OpenPlugin(c.FormInfo, DataFolder() + "earthwork.json");
     TLQN20005& page = Page(*plugin);
     const std::vector<std::string> texts = Texts(Draw(*plugin, [&] { page.DrawSheet(0); }));
