@@ -151,7 +151,8 @@ std::pair<int32_t, int32_t> TNewVerticalGraph::TolerancePoints(int32_t point) co
   return {1, prf_->PointCount()};
 }
 
-double TNewVerticalGraph::PlaceLabel(const std::string& label, int32_t item, int32_t side, double x, double value) {
+double TNewVerticalGraph::PlaceLabel(const std::string& label, int32_t item, int32_t side, double x,
+                                     double value) const {
   const double hw = LabelWidth(label) / 2;
   const double c0 = ValueToX(0);
   const double zw = LabelWidth(rtl::Trim(prf_->FormatDifference(item, 0))) / 2;

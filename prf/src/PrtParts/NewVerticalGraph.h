@@ -45,7 +45,7 @@ public:
   double ValueToX(double v) const;
   // Where a label centred at x for the value on the side (YekSide) stands so
   // that it keeps clear of the zero text of the item.
-  double PlaceLabel(const std::string& label, int32_t item, int32_t side, double x, double value);
+  double PlaceLabel(const std::string& label, int32_t item, int32_t side, double x, double value) const;
 
   const TDblBox& GraphBox() const { return box_; }
   double UnitWidth() const { return u_; }
