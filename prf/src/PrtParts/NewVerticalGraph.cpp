@@ -82,7 +82,7 @@ void TNewVerticalGraph::Init(TFrmOrigin* form, const TVerticalGraphAttribute& at
   SetKindFactors();
   PlaceMesh();
   u_ = (HasPaper() ? gw : rect.Width) / ReadGraphWidth(prf_->CommonSettings());
-  rowH_ = gh / std::max(rows, 1);
+  rowH_ = gh / rows;
   lineH_ = areaHeight_ / (keys_.SclMojiFlg ? 5 : 4);
   s_ = 0;
   ReadFonts();

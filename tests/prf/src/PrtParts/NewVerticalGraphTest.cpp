@@ -18,6 +18,7 @@
 #include "prf/src/Draw/Graph/DrawGraphFrame.h"
 #include "prf/src/PrtParts/GetGraphZahyo.h"
 #include "prf/src/Tools_YekWin/DataList.h"
+#include "tests/prf/src/PrtParts/ChartHost.h"
 #include "tests/support/SheetFixture.h"
 
 namespace {
@@ -538,6 +539,43 @@ TEST_F(VerticalGraph, AnyAttributeValuesAndStepsEndTheSheet) {
                   error == "スケールの初期化が行われていません。")
           << error << "\n" << keys;
     }
+  }
+}
+
+// A sheet whose first column changes its item without being a continuation
+// sheet: the full-area ticks of the later run end at the graph's bottom.
+class VerticalGraphRuns : public ChartHost {};
+
+TEST_F(VerticalGraphRuns, FullAreaTicksOfALaterRunEndAtTheGraphBottom) {
+  const std::string page = std::string("[Kikaku Attribute]\r\nKikaku0=True\r\nKikaku1=False\r\nKikaku2=False\r\n") +
+                           kFonts + "[VerticalGraph Attribute]\r\nVisible=True\r\nFullAreaKyoyouLine=True\r\n";
+  Load(DataSet({{"a", 20, {5.0, 6.0}}, {"b", 30, {1.0, 2.0}}}), page);
+  Step = 10;
+  const TAttributeLayers layers("", "", page);
+  TVerticalGraphAttribute attribute;
+  attribute.LoadAttribute(layers.A(), layers.B(), layers.C());
+  TDataListItem sheet;
+  sheet.PointRowCount = 4;
+  for (int32_t r = 0; r < 4; ++r) sheet.DataList.SetCell(0, r, r < 2 ? 1 : 2, r % 2 + 1);
+  TNewVerticalGraph chart;
+  const TChartDrawing drawing = Draw([&](TFrmOrigin& form) {
+    chart.Init(&form, attribute, sheet.RowCount(), {kLeft, kTop, kWidth, kHeight});
+    chart.Draw(sheet);
+  });
+  const TDblBox& box = chart.GraphBox();
+  const double middle = box.Y + box.Height / 2;
+  // The red ticks: a's ±20 from the graph's top, b's ±30 from the middle,
+  // all down to the graph's bottom.
+  std::map<int, std::pair<int, int>> ticks;
+  for (const Record& r : drawing.Records)
+    if (r.kind == RecordKind::Polyline && r.ToString().find("pen=$000000FF") != std::string::npos)
+      ticks[r.points[0].x] = std::minmax(r.points[0].y, r.points[1].y);
+  ASSERT_EQ(ticks.size(), 4u);
+  for (const double value : {-20.0, 20.0, -30.0, 30.0}) {
+    const auto it = ticks.find(drawing.X(chart.ValueToX(value)));
+    ASSERT_NE(it, ticks.end()) << value;
+    EXPECT_EQ(it->second.first, drawing.Y(std::abs(value) == 20 ? box.Y : middle)) << value;
+    EXPECT_EQ(it->second.second, drawing.Y(box.Y + box.Height)) << value;
   }
 }
 
