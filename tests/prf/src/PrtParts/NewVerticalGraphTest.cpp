@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -318,6 +319,15 @@ TEST_F(VerticalGraph, ZonesStandPerItemRunWithSeveralItems) {
     Answers().Step = 10;
     const TSheetDrawing sheet = DrawSheet(0);
     const TDblBox& box = Chart().GraphBox();
+    // The centre line (solid, at the box's centre) spans the box with one
+    // item, a run or a row with several.
+    double longest = 0;
+    const int centre = static_cast<int>(std::lround(kPixelsPerColumn * (box.X + box.Width / 2)));
+    for (const Record& r : sheet.Of(RecordKind::Polyline))
+      if (r.points.size() == 2 && r.points[0].x == centre && r.points[1].x == centre &&
+          r.ToString().find("solid") != std::string::npos)
+        longest = std::max(longest, std::abs(r.points[1].y - r.points[0].y) / kPixelsPerLine);
+    EXPECT_NEAR(longest, c.Zones == 1 ? box.Height : 2 * Chart().RowHeight(), 0.05) << c.PageKeys;
     const std::vector<std::pair<double, double>> zones = Fills(sheet, "$00E0E0E0");
     ASSERT_EQ(zones.size(), c.Zones) << c.PageKeys;
     if (c.Zones == 1) {
@@ -330,6 +340,30 @@ TEST_F(VerticalGraph, ZonesStandPerItemRunWithSeveralItems) {
     for (const auto& [top, bottom] : zones) EXPECT_NEAR(bottom - top, 2 * rowH - 0.1, 0.05);
     EXPECT_LT(zones[0].second, zones[1].first);
   }
+}
+
+TEST_F(VerticalGraph, NoItemsZoneCoversTheLinesOfAnotherItemOfTheRow) {
+  PluginSettings += "MC=$E0E0E0\r\n";
+  Load(ChartPage("", "SKmk.Count=2\r\nSkt.Count=5\r\n"),
+       DataSet({{"a", 20, {5.0, -5.0, 10.0}}, {"b", 30, {1.0, 12.0, -8.0}}}));
+  Answers().Step = 10;
+  const TSheetDrawing sheet = DrawSheet(0);
+  size_t lastZone = 0, firstSegment = sheet.Records.size(), segments = 0, zones = 0;
+  for (size_t i = 0; i < sheet.Records.size(); ++i) {
+    const Record& r = sheet.Records[i];
+    if (r.kind == RecordKind::Polygon && r.ToString().find("brush=$00E0E0E0/solid") != std::string::npos) {
+      lastZone = i;
+      ++zones;
+    }
+    if (r.kind == RecordKind::Polyline && r.points.size() == 2 && r.points[0].x != r.points[1].x &&
+        r.points[0].y != r.points[1].y) {
+      firstSegment = std::min(firstSegment, i);
+      ++segments;
+    }
+  }
+  EXPECT_EQ(zones, 2u);
+  EXPECT_EQ(segments, 4u);
+  EXPECT_LT(lastZone, firstSegment);
 }
 
 TEST_F(VerticalGraph, APointWithoutAValueBreaksTheDataLine) {
@@ -544,38 +578,62 @@ TEST_F(VerticalGraph, AnyAttributeValuesAndStepsEndTheSheet) {
 
 // A sheet whose first column changes its item without being a continuation
 // sheet: the full-area ticks of the later run end at the graph's bottom.
-class VerticalGraphRuns : public ChartHost {};
+class VerticalGraphRuns : public ChartHost {
+protected:
+  // Draws the rows a 5, a 7, b 1, b 3 with the chart's keys; the lines of
+  // the pen colour, by column: their top and bottom device rows.
+  std::map<int, std::pair<int, int>> LinesOf(const std::string& keys, const std::string& pen) {
+    const std::string page = std::string("[Kikaku Attribute]\r\nKikaku0=True\r\nKikaku1=False\r\nKikaku2=False\r\n") +
+                             kFonts + "[VerticalGraph Attribute]\r\nVisible=True\r\n" + keys;
+    Load(DataSet({{"a", 20, {5.0, 7.0}}, {"b", 30, {1.0, 3.0}}}), page);
+    Step = 10;
+    const TAttributeLayers layers("", "", page);
+    TVerticalGraphAttribute attribute;
+    attribute.LoadAttribute(layers.A(), layers.B(), layers.C());
+    TDataListItem sheet;
+    sheet.PointRowCount = 4;
+    for (int32_t r = 0; r < 4; ++r) sheet.DataList.SetCell(0, r, r < 2 ? 1 : 2, r % 2 + 1);
+    const TChartDrawing drawing = Draw([&](TFrmOrigin& form) {
+      chart_.Init(&form, attribute, sheet.RowCount(), {kLeft, kTop, kWidth, kHeight});
+      chart_.Draw(sheet);
+    });
+    X = [drawing](double x) { return drawing.X(x); };
+    Y = [drawing](double y) { return drawing.Y(y); };
+    std::map<int, std::pair<int, int>> lines;
+    for (const Record& r : drawing.Records)
+      if (r.kind == RecordKind::Polyline && r.ToString().find("pen=" + pen) != std::string::npos)
+        lines[r.points[0].x] = std::minmax(r.points[0].y, r.points[1].y);
+    return lines;
+  }
+  const TNewVerticalGraph& Chart() const { return chart_; }
+
+  std::function<int(double)> X, Y;
+
+private:
+  TNewVerticalGraph chart_;
+};
+
+TEST_F(VerticalGraphRuns, WithTolerancesPerPointTheAverageLineOfALaterRunEndsAtTheGraphBottom) {
+  // The averages over all points: a 6, b 2.
+  const std::map<int, std::pair<int, int>> lines = LinesOf("AverageLine=True\r\nKKJChange=True\r\n", "$00008000");
+  const TDblBox& box = Chart().GraphBox();
+  ASSERT_EQ(lines.size(), 2u);
+  const auto b = lines.find(X(Chart().ValueToX(2)));
+  ASSERT_NE(b, lines.end());
+  EXPECT_EQ(b->second, std::make_pair(Y(box.Y + box.Height / 2), Y(box.Y + box.Height)));
+}
 
 TEST_F(VerticalGraphRuns, FullAreaTicksOfALaterRunEndAtTheGraphBottom) {
-  const std::string page = std::string("[Kikaku Attribute]\r\nKikaku0=True\r\nKikaku1=False\r\nKikaku2=False\r\n") +
-                           kFonts + "[VerticalGraph Attribute]\r\nVisible=True\r\nFullAreaKyoyouLine=True\r\n";
-  Load(DataSet({{"a", 20, {5.0, 6.0}}, {"b", 30, {1.0, 2.0}}}), page);
-  Step = 10;
-  const TAttributeLayers layers("", "", page);
-  TVerticalGraphAttribute attribute;
-  attribute.LoadAttribute(layers.A(), layers.B(), layers.C());
-  TDataListItem sheet;
-  sheet.PointRowCount = 4;
-  for (int32_t r = 0; r < 4; ++r) sheet.DataList.SetCell(0, r, r < 2 ? 1 : 2, r % 2 + 1);
-  TNewVerticalGraph chart;
-  const TChartDrawing drawing = Draw([&](TFrmOrigin& form) {
-    chart.Init(&form, attribute, sheet.RowCount(), {kLeft, kTop, kWidth, kHeight});
-    chart.Draw(sheet);
-  });
-  const TDblBox& box = chart.GraphBox();
-  const double middle = box.Y + box.Height / 2;
+  const std::map<int, std::pair<int, int>> ticks = LinesOf("FullAreaKyoyouLine=True\r\n", "$000000FF");
+  const TDblBox& box = Chart().GraphBox();
   // The red ticks: a's ±20 from the graph's top, b's ±30 from the middle,
   // all down to the graph's bottom.
-  std::map<int, std::pair<int, int>> ticks;
-  for (const Record& r : drawing.Records)
-    if (r.kind == RecordKind::Polyline && r.ToString().find("pen=$000000FF") != std::string::npos)
-      ticks[r.points[0].x] = std::minmax(r.points[0].y, r.points[1].y);
   ASSERT_EQ(ticks.size(), 4u);
   for (const double value : {-20.0, 20.0, -30.0, 30.0}) {
-    const auto it = ticks.find(drawing.X(chart.ValueToX(value)));
+    const auto it = ticks.find(X(Chart().ValueToX(value)));
     ASSERT_NE(it, ticks.end()) << value;
-    EXPECT_EQ(it->second.first, drawing.Y(std::abs(value) == 20 ? box.Y : middle)) << value;
-    EXPECT_EQ(it->second.second, drawing.Y(box.Y + box.Height)) << value;
+    EXPECT_EQ(it->second.first, Y(std::abs(value) == 20 ? box.Y : box.Y + box.Height / 2)) << value;
+    EXPECT_EQ(it->second.second, Y(box.Y + box.Height)) << value;
   }
 }
 
