@@ -452,21 +452,27 @@ TFontCL TNewVerticalGraph::FreeLineFont(int32_t n, int32_t kind) const {
   return font;
 }
 
+std::optional<TNewVerticalGraph::TFreeLine> TNewVerticalGraph::FreeLine(int32_t item, int32_t n, int32_t side,
+                                                                       const std::string& lowerRaw,
+                                                                       const std::string& upperRaw) const {
+  const bool upper = side == YekSide::Upper;
+  int32_t percent = 0;
+  if (!TUNDrawLine::ReadNiniLine(*prf_, upper, percent, n - 1)) return std::nullopt;
+  TFreeLine line;
+  TUNDrawLine::GetNiniLineText(*prf_, percent, item, upper ? upperRaw : lowerRaw, upper ? lowerRaw : upperRaw,
+                               line.Value, line.Label);
+  if (line.Label.empty()) return std::nullopt;
+  return line;
+}
+
 void TNewVerticalGraph::DrawFreeLineTicks(int32_t item, int32_t kind, const std::string& lowerRaw,
                                           const std::string& upperRaw, double top, double height) {
   if (!TUNDrawLine::NiniKikakuOn(*prf_, kind)) return;
   for (int32_t n = 1; n <= kFreeLines; ++n) {
     ApplyFontCLPen(*prf_, FreeLineFont(n, kind));
-    for (const bool upper : {false, true}) {
-      int32_t percent = 0;
-      if (!TUNDrawLine::ReadNiniLine(*prf_, upper, percent, n - 1)) continue;
-      double value = 0;
-      std::string text;
-      TUNDrawLine::GetNiniLineText(*prf_, percent, item, upper ? upperRaw : lowerRaw, upper ? lowerRaw : upperRaw,
-                                   value, text);
-      if (text.empty()) continue;
-      if (const std::optional<double> x = Place(value)) DrawTick(*x, top, height);
-    }
+    for (const int32_t side : {YekSide::Lower, YekSide::Upper})
+      if (const std::optional<TFreeLine> line = FreeLine(item, n, side, lowerRaw, upperRaw))
+        if (const std::optional<double> x = Place(line->Value)) DrawTick(*x, top, height);
   }
 }
 
@@ -512,15 +518,9 @@ void TNewVerticalGraph::DrawFreeLineLabels(int32_t item, int32_t point, double r
     bool drawnKind = false;
     for (int32_t n = 1; n <= kFreeLines; ++n) {
       for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
-        const bool upper = side == YekSide::Upper;
-        int32_t percent = 0;
-        if (!TUNDrawLine::ReadNiniLine(*prf_, upper, percent, n - 1)) continue;
-        double value = 0;
-        std::string text;
-        TUNDrawLine::GetNiniLineText(*prf_, percent, item, upper ? upperRaw : lowerRaw, upper ? lowerRaw : upperRaw,
-                                     value, text);
-        if (text.empty()) continue;
-        DrawLabel(rtl::Trim(text), item, side, value, runTop - row * lineH_, FreeLineFont(n, kind));
+        const std::optional<TFreeLine> line = FreeLine(item, n, side, lowerRaw, upperRaw);
+        if (!line) continue;
+        DrawLabel(rtl::Trim(line->Label), item, side, line->Value, runTop - row * lineH_, FreeLineFont(n, kind));
         drawnKind = true;
       }
     }

@@ -119,6 +119,14 @@ private:
   bool HasScaleInfo(int32_t item);
   // A difference as the reference item prints it, signed and trimmed.
   std::string SignedDifference(int32_t reference, double value);
+  // Free line n (1 to 3) on the side (YekSide) of the tolerance with these
+  // raw texts: its value and label, when it is on and labelled.
+  struct TFreeLine {
+    double Value = 0;
+    std::string Label;
+  };
+  std::optional<TFreeLine> FreeLine(int32_t item, int32_t n, int32_t side, const std::string& lowerRaw,
+                                    const std::string& upperRaw) const;
   // The font of free line n (1 to 3) for the kind.
   TFontCL FreeLineFont(int32_t n, int32_t kind) const;
 

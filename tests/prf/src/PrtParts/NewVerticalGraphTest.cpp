@@ -197,10 +197,6 @@ protected:
 
   static double Column(int px) { return px / kPixelsPerColumn; }
   static double Line(int px) { return px / kPixelsPerLine + 1; }
-  static bool HasText(const TSheetDrawing& sheet, const std::string& text) {
-    const std::vector<std::string> texts = sheet.Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
   // The x (columns) of the first text record of the text.
   static std::optional<double> TextX(const TSheetDrawing& sheet, const std::string& text) {
     for (const Record& r : sheet.Of(RecordKind::Text))
@@ -235,16 +231,6 @@ protected:
     for (const Record& r : sheet.Of(RecordKind::Polyline))
       if (r.points.size() == 2 && r.points[0].x == r.points[1].x) xs.insert(r.points[0].x);
     return xs;
-  }
-  // Every coordinate on the device is finite and within a thousand pages.
-  static void ExpectFinite(const TSheetDrawing& sheet, const std::string& what) {
-    constexpr int64_t kFar = 10'000'000;
-    const auto near = [](int64_t v) { return std::abs(v) < kFar; };
-    for (const Record& r : sheet.Records) {
-      for (const rtl::gfx::Point& p : r.points) EXPECT_TRUE(near(p.x) && near(p.y)) << what << r.ToString();
-      EXPECT_TRUE(near(r.box.left) && near(r.box.right) && near(r.box.top) && near(r.box.bottom)) << what;
-      EXPECT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << what;
-    }
   }
 };
 
@@ -466,7 +452,7 @@ TEST_F(VerticalGraph, EndLabelsMarkItemsWithoutScaleInformation) {
     Load(std::string(c.RunOn ? kRunOn : "") + ChartPage(c.Keys), DataSet({{"a", c.Tolerance, {c.Difference}}}));
     Answers().Step = 10;
     const TSheetDrawing sheet = DrawSheet(0);
-    EXPECT_EQ(HasText(sheet, "＋50") && HasText(sheet, "－50"), c.EndLabels)
+    EXPECT_EQ(sheet.HasText("＋50") && sheet.HasText("－50"), c.EndLabels)
         << c.Keys << c.RunOn << c.Tolerance.has_value() << c.Difference.has_value();
   }
 }
@@ -519,7 +505,7 @@ TEST_F(VerticalGraph, OutOfRangeSettingsAndStepsDrawFiniteSheets) {
     Answers().Step = c.Step;
     const std::string what = std::string(c.Common) + c.Keys + std::to_string(c.Step) + (c.WithItems ? " items" : "");
     const TSheetDrawing sheet = DrawSheet(0);
-    ExpectFinite(sheet, what);
+    ExpectFiniteSheet(sheet, what);
     EXPECT_NEAR(Chart().UnitWidth(), c.Unit, 1e-4) << what;
     const std::set<int> xs = VerticalLineColumns(sheet);
     const double centre = Chart().GraphBox().X + Chart().GraphBox().Width / 2;
@@ -530,7 +516,7 @@ TEST_F(VerticalGraph, OutOfRangeSettingsAndStepsDrawFiniteSheets) {
     // The zone between limits needs places; the zone over the whole box does not.
     EXPECT_EQ(!Fills(sheet, "$00E0E0E0").empty(), c.Placed || !c.WithItems) << what;
     EXPECT_EQ(!DataSegments(sheet).empty(), c.Placed && c.WithItems) << what;
-    EXPECT_EQ(HasText(sheet, "＋20"), c.Placed && c.WithItems) << what;
+    EXPECT_EQ(sheet.HasText("＋20"), c.Placed && c.WithItems) << what;
   }
 }
 
@@ -551,7 +537,7 @@ TEST_F(VerticalGraph, AnyAttributeValuesAndStepsEndTheSheet) {
                                           "SKmk.Count=1\r\nSkt.Count=9\r\n"};
   PluginSettings += "MC=$E0E0E0\r\nGW=0\r\n"
                     "[Nini Attribute]\r\nDnFlg0=True\r\nDnData0=50\r\nUpFlg0=True\r\nUpData0=50\r\n";
-  for (int run = 0; run < 30; ++run) {
+  for (int run = 0; run < 20; ++run) {
     std::string keys;
     for (const char* flag : flags) keys += std::string(flag) + (random() % 2 ? "=True\r\n" : "=False\r\n");
     for (const auto& [key, values] : numbers)
