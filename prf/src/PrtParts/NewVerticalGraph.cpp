@@ -27,6 +27,8 @@ constexpr const char* kFreeFontKeys[] = {"任意線１", "任意線２", "任意
 // Free-line fonts of one kind carry the kind's word after their key.
 constexpr const char* kKindWords[] = {"（規格値）", "（管理基準値）", "（社内規格値）"};
 constexpr int32_t kFreeLines = 3;
+// Divisions per side: at least one, and no more than merge into a fill anyway.
+constexpr int32_t kMaxDivisions = 1000;
 // The scale request carries at most this many item numbers.
 constexpr size_t kMaxScaleItems = 40;
 // Millimetres per form line down and per column across.
@@ -36,7 +38,7 @@ constexpr double kBandInset = 0.05, kItemBoxInsetX = 0.12, kItemBoxInsetY = 0.05
 // Columns per byte of a label text.
 constexpr double kColumnsPerByte = 0.7;
 // Places further from the centre lie beyond any device's coordinates.
-constexpr double kFarthest = 1e6;
+constexpr double kFarthest = 1e5;
 // Text engine flags: centred above the reference point.
 constexpr double kCentreBottom = 1;
 // Font alignments: spread over the box, left, right (vertically centred); centred at the bottom.
@@ -66,7 +68,7 @@ void TNewVerticalGraph::Init(TFrmOrigin* form, const TVerticalGraphAttribute& at
   attribute_ = &attribute;
   if (!prf_) return;
   keys_ = attribute.Keys;
-  memCnt_ = std::max(keys_.MemCnt, 1);
+  memCnt_ = std::clamp(keys_.MemCnt, 1, kMaxDivisions);
   frame_ = rect;
   areaHeight_ = keys_.SKmkAreaHeight;
   double gh = rect.Height - areaHeight_;

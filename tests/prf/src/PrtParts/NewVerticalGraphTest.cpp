@@ -488,6 +488,7 @@ TEST_F(VerticalGraph, OutOfRangeSettingsAndStepsDrawFiniteSheets) {
       {"GW=0\r\n", "", 10, true, 6, 59.0551, true},
       {"", "MemCnt=0\r\n", 10, true, 1, 59.0551, true},
       {"", "MemCnt=-3\r\n", 10, true, 1, 59.0551, true},
+      {"", "MemCnt=2000000000\r\n", 1, true, 1000, 59.0551, true},
       {"", "", 0, true, 6, 59.0551, false},
       {"", "", -1, true, 6, 59.0551, false},
       {"", "", nan, true, 6, 59.0551, false},
@@ -527,7 +528,7 @@ TEST_F(VerticalGraph, AnyAttributeValuesAndStepsEndTheSheet) {
   const char* flags[] = {"SKmkColor", "SignTitle", "SclMojiFlg", "SclMojiSignFlg", "ScaleMaxVisible", "OverlapKik",
                          "NiniValue", "FullAreaKyoyouLine", "RightPlus", "GraphLine", "AverageLine", "KKJChange",
                          "OptLineColor"};
-  const std::vector<int> anyCount = {-1000000, -3, -1, 0, 1, 2, 3, 7, 50, 1001};
+  const std::vector<int> anyCount = {-1000000, -3, -1, 0, 1, 2, 3, 7, 50, 2000000000};
   const std::map<std::string, std::vector<int>> numbers = {
       {"MeshFlg", {-1, 0, 1, 2, 3, 4, 7}}, {"MemCnt", anyCount}, {"KikDirection", {-1, 0, 1, 5}},
       {"GraphTopLineWidth", {0, 1, 3}}, {"SKmkAreaHeight", {-10, 0, 1, 10, 40, 100}},
