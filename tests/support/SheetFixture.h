@@ -27,11 +27,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,10 +61,6 @@ struct TSheetDrawing {
     for (const rtl::gfx::Record& record : Of(rtl::gfx::RecordKind::Text)) texts.push_back(record.run.text);
     return texts;
   }
-  bool HasText(const std::string& text) const {
-    const std::vector<std::string> texts = Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
   // The requests of a code, and of a sub-code when one is given.
   std::vector<TYekDll> RequestsOf(int32_t code, std::optional<int32_t> subCode = {}) const {
     std::vector<TYekDll> found;
@@ -77,20 +69,6 @@ struct TSheetDrawing {
     return found;
   }
 };
-
-// Every coordinate the sheet sent to the device is finite and within a
-// thousand pages; what names the case in the failure messages.
-inline void ExpectFiniteSheet(const TSheetDrawing& sheet, const std::string& what) {
-  constexpr int64_t kFar = 10'000'000;
-  const auto near = [](int64_t v) { return std::abs(v) < kFar; };
-  for (const rtl::gfx::Record& r : sheet.Records) {
-    for (const rtl::gfx::Point& p : r.points) EXPECT_TRUE(near(p.x) && near(p.y)) << what << r.ToString();
-    for (const rtl::gfx::Point& p : {r.start, r.end}) EXPECT_TRUE(near(p.x) && near(p.y)) << what;
-    EXPECT_TRUE(near(r.box.left) && near(r.box.right) && near(r.box.top) && near(r.box.bottom)) << what;
-    EXPECT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << what;
-    for (const double a : r.run.advances) EXPECT_TRUE(std::isfinite(a)) << what;
-  }
-}
 
 // The page plug-in, keeping the boxes its sketches are drawn into.
 class TSheetPlugin : public TPagePlugin {

@@ -206,6 +206,22 @@ protected:
       texts.emplace_back(r.run.text, r.run.origin.y / kPixelsPerLine + 1);
     return texts;
   }
+  static bool HasText(const TSheetDrawing& sheet, const std::string& text) {
+    const std::vector<std::string> texts = sheet.Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  // Every coordinate on the device is finite and within a thousand pages.
+  static void ExpectFinite(const TSheetDrawing& sheet, const std::string& what) {
+    constexpr int64_t kFar = 10'000'000;
+    const auto near = [](int64_t v) { return std::abs(v) < kFar; };
+    for (const Record& r : sheet.Records) {
+      for (const rtl::gfx::Point& p : r.points) EXPECT_TRUE(near(p.x) && near(p.y)) << what << r.ToString();
+      for (const rtl::gfx::Point& p : {r.start, r.end}) EXPECT_TRUE(near(p.x) && near(p.y)) << what;
+      EXPECT_TRUE(near(r.box.left) && near(r.box.right) && near(r.box.top) && near(r.box.bottom)) << what;
+      EXPECT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << what;
+      for (const double a : r.run.advances) EXPECT_TRUE(std::isfinite(a)) << what;
+    }
+  }
 };
 
 TEST_F(Histogram, CountsEachDifferenceInTheClassBelowItsUpperBound) {
@@ -258,7 +274,7 @@ TEST_F(Histogram, ASheetWithoutDifferencesCountsNothingAndDrawsNoMeanLine) {
   EXPECT_EQ(Chart().MaxCount(), 0);
   EXPECT_EQ(Chart().Divisions(), 12);
   EXPECT_EQ(Chart().Step(), 1);
-  EXPECT_FALSE(sheet.HasText("平均値"));
+  EXPECT_FALSE(HasText(sheet, "平均値"));
   EXPECT_EQ(Bars(sheet), 0u);
 }
 
@@ -340,8 +356,8 @@ TEST_F(Histogram, TheMeanIsTakenOverEveryPointOfTheData) {
   ASSERT_EQ(SheetCount(), 2);
   for (int n = 0; n < 2; ++n) {
     const TSheetDrawing sheet = DrawSheet(n);
-    EXPECT_TRUE(sheet.HasText("＋25")) << n;
-    EXPECT_TRUE(sheet.HasText("平均値")) << n;
+    EXPECT_TRUE(HasText(sheet, "＋25")) << n;
+    EXPECT_TRUE(HasText(sheet, "平均値")) << n;
     const double mean = kCentre + 25 * kPitch / 10;
     const std::vector<double> lines = PlotLines(sheet);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](double x) { return std::abs(x - mean) < 0.05; }), 1) << n;
@@ -400,7 +416,7 @@ TEST_F(Histogram, OutOfRangeSettingsAndClassWidthsDrawFiniteSheets) {
     Load(HistogramPage(c.Keys + std::string(drawAll)), OneItem(std::vector<std::optional<double>>(c.Points, 1.0)));
     Answers().ClassWidth = c.ClassWidth;
     const TSheetDrawing sheet = DrawSheet(0);
-    ExpectFiniteSheet(sheet, c.Keys);
+    ExpectFinite(sheet, c.Keys);
     EXPECT_EQ(sheet.Of(RecordKind::Polygon).empty(), false) << c.Keys;
   }
   // A frame 4.5 lines high has divisions of height 0.
@@ -408,7 +424,7 @@ TEST_F(Histogram, OutOfRangeSettingsAndClassWidthsDrawFiniteSheets) {
        "[HistogramFrame Attribute 0 0]\r\nVisible=True\r\nLeft=10\r\nTop=10\r\nWidth=104\r\nHeight=4.5\r\n"
        "[HorizonHistogram Attribute]\r\nVisible=True\r\nSMemCount=3\r\nDMemShift=3\r\nDMemLine=True\r\n",
        OneItem({1.0}));
-  ExpectFiniteSheet(DrawSheet(0), "height 4.5");
+  ExpectFinite(DrawSheet(0), "height 4.5");
   // A narrow frame leaves out the class labels.
   Load(HistogramPage("SMemCount=300\r\n"), OneItem({1.0}));
   Answers().ClassWidth = 10;
@@ -420,12 +436,12 @@ TEST_F(Histogram, OutOfRangeSettingsAndClassWidthsDrawFiniteSheets) {
     Load(HistogramPage(drawAll), OneItem({1.0, 2.0}));
     Answers().ClassWidth = w;
     const TSheetDrawing sheet = DrawSheet(0);
-    ExpectFiniteSheet(sheet, std::to_string(w));
+    ExpectFinite(sheet, std::to_string(w));
     EXPECT_EQ(Counts(), std::vector<std::string>(5, "0")) << w;
     const std::vector<double> lines = PlotLines(sheet);
     EXPECT_EQ(lines.size(), 5u) << w;  // the zero line and the class lines
     EXPECT_EQ(ClassLabels(sheet), std::vector<std::string>{"0"}) << w;
-    EXPECT_FALSE(sheet.HasText("平均値")) << w;
+    EXPECT_FALSE(HasText(sheet, "平均値")) << w;
   }
 }
 
