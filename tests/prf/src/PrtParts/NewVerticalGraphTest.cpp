@@ -20,6 +20,7 @@
 #include "prf/src/PrtParts/GetGraphZahyo.h"
 #include "prf/src/Tools_YekWin/DataList.h"
 #include "tests/prf/src/PrtParts/ChartHost.h"
+#include "tests/support/FiniteRecords.h"
 #include "tests/support/SheetFixture.h"
 
 namespace {
@@ -196,6 +197,10 @@ protected:
   const TNewVerticalGraph& Chart() const { return Frame().VerticalGraphDrawer()->Chart(); }
 
   static double Column(int px) { return px / kPixelsPerColumn; }
+  static bool HasText(const TSheetDrawing& sheet, const std::string& text) {
+    const std::vector<std::string> texts = sheet.Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
   static double Line(int px) { return px / kPixelsPerLine + 1; }
   // The x (columns) of the first text record of the text.
   static std::optional<double> TextX(const TSheetDrawing& sheet, const std::string& text) {
@@ -452,7 +457,7 @@ TEST_F(VerticalGraph, EndLabelsMarkItemsWithoutScaleInformation) {
     Load(std::string(c.RunOn ? kRunOn : "") + ChartPage(c.Keys), DataSet({{"a", c.Tolerance, {c.Difference}}}));
     Answers().Step = 10;
     const TSheetDrawing sheet = DrawSheet(0);
-    EXPECT_EQ(sheet.HasText("＋50") && sheet.HasText("－50"), c.EndLabels)
+    EXPECT_EQ(HasText(sheet, "＋50") && HasText(sheet, "－50"), c.EndLabels)
         << c.Keys << c.RunOn << c.Tolerance.has_value() << c.Difference.has_value();
   }
 }
@@ -506,7 +511,7 @@ TEST_F(VerticalGraph, OutOfRangeSettingsAndStepsDrawFiniteSheets) {
     Answers().Step = c.Step;
     const std::string what = std::string(c.Common) + c.Keys + std::to_string(c.Step) + (c.WithItems ? " items" : "");
     const TSheetDrawing sheet = DrawSheet(0);
-    ExpectFiniteSheet(sheet, what);
+    ExpectFiniteRecords(sheet.Records, what);
     EXPECT_NEAR(Chart().UnitWidth(), c.Unit, 1e-4) << what;
     const std::set<int> xs = VerticalLineColumns(sheet);
     const double centre = Chart().GraphBox().X + Chart().GraphBox().Width / 2;
@@ -517,7 +522,7 @@ TEST_F(VerticalGraph, OutOfRangeSettingsAndStepsDrawFiniteSheets) {
     // The zone between limits needs places; the zone over the whole box does not.
     EXPECT_EQ(!Fills(sheet, "$00E0E0E0").empty(), c.Placed || !c.WithItems) << what;
     EXPECT_EQ(!DataSegments(sheet).empty(), c.Placed && c.WithItems) << what;
-    EXPECT_EQ(sheet.HasText("＋20"), c.Placed && c.WithItems) << what;
+    EXPECT_EQ(HasText(sheet, "＋20"), c.Placed && c.WithItems) << what;
   }
 }
 
