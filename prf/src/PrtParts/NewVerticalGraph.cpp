@@ -69,6 +69,7 @@ void TNewVerticalGraph::Init(TFrmOrigin* form, const TVerticalGraphAttribute& at
   if (!prf_) return;
   keys_ = attribute.Keys;
   memCnt_ = std::clamp(keys_.MemCnt, 1, kMaxDivisions);
+  paper_ = prf_->KikakuColor(0);
   frame_ = rect;
   areaHeight_ = keys_.SKmkAreaHeight;
   double gh = rect.Height - areaHeight_;
@@ -111,13 +112,13 @@ void TNewVerticalGraph::PlaceMesh() {
   mesh_.Right = box_.X + box_.Width;
   mesh_.SetTop(box_.Y);
   mesh_.SetBottom(box_.Y + box_.Height);
-  mesh_.Color = prf_->KikakuColor(0);
+  mesh_.Color = paper_;
   mesh_.LoadSettings(prf_->CommonSettings());
 }
 
 // --- Places --------------------------------------------------------------------
 
-bool TNewVerticalGraph::HasPaper() const { return prf_->KikakuColor(0) != kNoColor; }
+bool TNewVerticalGraph::HasPaper() const { return paper_ != kNoColor; }
 
 double TNewVerticalGraph::Centre() const {
   return HasPaper() ? box_.X + box_.Width / 2 : frame_.X + frame_.Width / 2;
@@ -363,7 +364,6 @@ void TNewVerticalGraph::DrawZeroLabel(int32_t reference) {
 // --- Zone and division lines ------------------------------------------------------------
 
 void TNewVerticalGraph::DrawToleranceBand(int32_t item, const TDblBox& area) {
-  const int32_t color = prf_->KikakuColor(0);
   const int32_t first = 1, last = prf_->PointCount();
   bool anyText = false;
   for (int32_t kind = 1; kind <= 3 && !anyText; ++kind)
@@ -371,7 +371,7 @@ void TNewVerticalGraph::DrawToleranceBand(int32_t item, const TDblBox& area) {
                                   !Blank(prf_->GetKikakuText(item, first, last, kind, YekSide::Upper)));
   const double top = area.Y + kBandInset, bottom = area.Y + area.Height - kBandInset;
   if (!anyText) {
-    FillBand(color, area.X, top, area.X + area.Width, bottom);
+    FillBand(paper_, area.X, top, area.X + area.Width, bottom);
     return;
   }
   const double range = memCnt_ * s_;
@@ -389,7 +389,7 @@ void TNewVerticalGraph::DrawToleranceBand(int32_t item, const TDblBox& area) {
   }
   if (!(lo < hi)) return;
   const std::optional<double> x1 = Place(lo), x2 = Place(hi);
-  if (x1 && x2) FillBand(color, *x1, top, *x2, bottom);
+  if (x1 && x2) FillBand(paper_, *x1, top, *x2, bottom);
 }
 
 void TNewVerticalGraph::FillBand(int32_t color, double x1, double y1, double x2, double y2) {

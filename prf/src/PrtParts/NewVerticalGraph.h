@@ -138,6 +138,7 @@ private:
 
   TVerticalGraphKeys keys_;
   int32_t memCnt_ = 1;
+  int32_t paper_ = 0;  // colour of the graph paper and the zone (kind 0), or none
   TDblBox frame_, box_;
   double areaHeight_ = 0;
   std::array<int32_t, 3> factors_{};
