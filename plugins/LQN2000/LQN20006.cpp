@@ -242,7 +242,6 @@ void TLQN20006::DrawSheet(int32_t sheet) {
     DrawPointNames(group);
     DrawValueCells(group, first);
     DrawChartPointNames(sheet);
-    lqn2000::BuildChartItemList(*Plugin, 1, Plugin->ItemCount(), ChartItems, 1, 0, KikKij, 1, Plugin->PointCount());
     DrawChart(sheet);
     DrawFrame(group, first);
   }
@@ -447,6 +446,7 @@ void TLQN20006::DrawChartPointNames(int32_t sheet) {
 }
 
 void TLQN20006::DrawChart(int32_t sheet) {
+  lqn2000::BuildChartItemList(*Plugin, 1, Plugin->ItemCount(), ChartItems, 1, 0, KikKij, 1, Plugin->PointCount());
   const TFlame& block = Sheets.Sheets(sheet).Items(0).Items(0);
   const int32_t item = block.Item;
   std::vector<int32_t> items;

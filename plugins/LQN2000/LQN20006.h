@@ -39,6 +39,7 @@ public:
   void DrawPointNames(TColFlame& group);
   void DrawValueCells(TColFlame& group, bool firstSheet);
   void DrawChartPointNames(int32_t sheet);
+  // ChartItems rebuilt, one item an entry, then the chart of the sheet's item.
   void DrawChart(int32_t sheet);
   void DrawFrame(TColFlame& group, bool firstSheet);
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "prf/src/PrtParts/YekDrawTools.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 #include "tests/support/SamplePrint.h"
 
@@ -102,6 +105,27 @@ TEST_F(SamplePrint, TheSummaryTableCarriesTheHeaderAndEachItemsStatistics) {
     for (const char8_t* value : {item.Average, item.Largest, item.Smallest})
       EXPECT_NE(text.find(Utf8(value)), std::string::npos) << Utf8(value);
     EXPECT_NE(text.find(std::string("n=") + item.Count), std::string::npos) << item.Count;
+  }
+}
+
+// The control chart table's first sheet, that of 基準高: the form title,
+// the statistics, the standard value's limit labels and the item's signed
+// difference at every point.
+TEST_F(SamplePrint, TheControlChartTableCarriesTheItemsStatisticsLimitsAndDifferences) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  const std::vector<int32_t> counts = SheetCounts();
+  const std::string text = PdfPageText(pdf, counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + 1);
+  for (const char8_t* expected : {u8"出来形管理図表", u8"基準高", u8"＋3.0", u8"＋36", u8"－38", u8"n=29", u8"＋50", u8"－50"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
+  auto plugin = MakePlugin();
+  Open(*plugin, DataFolder() + "earthwork.json");
+  ASSERT_EQ(plugin->Items(1).GetName(), "基準高");
+  for (int32_t p = 1; p <= plugin->PointCount(); ++p) {
+    const std::string difference = rtl::Trim(FormatSignedDifference(
+        plugin->GetValueText(1, p, YekValueKind::Difference), plugin->GetValueRaw(1, p, YekValueKind::Difference), 0));
+    if (!difference.empty()) EXPECT_NE(text.find(rtl::Cp932ToUtf8(difference)), std::string::npos) << p;
   }
 }
 
