@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/Mark.h"
@@ -11,6 +13,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "plugins/LQN2000/ValueTexts.h"
+#include "prf/src/Lqn2000/DrawTitle.h"
 #include "prf/src/PrtParts/GraphWidth.h"
 #include "prf/src/PrtParts/UNSoukatsuTools.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
@@ -20,6 +23,8 @@ namespace lqn2000 {
 namespace {
 
 constexpr int32_t kRightBottom = 2;
+constexpr int32_t kLeftMiddle = 0x20;
+constexpr double kPointNamesY = 19.7, kPointNamesWidth = 14;
 constexpr uint8_t kSolidBrush = 0;
 constexpr uint8_t kPenCopy = 4;
 const char* const kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
@@ -138,11 +143,7 @@ private:
     }
     const double top = upper ? line_.Scale.Y(*upper).value_or(Top()) : Top();
     const double bottom = lower ? line_.Scale.Y(*lower).value_or(Bottom()) : Bottom();
-    const int32_t colour = plugin_.KikakuColor(0);
-    if (colour == kNoColor) return;
-    canvas_.SetPen(colour, 1, kDashNone, kPenCopy);
-    canvas_.SetBrush(colour, kSolidBrush);
-    canvas_.Rectangle(frame_.X0, top, frame_.X0 + frame_.Length, bottom);
+    FillChartBand(plugin_, frame_.X0, top, frame_.X0 + frame_.Length, bottom);
   }
 
   void DrawDivisions() {
@@ -294,6 +295,42 @@ private:
 };
 
 }  // namespace
+
+void FillChartBand(TPrfOrigin& plugin, double x1, double y1, double x2, double y2) {
+  const int32_t colour = plugin.KikakuColor(0);
+  if (colour == kNoColor) return;
+  TExtCanvas& canvas = *plugin.DrawCanvas;
+  canvas.SetPen(colour, 1, kDashNone, kPenCopy);
+  canvas.SetBrush(colour, kSolidBrush);
+  canvas.Rectangle(x1, y1, x2, y2);
+}
+
+void DrawChartPointNames(TPrfOrigin& plugin, TDrawTitle& name, TDrawTitle& remark, bool remarks, double x,
+                         double pitch, int32_t first, int32_t last) {
+  TExtCanvas& canvas = *plugin.DrawCanvas;
+  const bool small = name.Size <= 10 && remark.Size <= 10;
+  const auto draw = [](TDrawTitle& caption, std::string text, double at) {
+    caption.Text = std::move(text);
+    const double values[] = {at, kPointNamesY, kPointNamesWidth, kLeftMiddle};
+    caption.Draw(values);
+  };
+  for (int32_t p = first; p <= last; ++p) {
+    plugin.ResetCanvas();
+    canvas.SetFontAngle(90);
+    canvas.SetTextColor(plugin.TitleColor("測点名"), kNoColor);
+    const double at = x + pitch * (p - first);
+    TDInpSkt& point = plugin.Points(p);
+    const std::string pointName = point.GetName(), pointRemark = point.GetRemark();
+    if (remarks && small && !IsBlank(pointRemark)) {
+      draw(name, pointName, at - 0.65);
+      draw(remark, pointRemark, at + 0.65);
+      continue;
+    }
+    if (name.Size > 12) canvas.SetFontWidthRatio(12 / name.Size);
+    draw(name, pointName, at);
+  }
+  plugin.ResetCanvas();
+}
 
 void DrawControlChart(TPrfDll& plugin, const TChartFrame& frame, const TChartOptions& options,
                       const std::vector<int32_t>& items, int32_t first, int32_t last) {

@@ -13,6 +13,7 @@
 #include "plugins/LQN2000/ChartLines.h"
 
 class TPrfDll;
+class TPrfOrigin;
 
 namespace lqn2000 {
 
@@ -45,5 +46,20 @@ struct TChartOptions {
 // host; the half scale height is HalfScale divided by the graph width "GW".
 void DrawControlChart(TPrfDll& plugin, const TChartFrame& frame, const TChartOptions& options,
                       const std::vector<int32_t>& items, int32_t first, int32_t last);
+
+class TDrawTitle;
+
+// The rectangle filled in the band colour (the tolerance colour of kind 0)
+// without outline; nothing when there is no band colour.
+void FillChartBand(TPrfOrigin& plugin, double x1, double y1, double x2, double y2);
+
+// The names of the survey points first to last written upwards from line
+// 19.7 above a chart, point p at x + pitch × (p - first), in the colour of
+// "測点名": with remarks on, both captions at most 10 points and a remark,
+// the name 0.65 left and the remark 0.65 right of x; otherwise the name
+// alone, narrowed to 12 points' width above 12 points. The canvas is reset
+// afterwards.
+void DrawChartPointNames(TPrfOrigin& plugin, TDrawTitle& name, TDrawTitle& remark, bool remarks, double x,
+                         double pitch, int32_t first, int32_t last);
 
 }  // namespace lqn2000

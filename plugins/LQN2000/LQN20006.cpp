@@ -28,7 +28,6 @@ constexpr int32_t kLeftBottom = 0;
 constexpr int32_t kCentredBottom = 1;
 constexpr int32_t kRightBottom = 2;
 constexpr int32_t kCentredTop = 0x31;
-constexpr int32_t kLeftMiddle = 0x20;
 constexpr int32_t kSpread = 4;
 constexpr int32_t kSpreadMiddle = 0x24;
 constexpr int32_t kSpreadMarginMiddle = 0x28;
@@ -42,7 +41,7 @@ constexpr lqn2000::TChartFrame kChart{.X0 = 26,
                                       .PointPitch = 3.3,
                                       .HalfScale = 4.5,
                                       .Divisions = 2};
-constexpr double kChartNamesY = 19.7, kChartNameX = 28.65;
+constexpr double kChartNameX = 28.65;
 
 bool IsBlank(std::string_view text) { return rtl::Trim(text).empty(); }
 
@@ -423,26 +422,8 @@ void TLQN20006::DrawValueCells(TColFlame& group, bool firstSheet) {
 }
 
 void TLQN20006::DrawChartPointNames(int32_t sheet) {
-  TExtCanvas& canvas = *Plugin->DrawCanvas;
-  const int32_t first = SheetFirstPoint[static_cast<size_t>(sheet)];
-  const int32_t last = SheetLastPoint[static_cast<size_t>(sheet)];
-  const bool small = PointNameCaption.Size <= 10 && PointRemarkCaption.Size <= 10;
-  for (int32_t p = first; p <= last; ++p) {
-    Plugin->ResetCanvas();
-    canvas.SetFontAngle(90);
-    canvas.SetTextColor(Plugin->TitleColor("測点名"), kNoColor);
-    const double x = kChartNameX + kChart.PointPitch * (p - first);
-    TDInpSkt& point = Plugin->Points(p);
-    const std::string name = point.GetName(), remark = point.GetRemark();
-    if (SktBiko && small && !IsBlank(remark)) {
-      DrawCaption(PointNameCaption, name, x - 0.65, kChartNamesY, 14, kLeftMiddle);
-      DrawCaption(PointRemarkCaption, remark, x + 0.65, kChartNamesY, 14, kLeftMiddle);
-      continue;
-    }
-    if (PointNameCaption.Size > 12) canvas.SetFontWidthRatio(12 / PointNameCaption.Size);
-    DrawCaption(PointNameCaption, name, x, kChartNamesY, 14, kLeftMiddle);
-  }
-  Plugin->ResetCanvas();
+  lqn2000::DrawChartPointNames(*Plugin, PointNameCaption, PointRemarkCaption, SktBiko, kChartNameX, kChart.PointPitch,
+                               SheetFirstPoint[static_cast<size_t>(sheet)], SheetLastPoint[static_cast<size_t>(sheet)]);
 }
 
 void TLQN20006::DrawChart(int32_t sheet) {
