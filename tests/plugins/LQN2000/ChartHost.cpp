@@ -100,12 +100,16 @@ TLqnDrawing LqnChartHost::Draw(const std::function<void()>& body) {
   canvas.BeginDraw(dc);
   canvas.SetUnit(1);
   TLqnDrawing drawing;
-  const gfx::Point origin = canvas.DevicePoint(0, 0), far = canvas.DevicePoint(100, 100);
+  body();
+  const auto device = [&](double x, double y) {
+    const gfx::Point p = canvas.DevicePoint(x, y);
+    return canvas.Canvas->LPtoDP(gfx::PointF{double(p.x), double(p.y)});
+  };
+  const gfx::PointF origin = device(0, 0), far = device(100, 100);
   drawing.OriginX = origin.x;
   drawing.OriginY = origin.y;
   drawing.PerColumn = (far.x - origin.x) / 100.0;
   drawing.PerLine = (far.y - origin.y) / 100.0;
-  body();
   canvas.EndDraw();
   drawing.Records = screen.Records();
   return drawing;

@@ -62,7 +62,8 @@ protected:
   TPrfDll& Open(const std::string& formInfo, const std::string& dataSet, const std::string& common = "",
                 const std::string& dataSettings = "");
 
-  // Draws with body on a recording screen.
+  // Draws with body on a recording screen; the form positions as the canvas
+  // places them after body.
   TLqnDrawing Draw(const std::function<void()>& body);
 
   std::optional<double> Step;

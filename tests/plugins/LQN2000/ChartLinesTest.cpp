@@ -54,8 +54,9 @@ TEST(LimitLabels, ArePlacedApartFromTheCentreAndEachOtherAndKeptInTheFrame) {
     for (const TLabel& label : c.Labels) {
       const lqn2000::TLimitLabel& placed = table.At(label.Kind, label.Side);
       EXPECT_EQ(placed.Placed, label.Y.has_value()) << c.Name << " " << label.Kind << "/" << label.Side;
-      if (label.Y && placed.Placed)
+      if (label.Y && placed.Placed) {
         EXPECT_NEAR(placed.Y, *label.Y, 1e-9) << c.Name << " " << label.Kind << "/" << label.Side;
+      }
     }
   }
 }
