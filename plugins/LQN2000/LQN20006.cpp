@@ -393,7 +393,7 @@ void TLQN20006::DrawValueCells(TColFlame& group, bool firstSheet) {
       const double top = PointRowsTop(group) + r * h;
       if (KikKij < 3 && h >= 2) {
         Plugin->ResetCanvas();
-        DrawRowKikaku(row, block.ColumnLeft(0) + 0.1, top + 0.04, block.ColumnWidths[0] * 2 - 0.2);
+        DrawRowKikaku(row, block.ColumnLeft(0) + 0.1, top + 0.04, block.ColumnWidths[0] - 0.2);
       }
       for (int k = 0; k < kValueColumns; ++k) {
         const double width = block.ColumnWidths[static_cast<size_t>(k)];

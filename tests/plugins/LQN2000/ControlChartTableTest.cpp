@@ -84,8 +84,9 @@ TEST_F(ControlChartTable, AfterAllPagesLoadedTheFreeValueCaptionIsEightAndAHalfW
   EXPECT_EQ(plugin.Charts.FreeValue.CaptionWidth, 8.5);
 }
 
-// A host step of 0, -1 or NaN, or a graph width of 0: the frame's band, the
-// centre line and "0", with only finite coordinates.
+// A host step of 0, -1 or NaN: the band over the whole frame, the centre line
+// and "0", nothing else placed, only finite coordinates. A graph width of 0
+// or none reads as the standard width.
 TEST_F(ControlChartTable, ABadStepOrGraphWidthDrawsTheCentreLineAndZeroOnly) {
   struct TCase {
     const char* Name;
@@ -97,6 +98,7 @@ TEST_F(ControlChartTable, ABadStepOrGraphWidthDrawsTheCentreLineAndZeroOnly) {
       {"step -1", -1.0, ""},
       {"step NaN", std::numeric_limits<double>::quiet_NaN(), ""},
       {"GW 0", std::nullopt, "GW=0\r\n"},
+      {"GW not a number", std::nullopt, "GW=x\r\n"},
   };
   for (const TCase& c : cases) {
     TPrfDll& plugin =
@@ -159,6 +161,23 @@ TEST_F(ControlChartTable, TheFirstKindsLabelsAreTenPoints) {
   ASSERT_EQ(d.Texts("＋40").size(), 1u);
   ASSERT_EQ(d.Texts("＋50").size(), 1u);
   EXPECT_GT(d.Texts("＋40")[0]->run.font.em, d.Texts("＋50")[0]->run.font.em);
+}
+
+// With one kind shown and rows of 2 lines or more, a row's own tolerance
+// stands in brackets at the top of its design cell; a row without one has none.
+TEST_F(ControlChartTable, ARowsOwnToleranceStandsInBracketsAndARowWithoutNone) {
+  TPrfDll& plugin = Open("KikKij=1\r\n", Data({10, -10}));
+  TLQN20006& page = Page(plugin);
+  ASSERT_GE(page.RowHeight, 2);
+  TColFlame& group = page.Sheets.Sheets(0).Items(0);
+  group.Items(1).Rows(0).SetText(1, "-50");
+  group.Items(1).Rows(0).SetText(2, "+50");
+  int brackets = 0;
+  const TLqnDrawing d = Draw([&] { page.DrawValueCells(group, true); });
+  for (const rtl::gfx::Record& r : d.Records)
+    brackets += r.kind == rtl::gfx::RecordKind::Text && r.run.text.find('(') != std::string::npos;
+  EXPECT_EQ(brackets, 1);
+  EXPECT_EQ(d.Texts("(-50～+50)").size(), 1u);
 }
 
 TEST_F(ControlChartTable, ASheetDrawsItsItemsDifferencesAndFormTitle) {
