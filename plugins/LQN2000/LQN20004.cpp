@@ -35,26 +35,9 @@ int BlocksPerSheet(int32_t conditions) {
   return 1;
 }
 
-// A caption's size cut to pitch × 10 while it is drawn when it is above 10
-// points and above that; restored when the scope ends.
-class TCaptionCap {
-public:
-  TCaptionCap(lqn2000::TDrawTitle& caption, double pitch) : caption_(caption), size_(caption.Size) {
-    if (caption_.Size > 10 && caption_.Size > pitch * 10) caption_.Size = pitch * 10;
-  }
-  ~TCaptionCap() { caption_.Size = size_; }
-  TCaptionCap(const TCaptionCap&) = delete;
-  TCaptionCap& operator=(const TCaptionCap&) = delete;
-
-private:
-  lqn2000::TDrawTitle& caption_;
-  double size_;
-};
-
-void DrawCaption(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {
-  caption.Text = std::move(text);
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  caption.Draw(values);
+// A caption's size cut to pitch × 10 when it is above 10 points and above that.
+double CappedSize(const lqn2000::TDrawTitle& caption, double pitch) {
+  return caption.Size > 10 && caption.Size > pitch * 10 ? pitch * 10 : caption.Size;
 }
 
 }  // namespace
@@ -172,8 +155,8 @@ void TLQN20004::DrawItemHead(TColFlame& block, TFlame& column) {
   TKmkDatCls& cursor = Plugin->Items(item);
   const std::string name = cursor.GetName(), symbol = cursor.GetKigo();
   {
-    TCaptionCap cap(ItemCap, pitch);
-    DrawCaption(ItemCap, name + (!name.empty() && !symbol.empty() ? " " : "") + symbol, column.Left() + 0.25,
+    TCaptionSize cap(ItemCap, CappedSize(ItemCap, pitch));
+    DrawCaptionAt(ItemCap, name + (!name.empty() && !symbol.empty() ? " " : "") + symbol, column.Left() + 0.25,
                 block.Start() + pitch / 2, column.Width() - 0.5, ItemCap.Align | 0x20);
   }
   const std::string differenceUnit = cursor.DifferenceUnit().GetText();
@@ -183,25 +166,25 @@ void TLQN20004::DrawItemHead(TColFlame& block, TFlame& column) {
     if (rows == 0) continue;
     y += rows;
     {
-      TCaptionCap cap(KikCap, pitch);
+      TCaptionSize cap(KikCap, CappedSize(KikCap, pitch));
       canvas.SetFontName(KikCap.FontName);
       canvas.SetFontSize(KikCap.Size);
       DrawConditionTexts(column, *Plugin, kind, y, pitch, ConditionFlags(), KKJBlank,
                          kind == 1 ? KikClTitle : KijClTitle, KKJBlankTxt);
     }
     Plugin->ResetCanvas();
-    TCaptionCap cap(KikUnitCap, pitch);
-    DrawCaption(KikUnitCap, differenceUnit, column.Right() - column.Width() / 10 + 0.25, y,
+    TCaptionSize cap(KikUnitCap, CappedSize(KikUnitCap, pitch));
+    DrawCaptionAt(KikUnitCap, differenceUnit, column.Right() - column.Width() / 10 + 0.25, y,
                 column.Width() / 10 - 0.5, -1);
   }
   Plugin->ResetCanvas();
   const double unitY = block.Start() + block.NameRows + block.KikakuRows + block.KanriRows + block.TitleRows;
   const std::string designUnit = cursor.SekkeichiUnit().GetText();
-  TCaptionCap cap(UnitCap, pitch);
+  TCaptionSize cap(UnitCap, CappedSize(UnitCap, pitch));
   for (int c = 0; c < kValueColumns; ++c) {
     const double width = column.ColumnWidths[static_cast<size_t>(c)];
     if (width <= 0) continue;
-    DrawCaption(UnitCap, c == kDifference ? differenceUnit : designUnit, column.ColumnLeft(c) + 0.25, unitY,
+    DrawCaptionAt(UnitCap, c == kDifference ? differenceUnit : designUnit, column.ColumnLeft(c) + 0.25, unitY,
                 width - 0.5, -1);
   }
 }
@@ -224,7 +207,7 @@ void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {
     const double width = column.ColumnWidths[static_cast<size_t>(c)];
     if (width <= 0) continue;
     lqn2000::TDrawTitle& caption = *captions[c];
-    TCaptionCap cap(caption, r);
+    TCaptionSize cap(caption, CappedSize(caption, r));
     for (int j = 0; j < kStatisticsRows; ++j) {
       const std::string& text = column.Rows(j).Value(c);
       SetValueColour(*Plugin, c, text);
@@ -237,11 +220,11 @@ void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {
   const double x = column.ColumnLeft(kDifference);
   const double w = column.ColumnWidths[kDifference] - 3;
   const std::pair<const std::string*, const char*> rows[] = {{&column.CountText, "n="}, {&column.StdDevText, "m=±"}};
-  TCaptionCap cap(DiffCap, r);
+  TCaptionSize cap(DiffCap, CappedSize(DiffCap, r));
   double y = end - 2 * r + r / 2;
   for (const auto& [text, label] : rows) {
     Plugin->ResetCanvas();
-    DrawCaption(DiffCap, *text, x + 3, y, w - 0.25, kRightCentred);
+    DrawCaptionAt(DiffCap, *text, x + 3, y, w - 0.25, kRightCentred);
     Plugin->ResetCanvas();
     DrawTextAt(canvas, x + 0.25, y, 2.5, kLeftCentred, label);
     y += r;

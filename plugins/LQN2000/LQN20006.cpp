@@ -50,27 +50,6 @@ int32_t PointsPerBlockOf(int32_t conditionRows) {
   return std::max(4, 10 - (conditionRows - 7) / 2);
 }
 
-// A caption's size lowered while it is drawn; restored when the scope ends.
-class TCaptionSize {
-public:
-  TCaptionSize(lqn2000::TDrawTitle& caption, double size) : caption_(caption), size_(caption.Size) {
-    caption_.Size = size;
-  }
-  ~TCaptionSize() { caption_.Size = size_; }
-  TCaptionSize(const TCaptionSize&) = delete;
-  TCaptionSize& operator=(const TCaptionSize&) = delete;
-
-private:
-  lqn2000::TDrawTitle& caption_;
-  double size_;
-};
-
-void DrawCaption(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {
-  caption.Text = std::move(text);
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  caption.Draw(values);
-}
-
 double OneDecimal(double value) { return std::round(value * 10) / 10; }
 
 bool HasPoints(const TFlame& block) { return block.FirstPoint >= 1 && block.LastPoint >= block.FirstPoint; }
@@ -81,51 +60,28 @@ void TLQN20006::LoadPageSettings() {
   TLQN2000Ttl::LoadPageSettings();
   Adjust.X -= 3;
   Adjust.Y += 2;
-  PointNameCaption.LoadTitleText(*this, "測点");
-  PointRemarkCaption.LoadTitleText(*this, "測点毎の備考");
+  LoadChartSettings();
   ItemCaption.LoadTitleText(*this, "測定項目・記号");
-  KikakuCaption.LoadTitleText(*this, "許容範囲");
   KikakuUnitCaption.LoadTitleText(*this, "許容範囲の単位");
   UnitCaption.LoadTitleText(*this, "単位");
   const char* const columns[] = {"設計値", "実測値", "実測値", "差"};
   for (size_t c = 0; c < ColumnCaptions.size(); ++c) ColumnCaptions[c].LoadTitleText(*this, columns[c]);
-  TPrfDll& plugin = static_cast<TPrfDll&>(*Plugin);
-  TitleKind = plugin.ReadDataSection("").ReadInteger("DHTitle", 0);
   LoadOptions();
-  LabelWidth = lqn2000::NarrowLabelColumns(*Plugin, KikKij) ? 4.5 : 9.5;
   Paginate();
-  lqn2000::LoadFreeValueLine(plugin);
-  plugin.Charts.FreeValue.CaptionWidth = 9.5;
+  LoadChartLines(4.5, 9.5, 9.5);
 }
 
 void TLQN20006::LoadOptions() {
   const TExtStringList& info = Plugin->FormInfo;
-  KikKij = info.ReadInteger("KikKij", 0);
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
-  DwFugo = info.ReadInteger("DwFugo", 0);
-  UpFugo = info.ReadInteger("UpFugo", 0);
-  UDFugo = info.ReadInteger("UDFugo", 0);
-  KKJAbs = info.ReadBool("KKJAbs", false);
-  KKJKara = info.ReadBool("KKJKara", false);
   ConditionTextFlags = 1 + 16 * KKJAbs + 32 * KKJKara;
-  AllJkn = info.ReadBool("AllJkn", false);
   SktKKJ = info.ReadBool("SktKKJ", false);
   Kensa = info.ReadBool("Kensa", false);
   SaFlg = Kensa && info.ReadBool("SaFlg", false);
   SaZero = info.ReadBool("SaZero", false);
   Soukatsu = info.ReadBool("Soukatsu", false);
-  SktBiko = info.ReadBool("SktBiko", false);
-  AveLine = info.ReadBool("AveLine", false);
-  KKJOOn = info.ReadBool("KKJOOn", false);
-  KikTitle = ReadStoredText(info, "KikTitle", "");
-  KijTitle = ReadStoredText(info, "KijTitle", "");
   KensaTtl = ReadStoredText(info, "KensaTtl", "");
-  BlankTxt = ReadStoredText(info, "BlankTxt", "");
   Blank = info.ReadInteger("Blank", 0);
-  KikLineName = ReadStoredText(info, "KikClTitle", "規格値");
-  KijLineName = ReadStoredText(info, "KijClTitle", "管理基準値");
-  for (size_t n = 0; n < KKJOTtl.size(); ++n)
-    KKJOTtl[n] = ReadStoredText(info, TExtStringList::IndexedName("KKJOTtl", static_cast<int>(n + 1)), "");
+  BlankTxt = ReadStoredText(info, "BlankTxt", "");
 }
 
 int32_t TLQN20006::SheetCount() const { return std::max(1, Sheets.Count()); }
@@ -272,7 +228,7 @@ void TLQN20006::DrawBlockHeader(TColFlame& group, TFlame& block) {
   const std::string name = cursor.GetName(), symbol = cursor.GetKigo();
   const std::string differenceUnit = cursor.DifferenceUnit().GetText();
   const std::string designUnit = cursor.SekkeichiUnit().GetText();
-  DrawCaption(ItemCaption, name + (!name.empty() && !symbol.empty() ? " " : "") + symbol, block.Left() + 0.25,
+  DrawCaptionAt(ItemCaption, name + (!name.empty() && !symbol.empty() ? " " : "") + symbol, block.Left() + 0.25,
               top + h / 2, 23.5, ItemCaption.Align | 0x20);
   const double pitch = ConditionRows >= 2 ? h / 2 : h;
   double y = top + group.NameRows;
@@ -287,12 +243,12 @@ void TLQN20006::DrawBlockHeader(TColFlame& group, TFlame& block) {
                        kind == 1 ? KikLineName : KijLineName, KKJBlankTxt);
   }
   Plugin->ResetCanvas();
-  if (y > top + group.NameRows) DrawCaption(KikakuUnitCaption, differenceUnit, block.Right() - 2.4, y, 2.4, kRightBottom);
+  if (y > top + group.NameRows) DrawCaptionAt(KikakuUnitCaption, differenceUnit, block.Right() - 2.4, y, 2.4, kRightBottom);
   if (HeaderTolerance || !((AllJkn && ConditionRows > 1) || Conditions.HasPercentKikaku())) return;
   for (int c = 0; c < kValueColumns; ++c) {
     const double width = block.ColumnWidths[static_cast<size_t>(c)];
     if (width > 0)
-      DrawCaption(UnitCaption, c == kDifference ? differenceUnit : designUnit, block.ColumnLeft(c), TitleBottom(group),
+      DrawCaptionAt(UnitCaption, c == kDifference ? differenceUnit : designUnit, block.ColumnLeft(c), TitleBottom(group),
                   width, kCentredBottom);
   }
 }
@@ -314,7 +270,7 @@ void TLQN20006::DrawStatistics(TColFlame& group) {
     if (HeaderTolerance) {
       Plugin->ResetCanvas();
       TCaptionSize unitSize(UnitCaption, std::min(UnitCaption.Size, 10.0));
-      DrawCaption(UnitCaption, c == kDifference ? differenceUnit : designUnit, x, top, width, kCentredTop);
+      DrawCaptionAt(UnitCaption, c == kDifference ? differenceUnit : designUnit, x, top, width, kCentredTop);
     }
     lqn2000::TDrawTitle& caption = ColumnCaptions[static_cast<size_t>(c)];
     double size = p <= 2.2 ? std::min(caption.Size, 14.0) : caption.Size;
@@ -333,7 +289,7 @@ void TLQN20006::DrawStatistics(TColFlame& group) {
     double rowBottom = top + (kStatisticsRows + 1) * p;
     for (const auto& [text, label] : rows) {
       Plugin->ResetCanvas();
-      DrawCaption(caption, *text, x + 3, rowBottom - 0.05, width - 3.25, kRightBottom);
+      DrawCaptionAt(caption, *text, x + 3, rowBottom - 0.05, width - 3.25, kRightBottom);
       Plugin->ResetCanvas();
       DrawTextAt(canvas, x + 0.25, rowBottom, 2.5, kLeftBottom, label);
       rowBottom += p;
@@ -357,9 +313,9 @@ void TLQN20006::DrawPointNames(TColFlame& group) {
     for (int32_t p = block.FirstPoint; p <= block.LastPoint; ++p) {
       const double y = PointRowsTop(group) + (p - block.FirstPoint) * h + 0.05 + nameHeight;
       TDInpSkt& point = Plugin->Points(p);
-      DrawCaption(PointNameCaption, rtl::Format("%-16s", {point.GetName()}), x, y, 11, -1);
+      DrawCaptionAt(PointNameCaption, rtl::Format("%-16s", {point.GetName()}), x, y, 11, -1);
       if (remarks)
-        DrawCaption(PointRemarkCaption, rtl::Format("%-16s", {point.GetRemark()}), x, y + remarkHeight + 0.05, 11,
+        DrawCaptionAt(PointRemarkCaption, rtl::Format("%-16s", {point.GetRemark()}), x, y + remarkHeight + 0.05, 11,
                     -1);
     }
   }
@@ -414,7 +370,7 @@ void TLQN20006::DrawValueCells(TColFlame& group, bool firstSheet) {
         if (h < 2 || row.Unit(k).empty()) continue;
         Plugin->ResetCanvas();
         TCaptionSize unitSize(UnitCaption, std::min(UnitCaption.Size, 10.0));
-        DrawCaption(UnitCaption, row.Unit(k), block.ColumnLeft(k) + 0.25, top + 0.04 + UnitCaption.Size / 24,
+        DrawCaptionAt(UnitCaption, row.Unit(k), block.ColumnLeft(k) + 0.25, top + 0.04 + UnitCaption.Size / 24,
                     width - 0.5, UnitCaption.Align | 0x20);
       }
     }
@@ -432,15 +388,7 @@ void TLQN20006::DrawChart(int32_t sheet) {
   const int32_t item = block.Item;
   std::vector<int32_t> items;
   if (item >= 1 && item <= ChartItems.Count()) items = lqn2000::ChartEntryItems(ChartItems[item - 1]);
-  lqn2000::TChartOptions options{.KikKij = KikKij,
-                                 .CalKKJ = CalKKJ,
-                                 .AllJkn = AllJkn,
-                                 .AveLine = AveLine,
-                                 .KikLineName = KikLineName,
-                                 .KijLineName = KijLineName,
-                                 .LabelFace = KikakuCaption.FontName,
-                                 .Labels = {LabelWidth, KKJOOn, KKJOTtl}};
-  lqn2000::DrawControlChart(static_cast<TPrfDll&>(*Plugin), kChart, options, items,
+  lqn2000::DrawControlChart(static_cast<TPrfDll&>(*Plugin), kChart, ChartOptions(), items,
                             SheetFirstPoint[static_cast<size_t>(sheet)], SheetLastPoint[static_cast<size_t>(sheet)]);
 }
 

@@ -11,16 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "plugins/LQN2000/ChartLines.h"
-#include "plugins/LQN2000/LQN2000Ttl.h"
+#include "plugins/LQN2000/ChartPage.h"
 #include "plugins/LQN2000/UNFlame.h"
 
-class TLQN20006 : public TLQN2000Ttl {
+class TLQN20006 : public TChartPage {
 public:
-  explicit TLQN20006(const std::string& name) : TLQN2000Ttl(name) {}
+  explicit TLQN20006(const std::string& name) : TChartPage(name) {}
 
-  // The header's load, the origin moved, captions and options, the label
-  // width, the sheets, then the free value line with a caption width of 9.5.
+  // The header's load, the origin moved, captions and options, the sheets,
+  // then the label width and the free value line with a caption width of 9.5.
   void LoadPageSettings() override;
   // The header, the item heads, the statistics, the point names, the value
   // cells, the chart with its point names, the frame and the overlay.
@@ -43,38 +42,26 @@ public:
   void DrawChart(int32_t sheet);
   void DrawFrame(TColFlame& group, bool firstSheet);
 
-  // The captions, by their names in [Title Text].
-  lqn2000::TDrawTitle PointNameCaption;    // "測点"
-  lqn2000::TDrawTitle PointRemarkCaption;  // "測点毎の備考"
-  lqn2000::TDrawTitle ItemCaption;         // "測定項目・記号"
-  lqn2000::TDrawTitle KikakuCaption;       // "許容範囲"
-  lqn2000::TDrawTitle KikakuUnitCaption;   // "許容範囲の単位"
-  lqn2000::TDrawTitle UnitCaption;         // "単位"
+  // The captions, by their names in [Title Text], besides the chart pages' own.
+  lqn2000::TDrawTitle ItemCaption;        // "測定項目・記号"
+  lqn2000::TDrawTitle KikakuUnitCaption;  // "許容範囲の単位"
+  lqn2000::TDrawTitle UnitCaption;        // "単位"
   // "設計値", "実測値", "実測値" (the inspection column), "差".
   std::array<lqn2000::TDrawTitle, 4> ColumnCaptions;
 
-  int32_t TitleKind = 0;     // "DHTitle" of the data's section: 0 出来形, 1 品質
   int32_t CurrentSheet = 0;  // the sheet being drawn
 
-  // [Form Information] of the plug-in settings file.
-  int32_t KikKij = 0;  // bit 0 the standard value (規格値), bit 1 the control reference value (管理基準値)
-  bool KKJAbs = false, KKJKara = false;
+  // [Form Information] of the plug-in settings file, besides the chart pages' own.
   int32_t ConditionTextFlags = 1;  // 1 + 16 × KKJAbs + 32 × KKJKara
-  int32_t CalKKJ = 0;
-  bool AllJkn = false, SktKKJ = false, Kensa = false, SaFlg = false, SaZero = false, Soukatsu = false;
-  bool SktBiko = false, AveLine = false, KKJOOn = false;
-  int32_t DwFugo = 0, UpFugo = 0, UDFugo = 0;
-  std::string KikTitle, KijTitle, KikLineName, KijLineName, KensaTtl;
+  bool SktKKJ = false, Kensa = false, SaFlg = false, SaZero = false, Soukatsu = false;
+  std::string KensaTtl;
   int32_t Blank = 0;
   std::string BlankTxt;
-  std::array<std::string, 10> KKJOTtl;
 
   int32_t ConditionRows = 1;      // tolerance-condition rows of an item's head
   int32_t PointsPerBlock = 10;
   double RowHeight = 0;           // h: every row of the table
   bool HeaderTolerance = true;    // the tolerance once in the head, not per point
-  double LabelWidth = 9.5;
-  rtl::TStringList ChartItems;
   std::vector<int32_t> SheetFirstPoint, SheetLastPoint;
   TAllPage Sheets;
 

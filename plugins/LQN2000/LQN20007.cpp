@@ -9,7 +9,6 @@
 #include "plugins/LQN2000/ControlChart.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "plugins/LQN2000/ValueTexts.h"
-#include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/PrfOrigin.h"
 
 namespace {
@@ -45,45 +44,20 @@ void TLQN20007::LoadPageSettings() {
   TLQN2000Ttl::LoadPageSettings();
   Adjust.X -= 4;
   Adjust.Y += 2;
+  LoadChartSettings();
   ItemNameCaption.LoadTitleText(*this, "測定項目");
   SymbolCaption.LoadTitleText(*this, "記号");
-  PointNameCaption.LoadTitleText(*this, "測点");
-  PointRemarkCaption.LoadTitleText(*this, "測点毎の備考");
-  KikakuCaption.LoadTitleText(*this, "許容範囲");
-  TPrfDll& plugin = static_cast<TPrfDll&>(*Plugin);
-  TitleKind = plugin.ReadDataSection("").ReadInteger("DHTitle", 0);
-  LoadOptions();
+  KmkColOn = Plugin->FormInfo.ReadBool("KmkColOn", false);
+  KmkKKJ = PageSettings.ReadBool("KmkKKJ", false);
+  // The page's own condition-list word: the widest tolerance of each item
+  // with all conditions, else the first point's, in percent for a
+  // per-condition tolerance.
   Conditions.Build(*Plugin, {.Flags = 4 + 4 * AllJkn + (CalKKJ > 0 && !AllJkn ? 1 : 0),
                              .PlusMinus = KKJAbs,
                              .LowerZeroSign = DwFugo,
                              .UpperZeroSign = UpFugo,
                              .SymmetricZeroSign = UDFugo});
-  LabelWidth = lqn2000::NarrowLabelColumns(*Plugin, KikKij) ? 4.0 : 8.5;
-  lqn2000::LoadFreeValueLine(plugin);
-  plugin.Charts.FreeValue.CaptionWidth = 8.5;
-}
-
-void TLQN20007::LoadOptions() {
-  const TExtStringList& info = Plugin->FormInfo;
-  KikKij = info.ReadInteger("KikKij", 0);
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
-  DwFugo = info.ReadInteger("DwFugo", 0);
-  UpFugo = info.ReadInteger("UpFugo", 0);
-  UDFugo = info.ReadInteger("UDFugo", 0);
-  KKJAbs = info.ReadBool("KKJAbs", false);
-  KKJKara = info.ReadBool("KKJKara", false);
-  AllJkn = info.ReadBool("AllJkn", false);
-  KmkColOn = info.ReadBool("KmkColOn", false);
-  SktBiko = info.ReadBool("SktBiko", false);
-  AveLine = info.ReadBool("AveLine", false);
-  KKJOOn = info.ReadBool("KKJOOn", false);
-  KikTitle = ReadStoredText(info, "KikTitle", "");
-  KijTitle = ReadStoredText(info, "KijTitle", "");
-  KikLineName = ReadStoredText(info, "KikClTitle", "規格値");
-  KijLineName = ReadStoredText(info, "KijClTitle", "管理基準値");
-  for (size_t n = 0; n < KKJOTtl.size(); ++n)
-    KKJOTtl[n] = ReadStoredText(info, TExtStringList::IndexedName("KKJOTtl", static_cast<int>(n + 1)), "");
-  KmkKKJ = PageSettings.ReadBool("KmkKKJ", false);
+  LoadChartLines(4.0, 8.5, 8.5);
 }
 
 int32_t TLQN20007::PointPages() const { return (Plugin->PointCount() - 1) / kPointsPerSheet + 1; }
@@ -193,15 +167,7 @@ void TLQN20007::DrawItemKikaku(int32_t item, double bottom) {
 void TLQN20007::DrawItemChart(int32_t item, int band, const TRange& points) {
   std::vector<int32_t> items;
   if (ChartItems.Count() > 0) items = lqn2000::ChartEntryItems(ChartItems[(item - 1) % ChartItems.Count()]);
-  const lqn2000::TChartOptions options{.KikKij = KikKij,
-                                       .CalKKJ = CalKKJ,
-                                       .AllJkn = AllJkn,
-                                       .AveLine = AveLine,
-                                       .KikLineName = KikLineName,
-                                       .KijLineName = KijLineName,
-                                       .LabelFace = KikakuCaption.FontName,
-                                       .Labels = {LabelWidth, KKJOOn, KKJOTtl}};
-  lqn2000::DrawControlChart(static_cast<TPrfDll&>(*Plugin), BandChart(band), options, items, points.First,
+  lqn2000::DrawControlChart(static_cast<TPrfDll&>(*Plugin), BandChart(band), ChartOptions(), items, points.First,
                             points.Last);
 }
 

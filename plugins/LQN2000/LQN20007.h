@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/LQN2000/LQN2000Ttl.h"
+#include "plugins/LQN2000/ChartPage.h"
 
-class TLQN20007 : public TLQN2000Ttl {
+class TLQN20007 : public TChartPage {
 public:
-  explicit TLQN20007(const std::string& name) : TLQN2000Ttl(name) {}
+  explicit TLQN20007(const std::string& name) : TChartPage(name) {}
 
   // The header's load, the origin moved, captions and options, the
   // condition list, the label width, then the free value line with a caption
@@ -40,28 +40,14 @@ public:
   // first condition; empty when nothing is written.
   std::string ItemKikakuText(int32_t item, int32_t kind);
 
-  // The captions, by their names in [Title Text].
-  lqn2000::TDrawTitle ItemNameCaption;     // "測定項目"
-  lqn2000::TDrawTitle SymbolCaption;       // "記号"
-  lqn2000::TDrawTitle PointNameCaption;    // "測点"
-  lqn2000::TDrawTitle PointRemarkCaption;  // "測点毎の備考"
-  lqn2000::TDrawTitle KikakuCaption;       // "許容範囲"
+  // The captions, by their names in [Title Text], besides the chart pages' own.
+  lqn2000::TDrawTitle ItemNameCaption;  // "測定項目"
+  lqn2000::TDrawTitle SymbolCaption;    // "記号"
 
-  int32_t TitleKind = 0;  // "DHTitle" of the data's section: 0 出来形, 1 品質
-
-  // [Form Information] of the plug-in settings file.
-  int32_t KikKij = 0;  // 1 the standard value, 2 the control reference value, 3 both
-  bool KKJAbs = false, KKJKara = false, AllJkn = false, KmkColOn = false, SktBiko = false, AveLine = false;
-  bool KKJOOn = false;
-  int32_t CalKKJ = 0, DwFugo = 0, UpFugo = 0, UDFugo = 0;
-  std::string KikTitle, KijTitle, KikLineName, KijLineName;
-  std::array<std::string, 10> KKJOTtl;
-  bool KmkKKJ = false;  // the page's own "KmkKKJ": tolerances in the item title column
-  double LabelWidth = 8.5;
-  rtl::TStringList ChartItems;
+  bool KmkColOn = false;  // [Form Information] "KmkColOn": the item title column in the item colour
+  bool KmkKKJ = false;    // the page's own "KmkKKJ": tolerances in the item title column
 
 private:
-  void LoadOptions();
   int32_t PointPages() const;
   void DrawKindTitles();
   void DrawItemTitle(int32_t item, int band);

@@ -1,6 +1,7 @@
 #include "plugins/LQN2000/ValueTexts.h"
 
 #include <iterator>
+#include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtString.h"
@@ -81,6 +82,18 @@ void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t fl
   TDblPoint size;
   canvas.TextOut(values, text, size);
 }
+
+void DrawCaptionAt(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {
+  caption.Text = std::move(text);
+  const double values[] = {x, y, width, static_cast<double>(flags)};
+  caption.Draw(values);
+}
+
+TCaptionSize::TCaptionSize(lqn2000::TDrawTitle& caption, double size) : caption_(caption), size_(caption.Size) {
+  caption_.Size = size;
+}
+
+TCaptionSize::~TCaptionSize() { caption_.Size = size_; }
 
 void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, double x, double y, double width,
                    int32_t flags, double lineY) {
