@@ -189,4 +189,14 @@ TEST_F(ControlChartTable, ASheetDrawsItsItemsDifferencesAndFormTitle) {
   EXPECT_FALSE(d.Texts("－20").empty());
 }
 
+TEST_F(ControlChartTable, WithoutItemsAndPointsOneSheetShowsItsEmptyChartAndTable) {
+  TPrfDll& plugin = Open("KikKij=3\r\n", R"({"items": [], "points": []})", "MC=$80FFFF\r\n");
+  EXPECT_EQ(plugin.SheetCount(6), 1);
+  const TLqnDrawing d = Draw([&] { plugin.DrawPage(6, 0); });
+  EXPECT_TRUE(d.AllFinite());
+  EXPECT_EQ(d.Texts("0").size(), 1u);
+  EXPECT_EQ(d.Fills(d.Y(20), d.Y(31)), 1);
+  EXPECT_EQ(d.Texts("平均値").size(), 1u);
+}
+
 }  // namespace
