@@ -46,12 +46,38 @@ TEST_F(SamplePrint, EverySheetIsPrintedOnItsPaperWithItsFormsTitle) {
   EXPECT_EQ(err, "");
   EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()), 0);
   ExpectSizes(PdfPageSizes(pdf), papers);
-  // The overlays carry the titles of the requests, the summary table, the
-  // measurement list and the frequency table.
+}
+
+// The README's main command prints every form of the earthwork data set into
+// one PDF, each with its title, and embeds the fonts it uses.
+TEST_F(SamplePrint, EveryFormIsInOnePdfWithItsTitleAndItsFontsEmbedded) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()), 0);
+  const std::vector<PdfFont> fonts = PdfFonts(pdf);
+  EXPECT_FALSE(fonts.empty());
+  for (const PdfFont& font : fonts) EXPECT_TRUE(font.embedded) << font.name;
   std::string text;
-  for (size_t n = 1; n <= papers.size(); ++n) text += PdfPageText(pdf, static_cast<int>(n)) + "\n";
-  for (const char8_t* title : {u8"確認願", u8"立会願", u8"測定結果総括表", u8"測定結果一覧表", u8"度数表"})
+  for (size_t n = 1; n <= PdfPageSizes(pdf).size(); ++n) text += PdfPageText(pdf, static_cast<int>(n)) + "\n";
+  for (const char8_t* title : {u8"確認願", u8"立会願", u8"出来形管理表", u8"測定結果総括表", u8"測定結果一覧表",
+                               u8"出来形管理図表", u8"出来形管理図（工程能力図）", u8"度数表"})
     EXPECT_NE(text.find(Utf8(title)), std::string::npos) << Utf8(title);
+}
+
+// The frequency table's sheet of the first item, 基準高, names it and shows
+// the mean of its differences with one extra decimal and its standard
+// values' limits.
+TEST_F(SamplePrint, TheFrequencyTableOfTheFirstItemShowsItsMeanAndLimits) {
+  const std::vector<int32_t> counts = SheetCounts();
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err, {"--pages", "8", "--sheets", "1"}), 0)
+      << err;
+  ASSERT_EQ(counts[7], 5);
+  const std::string text = PdfPageText(pdf, 1);
+  for (const char8_t* expected : {u8"度数表", u8"基準高", u8"▽", u8"＋3.0", u8"＋50", u8"－50", u8"＋40", u8"－40"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
 }
 
 TEST_F(SamplePrint, AMissingShippedPageTemplateEndsThePrintWithAMessage) {
