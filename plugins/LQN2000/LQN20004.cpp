@@ -134,7 +134,7 @@ void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {
   double y = end - 2 * r + r / 2;
   for (const auto& [text, label] : rows) {
     Plugin->ResetCanvas();
-    DrawCaption(DiffCap, *text, x + 3, y, w - 0.25, kRightCentred);
+    DrawCaptionAt(DiffCap, *text, x + 3, y, w - 0.25, kRightCentred);
     Plugin->ResetCanvas();
     DrawTextAt(canvas, x + 0.25, y, 2.5, kLeftCentred, label);
     y += r;

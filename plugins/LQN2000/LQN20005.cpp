@@ -202,9 +202,9 @@ void TLQN20005::DrawPointNames(int32_t sheet) {
     for (int32_t point = first.FirstPoint; point <= first.LastPoint; ++point, top += Pitch) {
       TDInpSkt& cursor = Plugin->Points(point);
       const double nameY = top + SktCap.Size / 12;
-      DrawCaption(SktCap, rtl::Format("%-16s", {cursor.GetName()}), x, nameY, 10.5, -1);
+      DrawCaptionAt(SktCap, rtl::Format("%-16s", {cursor.GetName()}), x, nameY, 10.5, -1);
       if (remarks)
-        DrawCaption(BikoCap, rtl::Format("%-16s", {cursor.GetRemark()}), x, nameY + BikoCap.Size / 12 + 0.05,
+        DrawCaptionAt(BikoCap, rtl::Format("%-16s", {cursor.GetRemark()}), x, nameY + BikoCap.Size / 12 + 0.05,
                     10.5, -1);
     }
   }
@@ -270,7 +270,7 @@ void TLQN20005::DrawRowValues(TFlame& column, TGyo& row, double y) {
     }
     if (Pitch < 2 || row.Unit(i).empty()) continue;
     Plugin->ResetCanvas();
-    DrawCaption(UnitCap, row.Unit(i), x + 0.25, y + 0.04 + UnitCap.Size / 24, width - 0.5, UnitCap.Align | 0x20);
+    DrawCaptionAt(UnitCap, row.Unit(i), x + 0.25, y + 0.04 + UnitCap.Size / 24, width - 0.5, UnitCap.Align | 0x20);
   }
 }
 

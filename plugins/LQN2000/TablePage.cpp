@@ -17,12 +17,6 @@ constexpr size_t kDifferenceColumn = 3;
 
 }  // namespace
 
-void DrawCaption(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {
-  caption.Text = std::move(text);
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  caption.Draw(values);
-}
-
 void TTablePage::LoadTableSettings() {
   Adjust.X -= 3;
   Adjust.Y += 2;
@@ -77,7 +71,7 @@ void TTablePage::DrawItemBand(TFlame& column, double top, double height, double 
   TKmkDatCls& cursor = Plugin->Items(item);
   const std::string name = cursor.GetName(), symbol = cursor.GetKigo();
   TCaptionSize cap(ItemCap, TCaptionSize::AboveRow(ItemCap, pitch), pitch * 10);
-  DrawCaption(ItemCap, name + (!name.empty() && !symbol.empty() ? " " : "") + symbol, column.Left() + 0.25,
+  DrawCaptionAt(ItemCap, name + (!name.empty() && !symbol.empty() ? " " : "") + symbol, column.Left() + 0.25,
               top + height / 2, column.Width() - 0.5, ItemCap.Align | 0x20);
 }
 
@@ -98,7 +92,7 @@ void TTablePage::DrawConditionBands(TFlame& column, const TColFlame& block, doub
     }
     Plugin->ResetCanvas();
     TCaptionSize cap(KikUnitCap, TCaptionSize::AboveRow(KikUnitCap, block.RowPitch), block.RowPitch * 10);
-    DrawCaption(KikUnitCap, differenceUnit, column.Right() - column.Width() / 10 + 0.25, y,
+    DrawCaptionAt(KikUnitCap, differenceUnit, column.Right() - column.Width() / 10 + 0.25, y,
                 column.Width() / 10 - 0.5, -1);
   }
 }
@@ -111,7 +105,7 @@ void TTablePage::DrawColumnUnits(TFlame& column, double y, int32_t flags) {
   for (size_t c = 0; c < column.ColumnWidths.size(); ++c) {
     const double width = column.ColumnWidths[c];
     if (width <= 0) continue;
-    DrawCaption(UnitCap, c >= kDifferenceColumn ? differenceUnit : designUnit,
+    DrawCaptionAt(UnitCap, c >= kDifferenceColumn ? differenceUnit : designUnit,
                 column.ColumnLeft(static_cast<int>(c)) + 0.25, y, width - 0.5, flags);
   }
 }

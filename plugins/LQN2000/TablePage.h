@@ -10,30 +10,7 @@
 
 #include "plugins/LQN2000/LQN2000Ttl.h"
 #include "plugins/LQN2000/UNFlame.h"
-
-// A caption's size changed while it is drawn and restored when the scope
-// ends; unchanged unless cut is true.
-class TCaptionSize {
-public:
-  TCaptionSize(lqn2000::TDrawTitle& caption, bool cut, double size) : caption_(caption), size_(caption.Size) {
-    if (cut) caption_.Size = size;
-  }
-  ~TCaptionSize() { caption_.Size = size_; }
-  TCaptionSize(const TCaptionSize&) = delete;
-  TCaptionSize& operator=(const TCaptionSize&) = delete;
-
-  // A size above 10 points that is also above pitch × 10.
-  static bool AboveRow(const lqn2000::TDrawTitle& caption, double pitch) {
-    return caption.Size > 10 && caption.Size > pitch * 10;
-  }
-
-private:
-  lqn2000::TDrawTitle& caption_;
-  double size_;
-};
-
-// The caption with the text in a box of the width, by the flags.
-void DrawCaption(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags);
+#include "plugins/LQN2000/ValueTexts.h"
 
 class TTablePage : public TLQN2000Ttl {
 public:

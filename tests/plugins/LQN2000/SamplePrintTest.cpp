@@ -167,4 +167,42 @@ TEST_F(SamplePrint, TheMeasurementListCarriesEveryPointAndTheBaseHeightsDifferen
   }
 }
 
+// The control chart table's first sheet, that of 基準高: the form title,
+// the statistics, the standard value's limit labels and the item's signed
+// difference at every point.
+TEST_F(SamplePrint, TheControlChartTableCarriesTheItemsStatisticsLimitsAndDifferences) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  const std::vector<int32_t> counts = SheetCounts();
+  const std::string text = PdfPageText(pdf, counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + 1);
+  for (const char8_t* expected : {u8"出来形管理図表", u8"基準高", u8"＋3.0", u8"＋36", u8"－38", u8"n=29", u8"＋50", u8"－50"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
+  auto plugin = MakePlugin();
+  Open(*plugin, DataFolder() + "earthwork.json");
+  ASSERT_EQ(plugin->Items(1).GetName(), "基準高");
+  for (int32_t p = 1; p <= plugin->PointCount(); ++p) {
+    const std::string difference = rtl::Trim(FormatSignedDifference(
+        plugin->GetValueText(1, p, YekValueKind::Difference), plugin->GetValueRaw(1, p, YekValueKind::Difference), 0));
+    if (!difference.empty()) {
+      EXPECT_NE(text.find(rtl::Cp932ToUtf8(difference)), std::string::npos) << p;
+    }
+  }
+}
+
+// The first sheet of the chart in process-capability form: its title and
+// the names of the items of its five bands.
+TEST_F(SamplePrint, TheProcessCapabilityChartCarriesItsTitleAndFiveItems) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  const std::vector<int32_t> counts = SheetCounts();
+  int page = 1;
+  for (size_t n = 0; n < 6; ++n) page += counts[n];
+  const std::string text = PdfPageText(pdf, page);
+  for (const char8_t* expected :
+       {u8"出来形管理図（工程能力図）", u8"基準高", u8"幅", u8"法長", u8"法勾配", u8"擁壁天端角度"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
+}
+
 }  // namespace
