@@ -30,6 +30,7 @@ bool AnswerMemo::Keeps(int32_t code) {
     case YekCode::StatSource:
     case YekCode::DiffExtreme:
     case YekCode::AverageLine:
+    case YekCode::Kikaku:
     case YekCode::KikakuRange:
     case YekCode::RangeCondition:
     case YekCode::Mode:

@@ -100,10 +100,30 @@ double ToDouble(Decimal d) {
   return std::strtod(text.c_str(), nullptr);
 }
 
+// The rounded difference computed in binary, where that is sure to round as
+// the exact difference does: away from a half unit by far more than binary
+// arithmetic can be off, and small enough for whole units to be held
+// exactly. Nothing otherwise. The division by the power of ten rounds
+// correctly, so the result is the double nearest to the rounded number, as
+// the exact way gives it.
+std::optional<double> PlainlyRounded(double minuend, double subtrahend, double factor, int decimals) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (decimals < 0 || decimals > 15) return std::nullopt;
+  const double scale = kPowers[decimals];
+  const double scaled = (minuend - subtrahend) * factor * scale;
+  if (!(std::fabs(scaled) < 0x1p52)) return std::nullopt;
+  const double margin = 1e-9 * ((std::fabs(minuend) + std::fabs(subtrahend)) * std::fabs(factor) * scale + 1);
+  if (std::fabs(std::fabs(scaled - std::floor(scaled)) - 0.5) <= margin) return std::nullopt;
+  const double units = std::round(scaled);
+  return units == 0 ? 0.0 : units / scale;
+}
+
 }  // namespace
 
 double RoundedDifference(double minuend, double subtrahend, double factor, int decimals) {
   const bool finite = std::isfinite(minuend) && std::isfinite(subtrahend) && std::isfinite(factor);
+  if (finite)
+    if (const std::optional<double> plain = PlainlyRounded(minuend, subtrahend, factor, decimals)) return *plain;
   const std::optional<Decimal> exact = finite ? ExactDifference(minuend, subtrahend, factor) : std::nullopt;
   if (!exact) return RoundTo((minuend - subtrahend) * factor, decimals);
   return ToDouble(Rounded(*exact, decimals));

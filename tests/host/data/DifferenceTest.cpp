@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // Exact differences of the values as written, then a half rounded away from
@@ -22,6 +24,22 @@ TEST(RoundedDifference, IsExactBeforeItIsRoundedHalfAwayFromZero) {
   for (const Case& c : cases)
     EXPECT_EQ(host::RoundedDifference(c.minuend, c.subtrahend, c.factor, c.decimals), c.expected)
         << c.minuend << " - " << c.subtrahend << " x " << c.factor;
+}
+
+// Values of three decimals (as measurements are written), their differences
+// in thousandths and in tenths, checked against whole-number arithmetic on
+// the written digits: every half, near half and plain case rounds alike.
+TEST(RoundedDifference, AgreesWithTheWrittenDigitsForEveryThousandth) {
+  for (long design = 9000; design <= 13000; design += 997) {
+    for (long delta = -700; delta <= 700; ++delta) {
+      const long measured = design + delta;
+      const double m = static_cast<double>(measured) / 1000, d = static_cast<double>(design) / 1000;
+      ASSERT_EQ(host::RoundedDifference(m, d, 1000, 0), static_cast<double>(delta)) << m << " - " << d;
+      // Tenths of a millimetre from hundredths of the unit: a half rounds away from zero.
+      const long tenths = (std::labs(delta) + 5) / 10 * (delta < 0 ? -1 : 1);
+      ASSERT_EQ(host::RoundedDifference(m, d, 100, 0), static_cast<double>(tenths)) << m << " - " << d;
+    }
+  }
 }
 
 }  // namespace
