@@ -31,6 +31,12 @@ std::string Fixed(double value, int decimals, bool thousands) {
 double RoundTo(double value, int decimals) {
   if (!std::isfinite(value) || decimals > 15) return value;
   double scale = std::pow(10.0, decimals);
+  // Far from a half, cleaning cannot move the value across one: the plain
+  // product rounds the same way.
+  const double scaled = value * scale;
+  const double fraction = std::fabs(scaled - std::floor(scaled));
+  if (std::fabs(scaled) < 0x1p52 && std::fabs(fraction - 0.5) > 1e-9 * (std::fabs(scaled) + 1))
+    return std::round(scaled) / scale;
   return std::round(Clean13(Clean13(value) * scale)) / scale;
 }
 

@@ -19,6 +19,17 @@ TEST(RoundTo, RoundsHalfAwayFromZeroOnDecimalDigits) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(host::RoundTo(c.value, c.decimals), c.expected) << c.value;
 }
 
+// Every value of three decimals rounded to two and to none, against
+// whole-number arithmetic on its digits: halves and the rest alike.
+TEST(RoundTo, AgreesWithTheDigitsOfEveryThousandth) {
+  for (long k = -20000; k <= 20000; ++k) {
+    const double value = static_cast<double>(k) / 1000;
+    const long sign = k < 0 ? -1 : 1, magnitude = k < 0 ? -k : k;
+    ASSERT_EQ(host::RoundTo(value, 2), static_cast<double>(sign * ((magnitude + 5) / 10)) / 100) << value;
+    ASSERT_EQ(host::RoundTo(value, 0), static_cast<double>(sign * ((magnitude + 500) / 1000))) << value;
+  }
+}
+
 TEST(DecimalsOf, ReadsThePrecision) {
   EXPECT_EQ(host::DecimalsOf("%.3f"), 3);
   EXPECT_EQ(host::DecimalsOf("%8.1F"), 1);
