@@ -112,7 +112,10 @@ int32_t GivenData(TYekDll* request) {
 }
 
 // A temporary host folder with the shipped settings, the sample project's
-// files, our outside libraries and the registry values a host writes.
+// files, our outside libraries and the registry values a host writes. The
+// host data library there finds no data set in the project's folder, so the
+// two texts the plug-in asks of it alone (the items' free tolerance texts
+// and the titles of the tolerance kinds) stay empty.
 class BenchHostFolder {
 public:
   BenchHostFolder() {
