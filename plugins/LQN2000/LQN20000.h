@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lib/foundation/ExtStringList.h"
+#include "plugins/LQN2000/ChartLines.h"
 #include "plugins/LQN2000/UNDrawInk.h"
 #include "prf/src/PrfOrigin.h"
 
@@ -39,4 +40,5 @@ public:
   void WriteDataSection(const std::string& suffix, const rtl::TStringList& lines);
 
   TSealColumnSettings SealColumn;  // [Inkan Setting], read by LoadSettings
+  lqn2000::TChartShared Charts;    // the label table and free value line of the chart pages
 };

@@ -16,14 +16,6 @@ constexpr uint8_t kPenCopy = 4;
 constexpr int kPlaceBytes = 56;
 constexpr double kBandHalf = 0.75;
 
-// The caption with the text at x, y in a box of the width, by the flags.
-void DrawCaption(lqn2000::TDrawTitle& caption, const std::string& text, double x, double y, double width,
-                 int32_t flags) {
-  caption.Text = text;
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  caption.Draw(values);
-}
-
 }  // namespace
 
 void TLQN20001::LoadPageSettings() {
@@ -121,12 +113,12 @@ void TLQN20001::DrawUnderlines() {
 
 void TLQN20001::DrawTwoLines(const std::string& text1, const std::string& text2, double x) {
   if (text2.empty()) {
-    DrawCaption(StampTitle, text1, x, 9.5, 6, StampTitle.Align);
+    DrawCaptionAt(StampTitle, text1, x, 9.5, 6, StampTitle.Align);
   } else if (text1.empty()) {
-    DrawCaption(StampTitle, text2, x, 9.5, 6, StampTitle.Align);
+    DrawCaptionAt(StampTitle, text2, x, 9.5, 6, StampTitle.Align);
   } else {
-    DrawCaption(StampTitle, text1, x, 9, 6, StampTitle.Align);
-    DrawCaption(StampTitle, text2, x, 10, 6, StampTitle.Align);
+    DrawCaptionAt(StampTitle, text1, x, 9, 6, StampTitle.Align);
+    DrawCaptionAt(StampTitle, text2, x, 10, 6, StampTitle.Align);
   }
 }
 
@@ -152,8 +144,8 @@ void TLQN20001::DrawPair(lqn2000::TDrawTitle& caption, const std::string& line1,
   const bool both = !line1.empty() && !line2.empty();
   if (caption.Size > 8 && both) canvas.SetFontWidthRatio(9.7 / caption.Size);
   const int32_t flags = caption.Align + kVCentred;
-  DrawCaption(caption, line1, x, y + (line2.empty() ? kBandHalf : 0), w, flags);
-  DrawCaption(caption, line2, x, y + 1.5 - (line1.empty() ? kBandHalf : 0), w, flags);
+  DrawCaptionAt(caption, line1, x, y + (line2.empty() ? kBandHalf : 0), w, flags);
+  DrawCaptionAt(caption, line2, x, y + 1.5 - (line1.empty() ? kBandHalf : 0), w, flags);
   canvas.SetFontWidthRatio(0);
 }
 
@@ -162,20 +154,20 @@ void TLQN20001::DrawTexts() {
   Kou2.Draw(kou2);
   const double kou1[] = {20, Kou2.Text.empty() ? 24 : 24 - Kou2.Size / 12, 33};
   Kou1.Draw(kou1);
-  DrawCaption(Ksh, Ksh.Text, 30.5, 35.5 + (Sbt.Text.empty() ? kBandHalf : 0), 38, Ksh.Align + kVCentred);
-  DrawCaption(Sbt, Sbt.Text, 30.5, 37 - (Ksh.Text.empty() ? kBandHalf : 0), 38, Sbt.Align + kVCentred);
+  DrawCaptionAt(Ksh, Ksh.Text, 30.5, 35.5 + (Sbt.Text.empty() ? kBandHalf : 0), 38, Ksh.Align + kVCentred);
+  DrawCaptionAt(Sbt, Sbt.Text, 30.5, 37 - (Ksh.Text.empty() ? kBandHalf : 0), 38, Sbt.Align + kVCentred);
   const double dateX[] = {60.5, 64.5, 68.5};
   const std::string* date[] = {&NNGH, &MNGH, &DNGH};
-  for (int i = 0; i < 3; ++i) DrawCaption(Date, *date[i], dateX[i], 23.8, 2, Date.Align + kBottom);
+  for (int i = 0; i < 3; ++i) DrawCaptionAt(Date, *date[i], dateX[i], 23.8, 2, Date.Align + kBottom);
   DrawPair(PlaceCap, Place, Place2, 30.5, 39, 38);
   DrawPair(SiryouCap, Siryou, Siryou2, 30.5, 42.5, 38);
   const double kibouX[] = {32.5, 36.5, 44.5};
   const std::string* kibou[] = {&MKibou, &DKibou, &TKibou};
-  for (int i = 0; i < 3; ++i) DrawCaption(KibouCap, *kibou[i], kibouX[i], 46.75, 2, kRightCentred);
-  DrawCaption(KakuninCap, Kakunin, 23.5, 53.7, 19, KakuninCap.Align + kVCentred);
+  for (int i = 0; i < 3; ++i) DrawCaptionAt(KibouCap, *kibou[i], kibouX[i], 46.75, 2, kRightCentred);
+  DrawCaptionAt(KakuninCap, Kakunin, 23.5, 53.7, 19, KakuninCap.Align + kVCentred);
   const double jissiX[] = {25.5, 29.5, 37.5};
   const std::string* jissi[] = {&MJissi, &DJissi, &TJissi};
-  for (int i = 0; i < 3; ++i) DrawCaption(JissiCap, *jissi[i], jissiX[i], 57.25, 2, kRightCentred);
+  for (int i = 0; i < 3; ++i) DrawCaptionAt(JissiCap, *jissi[i], jissiX[i], 57.25, 2, kRightCentred);
   DrawPair(KijiCap, Kiji, Kiji2, 23.5, 60, 19);
 }
 

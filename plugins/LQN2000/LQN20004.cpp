@@ -21,7 +21,6 @@ constexpr int kStatisticsRows = 4;
 constexpr int kValueColumns = 4;  // design, measured, inspection, difference
 constexpr int kDifference = 3;
 constexpr uint8_t kClearBrush = 1;
-constexpr uint8_t kSolidBrush = 0;
 constexpr uint8_t kPenCopy = 4;
 constexpr int32_t kRightCentred = 0x22;
 constexpr int32_t kLeftCentred = 0x20;
@@ -35,78 +34,19 @@ int BlocksPerSheet(int32_t conditions) {
   return 1;
 }
 
-// A caption's size cut to pitch × 10 while it is drawn when it is above 10
-// points and above that; restored when the scope ends.
-class TCaptionCap {
-public:
-  TCaptionCap(lqn2000::TDrawTitle& caption, double pitch) : caption_(caption), size_(caption.Size) {
-    if (caption_.Size > 10 && caption_.Size > pitch * 10) caption_.Size = pitch * 10;
-  }
-  ~TCaptionCap() { caption_.Size = size_; }
-  TCaptionCap(const TCaptionCap&) = delete;
-  TCaptionCap& operator=(const TCaptionCap&) = delete;
-
-private:
-  lqn2000::TDrawTitle& caption_;
-  double size_;
-};
-
-void DrawCaption(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {
-  caption.Text = std::move(text);
-  const double values[] = {x, y, width, static_cast<double>(flags)};
-  caption.Draw(values);
-}
-
 }  // namespace
 
 void TLQN20004::LoadPageSettings() {
   TLQN2000Ttl::LoadPageSettings();
-  Adjust.X -= 3;
-  Adjust.Y += 2;
-  ItemCap.LoadTitleText(*this, "測定項目・記号");
-  KikCap.LoadTitleText(*this, "許容範囲");
-  KikUnitCap.LoadTitleText(*this, "許容範囲の単位");
-  UnitCap.LoadTitleText(*this, "単位");
-  DesignCap.LoadTitleText(*this, "設計値");
-  ValueCap.LoadTitleText(*this, "実測値");
-  DiffCap.LoadTitleText(*this, "差");
-  LoadOptions();
+  LoadTableSettings();
+  Soukatsu = Plugin->FormInfo.ReadBool("Soukatsu", false);
   BuildPages();
 }
-
-void TLQN20004::LoadOptions() {
-  const TExtStringList& info = Plugin->FormInfo;
-  KikKij = info.ReadInteger("KikKij", 0);
-  KKJAbs = info.ReadBool("KKJAbs", false);
-  KKJKara = info.ReadBool("KKJKara", false);
-  KikTitle = ReadStoredText(info, "KikTitle", "");
-  KijTitle = ReadStoredText(info, "KijTitle", "");
-  KikClTitle = ReadStoredText(info, "KikClTitle", "規格値");
-  KijClTitle = ReadStoredText(info, "KijClTitle", "管理基準値");
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
-  AllJkn = info.ReadBool("AllJkn", false);
-  Kensa = info.ReadBool("Kensa", false);
-  KensaTtl = ReadStoredText(info, "KensaTtl", "");
-  DwFugo = info.ReadInteger("DwFugo", 0);
-  UpFugo = info.ReadInteger("UpFugo", 0);
-  UDFugo = info.ReadInteger("UDFugo", 0);
-  SaZero = info.ReadBool("SaZero", false);
-  Soukatsu = info.ReadBool("Soukatsu", false);
-  Blank = info.ReadInteger("Blank", 0);
-  BlankTxt = ReadStoredText(info, "BlankTxt", "");
-}
-
-int32_t TLQN20004::ConditionFlags() const { return 1 + 16 * KKJAbs + 32 * KKJKara; }
 
 int32_t TLQN20004::SheetCount() const { return std::max(1, Pages.Count()); }
 
 void TLQN20004::BuildPages() {
-  Conditions.Build(*Plugin, {.Flags = CalKKJ + 2 * AllJkn + 4,
-                             .PlusMinus = KKJAbs,
-                             .LowerZeroSign = DwFugo,
-                             .UpperZeroSign = UpFugo,
-                             .SymmetricZeroSign = UDFugo});
-  const int32_t a = AllJkn ? std::max(1, Conditions.MaxConditionCount()) : 1;
+  const int32_t a = BuildConditions();
   const int b = BlocksPerSheet(a);
   const double f = kBlockLines / b - 1;
   // With both kinds printed each takes a rows: the item band, the two title
@@ -151,69 +91,22 @@ void TLQN20004::DrawSheet(int32_t sheet) {
 }
 
 void TLQN20004::DrawItemHeads(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count()) return;
-  TOnePage& page = Pages.Sheets(sheet);
-  for (int h = 0; h < page.Count(); ++h) {
-    TColFlame& block = page.Items(h);
-    for (int m = 0; m < block.Count(); ++m)
-      if (block.Items(m).Item > 0) DrawItemHead(block, block.Items(m));
-  }
+  ForEachItemColumn(sheet, [this](TColFlame& block, TFlame& column) { DrawItemHead(block, column); });
 }
 
 void TLQN20004::DrawItemHead(TColFlame& block, TFlame& column) {
-  TExtCanvas& canvas = *Plugin->DrawCanvas;
-  const int32_t item = column.Item;
   const double pitch = block.RowPitch;
-  Plugin->ResetCanvas();
-  const int32_t colour = Plugin->ItemColor(item);
-  canvas.SetPen(colour, 1, kDashSolid, kPenCopy);
-  canvas.SetBrush(colour, colour == kNoColor ? kClearBrush : kSolidBrush);
-  canvas.Rectangle(column.Left() + 0.15, block.Start() + 0.06, column.Right() - 0.15, block.Start() + pitch - 0.06);
-  TKmkDatCls& cursor = Plugin->Items(item);
-  const std::string name = cursor.GetName(), symbol = cursor.GetKigo();
-  {
-    TCaptionCap cap(ItemCap, pitch);
-    DrawCaption(ItemCap, name + (!name.empty() && !symbol.empty() ? " " : "") + symbol, column.Left() + 0.25,
-                block.Start() + pitch / 2, column.Width() - 0.5, ItemCap.Align | 0x20);
-  }
-  const std::string differenceUnit = cursor.DifferenceUnit().GetText();
-  const std::pair<double, int32_t> bands[] = {{block.KikakuRows, 1}, {block.KanriRows, 2}};
-  double y = block.Start() + block.NameRows;
-  for (const auto& [rows, kind] : bands) {
-    if (rows == 0) continue;
-    y += rows;
-    {
-      TCaptionCap cap(KikCap, pitch);
-      canvas.SetFontName(KikCap.FontName);
-      canvas.SetFontSize(KikCap.Size);
-      DrawConditionTexts(column, *Plugin, kind, y, pitch, ConditionFlags(), KKJBlank,
-                         kind == 1 ? KikClTitle : KijClTitle, KKJBlankTxt);
-    }
-    Plugin->ResetCanvas();
-    TCaptionCap cap(KikUnitCap, pitch);
-    DrawCaption(KikUnitCap, differenceUnit, column.Right() - column.Width() / 10 + 0.25, y,
-                column.Width() / 10 - 0.5, -1);
-  }
-  Plugin->ResetCanvas();
-  const double unitY = block.Start() + block.NameRows + block.KikakuRows + block.KanriRows + block.TitleRows;
-  const std::string designUnit = cursor.SekkeichiUnit().GetText();
-  TCaptionCap cap(UnitCap, pitch);
-  for (int c = 0; c < kValueColumns; ++c) {
-    const double width = column.ColumnWidths[static_cast<size_t>(c)];
-    if (width <= 0) continue;
-    DrawCaption(UnitCap, c == kDifference ? differenceUnit : designUnit, column.ColumnLeft(c) + 0.25, unitY,
-                width - 0.5, -1);
-  }
+  DrawItemBand(column, block.Start(), pitch, pitch);
+  DrawConditionBands(column, block, pitch, pitch * 10);
+  TCaptionSize cap(UnitCap, TCaptionSize::AboveRow(UnitCap, pitch), pitch * 10);
+  DrawColumnUnits(column, TitleBottom(block), -1);
 }
 
 void TLQN20004::DrawStatistics(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count() || Plugin->ItemCount() < 1 || Plugin->PointCount() < 1) return;
-  TOnePage& page = Pages.Sheets(sheet);
-  for (int h = 0; h < page.Count(); ++h) {
-    TColFlame& block = page.Items(h);
-    for (int m = 0; m < block.Count(); ++m)
-      if (block.Items(m).Item > 0) DrawColumnStatistics(block.Items(m), block.End(), block.RowPitch);
-  }
+  if (Plugin->ItemCount() < 1 || Plugin->PointCount() < 1) return;
+  ForEachItemColumn(sheet, [this](TColFlame& block, TFlame& column) {
+    DrawColumnStatistics(column, block.End(), block.RowPitch);
+  });
 }
 
 void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {
@@ -224,7 +117,7 @@ void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {
     const double width = column.ColumnWidths[static_cast<size_t>(c)];
     if (width <= 0) continue;
     lqn2000::TDrawTitle& caption = *captions[c];
-    TCaptionCap cap(caption, r);
+    TCaptionSize cap(caption, TCaptionSize::AboveRow(caption, r), r * 10);
     for (int j = 0; j < kStatisticsRows; ++j) {
       const std::string& text = column.Rows(j).Value(c);
       SetValueColour(*Plugin, c, text);
@@ -237,11 +130,11 @@ void TLQN20004::DrawColumnStatistics(TFlame& column, double end, double r) {
   const double x = column.ColumnLeft(kDifference);
   const double w = column.ColumnWidths[kDifference] - 3;
   const std::pair<const std::string*, const char*> rows[] = {{&column.CountText, "n="}, {&column.StdDevText, "m=±"}};
-  TCaptionCap cap(DiffCap, r);
+  TCaptionSize cap(DiffCap, TCaptionSize::AboveRow(DiffCap, r), r * 10);
   double y = end - 2 * r + r / 2;
   for (const auto& [text, label] : rows) {
     Plugin->ResetCanvas();
-    DrawCaption(DiffCap, *text, x + 3, y, w - 0.25, kRightCentred);
+    DrawCaptionAt(DiffCap, *text, x + 3, y, w - 0.25, kRightCentred);
     Plugin->ResetCanvas();
     DrawTextAt(canvas, x + 0.25, y, 2.5, kLeftCentred, label);
     y += r;

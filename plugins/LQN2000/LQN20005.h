@@ -1,13 +1,82 @@
-// Page 5, the measurement result list (測定結果一覧表); the printing origin 3
-// columns left and 2 lines down, and the overlay section of a sheet whose
-// first block starts below line 11.
+// Page 5, the measurement result list (測定結果一覧表): for each measured
+// item a column of the design value, measured value and difference
+// (optionally the inspection value and the difference from it) at every
+// survey point, with the item's tolerance conditions above and the point
+// names in a column at the left, and a box at the right with the site's
+// sketch (略図). A sheet holds two blocks of item columns, one above the
+// other; the sheets are cut while the settings load. The printing origin
+// lies 3 columns left and 2 lines down.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "plugins/LQN2000/OverlayPage.h"
+#include "lib/drawing/DblPoint.h"
+#include "plugins/LQN2000/TablePage.h"
 
-class TLQN20005 : public TOverlayPage {
+class TLQN20005 : public TTablePage {
 public:
-  explicit TLQN20005(const std::string& name) : TOverlayPage(name, -3, 2, "0") {}
+  explicit TLQN20005(const std::string& name) : TTablePage(name) {}
+
+  // The header's load, the origin moved, the captions and options, the
+  // columns per block, the row pitch and the sketch box, then the sheets.
+  void LoadPageSettings() override;
+  // The header placed for the sheet, the item heads, point names, point
+  // rows, frames and sketch, the overlay and the labels of the header items.
+  void DrawSheet(int32_t sheet) override;
+  int32_t SheetCount() const;
+
+  // Cuts the items and points into sheets of two blocks and fills the columns.
+  void BuildPages();
+  // Moves the header items to the sheet's upper block.
+  void PlaceHeader(int32_t sheet);
+  void DrawItemHeads(int32_t sheet);
+  void DrawPointNames(int32_t sheet);
+  void DrawPointRows(int32_t sheet);
+  void DrawFrame(int32_t sheet);
+  void DrawSketchArea(int32_t sheet);
+  // The lines and labels of the work type, kind and construction names.
+  void DrawHeaderLabels();
+  // The box the sketch is drawn in: "Rkz.X" to "Rkz.X" + "Rkz.W", from
+  // half a line below the upper block's title band to half a line above
+  // the lower block's end.
+  TDblRect SketchBox(int32_t sheet);
+
+  // The captions, by their names in [Title Text].
+  lqn2000::TDrawTitle SktCap;   // "測点"
+  lqn2000::TDrawTitle BikoCap;  // "測点毎の備考"
+
+  // [Form Information] of the plug-in settings file.
+  bool SktKKJ = false;  // rows show their own tolerance
+  std::string Sa2Ttl;   // the title of the difference from the inspection value
+  bool SaFlg = false;   // with "Kensa": the difference column shows the difference from the inspection value
+  bool Sa2On = false;   // with "Kensa" and without "SaFlg": the column of that difference
+
+  // The page's form section: item columns per block (at least 1), the row
+  // pitch choice (1 to 3; 1 for another) and the sketch box as loaded.
+  int32_t KmkWid = 1;
+  int32_t GyoHei = 1;
+  TDblRect Rkz;
+
+  // What the last build decided: point rows per block, their pitch in
+  // lines, the most conditions of one item, the points fit one block.
+  int32_t PointRows = 0;
+  double Pitch = 0;
+  int32_t ConditionCount = 1;
+  bool PointsFit = false;
+
+private:
+  void LoadOptions();
+  void BuildBlock(TColFlame& block, int t, int32_t firstItem, int32_t firstPoint);
+  void FillColumn(TFlame& column);
+  // The value columns' units in the title band: with per-point tolerance
+  // when the conditions are listed or a percentage condition is.
+  bool DrawsHeadUnits() const;
+  void DrawItemHead(TColFlame& block, TFlame& column);
+  void DrawRowKikaku(const TFlame& column, TGyo& row, double y);
+  void DrawRowValues(TFlame& column, TGyo& row, double y);
+  void DrawBlockFrame(TColFlame& block, double left, double right);
+
+  double yosiY_ = 0;  // the form number's Y as loaded
+  int32_t siz_ = 0;   // the seal column's size adjustment
 };

@@ -1,6 +1,7 @@
 #include "plugins/LQN2000/ValueTexts.h"
 
 #include <iterator>
+#include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtString.h"
@@ -80,6 +81,25 @@ void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t fl
   const double values[] = {x, y, width, static_cast<double>(flags)};
   TDblPoint size;
   canvas.TextOut(values, text, size);
+}
+
+void DrawCaptionAt(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {
+  caption.Text = std::move(text);
+  const double values[] = {x, y, width, static_cast<double>(flags)};
+  caption.Draw(values);
+}
+
+TCaptionSize::TCaptionSize(lqn2000::TDrawTitle& caption, double size) : caption_(caption), size_(caption.Size) {
+  caption_.Size = size;
+}
+
+TCaptionSize::TCaptionSize(lqn2000::TDrawTitle& caption, bool cut, double size)
+    : TCaptionSize(caption, cut ? size : caption.Size) {}
+
+TCaptionSize::~TCaptionSize() { caption_.Size = size_; }
+
+bool TCaptionSize::AboveRow(const lqn2000::TDrawTitle& caption, double pitch) {
+  return caption.Size > 10 && caption.Size > pitch * 10;
 }
 
 void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, double x, double y, double width,

@@ -55,6 +55,28 @@ void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text);
 // the canvas text flags.
 void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text);
 
+// The caption with the text in the box (x, y, width; no box for a width of
+// 0) by the flags.
+void DrawCaptionAt(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags);
+
+// A caption's size changed while it is drawn; restored when the scope ends.
+class TCaptionSize {
+public:
+  TCaptionSize(lqn2000::TDrawTitle& caption, double size);
+  // Changed only when cut is true.
+  TCaptionSize(lqn2000::TDrawTitle& caption, bool cut, double size);
+  ~TCaptionSize();
+
+  // A size above 10 points that is also above pitch × 10.
+  static bool AboveRow(const lqn2000::TDrawTitle& caption, double pitch);
+  TCaptionSize(const TCaptionSize&) = delete;
+  TCaptionSize& operator=(const TCaptionSize&) = delete;
+
+private:
+  lqn2000::TDrawTitle& caption_;
+  double size_;
+};
+
 // Marks an empty cell by the blank mode: 1 a black line from x + 1.5 to
 // x + width - 1.5 at lineY, 2 the blank text in the box (x, y, width, flags);
 // other modes nothing.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -43,4 +44,26 @@ inline void ExpectSizes(const std::vector<PaperPt>& actual, const std::vector<Pa
     EXPECT_NEAR(actual[i].width, expected[i].width, 0.5) << "page " << i + 1;
     EXPECT_NEAR(actual[i].height, expected[i].height, 0.5) << "page " << i + 1;
   }
+}
+
+// The fonts of a PDF as pdffonts lists them: each line's name, and whether
+// it is embedded.
+struct PdfFont {
+  std::string name;
+  bool embedded;
+};
+inline std::vector<PdfFont> PdfFonts(const std::string& pdf) {
+  const std::string listing = Command("pdffonts '" + pdf + "'");
+  std::vector<PdfFont> fonts;
+  size_t emb = std::string::npos;
+  size_t at = 0;
+  for (size_t line = 0; at < listing.size(); ++line) {
+    const size_t end = std::min(listing.find('\n', at), listing.size());
+    const std::string text = listing.substr(at, end - at);
+    at = end + 1;
+    if (line == 0) emb = text.find(" emb ");
+    if (line < 2 || emb == std::string::npos || text.size() < emb + 4) continue;
+    fonts.push_back({text.substr(0, text.find(' ')), text.compare(emb + 1, 3, "yes") == 0});
+  }
+  return fonts;
 }

@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/data/HostFunctions.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Recording.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "tests/support/PluginHost.h"
 
@@ -43,5 +46,24 @@ protected:
     plugin.OpenData(path);
     plugin.SaveDataSettings();
     plugin.LoadSettings();
+  }
+  // The plug-in on a data set with a plug-in settings file of the
+  // [Form Information] lines alone and no seal column.
+  std::unique_ptr<TPrfDll> OpenPlugin(const std::string& formInfo, const std::string& path) {
+    WriteUsr("LQN20000.ini", "[Form Information]\r\n" + formInfo + "[Inkan Setting]\r\nInkOn=False\r\n");
+    auto plugin = MakePlugin();
+    Open(*plugin, path);
+    return plugin;
+  }
+  // What draw() draws on the plug-in's canvas, recorded on a screen at unit 1.
+  template <typename F>
+  static std::vector<rtl::gfx::Record> Draw(TPrfDll& plugin, F draw) {
+    rtl::gfx::TRecordingDevice screen(rtl::gfx::ScreenCaps(3000, 3000, 96));
+    rtl::gfx::TDeviceContext dc(screen);
+    plugin.DrawCanvas->BeginDraw(dc);
+    plugin.DrawCanvas->SetUnit(1);
+    draw();
+    plugin.DrawCanvas->EndDraw();
+    return screen.Records();
   }
 };

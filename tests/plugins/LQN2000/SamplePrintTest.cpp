@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "prf/src/PrtParts/YekDrawTools.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 #include "tests/support/SamplePrint.h"
 
@@ -43,12 +46,38 @@ TEST_F(SamplePrint, EverySheetIsPrintedOnItsPaperWithItsFormsTitle) {
   EXPECT_EQ(err, "");
   EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()), 0);
   ExpectSizes(PdfPageSizes(pdf), papers);
-  // The overlays carry the titles of the requests, the summary table, the
-  // measurement list and the frequency table.
+}
+
+// The README's main command prints every form of the earthwork data set into
+// one PDF, each with its title, and embeds the fonts it uses.
+TEST_F(SamplePrint, EveryFormIsInOnePdfWithItsTitleAndItsFontsEmbedded) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null").c_str()), 0);
+  const std::vector<PdfFont> fonts = PdfFonts(pdf);
+  EXPECT_FALSE(fonts.empty());
+  for (const PdfFont& font : fonts) EXPECT_TRUE(font.embedded) << font.name;
   std::string text;
-  for (size_t n = 1; n <= papers.size(); ++n) text += PdfPageText(pdf, static_cast<int>(n)) + "\n";
-  for (const char8_t* title : {u8"確認願", u8"立会願", u8"測定結果総括表", u8"測定結果一覧表", u8"度数表"})
+  for (size_t n = 1; n <= PdfPageSizes(pdf).size(); ++n) text += PdfPageText(pdf, static_cast<int>(n)) + "\n";
+  for (const char8_t* title : {u8"確認願", u8"立会願", u8"出来形管理表", u8"測定結果総括表", u8"測定結果一覧表",
+                               u8"出来形管理図表", u8"出来形管理図（工程能力図）", u8"度数表"})
     EXPECT_NE(text.find(Utf8(title)), std::string::npos) << Utf8(title);
+}
+
+// The frequency table's sheet of the first item, 基準高, names it and shows
+// the mean of its differences with one extra decimal and its standard
+// values' limits.
+TEST_F(SamplePrint, TheFrequencyTableOfTheFirstItemShowsItsMeanAndLimits) {
+  const std::vector<int32_t> counts = SheetCounts();
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err, {"--pages", "8", "--sheets", "1"}), 0)
+      << err;
+  ASSERT_EQ(counts[7], 5);
+  const std::string text = PdfPageText(pdf, 1);
+  for (const char8_t* expected : {u8"度数表", u8"基準高", u8"▽", u8"＋3.0", u8"＋50", u8"－50", u8"＋40", u8"－40"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
 }
 
 TEST_F(SamplePrint, AMissingShippedPageTemplateEndsThePrintWithAMessage) {
@@ -103,6 +132,77 @@ TEST_F(SamplePrint, TheSummaryTableCarriesTheHeaderAndEachItemsStatistics) {
       EXPECT_NE(text.find(Utf8(value)), std::string::npos) << Utf8(value);
     EXPECT_NE(text.find(std::string("n=") + item.Count), std::string::npos) << item.Count;
   }
+}
+
+// The measurement list (page 5) names every survey point and shows the
+// signed difference of the first item, 基準高, at every point that has one,
+// in the order of the points.
+TEST_F(SamplePrint, TheMeasurementListCarriesEveryPointAndTheBaseHeightsDifferences) {
+  auto plugin = MakePlugin();
+  Open(*plugin, DataFolder() + "earthwork.json");
+  ASSERT_EQ(plugin->Items(1).GetName(), "基準高");
+  std::vector<std::string> names, differences;
+  for (int32_t point = 1; point <= plugin->PointCount(); ++point) {
+    names.push_back(rtl::Cp932ToUtf8(plugin->Points(point).GetName()));
+    const std::string difference = rtl::Trim(FormatSignedDifference(
+        plugin->GetValueText(1, point, YekValueKind::Difference), plugin->GetValueRaw(1, point, YekValueKind::Difference), 0));
+    if (!difference.empty()) differences.push_back(rtl::Cp932ToUtf8(difference));
+  }
+  ASSERT_EQ(names.size(), 30u);
+  ASSERT_GT(differences.size(), 20u);
+
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err, {"--pages", "5"}), 0) << err;
+  std::string text;
+  for (int sheet = 1; sheet <= plugin->SheetCount(5); ++sheet) text += PdfPageText(pdf, sheet);
+  EXPECT_NE(text.find(Utf8(u8"測定結果一覧表")), std::string::npos);
+  for (const std::vector<std::string>* expected : {&names, &differences}) {
+    size_t at = 0;
+    for (const std::string& item : *expected) {
+      at = text.find(item, at);
+      ASSERT_NE(at, std::string::npos) << item;
+      at += item.size();
+    }
+  }
+}
+
+// The control chart table's first sheet, that of 基準高: the form title,
+// the statistics, the standard value's limit labels and the item's signed
+// difference at every point.
+TEST_F(SamplePrint, TheControlChartTableCarriesTheItemsStatisticsLimitsAndDifferences) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  const std::vector<int32_t> counts = SheetCounts();
+  const std::string text = PdfPageText(pdf, counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + 1);
+  for (const char8_t* expected : {u8"出来形管理図表", u8"基準高", u8"＋3.0", u8"＋36", u8"－38", u8"n=29", u8"＋50", u8"－50"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
+  auto plugin = MakePlugin();
+  Open(*plugin, DataFolder() + "earthwork.json");
+  ASSERT_EQ(plugin->Items(1).GetName(), "基準高");
+  for (int32_t p = 1; p <= plugin->PointCount(); ++p) {
+    const std::string difference = rtl::Trim(FormatSignedDifference(
+        plugin->GetValueText(1, p, YekValueKind::Difference), plugin->GetValueRaw(1, p, YekValueKind::Difference), 0));
+    if (!difference.empty()) {
+      EXPECT_NE(text.find(rtl::Cp932ToUtf8(difference)), std::string::npos) << p;
+    }
+  }
+}
+
+// The first sheet of the chart in process-capability form: its title and
+// the names of the items of its five bands.
+TEST_F(SamplePrint, TheProcessCapabilityChartCarriesItsTitleAndFiveItems) {
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, LQN2000_SETTINGS, pdf, out_, err), 0) << err;
+  const std::vector<int32_t> counts = SheetCounts();
+  int page = 1;
+  for (size_t n = 0; n < 6; ++n) page += counts[n];
+  const std::string text = PdfPageText(pdf, page);
+  for (const char8_t* expected :
+       {u8"出来形管理図（工程能力図）", u8"基準高", u8"幅", u8"法長", u8"法勾配", u8"擁壁天端角度"})
+    EXPECT_NE(text.find(Utf8(expected)), std::string::npos) << Utf8(expected);
 }
 
 }  // namespace

@@ -143,8 +143,15 @@ TEST_F(SealColumn, EdtVisibleShowsTitleLineTwoAndTheBodyTextBitByBit) {
 
 TEST_F(SealColumn, ElectronicSealsHideTheBodyTextAndFillTheBodies) {
   auto plugin = OpenPlugin("", "EdtVisible=3\r\nEInkOn=True\r\nNum=2\r\n" + kBoxTexts);
-  // The header's seals first, as the pages load before the seal column.
-  EXPECT_EQ(made_, (std::vector<std::string>{"SokInk0", "SokInk1", "Def0", "Def1", "Def2", "Def3"}));
+  // The header's seals first, once for each page with the header, as the
+  // pages load before the seal column.
+  ASSERT_GE(made_.size(), 6u);
+  ASSERT_EQ(made_.size() % 2, 0u);
+  for (size_t i = 0; i + 4 < made_.size(); i += 2)
+    EXPECT_EQ(std::vector<std::string>(made_.begin() + i, made_.begin() + i + 2),
+              (std::vector<std::string>{"SokInk0", "SokInk1"}));
+  EXPECT_EQ(std::vector<std::string>(made_.end() - 4, made_.end()),
+            (std::vector<std::string>{"Def0", "Def1", "Def2", "Def3"}));
   drawn_.clear();
   EXPECT_EQ(Texts(DrawColumn(*plugin, {30, 5})), (std::vector<std::string>{"D", "C"}));
   ASSERT_EQ(drawn_.size(), 2u);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/StrUtils.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
@@ -19,13 +18,6 @@ using rtl::gfx::RecordKind;
 
 class SummaryTable : public PluginObjectHost {
 protected:
-  // The plug-in with the [Form Information] lines on a data set.
-  std::unique_ptr<TPrfDll> OpenPlugin(const std::string& formInfo, const std::string& path) {
-    WriteUsr("LQN20000.ini", "[Form Information]\r\n" + formInfo + "[Inkan Setting]\r\nInkOn=False\r\n");
-    auto plugin = MakePlugin();
-    Open(*plugin, path);
-    return plugin;
-  }
   // n items of one condition each, or item 1 with the conditions.
   std::string Items(int n, int conditions = 1) const {
     std::string items, values;
@@ -41,17 +33,6 @@ protected:
     return WriteDataSet(R"({"items": [)" + items + R"(], "points": [{"name": "P1", "values": {)" + values + "}}]}");
   }
   static TLQN20004& Page(TPrfDll& plugin) { return static_cast<TLQN20004&>(plugin.Pages(4)); }
-
-  template <typename F>
-  static std::vector<Record> Draw(TPrfDll& plugin, F draw) {
-    rtl::gfx::TRecordingDevice screen(rtl::gfx::ScreenCaps(3000, 3000, 96));
-    rtl::gfx::TDeviceContext dc(screen);
-    plugin.DrawCanvas->BeginDraw(dc);
-    plugin.DrawCanvas->SetUnit(1);
-    draw();
-    plugin.DrawCanvas->EndDraw();
-    return screen.Records();
-  }
 };
 
 TEST_F(SummaryTable, WithoutItemsOneSheetHoldsFourBlocksOfEmptyColumns) {

@@ -17,6 +17,7 @@ void TDrawGraphFrame::Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) 
   if (!frame_) throw rtl::Exception(kNoGraphDrawObject);
   const TGraphFrameKeys& keys = frame_->Keys;
   if (!keys.Visible) return;
-  if (horizonGraph_)
-    horizonGraph_->Draw(&page, {keys.Left, keys.Top, keys.Width, keys.Height}, keys.IsSingleGraph, frameData);
+  const TDblBox rect{keys.Left, keys.Top, keys.Width, keys.Height};
+  if (horizonGraph_) horizonGraph_->Draw(&page, rect, keys.IsSingleGraph, frameData);
+  if (verticalGraph_) verticalGraph_->Draw(&page, rect, frameData);
 }

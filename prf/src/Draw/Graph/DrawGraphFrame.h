@@ -1,6 +1,6 @@
-// The drawer of a graph frame: it creates the drawer of the horizontal chart
-// its frame announces each time it loads, keeps the vertical chart it
-// announces, and draws the charts in the frame rectangle.
+// The drawer of a graph frame: it creates the drawers of the horizontal and
+// the vertical chart its frame announces each time it loads, and draws the
+// charts in the frame rectangle.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "prf/src/Attribute/Graph/GraphFrameAttribute.h"
 #include "prf/src/Draw/DrawFrame.h"
 #include "prf/src/Draw/Graph/DrawHorizonGraph.h"
+#include "prf/src/Draw/Graph/DrawVerticalGraph.h"
 
 class TDrawGraphFrame : public TDrawFrame {
 public:
@@ -15,21 +16,24 @@ public:
   explicit TDrawGraphFrame(TGraphFrameAttribute* frame);
 
   // "グラフ描画オブジェクトがありません。" without a frame attribute; nothing
-  // when the frame is not Visible; else the horizontal chart in the frame
-  // rectangle.
+  // when the frame is not Visible; else the horizontal chart, then the
+  // vertical chart, each in the frame rectangle.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) override;
 
   TGraphFrameAttribute* Frame() const { return frame_; }
-  // The drawer of the chart last announced; nullptr before the frame loads.
+  // The drawers of the charts last announced; nullptr before the frame loads.
   TDrawHorizonGraph* HorizonGraph() const { return horizonGraph_.get(); }
-  TVerticalGraphAttribute* VerticalGraph() const { return verticalGraph_; }
+  TDrawVerticalGraph* VerticalGraphDrawer() const { return verticalGraph_.get(); }
+  TVerticalGraphAttribute* VerticalGraph() const { return verticalGraph_ ? verticalGraph_->Attribute() : nullptr; }
 
 private:
   // A new drawer for the announced chart; the one it replaces is freed.
   void CreateHorizonGraph(THorizonGraphAttribute& graph);
-  void CreateVerticalGraph(TVerticalGraphAttribute& graph) { verticalGraph_ = &graph; }
+  void CreateVerticalGraph(TVerticalGraphAttribute& graph) {
+    verticalGraph_ = std::make_unique<TDrawVerticalGraph>(&graph);
+  }
 
   TGraphFrameAttribute* frame_;
   std::unique_ptr<TDrawHorizonGraph> horizonGraph_;
-  TVerticalGraphAttribute* verticalGraph_ = nullptr;
+  std::unique_ptr<TDrawVerticalGraph> verticalGraph_;
 };

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -17,10 +16,15 @@
 #include "prf/src/Draw/DrawPage.h"
 #include "prf/src/Draw/DrawPrf.h"
 #include "prf/src/Draw/Graph/DrawHistogramFrame.h"
+#include "tests/support/FiniteRecords.h"
+#include "tests/support/HistogramHost.h"
 #include "tests/support/SheetFixture.h"
 
 namespace {
 
+using histogram_test::AnsweringHostData;
+using histogram_test::Answers;
+using histogram_test::TItem;
 using rtl::gfx::Record;
 using rtl::gfx::RecordKind;
 
@@ -60,31 +64,6 @@ TEST(HistgramSortValueList, SortsNumbersAscendingWithEmptyTextsLast) {
 
 // --- A histogram frame on a sheet -----------------------------------------
 
-// Host answers a test puts in place of the data set's: the class width, and
-// the raw difference texts by survey point.
-struct THostAnswers {
-  std::optional<double> ClassWidth;
-  std::map<int32_t, std::string> Differences;
-};
-THostAnswers& Answers() {
-  static THostAnswers answers;
-  return answers;
-}
-
-int32_t AnsweringHostData(TYekDll* r) {
-  const int32_t result = host::HostData(r);
-  const THostAnswers& answers = Answers();
-  if (r->Code == YekCode::HistogramScale && answers.ClassWidth) r->ResultValue = *answers.ClassWidth;
-  if (r->Code == YekCode::Value && r->ValueKind == YekValueKind::Difference && r->DisplayFlag == 0) {
-    const auto it = answers.Differences.find(r->FirstPoint);
-    if (it != answers.Differences.end()) {
-      std::memset(r->Text0, 0, sizeof(r->Text0));
-      std::memcpy(r->Text0, it->second.data(), std::min(it->second.size(), sizeof(r->Text0) - 1));
-    }
-  }
-  return result;
-}
-
 // Frame (10, 10, 104, 40): plot top at line 13, baseline at line 48.5, class
 // area from column 14 to 114; with SMemCount 3 the class pitch is 100 / 6
 // and the centre is at column 64.
@@ -110,32 +89,13 @@ std::string HistogramPage(const std::string& keys, const std::string& pageKeys =
          "[HorizonHistogram Attribute]\r\nVisible=True\r\n" + keys + "SMemCount=3\r\n";
 }
 
-// A data set of items (id, tolerance of the three kinds) and the
-// differences of the points, by item, design 0 and whole units.
+// A data set of items (id, tolerance t of kind 1; kind 2 takes 3t/4 and
+// kind 3 t/2) and the differences of the points, by item.
 std::string DataSet(const std::vector<std::pair<std::string, int>>& items,
                     const std::vector<std::vector<std::optional<double>>>& differences) {
-  std::string json = R"({"items": [)";
-  for (size_t i = 0; i < items.size(); ++i) {
-    const int t = items[i].second;
-    json += (i ? "," : "") + std::string(R"({"id": ")") + items[i].first + R"(", "name": ")" + items[i].first +
-            R"(", "unit": "mm", "valueFormat": "%.0f", "differenceFormat": "%.0f", "conditions": [{"tolerances": [[)" +
-            std::to_string(-t) + "," + std::to_string(t) + "],[" + std::to_string(-t * 3 / 4) + "," +
-            std::to_string(t * 3 / 4) + "],[" + std::to_string(-t / 2) + "," + std::to_string(t / 2) + "]]}]}";
-  }
-  json += R"(], "points": [)";
-  const size_t points = differences.empty() ? 0 : differences[0].size();
-  for (size_t p = 0; p < points; ++p) {
-    json += (p ? "," : "") + std::string(R"({"name": "P)") + std::to_string(p + 1) + R"(", "values": {)";
-    bool first = true;
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (!differences[i][p]) continue;
-      json += (first ? "" : ",") + std::string("\"") + items[i].first + R"(": {"design": 0, "measured": [)" +
-              std::to_string(*differences[i][p]) + "]}";
-      first = false;
-    }
-    json += "}}";
-  }
-  return json + "]}";
+  std::vector<TItem> withKinds;
+  for (const auto& [id, t] : items) withKinds.push_back({id, {t, t * 3 / 4, t / 2}});
+  return histogram_test::DataSet(withKinds, differences);
 }
 
 // One item "a" with tolerances ±20, ±15, ±10 and the differences.
@@ -210,17 +170,8 @@ protected:
     const std::vector<std::string> texts = sheet.Texts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
-  // Every coordinate on the device is finite and within a thousand pages.
   static void ExpectFinite(const TSheetDrawing& sheet, const std::string& what) {
-    constexpr int64_t kFar = 10'000'000;
-    const auto near = [](int64_t v) { return std::abs(v) < kFar; };
-    for (const Record& r : sheet.Records) {
-      for (const rtl::gfx::Point& p : r.points) EXPECT_TRUE(near(p.x) && near(p.y)) << what << r.ToString();
-      for (const rtl::gfx::Point& p : {r.start, r.end}) EXPECT_TRUE(near(p.x) && near(p.y)) << what;
-      EXPECT_TRUE(near(r.box.left) && near(r.box.right) && near(r.box.top) && near(r.box.bottom)) << what;
-      EXPECT_TRUE(std::isfinite(r.run.origin.x) && std::isfinite(r.run.origin.y)) << what;
-      for (const double a : r.run.advances) EXPECT_TRUE(std::isfinite(a)) << what;
-    }
+    ExpectFiniteRecords(sheet.Records, what);
   }
 };
 

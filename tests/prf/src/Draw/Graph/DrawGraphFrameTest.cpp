@@ -33,6 +33,9 @@ TEST_F(DrawGraphFrame, TheFrameDrawersKeepTheChartsTheirFramesAnnounceAtEveryLoa
     EXPECT_EQ(Graph().HorizonGraph()->Attribute(), graph.HorizonGraph());
     EXPECT_EQ(Graph().VerticalGraph(), graph.VerticalGraph());
     EXPECT_NE(Graph().VerticalGraph(), nullptr);
+    // Each announcement gets a drawer of its own; the one it replaces is freed.
+    ASSERT_NE(Graph().VerticalGraphDrawer(), nullptr);
+    EXPECT_EQ(Graph().VerticalGraphDrawer()->Attribute(), graph.VerticalGraph());
     EXPECT_EQ(Histogram().Frame(), &layout.HistogramFrames().Item(0));
     EXPECT_EQ(Histogram().Histogram(), layout.HistogramFrames().Item(0).Histogram());
     EXPECT_NE(Histogram().Histogram(), nullptr);
@@ -82,6 +85,41 @@ TEST_F(DrawGraphFrame, AHistogramDrawerWithoutPageOrAttributeHasNothingToDraw) {
     TDrawHorizonHistogram drawer(histogram);
     try {
       drawer.Draw(page, DblBox(1, 20, 30, 10), sheet);
+      FAIL();
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(e.Message, "グラフ描画オブジェクトがありません。");
+    }
+  }
+}
+
+TEST_F(DrawGraphFrame, AHiddenVerticalChartLeavesTheHorizontalChartAlone) {
+  const std::string frame =
+      "[Page Attribute 0]\r\n[Kikaku Attribute]\r\nKikaku0=True\r\n"
+      "[Font Attribute]\r\n単位=$'単位','7','20','10','0','','$0','11'\r\n"
+      "[GraphFrame Attribute 0 0]\r\nVisible=True\r\nLeft=1\r\nTop=2\r\nWidth=60\r\nHeight=30\r\n"
+      "[HorizonGraph Attribute]\r\nGrp.Visible=True\r\nGrp.MonoFlg=10\r\n";
+  LoadPage(frame, kDataSet);
+  const std::vector<rtl::gfx::Record> horizontal = DrawSheet(0).Records;
+  ASSERT_FALSE(horizontal.empty());
+  const struct {
+    const char* Visible;
+    bool OnlyHorizontal;
+  } cases[] = {{"False", true}, {"True", false}};
+  for (const auto& c : cases) {
+    LoadPage(frame + "[VerticalGraph Attribute]\r\nVisible=" + c.Visible + "\r\n", kDataSet);
+    EXPECT_EQ(DrawSheet(0).Records == horizontal, c.OnlyHorizontal) << c.Visible;
+  }
+}
+
+TEST_F(DrawGraphFrame, AVerticalDrawerWithoutPageOrAttributeHasNothingToDraw) {
+  LoadPage(kPage, kDataSet);
+  const TDataListItem& sheet = Page().Attribute().SheetData(0);
+  TVerticalGraphAttribute attribute;
+  for (auto [page, graph] : {std::pair<TPrfFrmOrigin*, TVerticalGraphAttribute*>{nullptr, &attribute},
+                             std::pair<TPrfFrmOrigin*, TVerticalGraphAttribute*>{&Page(), nullptr}}) {
+    TDrawVerticalGraph drawer(graph);
+    try {
+      drawer.Draw(page, DblBox(1, 2, 30, 10), sheet);
       FAIL();
     } catch (const rtl::Exception& e) {
       EXPECT_EQ(e.Message, "グラフ描画オブジェクトがありません。");

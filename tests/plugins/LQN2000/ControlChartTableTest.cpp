@@ -1,0 +1,202 @@
+// Page 6 of LQN2000, the control chart table, and its chart.
+#include "plugins/LQN2000/LQN20006.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/plugins/LQN2000/ChartHost.h"
+
+namespace {
+
+class ControlChartTable : public LqnChartHost {
+protected:
+  static TLQN20006& Page(TPrfDll& plugin) { return static_cast<TLQN20006&>(plugin.Pages(6)); }
+  static std::vector<std::optional<int>> Differences(int n) {
+    std::vector<std::optional<int>> d;
+    for (int i = 0; i < n; ++i) d.push_back(i % 2 ? 10 : -10);
+    return d;
+  }
+  TLqnDrawing DrawChart(TPrfDll& plugin, int32_t sheet = 0) {
+    return Draw([&] { Page(plugin).DrawChart(sheet); });
+  }
+};
+
+TEST_F(ControlChartTable, PointsFillThreeBlocksOfTheFirstSheetAndFourOfEachFurtherSheet) {
+  struct TCase {
+    int Points, Conditions;
+    std::string FormInfo;
+    int PerBlock, SheetsPerItem;
+    std::vector<std::pair<int, int>> FirstSheetBlocks;  // first and last point of blocks 1 to 3
+  };
+  const TCase cases[] = {
+      {25, 1, "", 10, 1, {{1, 10}, {11, 20}, {21, 25}}},
+      {31, 1, "", 10, 2, {{1, 10}, {11, 20}, {21, 30}}},
+      {13, 20, "AllJkn=True\r\n", 4, 2, {{1, 4}, {5, 8}, {9, 12}}},
+  };
+  for (const TCase& c : cases) {
+    TLQN20006& page = Page(Open(c.FormInfo, Data(Differences(c.Points), 1, c.Conditions)));
+    EXPECT_EQ(page.PointsPerBlock, c.PerBlock) << c.Points;
+    EXPECT_EQ(page.SheetsPerItem(), c.SheetsPerItem) << c.Points;
+    EXPECT_EQ(page.SheetCount(), c.SheetsPerItem) << c.Points;
+    EXPECT_EQ(page.Sheets.Sheets(0).Items(0).Items(0).LastPoint, -1) << c.Points;
+    for (int b = 1; b <= 3; ++b) {
+      EXPECT_EQ(page.Sheets.Sheets(0).Items(0).Items(b).FirstPoint, c.FirstSheetBlocks[b - 1].first) << c.Points;
+      EXPECT_EQ(page.Sheets.Sheets(0).Items(0).Items(b).LastPoint, c.FirstSheetBlocks[b - 1].second) << c.Points;
+    }
+    if (c.SheetsPerItem == 2) {
+      const int32_t next = c.FirstSheetBlocks[2].second + 1;
+      EXPECT_EQ(page.SheetFirstPoint[1], next);
+      EXPECT_EQ(page.Sheets.Sheets(1).Items(0).Items(0).FirstPoint, next);
+      EXPECT_FALSE(page.IsFirstSheetOfItem(1));
+    }
+  }
+  TLQN20006& page = Page(Open("AllJkn=True\r\n", Data(Differences(3), 1, 20)));
+  EXPECT_EQ(page.ConditionRows, 20);
+  EXPECT_DOUBLE_EQ(page.RowHeight, 2 * 32.5 / (2 * 6 + 20));
+}
+
+// The label columns are narrow whenever a shown kind's lines are on: the
+// fourth free line's switches read on by default.
+TEST_F(ControlChartTable, TheLabelWidthIsNarrowWhenAShownKindsLinesAreOn) {
+  struct TCase {
+    std::string FormInfo, GrpLine;
+    double Width;
+  };
+  const TCase cases[] = {
+      {"KikKij=1\r\n", "", 4.5},
+      {"KikKij=1\r\n", "[Grp Line]\r\nKikOn=False\r\n", 9.5},
+      {"KikKij=3\r\n", "[Grp Line]\r\nKikOn=False\r\n", 4.5},
+      {"KikKij=0\r\n", "", 9.5},
+  };
+  for (const TCase& c : cases) {
+    TLQN20006& page = Page(Open(c.FormInfo + c.GrpLine, Data({5})));
+    EXPECT_EQ(page.LabelWidth, c.Width) << c.FormInfo << c.GrpLine;
+  }
+}
+
+TEST_F(ControlChartTable, AfterAllPagesLoadedTheFreeValueCaptionIsEightAndAHalfWide) {
+  TPrfDll& plugin = Open("", Data({5}));
+  EXPECT_EQ(plugin.Charts.FreeValue.CaptionWidth, 8.5);
+}
+
+// A host step of 0, -1 or NaN: the band over the whole frame, the centre line
+// and "0", nothing else placed, only finite coordinates. A graph width of 0
+// or none reads as the standard width.
+TEST_F(ControlChartTable, ABadStepOrGraphWidthDrawsTheCentreLineAndZeroOnly) {
+  struct TCase {
+    const char* Name;
+    std::optional<double> Step;
+    std::string Common;
+  };
+  const TCase cases[] = {
+      {"step 0", 0.0, ""},
+      {"step -1", -1.0, ""},
+      {"step NaN", std::numeric_limits<double>::quiet_NaN(), ""},
+      {"GW 0", std::nullopt, "GW=0\r\n"},
+      {"GW not a number", std::nullopt, "GW=x\r\n"},
+  };
+  for (const TCase& c : cases) {
+    TPrfDll& plugin =
+        Open("KikKij=3\r\nAveLine=True\r\n", Data({30, std::nullopt, 0, -20}), "MC=$80FFFF\r\n" + c.Common);
+    Step = c.Step;
+    const TLqnDrawing d = DrawChart(plugin);
+    EXPECT_TRUE(d.AllFinite()) << c.Name;
+    EXPECT_EQ(d.Texts("0").size(), 1u) << c.Name;
+    EXPECT_EQ(d.Fills(d.Y(20), d.Y(31)), c.Step ? 1 : 0) << c.Name;
+    EXPECT_GE(d.LinesAt(d.Y(25.5)), 1) << c.Name;
+    EXPECT_EQ(d.Texts("＋50").size(), c.Step ? 0u : 1u) << c.Name;
+  }
+}
+
+TEST_F(ControlChartTable, WithoutAShownKindAndAllDifferencesZeroTheMaximumLinesLieOnTheCentreUnlabelled) {
+  TPrfDll& plugin = Open("KikKij=0\r\n", Data({0, 0, 0}));
+  const TLqnDrawing d = DrawChart(plugin);
+  // The centre line, the two maximum lines and the data line's two pieces.
+  EXPECT_EQ(d.LinesAt(d.Y(25.5)), 5);
+  int texts = 0;
+  for (const rtl::gfx::Record& r : d.Records) texts += r.kind == rtl::gfx::RecordKind::Text;
+  EXPECT_EQ(texts, 1);  // the centre's "0"
+}
+
+// An average of exactly 0 is the upper line; its label moves 0.7 line
+// below the centre line, where the centre's "0" stands 0.5 below it.
+TEST_F(ControlChartTable, AnAverageOfZeroIsLabelledBelowTheCentreLine) {
+  TPrfDll& plugin = Open("KikKij=0\r\nAveLine=True\r\n", Data({10, -10}));
+  const TLqnDrawing d = DrawChart(plugin);
+  const auto zero = d.Texts("0"), average = d.Texts("0.0");
+  ASSERT_EQ(zero.size(), 1u);
+  ASSERT_EQ(average.size(), 1u);
+  EXPECT_NEAR(average[0]->run.origin.y - zero[0]->run.origin.y, 0.7 * d.PerLine, 1.5);
+  EXPECT_EQ(d.Texts("＋10").size(), 1u);
+  EXPECT_EQ(d.Texts("－10").size(), 1u);
+}
+
+TEST_F(ControlChartTable, CalloutTitlesStandBeforeTheLimitsWhenOn) {
+  struct TCase {
+    std::string FormInfo;
+    const char* Upper;
+  };
+  const TCase cases[] = {
+      {"KikKij=1\r\nKKJOOn=True\r\nKKJOTtl 1=$UPPER\r\n", "UPPER ＋50"},
+      {"KikKij=1\r\nKKJOOn=False\r\nKKJOTtl 1=$UPPER\r\n", "＋50"},
+  };
+  for (const TCase& c : cases) {
+    TPrfDll& plugin = Open(c.FormInfo, Data({10, -10}));
+    const TLqnDrawing d = DrawChart(plugin);
+    EXPECT_EQ(d.Texts(c.Upper).size(), 1u) << c.FormInfo;
+    EXPECT_EQ(d.Texts("－50").size(), 1u) << c.FormInfo;
+  }
+}
+
+// The centre's "0" resets the font: the labels of the kind drawn first (the
+// control value) are 10 points, those after it 9.6.
+TEST_F(ControlChartTable, TheFirstKindsLabelsAreTenPoints) {
+  TPrfDll& plugin = Open("KikKij=3\r\n", Data({10, -10}));
+  const TLqnDrawing d = DrawChart(plugin);
+  ASSERT_EQ(d.Texts("＋40").size(), 1u);
+  ASSERT_EQ(d.Texts("＋50").size(), 1u);
+  EXPECT_GT(d.Texts("＋40")[0]->run.font.em, d.Texts("＋50")[0]->run.font.em);
+}
+
+// With one kind shown and rows of 2 lines or more, a row's own tolerance
+// stands in brackets at the top of its design cell; a row without one has none.
+TEST_F(ControlChartTable, ARowsOwnToleranceStandsInBracketsAndARowWithoutNone) {
+  TPrfDll& plugin = Open("KikKij=1\r\n", Data({10, -10}));
+  TLQN20006& page = Page(plugin);
+  ASSERT_GE(page.RowHeight, 2);
+  TColFlame& group = page.Sheets.Sheets(0).Items(0);
+  group.Items(1).Rows(0).SetText(1, "-50");
+  group.Items(1).Rows(0).SetText(2, "+50");
+  int brackets = 0;
+  const TLqnDrawing d = Draw([&] { page.DrawValueCells(group, true); });
+  for (const rtl::gfx::Record& r : d.Records)
+    brackets += r.kind == rtl::gfx::RecordKind::Text && r.run.text.find('(') != std::string::npos;
+  EXPECT_EQ(brackets, 1);
+  EXPECT_EQ(d.Texts("(-50～+50)").size(), 1u);
+}
+
+TEST_F(ControlChartTable, ASheetDrawsItsItemsDifferencesAndFormTitle) {
+  TPrfDll& plugin = Open("KikKij=1\r\n", Data({10, std::nullopt, -20}));
+  const TLqnDrawing d = Draw([&] { plugin.DrawPage(6, 0); });
+  EXPECT_TRUE(d.AllFinite());
+  EXPECT_EQ(d.Texts("出来形管理図表").size(), 1u);
+  EXPECT_FALSE(d.Texts("＋10").empty());
+  EXPECT_FALSE(d.Texts("－20").empty());
+}
+
+TEST_F(ControlChartTable, WithoutItemsAndPointsOneSheetShowsItsEmptyChartAndTable) {
+  TPrfDll& plugin = Open("KikKij=3\r\n", R"({"items": [], "points": []})", "MC=$80FFFF\r\n");
+  EXPECT_EQ(plugin.SheetCount(6), 1);
+  const TLqnDrawing d = Draw([&] { plugin.DrawPage(6, 0); });
+  EXPECT_TRUE(d.AllFinite());
+  EXPECT_EQ(d.Texts("0").size(), 1u);
+  EXPECT_EQ(d.Fills(d.Y(20), d.Y(31)), 1);
+  EXPECT_EQ(d.Texts("平均値").size(), 1u);
+}
+
+}  // namespace
