@@ -75,6 +75,12 @@ std::vector<double> ValuesIn(const Item& item, PointRange range, int kind, int c
 }
 
 std::optional<double> WidestTolerance(const Item& item, PointRange range, int kind, int side) {
+  // A first condition for every design value, in difference units, gives
+  // every point of the range the same tolerance.
+  if (range.Begin < range.End && range.End <= item.Cells.size() && !item.Conditions.empty()) {
+    const Condition& first = item.Conditions.front();
+    if (!first.From && !first.To && !first.Percent) return ToleranceAt(item, range.Begin, kind, side);
+  }
   std::optional<double> widest;
   for (size_t p = range.Begin; p < range.End; ++p) {
     std::optional<double> t = ToleranceAt(item, p, kind, side);

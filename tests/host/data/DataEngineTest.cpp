@@ -160,6 +160,8 @@ TEST_F(SampleTest, TolerancesPerKindSideAndCondition) {
       {{.code = 129, .item = 3, .first = 20, .last = 20, .kikakuKind = 3, .option = 1, .flag = 0}, "-182"},
       {{.code = 130, .item = 3, .first = 1, .last = 30, .kikakuKind = 1, .option = 1, .flag = 1}, "-260"},
       {{.code = 130, .item = 3, .first = 1, .last = 14, .kikakuKind = 1, .option = 1, .flag = 1}, "-200"},
+      {{.code = 130, .item = 1, .first = 3, .last = 30, .kikakuKind = 2, .option = 2, .flag = 1}, "40"},
+      {{.code = 130, .item = 2, .first = 1, .last = 30, .kikakuKind = 1, .option = 2, .flag = 1}, ""},
       {{.code = 129, .item = 4, .first = 1, .last = 30, .kikakuKind = 1, .option = 1, .flag = 1}, "-0.10"},
       {{.code = 129, .item = 5, .first = 1, .last = 30, .kikakuKind = 1, .option = 2, .flag = 1}, "5'00\""},
       {{.code = 129, .item = 5, .first = 1, .last = 30, .kikakuKind = 1, .option = 2, .flag = 0}, "300"},
