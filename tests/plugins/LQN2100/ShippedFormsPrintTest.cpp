@@ -37,7 +37,7 @@ struct Form {
 
 void PrintTo(const Form& form, std::ostream* out) { *out << form.id; }
 
-// The catalogue's page order and titles.
+// The shipped forms' page order and titles.
 const Form kForms[] = {{1, "Hyoushi", u8"出来形管理表"},
                        {2, "SoukatsuHyo", u8"測定結果総括表"},
                        {3, "IchiranHyo", u8"測定結果一覧表"},
