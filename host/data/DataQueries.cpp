@@ -23,7 +23,7 @@ std::optional<double> ValueAt(const Item& item, size_t point, int kind) {
   if (point >= item.Cells.size() || !IsValueKind(kind)) return std::nullopt;
   const Cell& cell = item.Cells[point];
   if (kind == 1) return cell.Design;
-  const std::optional<double>& measured = cell.Measured[static_cast<size_t>(kind / 2 - 1)];
+  const OptionalNumber& measured = cell.Measured[static_cast<size_t>(kind / 2 - 1)];
   if (!IsDifferenceKind(kind)) return measured;
   if (!measured || !cell.Design) return std::nullopt;
   const double minuend = item.DesignMinusMeasured ? *cell.Design : *measured;
@@ -33,7 +33,7 @@ std::optional<double> ValueAt(const Item& item, size_t point, int kind) {
 
 int ConditionAt(const Item& item, size_t point) {
   if (point >= item.Cells.size()) return 0;
-  const std::optional<double>& design = item.Cells[point].Design;
+  const OptionalNumber& design = item.Cells[point].Design;
   for (size_t c = 0; c < item.Conditions.size(); ++c) {
     const Condition& cond = item.Conditions[c];
     if (!cond.From && !cond.To) return static_cast<int>(c + 1);
@@ -52,7 +52,7 @@ std::optional<double> ToleranceAt(const Item& item, size_t point, int kind, int 
   const Tolerance& t = cond.Kinds[static_cast<size_t>(kind - 1)];
   std::optional<double> value = side == 1 ? t.Lower : t.Upper;
   if (!value || !cond.Percent) return value;
-  const std::optional<double>& design = item.Cells[point].Design;
+  const OptionalNumber& design = item.Cells[point].Design;
   if (!design) return std::nullopt;
   return RoundTo(*value / 100 * *design * item.DifferenceFactor, DifferenceDecimals(item));
 }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -36,11 +39,52 @@ struct Condition {
   std::array<Tolerance, 3> Kinds;
 };
 
+// A number or none, in the room of the number: none is a NaN of its own. A
+// NaN that is given is kept as the plain quiet NaN, so it stays a number.
+class OptionalNumber {
+public:
+  OptionalNumber() = default;
+  OptionalNumber(std::nullopt_t) {}
+  OptionalNumber(double value);
+  OptionalNumber(const std::optional<double>& value) : OptionalNumber(value ? OptionalNumber(*value) : OptionalNumber()) {}
+  operator std::optional<double>() const { return has_value() ? std::optional<double>(**this) : std::nullopt; }
+
+  bool has_value() const { return bits_ != kNone; }
+  explicit operator bool() const { return has_value(); }
+  // Only for a number there.
+  double operator*() const;
+
+  friend bool operator==(const OptionalNumber& a, double b) { return a.has_value() && *a == b; }
+
+private:
+  static constexpr uint64_t kNone = 0x7ff4'0000'0000'0001;  // a signalling NaN no arithmetic makes
+
+  uint64_t bits_ = kNone;
+};
+
+// A text most cells leave empty, kept apart so that an empty one costs only
+// a pointer.
+class OptionalText {
+public:
+  OptionalText() = default;
+  OptionalText(std::string text);
+  OptionalText(const OptionalText& other);
+  OptionalText& operator=(const OptionalText& other);
+  OptionalText(OptionalText&&) noexcept = default;
+  OptionalText& operator=(OptionalText&&) noexcept = default;
+
+  std::string_view View() const { return text_ ? std::string_view(*text_) : std::string_view(); }
+  operator std::string_view() const { return View(); }
+
+private:
+  std::unique_ptr<std::string> text_;  // none for an empty text
+};
+
 // Design value, measured values 1 to 3, and what belongs to one item at one point.
 struct Cell {
-  std::optional<double> Design;
-  std::array<std::optional<double>, 3> Measured;
-  std::string Remark;
+  OptionalNumber Design;
+  std::array<OptionalNumber, 3> Measured;
+  OptionalText Remark;
   Date MeasuredOn;  // no date: the survey point's date applies
 };
 

@@ -105,6 +105,69 @@ TEST(DataList, PositionsBeyondTheEndAppend) {
   EXPECT_EQ(grid.PointAt(1, 0), 2);
 }
 
+// The items row by row and the points column by column, as far as the
+// counts reach.
+std::vector<std::vector<int32_t>> ItemRows(const TDataList& grid) {
+  std::vector<std::vector<int32_t>> rows;
+  for (int32_t r = 0; grid.ItemCountAt(r) > 0; ++r) {
+    rows.emplace_back();
+    for (int32_t c = 0; c < grid.ItemCountAt(r); ++c) rows.back().push_back(grid.ItemAt(c, r));
+  }
+  return rows;
+}
+
+std::vector<std::vector<int32_t>> PointColumns(const TDataList& grid) {
+  std::vector<std::vector<int32_t>> columns;
+  for (int32_t c = 0; grid.PointCountAt(c) > 0; ++c) {
+    columns.emplace_back();
+    for (int32_t r = 0; r < grid.PointCountAt(c); ++r) columns.back().push_back(grid.PointAt(c, r));
+  }
+  return columns;
+}
+
+struct TFillCase {
+  const char* Name;
+  std::vector<TCell> Cells;  // in the order they are set
+  std::vector<std::vector<int32_t>> Items, Points;
+};
+
+TEST(DataList, CellsKeepThePlacesTheirRowsAndColumnsGiveThem) {
+  const TFillCase cases[] = {
+      {"rows getting shorter", {{0, 0, 1, 1}, {1, 0, 2, 1}, {2, 0, 3, 0}, {0, 1, 1, 2}, {1, 1, 2, 2}, {0, 2, 1, 3}},
+       {{1, 2, 3}, {1, 2}, {1}}, {{1, 2, 3}, {1, 2}, {0}}},
+      {"columns getting shorter", {{0, 0, 1, 1}, {0, 1, 1, 2}, {0, 2, 1, 3}, {1, 0, 2, -1}, {2, 0, 3, 1}},
+       {{1, 2, 3}, {1}, {1}}, {{1, 2, 3}, {-1}, {1}}},
+      // Row 1's third cell is beyond the end of column 2, so it is column 2's first point.
+      {"a longer row after a shorter one", {{0, 0, 1, 1}, {1, 0, 2, 1}, {0, 1, 1, 2}, {1, 1, 2, 2}, {2, 1, 3, 2}},
+       {{1, 2}, {1, 2, 3}}, {{1, 2}, {1, 2}, {2}}},
+      {"several items down a column", {{0, 0, 4, 0}, {0, 1, 4, 7}, {0, 2, 0, 0}, {0, 3, 5, 0}, {0, 4, 5, 2}},
+       {{4}, {4}, {0}, {5}, {5}}, {{0, 7, 0, 0, 2}}},
+      {"another item in a column set again", {{0, 0, 1, 1}, {1, 0, 2, 1}, {0, 1, 1, 2}, {1, 1, 2, 2}, {1, 0, 6, 5}},
+       {{1, 6}, {1, 2}}, {{1, 2}, {5, 2}}},
+      {"a cell set again after the grid turned", {{0, 0, 1, 1}, {0, 1, 1, 2}, {1, 0, 2, 1}, {1, 1, 2, 2}, {0, 1, 3, 3}},
+       {{1, 2}, {3, 2}}, {{1, 3}, {1, 2}}},
+  };
+  for (const TFillCase& c : cases) {
+    TDataList grid;
+    for (const TCell& cell : c.Cells) grid.SetCell(cell.Col, cell.Row, cell.Item, cell.Point);
+    EXPECT_EQ(ItemRows(grid), c.Items) << c.Name;
+    EXPECT_EQ(PointColumns(grid), c.Points) << c.Name;
+    const TDataList copy = grid;
+    EXPECT_EQ(ItemRows(copy), c.Items) << c.Name;
+    EXPECT_EQ(PointColumns(copy), c.Points) << c.Name;
+  }
+}
+
+TEST(DataList, ACopyGrowsOnItsOwn) {
+  const TDataList grid = TwoColumns();
+  TDataList copy = grid;
+  copy.SetCell(0, 0, 9, 9);
+  copy.SetCell(2, 0, 3, 1);
+  EXPECT_EQ(ItemRows(grid), (std::vector<std::vector<int32_t>>{{1, 2}, {1, 2}, {1, 2}}));
+  EXPECT_EQ(ItemRows(copy), (std::vector<std::vector<int32_t>>{{9, 2, 3}, {1, 2}, {1, 2}}));
+  EXPECT_EQ(PointColumns(copy), (std::vector<std::vector<int32_t>>{{9, 2, 3}, {1, 2, 3}, {1}}));
+}
+
 TEST(DataList, DistinctNumbersSkipEmptyCellsAndKeepNoPoint) {
   TDataList grid;
   const TCell cells[] = {{0, 0, 2, -1}, {1, 0, 0, 0}, {2, 0, 1, -1}, {3, 0, 2, 4}, {4, 0, -3, 0}};
