@@ -23,7 +23,15 @@ protected:
 
   // Settings files by name below "Yek/Prf3/Sys" and "Yek/Prf3/Usr" (text as it stands, CP932).
   void WriteSys(const std::string& name, const std::string& text) const { host_.Write(Sys(name), text); }
-  void WriteUsr(const std::string& name, const std::string& text) const { host_.Write(Usr(name), text); }
+  // A user copy is kept only while it is newer than its template; a template
+  // written in the same clock tick would replace it, so the template is dated
+  // an hour back.
+  void WriteUsr(const std::string& name, const std::string& text) const {
+    host_.Write(Usr(name), text);
+    namespace fs = std::filesystem;
+    if (fs::exists(host_ / Sys(name)))
+      fs::last_write_time(host_ / Sys(name), fs::last_write_time(host_ / Usr(name)) - std::chrono::hours(1));
+  }
   std::string ReadUsr(const std::string& name) const { return host_.Read(Usr(name)); }
   bool UsrExists(const std::string& name) const { return std::filesystem::exists(host_ / Usr(name)); }
   static std::string Sys(const std::string& name) { return "Yek/Prf3/Sys/" + name; }
