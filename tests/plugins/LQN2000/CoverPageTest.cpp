@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 
@@ -44,19 +43,7 @@ protected:
   static TLQN20003& Page(TPrfDll& plugin) { return static_cast<TLQN20003&>(plugin.Pages(3)); }
 
   static std::vector<Record> Draw(TPrfDll& plugin, int32_t sheet) {
-    rtl::gfx::TRecordingDevice screen(rtl::gfx::ScreenCaps(3000, 3000, 96));
-    rtl::gfx::TDeviceContext dc(screen);
-    plugin.DrawCanvas->BeginDraw(dc);
-    plugin.DrawCanvas->SetUnit(1);
-    Page(plugin).DrawSheet(sheet);
-    plugin.DrawCanvas->EndDraw();
-    return screen.Records();
-  }
-  static std::vector<std::string> Texts(const std::vector<Record>& records) {
-    std::vector<std::string> texts;
-    for (const Record& r : records)
-      if (r.kind == RecordKind::Text) texts.push_back(r.run.text);
-    return texts;
+    return PluginObjectHost::Draw(plugin, [&] { Page(plugin).DrawSheet(sheet); });
   }
   static bool Has(const std::vector<Record>& records, const std::string& text) {
     const std::vector<std::string> texts = Texts(records);

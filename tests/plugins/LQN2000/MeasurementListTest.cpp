@@ -57,13 +57,6 @@ protected:
       box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
     return box;
   }
-  // The texts of the text records.
-  static std::vector<std::string> Texts(const std::vector<Record>& records) {
-    std::vector<std::string> texts;
-    for (const Record& r : records)
-      if (r.kind == RecordKind::Text) texts.push_back(r.run.text);
-    return texts;
-  }
 };
 
 // The sheets are cut by the points a block holds and the item columns a block has.

@@ -66,4 +66,11 @@ protected:
     plugin.DrawCanvas->EndDraw();
     return screen.Records();
   }
+  // The texts of the text records, in drawing order.
+  static std::vector<std::string> Texts(const std::vector<rtl::gfx::Record>& records) {
+    std::vector<std::string> texts;
+    for (const rtl::gfx::Record& r : records)
+      if (r.kind == rtl::gfx::RecordKind::Text) texts.push_back(r.run.text);
+    return texts;
+  }
 };

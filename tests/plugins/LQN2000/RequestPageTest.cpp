@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 
@@ -42,13 +41,7 @@ protected:
   static TLQN20001& Page(TPrfDll& plugin, int n = 1) { return static_cast<TLQN20001&>(plugin.Pages(n)); }
 
   static std::vector<Record> Draw(TPrfDll& plugin, TLQN20001& page) {
-    rtl::gfx::TRecordingDevice screen(rtl::gfx::ScreenCaps(3000, 3000, 96));
-    rtl::gfx::TDeviceContext dc(screen);
-    plugin.DrawCanvas->BeginDraw(dc);
-    plugin.DrawCanvas->SetUnit(1);
-    page.DrawSheet(0);
-    plugin.DrawCanvas->EndDraw();
-    return screen.Records();
+    return PluginObjectHost::Draw(plugin, [&] { page.DrawSheet(0); });
   }
   // The vertical origin of the text run, which must be drawn once.
   static double TextY(const std::vector<Record>& records, const std::string& text) {

@@ -8,7 +8,6 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtString.h"
-#include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "plugins/LQN2000/LQN20004.h"
 #include "plugins/LQN2000/SealChoice.h"
@@ -20,8 +19,6 @@ namespace {
 
 using rtl::gfx::Record;
 using rtl::gfx::RecordKind;
-using rtl::gfx::TDeviceContext;
-using rtl::gfx::TRecordingDevice;
 
 struct TSealCall {
   std::string Suffix;
@@ -62,24 +59,6 @@ protected:
     auto plugin = MakePlugin();
     Open(*plugin, DataFolder() + "earthwork.json");
     return plugin;
-  }
-
-  template <typename F>
-  static std::vector<Record> Draw(TPrfDll& plugin, F draw) {
-    TRecordingDevice screen(rtl::gfx::ScreenCaps(2000, 2000, 96));
-    TDeviceContext dc(screen);
-    plugin.DrawCanvas->BeginDraw(dc);
-    plugin.DrawCanvas->SetUnit(1);
-    draw();
-    plugin.DrawCanvas->EndDraw();
-    return screen.Records();
-  }
-
-  static std::vector<std::string> Texts(const std::vector<Record>& records) {
-    std::vector<std::string> texts;
-    for (const Record& r : records)
-      if (r.kind == RecordKind::Text) texts.push_back(r.run.text);
-    return texts;
   }
 
   static std::vector<Record> DrawColumn(TPrfDll& plugin, std::vector<double> values) {
