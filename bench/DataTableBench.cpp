@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/CountedHostData.h"
 #include "host/data/HostFunctions.h"
 #include "lib/drawing/ExtCanvas.h"
 #include "platform/files/Path.h"
@@ -25,16 +26,6 @@ namespace {
 constexpr int kItems = 20;
 constexpr int kPoints = 1000;
 constexpr int kSheets = 1000;
-
-int64_t& RequestCount() {
-  static int64_t count = 0;
-  return count;
-}
-
-int32_t CountedHostData(TYekDll* request) {
-  ++RequestCount();
-  return host::HostData(request);
-}
 
 std::string DataSet() {
   std::string items, points;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/CountedHostData.h"
 #include "host/data/HostFunctions.h"
 #include "platform/files/Path.h"
 #include "platform/gfx/Device.h"
@@ -71,16 +72,6 @@ std::string DataSet() {
     json += "}}";
   }
   return json + "]}";
-}
-
-int64_t& RequestCount() {
-  static int64_t count = 0;
-  return count;
-}
-
-int32_t CountedHostData(TYekDll* request) {
-  ++RequestCount();
-  return host::HostData(request);
 }
 
 // A private host folder with the sample project's files, the page and the
