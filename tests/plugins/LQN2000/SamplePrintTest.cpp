@@ -134,6 +134,26 @@ TEST_F(SamplePrint, TheSummaryTableCarriesTheHeaderAndEachItemsStatistics) {
   }
 }
 
+// Every condition printed ("AllJkn") with the tolerances in numbers ("CalKKJ"
+// 0): 法長's condition from 5 m, −4 % of the design value, is still a
+// percentage on the summary table (page 4) and the control chart table (page 6).
+TEST_F(SamplePrint, APercentageConditionPrintsAsAPercentageWithEveryCondition) {
+  fs::copy(LQN2000_SETTINGS, out_ / "settings", fs::copy_options::recursive);
+  const std::string ini = "settings/Yek/Prf3/Sys/LQN20000.ini";
+  std::string text = out_.Read(ini);
+  ReplaceOnce(text, "AllJkn=False\r\n", "AllJkn=True\r\n");
+  ASSERT_NE(text.find("\nCalKKJ=0\r\n"), std::string::npos);
+  out_.Write(ini, text);
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, out_ / "settings", pdf, out_, err, {"--pages", "4,6"}), 0) << err;
+  const std::string condition = Utf8(u8"5.00m≦L設計値の－4％");
+  EXPECT_NE(PdfPageText(pdf, 1).find(condition), std::string::npos) << PdfPageText(pdf, 1);
+  std::string chartTable;
+  for (size_t n = 2; n <= PdfPageSizes(pdf).size(); ++n) chartTable += PdfPageText(pdf, static_cast<int>(n));
+  EXPECT_NE(chartTable.find(Utf8(u8"設計値の－4％")), std::string::npos);
+}
+
 // The measurement list (page 5) names every survey point and shows the
 // signed difference of the first item, 基準高, at every point that has one,
 // in the order of the points.
