@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
+#include "tests/support/PngArea.h"
 #include "tests/support/SamplePrint.h"
 
 namespace {
@@ -152,6 +154,30 @@ TEST_F(SamplePrint, APercentageConditionPrintsAsAPercentageWithEveryCondition) {
   std::string chartTable;
   for (size_t n = 2; n <= PdfPageSizes(pdf).size(); ++n) chartTable += PdfPageText(pdf, static_cast<int>(n));
   EXPECT_NE(chartTable.find(Utf8(u8"設計値の－4％")), std::string::npos);
+}
+
+// The chart in process-capability form of the surface data set, two items:
+// their two bands are filled, the three bands without an item stay blank.
+// Band k's chart spans lines 20 + 9k to 29 + 9k, printed 1 line lower,
+// and columns 36 to 160, printed 4 columns further left.
+TEST_F(SamplePrint, TheProcessCapabilityChartDrawsOnlyTheBandsOfItems) {
+  constexpr int kDpi = 20;
+  const HostOutcome r = RunHostProgram(
+      LQN_HOST_PROGRAM,
+      {"--png", out_ / "png", "--dpi", std::to_string(kDpi), "--pages", "7", "--settings", LQN2000_SETTINGS,
+       LQN2000_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/surface.json"},
+      out_ / "stderr.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = out_ / "png/LQN2000-p7-s1.png";
+  for (int band = 0; band < 5; ++band) {
+    const double top = (21.5 + 9 * band) / 6, bottom = (29.5 + 9 * band) / 6;
+    const int filled =
+        PixelsIn(png, 4, top, 15, bottom, kDpi, [](int r, int g, int b) { return r > 230 && g > 230 && b < 160; });
+    if (band < 2)
+      EXPECT_GT(filled, 100) << band;
+    else
+      EXPECT_EQ(filled, 0) << band;
+  }
 }
 
 // The measurement list (page 5) names every survey point and shows the
