@@ -180,6 +180,27 @@ TEST_F(SamplePrint, TheProcessCapabilityChartDrawsOnlyTheBandsOfItems) {
   }
 }
 
+// The shipped settings fill the summary table's item bands in a tint of the
+// item's colour, so that the names in them can be read: the band of the
+// first item, 基準高, is light red, never the full red of its colour.
+TEST_F(SamplePrint, TheItemBandsAreLightTintsOfTheItemColours) {
+  constexpr int kDpi = 100;
+  const HostOutcome r = RunHostProgram(
+      LQN_HOST_PROGRAM,
+      {"--png", out_ / "png", "--dpi", std::to_string(kDpi), "--pages", "4", "--settings", LQN2000_SETTINGS,
+       LQN2000_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"},
+      out_ / "stderr.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = out_ / "png/LQN2000-p4-s1.png";
+  // The band: columns 24 to 51 and lines 10 to 11.2 of the first block,
+  // printed 3 columns further left and 1 line lower.
+  const auto band = [&](const std::function<bool(int, int, int)>& colour) {
+    return PixelsIn(png, 2.3, 1.87, 4.6, 1.99, kDpi, colour);
+  };
+  EXPECT_EQ(band([](int r, int g, int b) { return r > 200 && g < 60 && b < 60; }), 0);
+  EXPECT_GT(band([](int r, int g, int b) { return r > 200 && g > 100 && g < 160 && b > 100 && b < 160; }), 100);
+}
+
 // The measurement list (page 5) names every survey point and shows the
 // signed difference of the first item, 基準高, at every point that has one,
 // in the order of the points.
