@@ -302,6 +302,24 @@ TEST_F(ShippedFormsPrint, TheOrdererAndAttachmentCoverNamesTheFormsAndTheOrderer
   EXPECT_EQ(PdfText(pdf).find(U(u8"工度数表")), std::string::npos);
 }
 
+// The summary table prints an item's tolerances over all its survey points
+// (the shipped tolerance value kvNormal): those of the first point's
+// condition. 法長's first point lies below 5 m (−200, −160, −140), though
+// most of its points lie under the percentage condition from 5 m.
+TEST_F(ShippedFormsPrint, TheSummaryPrintsTheTolerancesOfTheFirstPointsCondition) {
+  const std::string pdf = dir_ / "summary.pdf";
+  const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = PdfPageLines(pdf, 1);
+  const struct {
+    const char8_t *row, *tolerance;
+  } rows[] = {{u8"規格値", u8"－200"}, {u8"管理基準値", u8"－160"}, {u8"社内規格値", u8"－140"}};
+  for (const auto& row : rows) {
+    const std::vector<std::string> words = RowOf(lines, U(row.row));
+    EXPECT_NE(std::find(words.begin(), words.end(), U(row.tolerance)), words.end()) << U(row.row);
+  }
+}
+
 // A frame that gets no item keeps its title column beside empty item
 // columns: the summary table's three lower frames (five items, frames of
 // five), and the two frames without survey points on the second sheet of
