@@ -15,6 +15,10 @@ namespace {
 
 using Int128 = __int128;
 
+// The powers of ten a double holds exactly, to the most decimals rounded in binary.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Units × 10^-Scale.
 struct Decimal {
   Int128 Units = 0;
@@ -113,9 +117,8 @@ double ToDouble(Decimal d) {
 // correctly, so the result is the double nearest to the rounded number, as
 // the exact way gives it.
 std::optional<double> PlainlyRounded(double minuend, double subtrahend, double factor, int decimals) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (decimals < 0 || decimals > 15) return std::nullopt;
-  const double scale = kPowers[decimals];
+  const double scale = kPowersOfTen[decimals];
   const double scaled = (minuend - subtrahend) * factor * scale;
   if (!(std::fabs(scaled) < 0x1p52)) return std::nullopt;
   const double margin = 1e-9 * ((std::fabs(minuend) + std::fabs(subtrahend)) * std::fabs(factor) * scale + 1);
@@ -155,9 +158,8 @@ std::optional<double> ExactMean(const std::vector<double>& values, int decimals)
 // decimal texts by far less than their distance from a half unit. Nothing
 // otherwise.
 std::optional<double> PlainMean(const std::vector<double>& values, int decimals) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (decimals < 0 || decimals > 15) return std::nullopt;
-  const double scale = kPowers[decimals], n = static_cast<double>(values.size());
+  const double scale = kPowersOfTen[decimals], n = static_cast<double>(values.size());
   double sum = 0, magnitude = 0;
   for (double v : values) {
     sum += v;
