@@ -1,10 +1,16 @@
 #include "prf/src/dialogs/SealMetafile.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <set>
+
 #include "lib/drawing/GraphicUtils.h"
-#include "lib/foundation/FileUtils.h"
 #include "lib/foundation/Tools.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/image/Picture.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/SealPaths.h"
@@ -16,11 +22,24 @@ namespace {
 
 constexpr double kSealInset = 0.1;
 
-// The seal's file when FileName names an existing file in the seal folder;
-// empty otherwise, which counts as no seal.
+// Says once a process on standard error that the seal file named prints no
+// seal; its name only, never its code.
+void SayNoSeal(const std::string& fileName) {
+  static std::set<std::string> said;
+  if (said.insert(fileName).second)
+    std::fprintf(stderr, "The seal file %s is not printed: it is missing, not a regular file or outside the seal folder\n",
+                 rtl::Cp932ToUtf8(fileName).c_str());
+}
+
+// The seal's file when FileName names a regular file in the seal folder;
+// empty otherwise, which counts as no seal (and is said when a file was named).
 std::string ExistingSealFile(const TEInkanInformation& seal) {
+  if (seal.FileName.empty()) return {};
   const std::string file = SealFileInRegister(seal.FileName);
-  return !file.empty() && rtl::FileExists(file) ? file : std::string();
+  struct stat st{};
+  if (!file.empty() && ::stat(rtl::ToLinuxPath(file).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return file;
+  SayNoSeal(seal.FileName);
+  return {};
 }
 
 // Suffix, then the seal file's name with ".emf" for its extension.
@@ -32,13 +51,15 @@ std::string MetafileName(const TEInkanInformation& seal, const std::string& file
   return name;
 }
 
-// The metafile folder, the temporary seal folder made private to this user first.
+// The metafile folder, the temporary seal folder made private to this user
+// first. Every folder from the host folder down must be a real folder of
+// this user's: nothing is made or written through a link planted there.
 std::string MetafileFolder() {
   const std::string temp = SealTempFolder();
-  rtl::ForceDirectories(rtl::ExtractFilePath(temp));
-  rtl::ForcePrivateDirectory(temp);
   const std::string folder = temp + "\\略図\\";
-  rtl::ForceDirectories(folder);
+  rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(temp));
+  rtl::ForcePrivateDirectory(temp);
+  rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(folder));
   return folder;
 }
 
@@ -115,6 +136,5 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
 }
 
 void TSealMetafiles::ClearSealTempFolder() {
-  const std::string folder = SealTempFolder();
-  if (rtl::FileGetAttr(folder) != -1) DeleteFolderTree(folder);
+  rtl::RemoveOwnFolder(rtl::HostFolder(), rtl::ToLinuxPath(SealTempFolder()));
 }
