@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,7 +71,8 @@ TEST(AtomicFile, ACopyReplacesItsTargetWhole) {
   TempFolder dir;
   dir.Write("src.ini", "new contents");
   dir.Write("dst.ini", "old contents");
-  fs::last_write_time(dir / "src.ini", fs::file_time_type::clock::now() - std::chrono::hours(24));
+  const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "src.ini").c_str(), past, 0), 0);
   const int reader = ::open((dir / "dst.ini").c_str(), O_RDONLY);
   ASSERT_TRUE(rtl::CopyFile(rtl::FromLinuxPath(dir / "src.ini"), rtl::FromLinuxPath(dir / "dst.ini"), false));
   char old[32] = {};
