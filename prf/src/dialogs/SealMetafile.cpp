@@ -23,12 +23,13 @@ namespace {
 constexpr double kSealInset = 0.1;
 
 // Says once a process on standard error that the seal file named prints no
-// seal; its name only, never its code.
+// seal: the file's name only, never its folder or its code.
 void SayNoSeal(const std::string& fileName) {
   static std::set<std::string> said;
-  if (said.insert(fileName).second)
+  const std::string name = rtl::ExtractFileName(fileName);
+  if (said.insert(name).second)
     std::fprintf(stderr, "The seal file %s is not printed: it is missing, not a regular file or outside the seal folder\n",
-                 rtl::Cp932ToUtf8(fileName).c_str());
+                 rtl::Cp932ToUtf8(name).c_str());
 }
 
 // The seal's file when FileName names a regular file in the seal folder;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/HostCommand.h"
@@ -24,6 +25,7 @@ class KeptHostFolder : public HostCommandTest {
 protected:
   void SetUp() override {
     HostCommandTest::SetUp();
+    dir_.MakeDir("project");
     for (const char* folder : {"KOJ", "Data", "EInkan"})
       fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_.path() / "project" / folder, fs::copy_options::recursive);
   }
@@ -65,9 +67,11 @@ TEST_F(KeptHostFolder, ASealThatCannotPrintIsSaidOnceByItsName) {
   const std::string original = TempFolder::ReadFile(settings);
   fs::create_directories(Host("EInkan/FOLDER.INB"));
   dir_.Write("host/outside.INB", TempFolder::ReadFile(dir_ / "project/EInkan/SHONIN.INB"));
-  for (const char* name : {"EInkan\\NONE.INB", "EInkan\\FOLDER.INB", "EInkan\\..\\outside.INB"}) {
+  const std::pair<const char*, const char*> seals[] = {
+      {"EInkan\\NONE.INB", "NONE.INB"}, {"EInkan\\FOLDER.INB", "FOLDER.INB"}, {"EInkan\\..\\outside.INB", "outside.INB"}};
+  for (const auto& [fileName, name] : seals) {
     std::string changed = original;
-    ReplaceOnce(changed, "FileName=EInkan\\SHONIN.INB", std::string("FileName=") + name);
+    ReplaceOnce(changed, "FileName=EInkan\\SHONIN.INB", std::string("FileName=") + fileName);
     TempFolder::WriteFile(settings, changed);
     const HostOutcome r = Print("2-6");
     EXPECT_EQ(r.status, 0) << r.err;
