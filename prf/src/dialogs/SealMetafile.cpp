@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <set>
 
 #include "lib/drawing/GraphicUtils.h"
 #include "lib/foundation/Tools.h"
@@ -22,16 +20,6 @@ namespace {
 
 constexpr double kSealInset = 0.1;
 
-// Says once a process on standard error that the seal file named prints no
-// seal: the file's name only, never its folder or its code.
-void SayNoSeal(const std::string& fileName) {
-  static std::set<std::string> said;
-  const std::string name = rtl::ExtractFileName(fileName);
-  if (said.insert(name).second)
-    std::fprintf(stderr, "The seal file %s is not printed: it is missing, not a regular file or outside the seal folder\n",
-                 rtl::Cp932ToUtf8(name).c_str());
-}
-
 // The seal's file when FileName names a regular file in the seal folder;
 // empty otherwise, which counts as no seal (and is said when a file was named).
 std::string ExistingSealFile(const TEInkanInformation& seal) {
@@ -39,7 +27,7 @@ std::string ExistingSealFile(const TEInkanInformation& seal) {
   const std::string file = SealFileInRegister(seal.FileName);
   struct stat st{};
   if (!file.empty() && ::stat(rtl::ToLinuxPath(file).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return file;
-  SayNoSeal(seal.FileName);
+  SayNoSealFile(seal.FileName);
   return {};
 }
 
