@@ -96,6 +96,24 @@ void RunWhileLoaded(Job&& job) {
   }
 }
 
+// Runs its action when it goes, whatever ended the scope; a failure of the
+// action is not reported (the job's own outcome stands).
+class ScopeExit {
+public:
+  explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+  ~ScopeExit() {
+    try {
+      action_();
+    } catch (...) {
+    }
+  }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+  std::function<void()> action_;
+};
+
 void Report(std::FILE* err, const char* program, const std::string& utf8) {
   std::fprintf(err, "%s: %s\n", program, utf8.c_str());
 }
@@ -103,6 +121,7 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 }  // namespace
 
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err) {
+  const FilesReadOncePerJob readOnce;
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   // Held for the whole job: the plug-in's requests to open it share it.
@@ -110,10 +129,16 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(code, files);
-  WorkFolder folder(o.hostFolder);
+  WorkFolder folder(o.hostFolder, err);
   PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, OutsideLibraries());
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
+  const FoundProjectValues found;
   WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
+  // A temporary host folder goes with the job: the project values then no
+  // longer name it.
+  const ScopeExit putBack([&] {
+    if (folder.Temporary()) found.PutBack(prepared.dataDir, prepared.dataFile);
+  });
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   {
     const HostDataLibrary hostData;   // unloaded after the plug-in
