@@ -28,6 +28,8 @@ TStringGrid::TStringGrid(QWidget* parent)
       color_(clWindow),
       fixedColor_(clBtnFace),
       fontColor_(clWindowText) {
+  colWidths_.assign(5, defaultColWidth_);
+  rowHeights_.assign(5, defaultRowHeight_);
   setHorizontalHeader(topBand_);
   setVerticalHeader(leftBand_);
   setItemDelegate(delegate_);
@@ -39,9 +41,6 @@ TStringGrid::TStringGrid(QWidget* parent)
   setVerticalScrollMode(ScrollPerItem);
   font_.face = "ＭＳ Ｐゴシック";
   font_.height = -12;
-
-  colWidths_.assign(5, defaultColWidth_);
-  rowHeights_.assign(5, defaultRowHeight_);
   model_->Resize(5, 5);
   ResetModel(fixedCols_, fixedRows_);
 
@@ -298,10 +297,30 @@ void TStringGrid::SyncOptions() {
 
 void TStringGrid::updateGeometries() {
   QTableView::updateGeometries();
+  AlignScrolling();
   const QRect inside = contentsRect();
   corner_->setGeometry(inside.left(), inside.top(), FixedWidth(), FixedHeight());
   corner_->setVisible(fixedCols_ > 0 && fixedRows_ > 0);
   corner_->raise();
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  AlignScrolling();
+}
+
+void TStringGrid::AlignScrolling() {
+  bool moved = false;
+  for (auto [band, bar] : {std::pair{topBand_, horizontalScrollBar()}, {leftBand_, verticalScrollBar()}}) {
+    if (band->count() == 0) continue;
+    const int whole = band->sectionPosition(band->logicalIndex(std::min(bar->value(), band->count() - 1)));
+    if (band->offset() == whole) continue;
+    band->setOffset(whole);
+    moved = true;
+  }
+  if (!moved) return;
+  viewport()->update();
+  updateEditorGeometries();
 }
 
 // --- Options and look -------------------------------------------------------
@@ -339,6 +358,7 @@ void TStringGrid::SetScrollBars(TScrollStyle Value) {
 
 void TStringGrid::SetFont(const gfx::Font& Value) {
   font_ = Value;
+  if (measure_) measure_->SelectFont(font_);
   if (editor_) editor_->UpdateLook();
   viewport()->update();
 }

@@ -24,6 +24,7 @@
 
 #include "lib/controls/Grids.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Recording.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Events.h"
 
@@ -135,9 +136,15 @@ public:
   // The in-place editor, once CreateEditor has made it; null before.
   TInplaceEdit* InplaceEditor() const { return editor_; }
 
-  // The device context of the paint in progress (null outside painting):
-  // what OnDrawCell and DrawCell draw on.
-  rtl::gfx::TDeviceContext* Canvas() const { return canvas_; }
+  // What OnDrawCell and DrawCell draw on: the device context of the paint
+  // in progress. Outside painting a context that measures text in the
+  // grid's font (TextExtent of "0" for sizing columns) and shows nothing.
+  rtl::gfx::TDeviceContext* Canvas();
+
+  // Whether Tab and Shift+Tab stop at the grid (it takes the focus by
+  // clicking either way).
+  bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
+  void SetTabStop(bool Value) { setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus); }
 
   // Repaints one cell, one row or one column.
   void InvalidateCell(int ACol, int ARow);
@@ -219,6 +226,8 @@ protected:
   void updateGeometries() override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
 private:
   friend class TInplaceEdit;
@@ -237,6 +246,9 @@ private:
   int ColLeft(int ACol) const;
   int RowTop(int ARow) const;
   QModelIndex IndexOf(int ACol, int ARow) const;
+  // Keeps the top row (left column) whole: Qt shows the last one whole at
+  // the end of a scroll bar and cuts the first.
+  void AlignScrolling();
   // Qt's model, sections and settings from the grid's state.
   // A new Qt model for new fixed counts, the current cell kept where it can be.
   void ResetModel(int col, int row);
@@ -285,7 +297,9 @@ private:
   rtl::ui::TColor fontColor_;
   rtl::gfx::Font font_;
   TScrollStyle scrollBars_ = ssBoth;
-  rtl::gfx::TDeviceContext* canvas_ = nullptr;
+  rtl::gfx::TDeviceContext* canvas_ = nullptr;  // while painting
+  std::unique_ptr<rtl::gfx::TRecordingDevice> measureDevice_;
+  std::unique_ptr<rtl::gfx::TDeviceContext> measure_;
   int personInput_ = 0;       // depth of a person's key and mouse handling
   bool keyUsed_ = false;      // the grid acted on the key being routed
   bool syncing_ = false;      // our own changes to Qt's sections

@@ -1,6 +1,7 @@
 // The string grid's current cell, selection, scrolling, keys, mouse, focus
 // and in-place editor.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -234,11 +235,16 @@ void TStringGrid::DoEnter() {
   InvalidateCell(Col(), Row());
 }
 
+// Leaving ends editing; with goAlwaysShowEditor the editor shows again on entering.
 void TStringGrid::DoExit() {
-  const bool keep = options_.Contains(goAlwaysShowEditor);
   HideEditor();
-  editorMode_ = keep && editorMode_;
   InvalidateCell(Col(), Row());
+}
+
+// The grid hands the focus on to its editor while the editor shows.
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  if (EditorMode() && !editor_->hasFocus()) editor_->setFocus(event->reason());
 }
 
 void TStringGrid::hideEvent(QHideEvent* event) {

@@ -5,6 +5,7 @@
 
 #include "lib/controls/GridParts.h"
 #include "lib/controls/StringGrid.h"
+#include "platform/gfx/Recording.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/OwnerDraw.h"
 
@@ -22,6 +23,19 @@ void FillBox(gfx::TDeviceContext& dc, const gfx::Rect& box, TColor color) {
 }
 
 }  // namespace
+
+gfx::TDeviceContext* TStringGrid::Canvas() {
+  if (canvas_) return canvas_;
+  // A recording that nobody replays: it measures and shows nothing.
+  if (!measure_) {
+    measureDevice_ = std::make_unique<gfx::TRecordingDevice>(gfx::ScreenCaps(1, 1));
+    measure_ = std::make_unique<gfx::TDeviceContext>(*measureDevice_);
+    measure_->SelectFont(font_);
+    measure_->SetTextColor(ColorToRGB(fontColor_));
+  }
+  measureDevice_->Clear();
+  return measure_.get();
+}
 
 void TStringGrid::paintEvent(QPaintEvent* event) {
   PaintClient(viewport(), QPoint(FixedWidth(), FixedHeight()),

@@ -260,6 +260,36 @@ TEST(StringGrid, EnterAndEscapeInTheEditor) {
   }
 }
 
+TEST(StringGrid, TabLeavesTheGridAndItsEditorHides) {
+  struct Case {
+    Qt::KeyboardModifiers modifiers;
+    bool tabs;  // goTabs: Tab moves between cells instead
+    int col;    // the current column after the key
+    bool inside;
+  };
+  const Case cases[] = {
+      {Qt::NoModifier, false, 1, false},
+      {Qt::ShiftModifier, false, 1, false},
+      {Qt::NoModifier, true, 2, true},
+  };
+  for (const Case& c : cases) {
+    GridForm f;
+    f.grid->SetOptions(f.grid->Options() + goEditing + goAlwaysShowEditor + (c.tabs ? TGridOptions{goTabs} : TGridOptions{}));
+    f.Show();
+    ASSERT_TRUE(f.grid->InplaceEditor()->hasFocus());
+    f.log.clear();
+    rig::Key(Qt::Key_Tab, c.modifiers);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus == f.grid || f.grid->isAncestorOf(focus), c.inside) << c.modifiers.toInt();
+    EXPECT_EQ(f.grid->EditorMode(), c.inside);
+    EXPECT_EQ(f.grid->Col(), c.col);
+    EXPECT_TRUE(f.Logged("key 9"));
+    if (!c.inside) {
+      EXPECT_EQ(focus, c.modifiers ? static_cast<QWidget*>(f.ok) : static_cast<QWidget*>(f.after));
+    }
+  }
+}
+
 TEST(StringGrid, GridSeesTheEditorsCharactersFirst) {
   for (bool swallow : {false, true}) {
     GridForm f;
