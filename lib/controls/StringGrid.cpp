@@ -47,10 +47,12 @@ TStringGrid::TStringGrid(QWidget* parent)
   // The foundation's events come first, so the router, installed after
   // them, sees the grid's keys and mouse before their filter does.
   Events(this);
-  for (QObject* part : {static_cast<QObject*>(this), static_cast<QObject*>(viewport()),
-                        static_cast<QObject*>(topBand_->viewport()), static_cast<QObject*>(leftBand_->viewport()),
-                        static_cast<QObject*>(corner_)})
+  installEventFilter(router_);
+  // Every part hears the mouse move, with or without a button held.
+  for (QWidget* part : {viewport(), topBand_->viewport(), leftBand_->viewport(), static_cast<QWidget*>(corner_)}) {
     part->installEventFilter(router_);
+    part->setMouseTracking(true);
+  }
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { RunHandler([&] { FollowFocus(old, now); }); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RunHandler([this] { TopLeftChanged(); }); });

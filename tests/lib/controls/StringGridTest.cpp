@@ -147,6 +147,41 @@ TEST(StringGrid, FixedRowsStayWhileFortyRowsScroll) {
   }
 }
 
+TEST(StringGrid, MouseEventsComeInClientPixelsOverEveryPart) {
+  // Column 0 spans 0-39, row 0 0-19 and row 1 21-40; scrolling cells start at (41, 42).
+  struct Case {
+    const char* part;
+    QPoint at;  // client pixels
+    TGridCoord cell;
+  };
+  const Case cases[] = {
+      {"corner", {5, 25}, {0, 1}},
+      {"fixed rows", {95, 5}, {2, 0}},
+      {"fixed column", {5, 70}, {0, 3}},
+      {"scrolling cells", {130, 50}, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    GridForm f;
+    f.Show();
+    std::vector<std::string> mouse;
+    Events(f.grid).OnMouseDown = [&](QWidget* sender, TMouseButton, TShiftState, int x, int y) {
+      EXPECT_EQ(sender, f.grid);
+      const TGridCoord cell = f.grid->MouseCoord(x, y);
+      mouse.push_back(std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(cell.X) + "," +
+                      std::to_string(cell.Y));
+    };
+    // The part under the point, and the point in its pixels.
+    QWidget* target = f.grid->childAt(c.at + f.grid->contentsRect().topLeft());
+    ASSERT_NE(target, nullptr) << c.part;
+    const QPoint local = target->mapFrom(f.grid, c.at + f.grid->contentsRect().topLeft());
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+    const std::string expected = std::to_string(c.at.x()) + "," + std::to_string(c.at.y()) + " " +
+                                 std::to_string(c.cell.X) + "," + std::to_string(c.cell.Y);
+    EXPECT_EQ(mouse, std::vector<std::string>{expected}) << c.part;
+  }
+}
+
 TEST(StringGrid, RefusedCellStopsKeysMouseAndMoveColRow) {
   struct Case {
     const char* name;
