@@ -53,8 +53,8 @@ TStringGrid::TStringGrid(QWidget* parent)
     part->installEventFilter(router_);
     part->setMouseTracking(true);
   }
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget* old, QWidget* now) { RunHandler([&] { FollowFocus(old, now); }); });
+  focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget* old, QWidget* now) { RunHandler([&] { FollowFocus(old, now); }); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RunHandler([this] { TopLeftChanged(); }); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { RunHandler([this] { TopLeftChanged(); }); });
@@ -88,7 +88,16 @@ TStringGrid::TStringGrid(QWidget* parent)
   }
 }
 
-TStringGrid::~TStringGrid() = default;
+// Qt's widget destructors still move the focus, scroll and hide: nothing of
+// them may reach this grid's handlers once it is going.
+TStringGrid::~TStringGrid() {
+  disconnect(focusFollower_);
+  verticalScrollBar()->disconnect(this);
+  horizontalScrollBar()->disconnect(this);
+  topBand_->disconnect(this);
+  leftBand_->disconnect(this);
+  delete router_;
+}
 
 // --- Cells and sizes --------------------------------------------------------
 

@@ -286,6 +286,7 @@ private:
   grid_detail::TFixedCorner* corner_;
   grid_detail::TGridDelegate* delegate_;
   grid_detail::TInputRouter* router_;
+  QMetaObject::Connection focusFollower_;
   TInplaceEdit* editor_ = nullptr;
   std::vector<int> colWidths_, rowHeights_;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
