@@ -217,6 +217,9 @@ protected:
   // Loads the editor's text (GetEditText) and limit (GetEditLimit) again
   // and places it again.
   void InvalidateEditor();
+  // Draws the client pixels of area on dc as the grid paints itself: the
+  // background, the grid lines, then every cell in view through DrawCell.
+  void PaintArea(rtl::gfx::TDeviceContext& dc, const QRect& area);
 
   // Qt's side.
   void paintEvent(QPaintEvent* event) override;

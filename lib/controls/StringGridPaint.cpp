@@ -47,15 +47,18 @@ void TStringGrid::PaintClient(QWidget* target, QPoint origin, const QRect& dirty
   painter.translate(-origin);
   const QRect area = dirty & QRect(origin, target->size());
   if (area.isEmpty()) return;
-  DrawThroughDevice(painter, area, [&](gfx::TDeviceContext& dc) {
-    RunHandler([&] {
-      canvas_ = &dc;
-      FillBox(dc, {area.left(), area.top(), area.right() + 1, area.bottom() + 1}, color_);
-      PaintLines(area);
-      PaintCells(area);
-    });
-    canvas_ = nullptr;
-  });
+  DrawThroughDevice(painter, area, [&](gfx::TDeviceContext& dc) { RunHandler([&] { PaintArea(dc, area); }); });
+}
+
+void TStringGrid::PaintArea(gfx::TDeviceContext& dc, const QRect& area) {
+  struct Painting {
+    explicit Painting(TStringGrid& grid, gfx::TDeviceContext& dc) : grid(grid) { grid.canvas_ = &dc; }
+    ~Painting() { grid.canvas_ = nullptr; }
+    TStringGrid& grid;
+  } painting(*this, dc);
+  FillBox(dc, {area.left(), area.top(), area.right() + 1, area.bottom() + 1}, color_);
+  PaintLines(area);
+  PaintCells(area);
 }
 
 // The columns (rows) in view: the fixed ones, then the scrolling ones from
