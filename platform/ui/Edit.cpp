@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodQueryEvent>
 #include <QValidator>
 #include <QVariant>
 
@@ -14,6 +15,29 @@ namespace rtl::ui {
 namespace {
 
 constexpr const char* kImeModeProperty = "lqnImeMode";
+
+bool TakesInputMethod(TImeMode mode) { return mode != TImeMode::imDisable && mode != TImeMode::imClose; }
+
+// Tells the input method, which asks the focus widget whether it takes
+// input through it, that the widget does not while its mode bypasses it:
+// QLineEdit answers that query from its own state alone.
+class TImeSwitch : public QObject {
+public:
+  explicit TImeSwitch(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::InputMethodQuery) return false;
+    auto* control = static_cast<QWidget*>(watched);
+    auto* query = static_cast<QInputMethodQueryEvent*>(event);
+    if (!(query->queries() & Qt::ImEnabled) || TakesInputMethod(ImeMode(control))) return false;
+    for (unsigned bit = 0; bit < 32; ++bit) {
+      const auto q = static_cast<Qt::InputMethodQuery>(query->queries().toInt() & (1u << bit));
+      if (q) query->setValue(q, q == Qt::ImEnabled ? QVariant(false) : control->inputMethodQuery(q));
+    }
+    query->accept();
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -68,8 +92,9 @@ private:
 };
 
 void SetImeMode(QWidget* control, TImeMode mode) {
+  if (!control->property(kImeModeProperty).isValid()) new TImeSwitch(control);
   control->setProperty(kImeModeProperty, static_cast<int>(mode));
-  control->setAttribute(Qt::WA_InputMethodEnabled, mode != TImeMode::imDisable && mode != TImeMode::imClose);
+  control->setAttribute(Qt::WA_InputMethodEnabled, TakesInputMethod(mode));
   if (control->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 

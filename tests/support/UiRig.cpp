@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
@@ -56,10 +57,16 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
 }
 
+bool TakesInputMethod(QWidget* widget) {
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(widget, &query);
+  return query.value(Qt::ImEnabled).toBool();
+}
+
 void Commit(const QString& text) {
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr) << "no widget has the focus";
-  ASSERT_TRUE(focus->inputMethodQuery(Qt::ImEnabled).toBool()) << "the widget takes no input method";
+  ASSERT_TRUE(TakesInputMethod(focus)) << "the widget takes no input method";
   QInputMethodEvent commit;
   commit.setCommitString(text);
   QCoreApplication::sendEvent(focus, &commit);

@@ -24,8 +24,13 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // characters one commit.
 void Type(const QString& text);
 
-// A commit of the input method into the widget that has the focus.
+// A commit of the input method into the widget that has the focus; the
+// widget must take input through the input method.
 void Commit(const QString& text);
+
+// Whether the input method would give its input to the widget: what it
+// asks the focus widget.
+bool TakesInputMethod(QWidget* widget);
 
 // A left click at a point of the widget (its centre when none is given).
 void Click(QWidget* widget, QPoint at = QPoint());

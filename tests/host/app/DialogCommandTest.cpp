@@ -1,9 +1,12 @@
-// lqnhost --dialog run as a command: its usage errors, the refusal without
-// a display, and the dialogs of both plug-ins rendered offscreen.
+// lqnhost and the window system: --dialog run as a command (its usage
+// errors, the refusal without a display, the dialogs of both plug-ins
+// rendered offscreen), and printing, which needs no display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Environment variables set or unset for a scope, then as they were.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+      if (value) setenv(name, value, 1);
+      else unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_)
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+  }
+
+private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 class DialogCommand : public HostCommandTest {
 protected:
   // The plug-ins keep process-wide caches until they are unloaded, which a
@@ -22,12 +46,8 @@ protected:
   // for the host runs here. Memory errors still fail them.
   ProgramOutcome Run(std::vector<std::string> options, const std::string& plugin = LQN2100_LIBRARY) {
     options.insert(options.end(), {plugin, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"});
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string saved = lsan ? lsan : "";
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
-    ProgramOutcome r = RunProgram(LQN_HOST_PROGRAM, options, dir_);
-    setenv("LSAN_OPTIONS", saved.c_str(), 1);
-    return r;
+    const ScopedEnvironment noLeakCheck{{"LSAN_OPTIONS", "detect_leaks=0"}};
+    return RunProgram(LQN_HOST_PROGRAM, options, dir_);
   }
   std::string HostFolder() const { return dir_ / "host"; }
 };
@@ -47,18 +67,21 @@ TEST_F(DialogCommand, UsageErrorsEndWithStatusTwo) {
 }
 
 TEST_F(DialogCommand, WithoutADisplayItSaysSoInOneLine) {
-  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
-  std::vector<std::pair<const char*, std::string>> saved;
-  for (const char* name : names)
-    if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
-  for (const char* name : names) unsetenv(name);
+  const ScopedEnvironment noDisplay{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
   ProgramOutcome r = Run({"--dialog=common", "--host-folder", HostFolder()});
-  for (const auto& [name, value] : saved) setenv(name, value.c_str(), 1);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "lqnhost: no display to show the dialog on (DISPLAY and WAYLAND_DISPLAY are unset); "
             "--screenshot FILE.png renders it without one\n");
   EXPECT_FALSE(fs::exists(HostFolder())) << "nothing is prepared for a dialog that cannot show";
+}
+
+// Qt would abort a program that made a QApplication on the X11 platform
+// without a display.
+TEST_F(DialogCommand, PrintingNeedsNoDisplay) {
+  const ScopedEnvironment noDisplay{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb"}};
+  ProgramOutcome r = Run({"--output", dir_ / "sample.pdf", "--pages=2", "--sheets=1"});
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(DialogCommand, BothPluginsRenderTheirDialogsOffscreen) {
