@@ -92,7 +92,7 @@ TRWAttribute TConnectIniToForm::GetBinding(int n) const { return bindings_.at(st
 
 void TConnectIniToForm::Load(TPrfOrigin& plugin) {
   TExtStringList work;
-  for (int n = 0; n < Count(); ++n) {
+  for (int n = 0; n < static_cast<int>(bindings_.size()); ++n) {
     const TRWAttribute binding = GetBinding(n);
     ReadIniSection(plugin, binding.Store, binding.Page, work, binding.Section);
     if (work.FindName(binding.Key) >= 0) {
@@ -107,7 +107,7 @@ void TConnectIniToForm::Load(TPrfOrigin& plugin) {
 
 void TConnectIniToForm::Save(TPrfOrigin& plugin) {
   TExtStringList work;
-  for (int n = 0; n < Count(); ++n) {
+  for (int n = 0; n < static_cast<int>(bindings_.size()); ++n) {
     const TRWAttribute binding = GetBinding(n);
     work.Clear();
     ApplyCheckBox(TAccess::Write, n, work);

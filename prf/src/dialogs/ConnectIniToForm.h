@@ -51,7 +51,6 @@ public:
   void Add(std::string_view store, std::string_view page, std::string_view section, std::string_view key,
            QWidget* control);
   void Clear();
-  int Count() const { return static_cast<int>(bindings_.size()); }
 
   // Fills every bound control, in the order of registration, so a control
   // bound several times shows its last binding whose key exists (an edit:
