@@ -13,8 +13,9 @@ namespace gfx = rtl::gfx;
 
 namespace {
 
-// Item pictures of the style lists: the width makes a list 82 pixels wide.
-constexpr int kItemWidth = 64, kItemHeight = 14;
+// Item pictures of the style lists: the width makes a list 82 pixels wide;
+// the hatches are taller, so that two rows of a hatch show.
+constexpr int kItemWidth = 64, kItemHeight = 14, kHatchHeight = 20;
 
 // The twelve markers of the mark list in the marker-file form (a shape
 // count, then kind, size, pen and brush colour of each shape: kind 1
@@ -74,7 +75,7 @@ void DrawHatch(gfx::TDeviceContext& dc, int brushStyle) {
   PixelCanvas p(dc);
   p.canvas.SetPen(gfx::kBlack, 1, kDashSolid, 4);
   p.canvas.SetBrush(gfx::kBlack, static_cast<uint8_t>(brushStyle));
-  p.canvas.Rectangle(2, 2, kItemWidth - 3, kItemHeight - 3);
+  p.canvas.Rectangle(2, 2, kItemWidth - 3, kHatchHeight - 3);
 }
 
 // The colour button's two glyphs side by side, normal then disabled: four
@@ -126,13 +127,13 @@ constexpr Entry kPictures[] = {
     {"GLWTHIN", kItemWidth, kItemHeight, DrawWidth, 1},
     {"GLWMIDDLE", kItemWidth, kItemHeight, DrawWidth, 3},
     {"GLWTHICK", kItemWidth, kItemHeight, DrawWidth, 5},
-    {"GBSSOLID", kItemWidth, kItemHeight, DrawHatch, kSolid},
-    {"GBSBDIAGONAL", kItemWidth, kItemHeight, DrawHatch, kBDiagonal},
-    {"GBSFDIAGONAL", kItemWidth, kItemHeight, DrawHatch, kFDiagonal},
-    {"GBSCROSS", kItemWidth, kItemHeight, DrawHatch, kCross},
-    {"GBSDIAGCROSS", kItemWidth, kItemHeight, DrawHatch, kDiagCross},
-    {"GBSHORIZONTAL", kItemWidth, kItemHeight, DrawHatch, kHorizontal},
-    {"GBSVERTICAL", kItemWidth, kItemHeight, DrawHatch, kVertical},
+    {"GBSSOLID", kItemWidth, kHatchHeight, DrawHatch, kSolid},
+    {"GBSBDIAGONAL", kItemWidth, kHatchHeight, DrawHatch, kBDiagonal},
+    {"GBSFDIAGONAL", kItemWidth, kHatchHeight, DrawHatch, kFDiagonal},
+    {"GBSCROSS", kItemWidth, kHatchHeight, DrawHatch, kCross},
+    {"GBSDIAGCROSS", kItemWidth, kHatchHeight, DrawHatch, kDiagCross},
+    {"GBSHORIZONTAL", kItemWidth, kHatchHeight, DrawHatch, kHorizontal},
+    {"GBSVERTICAL", kItemWidth, kHatchHeight, DrawHatch, kVertical},
 };
 
 const Entry* Find(std::string_view name) {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include <QStyle>
+#include <QWidget>
+
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Format.h"
 
@@ -37,3 +40,13 @@ int ReadScrollMetric(std::string_view name, int pixelsPerInch, int barPixels) {
     return 0;
   }
 }
+
+namespace {
+
+int StyleBarPixels(const QWidget* form) { return form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form); }
+
+}  // namespace
+
+int GetScrollBarWidth(const QWidget* form) { return ReadScrollMetric("ScrollWidth", 96, StyleBarPixels(form)); }
+
+int GetScrollBarHeight(const QWidget* form) { return ReadScrollMetric("ScrollHeight", 96, StyleBarPixels(form)); }

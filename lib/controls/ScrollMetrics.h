@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+class QWidget;
+
 // The size in pixels that the value `name` gives at pixelsPerInch:
 // -value div (1440 div pixelsPerInch). Each of the two values that is
 // missing is first written from barPixels, the width of the bars the
@@ -14,3 +16,8 @@
 int ReadScrollMetric(std::string_view name, int pixelsPerInch, int barPixels);
 
 inline constexpr int kMaxScrollMetric = 100;
+
+// The scroll-bar width and height of the form's pixels (96 per inch), the
+// missing values written from the bars of the form's style.
+int GetScrollBarWidth(const QWidget* form);
+int GetScrollBarHeight(const QWidget* form);
