@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "lib/controls/StringGrid.h"
+#include "platform/desktop/Application.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/DtlDialog.h"
@@ -141,6 +142,8 @@ TEST_F(DtlDialogTest, OkWritesEveryPageMarkAndTheSelection) {
   bool changed = false;
   rig::RunModal([&] { changed = plugin->ShowDetailSettings(); },
                 {[&] {
+                   // The dialog stands for the application while it runs.
+                   EXPECT_EQ(rtl::desktop::Application::Instance().Handle, dialog.Handle);
                    dialog.grdFrmSel->setFocus();
                    dialog.grdFrmSel->SetRow(1);
                    rig::Key(Qt::Key_Space);
