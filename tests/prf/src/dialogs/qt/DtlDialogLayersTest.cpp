@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/foundation/FormUtils.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/dialogs/NewDtlDialog.h"
 #include "tests/prf/src/dialogs/qt/DetailDialogHost.h"
@@ -146,6 +147,10 @@ TEST_F(LayersTest, MissingPageFileStopsTheRunBeforeTheDialogShows) {
   EXPECT_THROW(dialog.Execute(*plugin), rtl::ESettingsError);
   EXPECT_EQ(Log(), (std::vector<std::string>{"load common", "load form", "binder load"}));
   EXPECT_FALSE(dialog.isVisible());
+  // The plug-in object passes the error on to its host, with the dialog
+  // no longer standing for the application.
+  EXPECT_THROW(plugin->ShowDetailSettings(), rtl::ESettingsError);
+  EXPECT_EQ(ApplicationEx().HookedForm, nullptr);
 }
 
 }  // namespace
