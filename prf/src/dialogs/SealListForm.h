@@ -1,0 +1,70 @@
+// What the seal register dialog and the seal chooser share (client area
+// 332 x 336, fixed): the preview of the selected seal, the PIN edit, the
+// size group and the name grid with its selection column, over a list of
+// seals three lines each (display name, seal file, height in 0.1 mm).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "lib/drawing/Graphics.h"
+#include "platform/rtl/StringList.h"
+#include "platform/ui/Form.h"
+#include "prf/src/dialogs/SealFolders.h"
+#include "prf/src/dialogs/SealRowSelection.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class TExtGrid2;
+class TImage;
+class TPinEdit;
+class TUpDownEdit;
+
+class TSealListForm : public rtl::ui::TForm {
+public:
+  QFrame* pnlPrv;
+  TImage* ImgEInkanPrv;  // 140 x 140
+  QLabel* lblSCode;
+  TPinEdit* edtSCode;
+  QGroupBox* gbxSize;
+  QLabel* lblSize;
+  TUpDownEdit* updSize;  // 1 to 1000, step 1, no decimals, default 100
+  QLabel* lblSizeUnit;
+  TExtGrid2* grdName;
+  TSealRowSelection SLG;
+
+  // The seals' lines as the form holds them.
+  const rtl::TStringList& List() const { return list_; }
+
+protected:
+  TSealListForm(const TDAT& dat, QWidget* parent);
+
+  // One grid row per seal of the list, or, for an empty list, one disabled
+  // row with the placeholder; row 1 selected and marked (disabled when the
+  // list is empty).
+  void RefreshGrid(const std::string& placeholder);
+  // Selects a data row and marks it (0 disabled, 2 selected).
+  void SelectRow(int row, uint8_t mark);
+  // The number of seals, and the selected seal (from 0; -1 for none).
+  int SealCountShown() const;
+  int SelectedSeal() const;
+
+  // The picture of the selected seal opened with the code of pin, and the
+  // size edit set to its height. A picture or height that cannot be read
+  // leaves the preview empty, then raises its error.
+  void LoadSelected(int32_t pin);
+  // The preview: white, and the picture kept to its aspect within 10 pixels
+  // of the edges.
+  void Preview();
+  // Puts the focus in the PIN edit when it can take it.
+  void FocusPin();
+
+  // The full path of the seal file of a list line (a file line).
+  virtual std::string SealPathOf(const std::string& line) const = 0;
+
+  const TDAT& dat_;
+  rtl::TStringList list_;
+  std::shared_ptr<TGraphic> picture_;
+};
