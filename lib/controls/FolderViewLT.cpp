@@ -1,5 +1,6 @@
 #include "lib/controls/FolderViewLT.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -8,6 +9,7 @@
 #include <QSortFilterProxyModel>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "lib/controls/EventFiring.h"
 #include "lib/foundation/FormUtils.h"
@@ -48,12 +50,16 @@ private:
 
 namespace folder_view_detail {
 
-// The folders the tree shows: those the system's paths can name. It passes
-// the file-system model's order on unchanged, refuses names a folder may
-// not take, and keeps "/" from being renamed.
+// The folders the tree shows: those the system's paths can name, in the
+// natural order of names (no regard to case, digits by value) whatever the
+// process's locale. It refuses names a folder may not take and keeps "/"
+// from being renamed.
 class TFolderFilter : public QSortFilterProxyModel {
 public:
-  explicit TFolderFilter(TFolderViewLT& tree) : QSortFilterProxyModel(&tree), tree_(tree) {}
+  explicit TFolderFilter(TFolderViewLT& tree) : QSortFilterProxyModel(&tree), tree_(tree) {
+    names_.setNumericMode(true);
+    names_.setCaseSensitivity(Qt::CaseInsensitive);
+  }
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     Qt::ItemFlags f = QSortFilterProxyModel::flags(index);
@@ -72,8 +78,16 @@ protected:
     return Nameable(sourceModel()->index(row, 0, parent).data(QFileSystemModel::FileNameRole).toString());
   }
 
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    const QString a = left.data(QFileSystemModel::FileNameRole).toString();
+    const QString b = right.data(QFileSystemModel::FileNameRole).toString();
+    const int order = names_.compare(a, b);
+    return order != 0 ? order < 0 : a < b;
+  }
+
 private:
   TFolderViewLT& tree_;
+  QCollator names_{QLocale(QLocale::Japanese, QLocale::Japan)};
 };
 
 }  // namespace folder_view_detail
@@ -124,6 +138,7 @@ void TFolderViewLT::Rebuild() {
   files_->setRootPath(QStringLiteral("/"));
   filter_ = new TFolderFilter(*this);
   filter_->setSourceModel(files_);
+  filter_->sort(0);
   connect(filter_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
           [this](const QModelIndex& parent, int first, int last) {
             for (int row = first; row <= last; ++row) FireHandler(OnDeleting, this, filter_->index(row, 0, parent));
@@ -163,7 +178,7 @@ void TFolderViewLT::SetPath(const std::string& Path) {
     FireHandler(OnErrPath, this, Path);
     return;
   }
-  QModelIndex node = NodeOf(linuxPath);
+  QPersistentModelIndex node = NodeOf(linuxPath);
   if (!node.isValid()) {
     Rebuild();
     node = NodeOf(linuxPath);
@@ -172,7 +187,9 @@ void TFolderViewLT::SetPath(const std::string& Path) {
     FireHandler(OnErrPath, this, Path);
     return;
   }
-  for (QModelIndex parent = node.parent(); parent.isValid(); parent = parent.parent()) expand(parent);
+  std::vector<QPersistentModelIndex> parents;
+  for (QModelIndex parent = node.parent(); parent.isValid(); parent = parent.parent()) parents.emplace_back(parent);
+  for (const QPersistentModelIndex& parent : parents) expand(parent);
   setCurrentIndex(node);
   expand(node);
   scrollTo(node);
@@ -190,7 +207,9 @@ void TFolderViewLT::currentChanged(const QModelIndex& current, const QModelIndex
   if (current.isValid()) Change(current);
 }
 
-void TFolderViewLT::Change(const QModelIndex& node) {
+void TFolderViewLT::Change(const QModelIndex& current) {
+  // Handlers may change the model: the node is kept as a persistent index.
+  const QPersistentModelIndex node(current);
   previous_ = last_;
   last_ = node;
   if (!CanList(LinuxPathOf(node).toStdString())) {

@@ -1,7 +1,7 @@
 // The folder tree of the seal dialogs: the folders of the file system from
 // "/" down, on Qt's tree view over its file-system model, which lists each
-// folder lazily as it is expanded, sorts names without regard to case and
-// digits by value, watches the folders shown and renames.
+// folder lazily as it is expanded, watches the folders shown and renames.
+// Names are in natural order: without regard to case, digits by value.
 //
 // Paths go in and out in the system's Windows form (CP932, "\"-separated,
 // rtl::ToLinuxPath and rtl::FromLinuxPath); the chosen folder comes back with
@@ -100,7 +100,7 @@ private:
   friend class folder_view_detail::TFolderFilter;
 
   // What a choice does: the listing test, the fallback and the events.
-  void Change(const QModelIndex& node);
+  void Change(const QModelIndex& current);
   // F5: the tree rebuilt, the choice kept.
   void Refresh();
   // Hooks the window F5 comes to.
