@@ -14,6 +14,8 @@
 #include "platform/files/FileSystem.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
+#include "lib/controls/FolderViewLT.h"
+#include "lib/controls/FormControl.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Events.h"
@@ -84,6 +86,7 @@ TRegisterClash FindRegisterClash(const rtl::TStringList& list, const std::string
 
 TfrmAddEInkan::TfrmAddEInkan(const TDAT& dat, const rtl::TStringList& list, QWidget* parent)
     : rtl::ui::TForm(parent),
+      FVLT(new TFolderViewLT(this)),
       pnlPrv(new QFrame(this)),
       imgPreview(new TImage(pnlPrv)),
       FLB(new QListWidget(this)),
@@ -105,8 +108,10 @@ TfrmAddEInkan::TfrmAddEInkan(const TDAT& dat, const rtl::TStringList& list, QWid
       list_(list) {
   SetName("frmAddEInkan");
   SetCaption("新規登録");
-  setFixedSize(386, 526);
+  resize(386, 526);
+  FormControl = new TFormControl(this);
 
+  FVLT->setGeometry(8, 8, kRight - 16, 510);
   pnlPrv->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   pnlPrv->setGeometry(kRight + 20, 8, 144, 144);
   imgPreview->setGeometry(2, 2, 140, 140);
@@ -148,7 +153,10 @@ TfrmAddEInkan::TfrmAddEInkan(const TDAT& dat, const rtl::TStringList& list, QWid
   OnCloseQuery = [this](QWidget*, bool& canClose) { FormCloseQuery(canClose); };
 
   ShowFolder(dat.HostFolder);
+  FVLT->SetPath(dat.HostFolder);
+  FVLT->OnChangePath = [this](QWidget*, const std::string& path) { FVLTChangePath(path); };
   FLBChange();
+  FormControl->Loaded();
 }
 
 void TfrmAddEInkan::ShowFolder(const std::string& folder) {
@@ -163,6 +171,15 @@ void TfrmAddEInkan::ShowFolder(const std::string& folder) {
   }
   rtl::FindClose(rec);
   lblNoFile->setVisible(FLB->count() == 0);
+}
+
+void TfrmAddEInkan::FVLTChangePath(const std::string& path) {
+  if (FVLT->IsNonFolderSelection()) {
+    FVLT->SetPath(folder_);
+    return;
+  }
+  ShowFolder(path);
+  FLBChange();
 }
 
 std::string TfrmAddEInkan::ChosenFile() const {

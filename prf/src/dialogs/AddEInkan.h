@@ -17,6 +17,8 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TFolderViewLT;
+class TFormControl;
 class TImage;
 class TMovEdit;
 class TPinEdit;
@@ -41,7 +43,7 @@ TRegisterClash FindRegisterClash(const rtl::TStringList& list, const std::string
 class TfrmAddEInkan : public rtl::ui::TForm {
 public:
   // For one modal run over the register's lines (read for the clash
-  // check), its folder tree at the host folder of dat.
+  // check), the folder tree and the file list at the host folder of dat.
   TfrmAddEInkan(const TDAT& dat, const rtl::TStringList& list, QWidget* parent = nullptr);
 
   // Set by OK: the display name, the file name without extension, the PIN,
@@ -52,6 +54,9 @@ public:
   int Size = 0;
   std::string BitmapPath;
 
+  // Keeps the client size fixed and the window position in the registry.
+  TFormControl* FormControl = nullptr;
+  TFolderViewLT* FVLT;  // starts at the host folder
   QFrame* pnlPrv;
   TImage* imgPreview;
   QListWidget* FLB;  // the folder's bitmap files
@@ -77,6 +82,8 @@ public:
   void ShowFolder(const std::string& folder);
 
 private:
+  // A choice that is no folder goes back to the file list's folder.
+  void FVLTChangePath(const std::string& path);
   void FLBChange();
   // The chosen bitmap in the preview; one larger than a seal is refused.
   void Preview();

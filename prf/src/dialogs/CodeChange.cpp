@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "lib/controls/FormControl.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/SealPin.h"
@@ -17,7 +18,8 @@ TfrmCodeChange::TfrmCodeChange(QWidget* parent)
       btnCancel(new QPushButton(ToQString("ｷｬﾝｾﾙ"), this)) {
   SetName("frmCodeChange");
   SetCaption("暗証番号変更");
-  setFixedSize(169, 99);
+  resize(169, 99);
+  FormControl = new TFormControl(this);
 
   rtl::ui::SetModalResult(btnOK, 1);
   rtl::ui::SetModalResult(btnCancel, 2);
@@ -36,6 +38,7 @@ TfrmCodeChange::TfrmCodeChange(QWidget* parent)
   rtl::ui::Events(edtSCode1).OnChange = [this](QWidget*) { edtSCode1Change(); };
   rtl::ui::Events(edtSCode2).OnChange = [this](QWidget*) { edtSCode2Change(); };
   rtl::ui::Events(btnOK).OnClick = [this](QWidget*) { btnOKClick(); };
+  FormControl->Loaded();
 }
 
 void TfrmCodeChange::edtSCode1Change() {

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 
 class QPushButton;
+class TFormControl;
 class TPinEdit;
 
 class TfrmCodeChange : public rtl::ui::TForm {
@@ -16,6 +17,8 @@ public:
   // The new PIN, set by OK.
   int32_t NewCode = 0;
 
+  // Keeps the client size fixed and the window position in the registry.
+  TFormControl* FormControl = nullptr;
   TPinEdit* edtSCode1;
   TPinEdit* edtSCode2;
   QPushButton* btnOK;

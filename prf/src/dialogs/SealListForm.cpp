@@ -9,6 +9,7 @@
 #include "platform/files/Path.h"
 #include "platform/image/Picture.h"
 #include "platform/rtl/Format.h"
+#include "lib/controls/FormControl.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/Image.h"
 #include "prf/src/dialogs/SealPin.h"
@@ -65,7 +66,8 @@ TSealListForm::TSealListForm(const TDAT& dat, QWidget* parent)
       grdName(new TExtGrid2(this)),
       SLG(*grdName),
       dat_(dat) {
-  setFixedSize(332, 336);
+  resize(332, 336);
+  FormControl = new TFormControl(this);
 
   pnlPrv->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   pnlPrv->setGeometry(8, 8, 144, 144);
@@ -87,6 +89,7 @@ TSealListForm::TSealListForm(const TDAT& dat, QWidget* parent)
 
   grdName->setGeometry(8, 160, 216, 168);
   SetUpNameGrid(*grdName);
+  FormControl->Loaded();
 }
 
 void TSealListForm::RefreshGrid(const std::string& placeholder) {

@@ -18,12 +18,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class TExtGrid2;
+class TFormControl;
 class TImage;
 class TPinEdit;
 class TUpDownEdit;
 
 class TSealListForm : public rtl::ui::TForm {
 public:
+  // Keeps the client size fixed and the window position in the registry.
+  TFormControl* FormControl = nullptr;
   QFrame* pnlPrv;
   TImage* ImgEInkanPrv;  // 140 x 140
   QLabel* lblSCode;
@@ -64,7 +67,7 @@ protected:
   // The full path of the seal file of a list line (a file line).
   virtual std::string SealPathOf(const std::string& line) const = 0;
 
-  const TDAT& dat_;
+  const TDAT dat_;
   rtl::TStringList list_;
   std::shared_ptr<TGraphic> picture_;
 };

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 
 #include "platform/desktop/MessageBox.h"
+#include "platform/image/Bmp.h"
 #include "platform/rtl/Encoding.h"
 #include "prf/src/dialogs/GraphicINB.h"
 #include "prf/src/dialogs/SealFolders.h"
@@ -20,6 +24,22 @@
 inline constexpr int32_t kMeasurePin = 1;      // 測定.INB
 inline constexpr int32_t kConfirmPin = 96;     // KAKUNIN.INB
 inline constexpr int32_t kApprovePin = 58132134;  // SHONIN.INB
+
+// A white bitmap of 24 bits with a red frame 3 pixels wide and a red
+// diagonal, so that a preview shows where and how it is drawn.
+inline std::string FramedBmp(int width, int height) {
+  rtl::image::Dib dib;
+  dib.width = width;
+  dib.height = height;
+  dib.rows.assign(dib.Stride() * static_cast<size_t>(height), '\xFF');
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (x < 3 || y < 3 || x >= width - 3 || y >= height - 3 || x * height / width == y) {
+        char* pixel = &dib.rows[dib.Stride() * static_cast<size_t>(y) + 3 * static_cast<size_t>(x)];
+        pixel[0] = pixel[1] = '\0';  // blue and green off: red
+      }
+  return rtl::image::WriteBmp(dib);
+}
 
 class SealDialogHost : public FrameHost {
 protected:
@@ -45,3 +65,18 @@ protected:
   // The text of the last box (CP932); empty when none was shown.
   static std::string LastBox() { return Shown().empty() ? std::string() : Shown().back().text; }
 };
+
+// The number of colours a widget shows as it is drawn: 1 for a white image,
+// a few for a seal, many for the noise of a seal opened with a wrong PIN.
+inline int ColoursShown(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+inline bool ShowsNoise(QWidget* widget) { return ColoursShown(widget) > 64; }
+inline bool ShowsSeal(QWidget* widget) {
+  const int colours = ColoursShown(widget);
+  return colours > 1 && colours <= 16;
+}
