@@ -54,7 +54,7 @@ TfrmEInMain::TfrmEInMain(const TDAT& dat, QWidget* parent)
   rtl::ui::Events(updSize).OnExit = [this](QWidget*) { updSizeExit(); };
 
   LoadRegister(dat_, list_);
-  rtl::ui::RunHandler([this] { RefreshGrid(); });
+  RefreshGrid();
 }
 
 std::string TfrmEInMain::SealPathOf(const std::string& line) const { return SealFileOf(dat_, line); }

@@ -1,6 +1,7 @@
 #include "prf/src/dialogs/SealRowSelection.h"
 
 #include "lib/controls/StringGrid.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ void TSealRowSelection::SelectCurrentOnly() {
   Changed();
 }
 
+// The event is run as a handler: an error it raises is said here and goes
+// no further into the grid's event handling.
 void TSealRowSelection::Changed() {
   grid_.viewport()->update();
-  if (OnChange) OnChange(&grid_);
+  if (OnChange) rtl::ui::RunHandler([this] { OnChange(&grid_); });
 }

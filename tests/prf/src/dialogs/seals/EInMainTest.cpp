@@ -90,4 +90,64 @@ TEST_F(EInMain, ThePinOpensPinChangeAndDeleteOnlyOnceConfirmedWithEnter) {
                  }});
 }
 
+TEST_F(EInMain, DeletingTheFirstOfThreeSelectsTheNewFirstRowAndTheLastLeavesThePlaceholder) {
+  const TDAT dat = Dat();
+  TfrmEInMain form(dat);
+  rig::RunModal([&] { form.ShowModal(); },
+                {[&] {
+                   EnterPin(form, QStringLiteral("1"));
+                   Answer(2);
+                   rig::Click(form.btnDelete);
+                   EXPECT_EQ(form.List().Count(), 9);  // cancelled
+                   Answer(1);
+                   rig::Click(form.btnDelete);
+                   EXPECT_EQ(Shown().back().kind, rtl::desktop::MsgKind::Confirmation);
+                   EXPECT_EQ(form.grdName->RowCount(), 3);
+                   EXPECT_EQ(form.grdName->Row(), 1);
+                   EXPECT_EQ(form.grdName->Cells(1, 1), "確認");
+                   EXPECT_EQ(form.SLG.GetRowMark(1), 2);
+                   EXPECT_FALSE(GuardOpen(form));
+                   EnterPin(form, QStringLiteral("96"));
+                   Answer(1);
+                   rig::Click(form.btnDelete);
+                   EnterPin(form, QStringLiteral("58132134"));
+                   Answer(1);
+                   rig::Click(form.btnDelete);
+                   EXPECT_EQ(form.grdName->RowCount(), 2);
+                   EXPECT_EQ(form.grdName->Cells(1, 1), "（印鑑がありません）");
+                   EXPECT_EQ(form.SLG.GetRowMark(1), 0);
+                   EXPECT_FALSE(form.grdName->isEnabled());
+                   EXPECT_FALSE(form.edtSCode->isEnabled());
+                   EXPECT_FALSE(GuardOpen(form));
+                   rig::Click(form.btnClose);
+                 }});
+  EXPECT_EQ(Register(), "");
+  for (const char* file : {"KAKUNIN.INB", "SHONIN.INB"}) EXPECT_FALSE(std::filesystem::exists(host_.path() / "EInkan" / file));
+}
+
+// An entry whose seal file is gone is said when it is selected; the PIN
+// confirmed for the seal selected before opens nothing for it.
+TEST_F(EInMain, AnEntryWithoutItsFileIsSaidAndLeavesTheGuardClosed) {
+  host_.Write("EInkan/EInkan.EIL", Register() + "欠番\r\nGONE.INB\r\n100\r\n");
+  const TDAT dat = Dat();
+  TfrmEInMain form(dat);
+  rig::RunModal([&] { form.ShowModal(); },
+                {[&] {
+                   EnterPin(form, QStringLiteral("1"));
+                   EXPECT_TRUE(GuardOpen(form));
+                   form.grdName->setFocus();
+                   Answer(1);
+                   rig::Key(Qt::Key_End, Qt::ControlModifier);
+                 },
+                 [&] {
+                   EXPECT_EQ(form.grdName->Row(), 4);
+                   ASSERT_FALSE(Shown().empty());
+                   EXPECT_EQ(Shown().back().kind, rtl::desktop::MsgKind::Error);
+                   EXPECT_NE(LastBox().find("GONE.INB"), std::string::npos);
+                   EXPECT_FALSE(GuardOpen(form));
+                   EXPECT_EQ(ColoursShown(form.ImgEInkanPrv), 1);
+                   rig::Key(Qt::Key_Escape);
+                 }});
+}
+
 }  // namespace

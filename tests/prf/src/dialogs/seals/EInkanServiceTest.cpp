@@ -22,6 +22,7 @@
 #include "prf/src/dialogs/Image.h"
 #include "prf/src/dialogs/SealImage.h"
 #include "prf/src/dialogs/SealPin.h"
+#include "prf/src/dialogs/SealPreview.h"
 #include "prf/src/dialogs/SealRegister.h"
 #include "tests/prf/src/dialogs/seals/SealDialogHost.h"
 #include "tests/support/UiRig.h"
@@ -189,6 +190,112 @@ TEST_F(EInkanService, TheChangedFlagIsSetByANewPinOrADeleteNeverByAnAppendedSeal
                  rig::Click(form.btnClose);
                }});
   EXPECT_TRUE(plugin_->SealRegisterChanged);
+}
+
+// A seal registered from a bitmap, opened with its PIN, given a new PIN,
+// chosen and deleted; the register and the seal file after each step are
+// the bytes the seal core writes for that state.
+TEST_F(EInkanService, OneSealThroughEveryDialogLeavesTheFilesItsStepsMake) {
+  host_.Write("seal.bmp", FramedBmp(60, 40));
+  TSealBitmap bitmap;
+  bitmap.LoadFromFile(Dat().HostFolder + "seal.bmp");
+  TempFolder elsewhere;
+  const TDAT expected(elsewhere.Win());
+  const auto sealFileOf = [&](int32_t pin) {
+    WriteSealImage(expected, "KENSA.INB", pin, bitmap);
+    return elsewhere.Read("EInkan/KENSA.INB");
+  };
+  const auto opens = [&](int32_t pin) {
+    const std::unique_ptr<TGraphic> picture = OpenSealPicture(pin, SealPath("KENSA.INB"));
+    const auto& seal = static_cast<const TGraphicINB&>(*picture);
+    return seal.GivenCode() == seal.StoredCode();
+  };
+  const std::string sample = Register();
+  const std::string withNew = sample + "検査\r\nKENSA.INB\r\n100\r\n";
+
+  RunRegister({[&](TfrmEInMain& form) {
+                 rig::RunModal([&] { rig::Click(form.btnAdd); },
+                               {[] {
+                                 auto& add = dynamic_cast<TfrmAddEInkan&>(*rig::ActiveModal());
+                                 add.FLB->setCurrentRow(0);
+                                 add.edtName->setFocus();
+                                 rig::Commit(QStringLiteral("検査"));
+                                 add.edtFileName->setFocus();
+                                 add.edtFileName->selectAll();
+                                 rig::Type(QStringLiteral("KENSA"));
+                                 add.edtSCode1->setFocus();
+                                 rig::Type(QStringLiteral("1234"));
+                                 add.edtSCode2->setFocus();
+                                 rig::Type(QStringLiteral("1234"));
+                                 rig::Click(add.btnOK);
+                               }});
+                 rig::ActiveModal();  // the register dialog active again
+                 EXPECT_EQ(SealFile("KENSA.INB"), sealFileOf(1234));
+                 EXPECT_EQ(Register(), sample);  // the register is written as the dialog closes
+                 EXPECT_EQ(form.grdName->Row(), 4);
+                 EXPECT_EQ(form.SLG.GetRowMark(4), 2);
+                 EXPECT_FALSE(form.btnDelete->isEnabled());
+                 EnterPin(form.edtSCode, QStringLiteral("1234"));
+                 EXPECT_TRUE(form.btnDelete->isEnabled());
+                 EXPECT_TRUE(ShowsSeal(form.ImgEInkanPrv));
+                 rig::RunModal([&] { rig::Click(form.btnCodeChange); },
+                               {[] {
+                                 auto& change = dynamic_cast<TfrmCodeChange&>(*rig::ActiveModal());
+                                 change.edtSCode1->setFocus();
+                                 rig::Type(QStringLiteral("5678"));
+                                 change.edtSCode2->setFocus();
+                                 rig::Type(QStringLiteral("5678"));
+                                 rig::Click(change.btnOK);
+                               }});
+                 rig::ActiveModal();
+                 EXPECT_EQ(SealFile("KENSA.INB"), sealFileOf(5678));
+                 EXPECT_TRUE(opens(5678));
+                 EXPECT_FALSE(opens(1234));
+                 TSealBitmap read;
+                 ReadSealImage(Dat(), "KENSA.INB", read);
+                 EXPECT_EQ(read.Bytes(), bitmap.Bytes());
+                 EXPECT_EQ(form.edtSCode->Text(), "");
+                 EXPECT_FALSE(ShowsSeal(form.ImgEInkanPrv));
+                 EXPECT_FALSE(form.btnDelete->isEnabled());
+                 EnterPin(form.edtSCode, QStringLiteral("5678"));
+                 EXPECT_TRUE(form.btnDelete->isEnabled());
+                 rig::Click(form.btnClose);
+               }});
+  EXPECT_EQ(Register(), withNew);
+  EXPECT_EQ(SealFile("KENSA.INB"), sealFileOf(5678));
+
+  TEInkanInformation seal{"", "", 0, " 印鑑欄 0"};
+  RunChooser(seal, {[](TfrmEInkanPrp& form) {
+                      form.grdName->setFocus();
+                      rig::Key(Qt::Key_End, Qt::ControlModifier);
+                    },
+                    [](TfrmEInkanPrp& form) {
+                      EXPECT_EQ(form.grdName->Row(), 4);
+                      form.edtSCode->setFocus();
+                      rig::Type(QStringLiteral("5678"));
+                      rig::Click(form.btnOK);
+                    }});
+  EXPECT_EQ(seal.Name, "検査");
+  EXPECT_EQ(seal.FileName, SealPath("KENSA.INB"));
+  EXPECT_EQ(seal.PassCode, 5678);
+  EXPECT_TRUE(ShowsSeal(image_.get()));
+  EXPECT_EQ(Register(), withNew);
+  EXPECT_EQ(SealFile("KENSA.INB"), sealFileOf(5678));
+
+  RunRegister({[](TfrmEInMain& form) {
+                 form.grdName->setFocus();
+                 rig::Key(Qt::Key_End, Qt::ControlModifier);
+               },
+               [](TfrmEInMain& form) {
+                 EnterPin(form.edtSCode, QStringLiteral("5678"));
+                 Answer(1);
+                 rig::Click(form.btnDelete);
+                 EXPECT_EQ(LastBox(), "選択されている印鑑を削除します。\n\rよろしいですか?");
+                 EXPECT_EQ(form.grdName->Row(), 3);
+                 rig::Click(form.btnClose);
+               }});
+  EXPECT_FALSE(fs::exists(host_.path() / "EInkan/KENSA.INB"));
+  EXPECT_EQ(Register(), sample);
 }
 
 }  // namespace
