@@ -26,9 +26,9 @@ namespace {
 constexpr uint8_t kDisabledMark = 0;
 constexpr uint8_t kSelectedMark = 2;
 
-QPushButton* Button(const char* caption, QWidget* parent, int top) {
+QPushButton* Button(const char* caption, QWidget* parent, QRect place) {
   auto* button = new QPushButton(ToQString(caption), parent);
-  button->setGeometry(232, top, 92, 26);
+  button->setGeometry(place);
   return button;
 }
 
@@ -36,17 +36,16 @@ QPushButton* Button(const char* caption, QWidget* parent, int top) {
 
 TfrmEInMain::TfrmEInMain(const TDAT& dat, QWidget* parent)
     : TSealListForm(dat, parent),
-      btnAdd(Button("新 規 登 録", this, 160)),
-      btnCodeChange(Button("暗証番号変更", this, 192)),
-      btnDelete(Button("削　　 　除", this, 224)),
-      btnClose(Button("閉じる", this, 302)) {
+      btnAdd(Button("新 規 登 録", this, {8, 304, 100, 26})),
+      btnCodeChange(Button("暗証番号変更", this, {160, 110, 164, 26})),
+      btnDelete(Button("削　　 　除", this, {160, 140, 164, 26})),
+      btnClose(Button("閉じる", this, {224, 304, 100, 26})) {
   SetName("frmEInMain");
   SetCaption("印鑑管理");
   gbxSize->setTitle(ToQString("初期サイズ"));
   rtl::ui::SetModalResult(btnClose, 2);
   for (QPushButton* button : {btnAdd, btnCodeChange, btnDelete, btnClose}) button->setAutoDefault(false);
 
-  SLG.OnChange = [this](QWidget*) { SLGChange(); };
   rtl::ui::Events(edtSCode).OnKeyPress = [this](QWidget*, std::string& key) { edtSCodeKeyPress(key); };
   rtl::ui::Events(btnAdd).OnClick = [this](QWidget*) { btnAddClick(); };
   rtl::ui::Events(btnCodeChange).OnClick = [this](QWidget*) { btnCodeChangeClick(); };

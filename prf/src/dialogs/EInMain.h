@@ -26,7 +26,7 @@ protected:
 private:
   void RefreshGrid();
   // The selection changed: the PIN edit emptied, the seal shown with PIN 0.
-  void SLGChange();
+  void SLGChange() override;
   // Enter in the PIN edit shows the selected seal with the typed PIN.
   void edtSCodeKeyPress(std::string& key);
   // Loads the selected seal with pin, previews it and checks the PIN, also

@@ -21,9 +21,9 @@ namespace {
 constexpr int kLinesPerSeal = 3;
 constexpr uint8_t kSelectedMark = 2;
 
-QPushButton* Button(const char* caption, QWidget* parent, int top) {
+QPushButton* Button(const char* caption, QWidget* parent, int left) {
   auto* button = new QPushButton(ToQString(caption), parent);
-  button->setGeometry(232, top, 92, 26);
+  button->setGeometry(left, 304, 78, 26);
   return button;
 }
 
@@ -39,9 +39,9 @@ std::optional<std::string> StoredCodeOf(const TDAT& dat, const std::string& path
 
 TfrmEInkanPrp::TfrmEInkanPrp(const TDAT& dat, QWidget* parent)
     : TSealListForm(dat, parent),
-      btnOK(Button("OK", this, 160)),
-      btnCancel(Button("ｷｬﾝｾﾙ", this, 192)),
-      btnClear(Button("クリア", this, 302)) {
+      btnOK(Button("OK", this, 164)),
+      btnCancel(Button("ｷｬﾝｾﾙ", this, 246)),
+      btnClear(Button("クリア", this, 8)) {
   SetName("frmEInkanPrp");
   SetCaption("簡易電子認証");
   gbxSize->setTitle(ToQString("サイズ"));
@@ -53,7 +53,6 @@ TfrmEInkanPrp::TfrmEInkanPrp(const TDAT& dat, QWidget* parent)
   LoadRegister(dat_, list_);
   for (int i = 1; i < list_.Count(); i += kLinesPerSeal) list_.Put(i, SealFileOf(dat_, list_[i]));
 
-  SLG.OnChange = [this](QWidget*) { SLGChange(); };
   rtl::ui::Events(edtSCode).OnKeyPress = [this](QWidget*, std::string& key) { edtSCodeKeyPress(key); };
   rtl::ui::Events(btnOK).OnClick = [this](QWidget*) { btnOKClick(); };
   OnShow = [this](QWidget*) { FormShow(); };

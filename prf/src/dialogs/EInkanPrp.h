@@ -31,7 +31,7 @@ private:
   // not hold its seal; the given PIN shown.
   void FormShow();
   void RefreshGrid();
-  void SLGChange();
+  void SLGChange() override;
   void edtSCodeKeyPress(std::string& key);
   // Loads the selected seal with pin and previews it.
   void ShowSelected(int32_t pin);

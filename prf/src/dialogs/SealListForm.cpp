@@ -4,11 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "lib/controls/CellSizeControl.h"
 #include "lib/controls/ExtGrid2.h"
+#include "lib/controls/SelGrid.h"
 #include "lib/controls/UpDownEdit.h"
 #include "platform/files/Path.h"
 #include "platform/image/Picture.h"
 #include "platform/rtl/Format.h"
+#include "platform/ui/Application.h"
 #include "lib/controls/FormControl.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/Image.h"
@@ -24,31 +27,13 @@ constexpr int kLinesPerSeal = 3;
 constexpr uint8_t kDisabledMark = 0;
 constexpr uint8_t kSelectedMark = 2;
 
-// A column of n characters "0" of the grid's font, or a row of one text
-// line, as the forms size their grids by characters.
-int CharsWidth(TStringGrid& grid, int n) {
-  return grid.Canvas()->GetTextExtent(std::string(static_cast<size_t>(n), '0')).cx + 4;
-}
-int LineHeight(TStringGrid& grid) { return grid.Canvas()->GetTextExtent("0").cy + 2 + 2; }
-
 void SetUpNameGrid(TExtGrid2& grid) {
   grid.SetColCount(2);
   grid.SetFixedCols(1);
   grid.SetFixedRows(1);
   grid.SetRowCount(2);
-  grid.SetOptions(grid.Options() - TGridOptions{goEditing, goAlwaysShowEditor} + goRowSelect);
+  grid.SetOptions(grid.Options() - TGridOptions{goEditing, goAlwaysShowEditor});
   grid.SetScrollBars(ssVertical);
-  grid.SetColWidths(0, CharsWidth(grid, 6));
-  grid.SetColWidths(1, CharsWidth(grid, 20));
-  grid.SetDefaultRowHeight(LineHeight(grid));
-  grid.SetCells(0, 0, "NO.");
-  grid.SetCells(1, 0, "氏　　　名");
-  grid.OnSetCellAtr = [](QWidget*, int ACol, int ARow, TExtGrid2::TCellAtr& Atr) {
-    if (ARow == 0)
-      Atr.Alignment[0] = TAlignment::taCenter;
-    else if (ACol == 0)
-      Atr.Alignment[0] = TAlignment::taRightJustify;
-  };
 }
 
 }  // namespace
@@ -64,7 +49,8 @@ TSealListForm::TSealListForm(const TDAT& dat, QWidget* parent)
       updSize(new TUpDownEdit(gbxSize)),
       lblSizeUnit(new QLabel(ToQString("×0.1mm"), gbxSize)),
       grdName(new TExtGrid2(this)),
-      SLG(*grdName),
+      SLG(new TSelGrid(this)),
+      CSC(new TCellSizeControl(this)),
       dat_(dat) {
   resize(332, 336);
   FormControl = new TFormControl(this);
@@ -87,27 +73,44 @@ TSealListForm::TSealListForm(const TDAT& dat, QWidget* parent)
   updSize->SetPosition(kInitialSealHeight);
   lblSizeUnit->setGeometry(110, 22, 50, 18);
 
-  grdName->setGeometry(8, 160, 216, 168);
+  grdName->setGeometry(8, 172, 316, 124);
   SetUpNameGrid(*grdName);
+  CSC->SetStringGrid(grdName);
+  CSC->SetEachColChars({"6", "20"});
+  CSC->SetFixedColStrings({"NO.", "氏　　　名"});
+  CSC->Loaded();
+  SLG->SetStringGrid(grdName);
+  SLG->SetMarkerType(TMarkerType::mtGraphic);
+  SLG->SetSelectionMode(TSelectionMode::smSingle);
+  SLG->SetAutoNumber(true);
+  SLG->SetLineSpacing(2);
+  SLG->IgnoreDisabled = true;
+  SLG->SetAllowEdit(false);
+  SLG->OnDrawCell = [this](QWidget*, int, int ARow, const rtl::gfx::Rect&, TGridDrawState) {
+    if (ARow == 0) SLG->HAlign = 1;  // the header centred
+  };
+  SLG->Loaded();
+  SLG->OnChange = [this](QObject*) { rtl::ui::RunHandler([this] { SLGChange(); }); };
   FormControl->Loaded();
 }
 
 void TSealListForm::RefreshGrid(const std::string& placeholder) {
   const int count = SealCountShown();
   grdName->SetRowCount(1 + std::max(1, count));
-  SLG.Reset();
-  if (count == 0) {
-    grdName->SetCells(0, 1, "");
-    grdName->SetCells(1, 1, placeholder);
-  }
+  for (int row = 1; row < grdName->RowCount(); ++row) grdName->SetCells(0, row, "");
+  grdName->SetCells(1, 1, placeholder);
   for (int i = 0; i < count; ++i) grdName->SetCells(1, i + 1, list_[i * kLinesPerSeal]);
   grdName->setEnabled(count > 0);
   SelectRow(1, count == 0 ? kDisabledMark : kSelectedMark);
 }
 
+// Every data row gets a mark, so that each shows its number.
 void TSealListForm::SelectRow(int row, uint8_t mark) {
   grdName->SetRow(row);
-  SLG.SetRowMark(row, mark);
+  SLG->BeginUpdate();
+  SLG->SelectCurrentOnly();
+  if (mark != kSelectedMark) SLG->SetRowMark(row, mark);
+  SLG->EndUpdate();
 }
 
 int TSealListForm::SealCountShown() const { return list_.Count() / kLinesPerSeal; }

@@ -12,15 +12,16 @@
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Form.h"
 #include "prf/src/dialogs/SealFolders.h"
-#include "prf/src/dialogs/SealRowSelection.h"
 
 class QFrame;
 class QGroupBox;
 class QLabel;
+class TCellSizeControl;
 class TExtGrid2;
 class TFormControl;
 class TImage;
 class TPinEdit;
+class TSelGrid;
 class TUpDownEdit;
 
 class TSealListForm : public rtl::ui::TForm {
@@ -36,7 +37,8 @@ public:
   TUpDownEdit* updSize;  // 1 to 1000, step 1, no decimals, default 100
   QLabel* lblSizeUnit;
   TExtGrid2* grdName;
-  TSealRowSelection SLG;
+  TSelGrid* SLG;  // single selection, graphic markers, row numbers
+  TCellSizeControl* CSC;  // the name grid's columns of 6 and 20 characters
 
   // The seals' lines as the form holds them.
   const rtl::TStringList& List() const { return list_; }
@@ -48,8 +50,11 @@ protected:
   // row with the placeholder; row 1 selected and marked (disabled when the
   // list is empty).
   void RefreshGrid(const std::string& placeholder);
-  // Selects a data row and marks it (0 disabled, 2 selected).
+  // Makes a data row the only selected one, marked 2 (or 0, disabled), and
+  // reports the change once.
   void SelectRow(int row, uint8_t mark);
+  // The selection changed.
+  virtual void SLGChange() = 0;
   // The number of seals, and the selected seal (from 0; -1 for none).
   int SealCountShown() const;
   int SelectedSeal() const;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "lib/controls/ExtGrid2.h"
+#include "lib/controls/SelGrid.h"
 #include "prf/src/dialogs/EInMain.h"
 #include "prf/src/dialogs/Image.h"
 #include "prf/src/dialogs/SealPin.h"
@@ -38,8 +39,8 @@ TEST_F(EInMain, AnEmptyRegisterShowsOneDisabledRowAndOnlyAddAndClose) {
                 {[&] {
                    EXPECT_EQ(form.grdName->RowCount(), 2);
                    EXPECT_EQ(form.grdName->Cells(1, 1), "（印鑑がありません）");
-                   EXPECT_EQ(form.grdName->Cells(0, 1), "");
-                   EXPECT_EQ(form.SLG.GetRowMark(1), 0);
+                   EXPECT_EQ(form.grdName->Cells(0, 1), std::string(1, '\0'));  // the disabled mark alone
+                   EXPECT_EQ(form.SLG->GetRowMark(1), 0);
                    EXPECT_FALSE(form.grdName->isEnabled());
                    EXPECT_FALSE(form.edtSCode->isEnabled());
                    EXPECT_TRUE(form.btnAdd->isEnabled());
@@ -60,7 +61,7 @@ TEST_F(EInMain, ThePinOpensPinChangeAndDeleteOnlyOnceConfirmedWithEnter) {
                    EXPECT_EQ(form.size(), QSize(332, 336));
                    EXPECT_EQ(form.grdName->Cells(1, 1), "測定");
                    EXPECT_EQ(form.grdName->Cells(1, 3), "承認");
-                   EXPECT_EQ(form.SLG.GetRowMark(1), 2);
+                   EXPECT_EQ(form.SLG->GetRowMark(1), 2);
                    EXPECT_TRUE(form.edtSCode->hasFocus());
                    EXPECT_FALSE(GuardOpen(form));
                    rig::Grab(&form, "register-before-pin");
@@ -78,8 +79,8 @@ TEST_F(EInMain, ThePinOpensPinChangeAndDeleteOnlyOnceConfirmedWithEnter) {
                  },
                  [&] {
                    EXPECT_EQ(form.grdName->Row(), 2);
-                   EXPECT_EQ(form.SLG.GetRowMark(2), 2);
-                   EXPECT_EQ(form.SLG.GetRowMark(1), 1);
+                   EXPECT_EQ(form.SLG->GetRowMark(2), 2);
+                   EXPECT_EQ(form.SLG->GetRowMark(1), 1);
                    EXPECT_EQ(form.edtSCode->Text(), "");
                    EXPECT_FALSE(GuardOpen(form));
                    EnterPin(form, QStringLiteral("1"));  // 測定's PIN, not 確認's
@@ -105,7 +106,7 @@ TEST_F(EInMain, DeletingTheFirstOfThreeSelectsTheNewFirstRowAndTheLastLeavesTheP
                    EXPECT_EQ(form.grdName->RowCount(), 3);
                    EXPECT_EQ(form.grdName->Row(), 1);
                    EXPECT_EQ(form.grdName->Cells(1, 1), "確認");
-                   EXPECT_EQ(form.SLG.GetRowMark(1), 2);
+                   EXPECT_EQ(form.SLG->GetRowMark(1), 2);
                    EXPECT_FALSE(GuardOpen(form));
                    EnterPin(form, QStringLiteral("96"));
                    Answer(1);
@@ -115,7 +116,7 @@ TEST_F(EInMain, DeletingTheFirstOfThreeSelectsTheNewFirstRowAndTheLastLeavesTheP
                    rig::Click(form.btnDelete);
                    EXPECT_EQ(form.grdName->RowCount(), 2);
                    EXPECT_EQ(form.grdName->Cells(1, 1), "（印鑑がありません）");
-                   EXPECT_EQ(form.SLG.GetRowMark(1), 0);
+                   EXPECT_EQ(form.SLG->GetRowMark(1), 0);
                    EXPECT_FALSE(form.grdName->isEnabled());
                    EXPECT_FALSE(form.edtSCode->isEnabled());
                    EXPECT_FALSE(GuardOpen(form));

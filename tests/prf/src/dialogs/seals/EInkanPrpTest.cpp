@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "lib/controls/ExtGrid2.h"
+#include "lib/controls/SelGrid.h"
 #include "prf/src/dialogs/EInkanPrp.h"
 #include "prf/src/dialogs/Image.h"
 #include "prf/src/dialogs/SealPin.h"
@@ -45,7 +46,7 @@ TEST_F(EInkanPrp, TheGivenChoiceIsSelectedWithItsPinAndAChangeOfSeatEmptiesThePi
                EXPECT_EQ(form.Caption(), "簡易電子認証");
                EXPECT_EQ(form.grdName->RowCount(), 4);
                EXPECT_EQ(form.grdName->Row(), 3);
-               EXPECT_EQ(form.SLG.GetRowMark(3), 2);
+               EXPECT_EQ(form.SLG->GetRowMark(3), 2);
                EXPECT_EQ(form.edtSCode->Text(), "58132134");
                EXPECT_TRUE(form.btnOK->isEnabled());
                EXPECT_TRUE(ShowsSeal(form.ImgEInkanPrv));
@@ -79,7 +80,7 @@ TEST_F(EInkanPrp, ASealNoLongerRegisteredIsListedAtTheEndAndPreselected) {
                                   ASSERT_EQ(form.grdName->RowCount(), 5);
                                   EXPECT_EQ(form.grdName->Cells(1, 4), "承認");
                                   EXPECT_EQ(form.grdName->Row(), 4);
-                                  EXPECT_EQ(form.SLG.GetRowMark(4), 2);
+                                  EXPECT_EQ(form.SLG->GetRowMark(4), 2);
                                   rig::Click(form.btnOK);
                                 }});
   EXPECT_EQ(result, 1);

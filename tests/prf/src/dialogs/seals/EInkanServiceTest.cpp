@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "lib/controls/ExtGrid2.h"
+#include "lib/controls/SelGrid.h"
 #include "lib/controls/MovEdit.h"
 #include "lib/foundation/ExtString.h"
 #include "prf/src/dialogs/AddEInkan.h"
@@ -233,7 +234,7 @@ TEST_F(EInkanService, OneSealThroughEveryDialogLeavesTheFilesItsStepsMake) {
                  EXPECT_EQ(SealFile("KENSA.INB"), sealFileOf(1234));
                  EXPECT_EQ(Register(), sample);  // the register is written as the dialog closes
                  EXPECT_EQ(form.grdName->Row(), 4);
-                 EXPECT_EQ(form.SLG.GetRowMark(4), 2);
+                 EXPECT_EQ(form.SLG->GetRowMark(4), 2);
                  EXPECT_FALSE(form.btnDelete->isEnabled());
                  EnterPin(form.edtSCode, QStringLiteral("1234"));
                  EXPECT_TRUE(form.btnDelete->isEnabled());
