@@ -20,6 +20,8 @@ TFrmSetEInk::TFrmSetEInk(QWidget* owner)
   rtl::ui::Events(imgEInk).OnClick = [this](QWidget*) { imgEInkClick(); };
 }
 
+QSize TFrmSetEInk::sizeHint() const { return {115, 68}; }
+
 void TFrmSetEInk::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   PlaceImage();

@@ -40,6 +40,9 @@ public:
   // Shows the choice again.
   void RefreshImage();
 
+  // 115 x 68.
+  QSize sizeHint() const override;
+
 protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
