@@ -12,6 +12,7 @@ TFrmSetEInk::TFrmSetEInk(QWidget* owner)
     : QWidget(rtl::ui::CheckedParent(owner)), pbxEInk(new rtl::ui::TPaintBox(this)), imgEInk(new TImage(this)) {
   setObjectName(QStringLiteral("FrmSetEInk"));
   resize(115, 68);
+  PlaceImage();
   FillOwner(*this);
   imgEInk->SetTransparent(true);
   pbxEInk->OnPaint = [this](QWidget*, rtl::gfx::TDeviceContext& dc) {
@@ -29,11 +30,11 @@ void TFrmSetEInk::showEvent(QShowEvent* event) {
 
 void TFrmSetEInk::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  pbxEInk->setGeometry(rect());
   PlaceImage();
 }
 
 void TFrmSetEInk::PlaceImage() {
+  pbxEInk->setGeometry(rect());
   imgEInk->setGeometry(Margin, Margin, pbxEInk->width() - 2 * Margin, pbxEInk->height() - 2 * Margin);
 }
 

@@ -46,9 +46,9 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The paint box over the whole panel, the picture Margin inside it.
+  void PlaceImage();
 
 private:
-  // The picture Margin inside the paint box.
-  void PlaceImage();
   void imgEInkClick();
 };
