@@ -8,14 +8,17 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "lib/controls/ExtGrid2.h"
 #include "lib/controls/MovCheckBox.h"
 #include "lib/controls/MovEdit.h"
 #include "lib/controls/RadioGroup.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/ui/Form.h"
+#include "prf/src/dialogs/EInMain.h"
 #include "prf/src/dialogs/EInkan.h"
 #include "prf/src/dialogs/FrmSetInk.h"
 #include "prf/src/dialogs/Image.h"
+#include "prf/src/dialogs/SealPin.h"
 #include "tests/prf/src/dialogs/seals/SealDialogHost.h"
 #include "tests/support/UiRig.h"
 
@@ -55,9 +58,13 @@ protected:
     panel_->LoadSettings(*plugin_, "system", "1");
     return *panel_;
   }
-  // Shows the test dialog and runs the steps in it.
+  // Shows the test dialog and runs the steps in it; Escape ends it, active
+  // again after any dialog a step opened.
   void Run(std::vector<rig::Step> steps) {
-    steps.push_back([] { rig::Key(Qt::Key_Escape); });
+    steps.push_back([] {
+      rig::ActiveModal();
+      rig::Key(Qt::Key_Escape);
+    });
     rig::RunModal([&] { form_->ShowModal(); }, std::move(steps));
   }
   std::string Section() const {
@@ -103,7 +110,9 @@ TEST_F(FrmSetInk, TitleLinesFollowEdtVisibleAndThePictureTakesTheThirdLine) {
 }
 
 TEST_F(FrmSetInk, TheCountShowsTheRightmostColumnsAndTheWidthsFollowMaxLength) {
-  TFrmSetInk& panel = Load("InkNum=1\r\n");
+  TFrmSetInk& panel = Load("InkNum=1\r\nEInkVisible=True\r\nEInkOn=True\r\nInkanTitle3=$\"検査員\", \"\", \"\"\r\n",
+                           "[EInkan Attribute 印鑑欄 3]\r\nName=$測定\r\nFileName=EInkan\\測定.INB\r\nPassCode=" +
+                               TKstring::EncodeInt5(kMeasurePin) + "\r\n");
   Run({[&] {
     EXPECT_TRUE(panel.pnlInk[3]->isVisible());
     for (int n = 0; n < 3; ++n) EXPECT_FALSE(panel.pnlInk[n]->isVisible()) << n;
@@ -112,6 +121,7 @@ TEST_F(FrmSetInk, TheCountShowsTheRightmostColumnsAndTheWidthsFollowMaxLength) {
     EXPECT_EQ(panel.pnlInk[1]->x(), panel.pnlInk[0]->geometry().right() + 1 - 2);
     EXPECT_EQ(panel.gbxInkan->width(), 442);
     EXPECT_FALSE(panel.rgrInkSiz->isVisible());
+    EXPECT_TRUE(ShowsSeal(panel.imgEInk[3]));
     rig::Grab(form_.get(), "seal-column-one");
   }});
 }
@@ -203,6 +213,62 @@ TEST_F(FrmSetInk, ElectronicSealsShowInTheColumnsAndGoWhiteWhenTurnedOff) {
          EXPECT_TRUE(ShowsSeal(panel.imgEInk[0]));
          rig::Grab(form_.get(), "seal-column-four");
        }});
+}
+
+// Where Left, Down and Enter lead from the title lines: to shown lines of
+// shown columns only.
+TEST_F(FrmSetInk, FocusLinksLeadOnlyToShownLines) {
+  TFrmSetInk& panel = Load("InkNum=3\r\nEdtVisible=1\r\n");
+  const auto edit = [&](int column, int line) -> QWidget* { return panel.edtInk[3 * column + line]; };
+  const struct {
+    int column, line;
+    QWidget *left, *down, *enter;
+  } cases[] = {
+      {1, 0, nullptr, edit(1, 1), edit(1, 1)},       // column 0 is hidden
+      {2, 1, edit(1, 1), nullptr, edit(2, 2)},       // the third line is hidden
+      {3, 0, edit(2, 0), edit(3, 1), edit(3, 1)},
+      {3, 1, edit(2, 1), nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + "/" + std::to_string(c.line));
+    TMovEdit* from = panel.edtInk[3 * c.column + c.line];
+    EXPECT_EQ(from->ExitByLeft, c.left);
+    EXPECT_EQ(from->ExitByDown, c.down);
+    EXPECT_EQ(from->ExitByEnter, c.enter);
+  }
+  Load("InkNum=4\r\nEdtVisible=0\r\n");
+  EXPECT_EQ(panel.edtInk[0]->ExitByDown, nullptr);
+  EXPECT_EQ(panel.edtInk[9]->ExitByEnter, nullptr);
+  Load("InkNum=4\r\nEdtVisible=2\r\n");
+  EXPECT_EQ(panel.edtInk[0]->ExitByDown, panel.edtInk[2]);
+  EXPECT_EQ(panel.edtInk[9]->ExitByEnter, panel.edtInk[11]);
+}
+
+// A seal deleted in the register shows white at once, its choice without a file.
+TEST_F(FrmSetInk, TheRegisterButtonShowsTheSealsAgainAfterwards) {
+  TFrmSetInk& panel = Load("InkNum=4\r\nEInkVisible=True\r\nEInkOn=True\r\n");
+  Run({[&] {
+    EXPECT_TRUE(ShowsSeal(panel.imgEInk[0]));
+    rig::RunModal([&] { rig::Click(panel.btnEInkan); },
+                  {[] {
+                     auto& form = dynamic_cast<TfrmEInMain&>(*rig::ActiveModal());
+                     form.grdName->setFocus();
+                     rig::Key(Qt::Key_End, Qt::ControlModifier);
+                   },
+                   [] {
+                     auto& form = dynamic_cast<TfrmEInMain&>(*rig::ActiveModal());
+                     EXPECT_EQ(form.grdName->Cells(1, form.grdName->Row()), "承認");
+                     form.edtSCode->setFocus();
+                     rig::Type(QStringLiteral("58132134"));
+                     rig::Key(Qt::Key_Return);
+                     Answer(1);
+                     rig::Click(form.btnDelete);
+                     rig::Click(form.btnClose);
+                   }});
+    EXPECT_EQ(ColoursShown(panel.imgEInk[0]), 1);
+    EXPECT_EQ(panel.Seals[0].FileName, "");
+    EXPECT_EQ(panel.Seals[0].Name, "承認");
+  }});
 }
 
 }  // namespace
