@@ -9,13 +9,6 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
 
-namespace {
-
-constexpr Qt::KeyboardModifiers kModifiers =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-}  // namespace
-
 TMovComboBox::TMovComboBox(QWidget* parent) : QComboBox(rtl::ui::CheckedParent(parent)) {
   setInsertPolicy(QComboBox::NoInsert);
 }
@@ -70,7 +63,7 @@ void TMovComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
     return;
   }
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & kModifiers;
+  const Qt::KeyboardModifiers modifiers = HeldModifiers(*event);
   const bool ctrlOnly = modifiers == Qt::ControlModifier;
   const bool plain = modifiers == Qt::NoModifier;
   // A drop-down list counts as its whole text selected from the start.

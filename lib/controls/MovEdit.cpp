@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr Qt::KeyboardModifiers kModifiers =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
 // The key event with other characters, or null when they are the same.
 std::unique_ptr<QKeyEvent> WithChars(const QKeyEvent& e, const QString& kept) {
   if (kept == e.text()) return nullptr;
@@ -34,6 +31,10 @@ QString FilterTextByMask(const QString& text, TKeyMask mask) {
     if (key[0] != '\0') kept += character;
   }
   return kept;
+}
+
+Qt::KeyboardModifiers HeldModifiers(const QKeyEvent& event) {
+  return event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 int SelStart(const QLineEdit& edit) { return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition(); }
@@ -85,7 +86,7 @@ QString TMovEditMov::KeptChars(const QString& text) const {
 }
 
 void TMovEditMov::keyPressEvent(QKeyEvent* event) {
-  const bool ctrlOnly = (event->modifiers() & kModifiers) == Qt::ControlModifier;
+  const bool ctrlOnly = HeldModifiers(*event) == Qt::ControlModifier;
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -76,6 +76,8 @@ private:
 // classic SelStart), and how long the selection is; in Qt's characters.
 int SelStart(const QLineEdit& edit);
 int SelLength(const QLineEdit& edit);
+// The modifier keys held (Shift, Ctrl, Alt, Meta), without the keypad flag.
+Qt::KeyboardModifiers HeldModifiers(const QKeyEvent& event);
 // Ctrl+Left moves at SelStart 0; Ctrl+Right at the end of the text or with
 // the whole text selected from 0.
 bool AtTextStart(const QLineEdit& edit);

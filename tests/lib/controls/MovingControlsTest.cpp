@@ -262,7 +262,7 @@ TEST(MovEdit, AnExitHandlerThatRefusesKeepsTheFocus) {
         rig::Click(f.ok);
         EXPECT_TRUE(box.Answered());
         EXPECT_EQ(f.form.ModalResult(), 0) << "OK closed the dialog";
-        EXPECT_EQ(f.Focus(), f.b);
+        EXPECT_EQ(f.form.ActiveControl(), f.b);
         EXPECT_EQ(f.log, std::vector<std::string>{"B.exit"});
       });
 }
