@@ -3,20 +3,22 @@
 #include <array>
 #include <vector>
 
+#include "platform/ui/Color.h"
+
 namespace gfx = rtl::gfx;
+using rtl::ui::clBtnShadow;
+using rtl::ui::clGrayText;
+using rtl::ui::TColor;
 
 namespace {
 
-// The shadow and grey-text colours of the classic button face.
-constexpr gfx::Color kBtnShadow = 0x808080;
-constexpr gfx::Color kGrayText = 0x808080;
-
 enum class Shape : uint8_t { Triangle, RoundSquare, Cross };
 
-// One drawing of a shape: outline colour and fill (kNoColor: unfilled).
+// One drawing of a shape: outline colour and fill (clNone: unfilled);
+// system colours are those of the platform.
 struct Pass {
-  gfx::Color pen;
-  gfx::Color fill;
+  TColor pen;
+  TColor fill;
 };
 
 // How a kind is drawn: its shape, how far below the given point its first
@@ -27,15 +29,15 @@ struct Look {
   Pass first, second;
 };
 
-constexpr gfx::Color kNone = gfx::kNoColor;
+constexpr TColor kNone = rtl::ui::clNone;
 
 // Indexed by TMarkKind from mkUnTriangle on.
 constexpr std::array<Look, 6> kLooks{{
-    {Shape::Triangle, 1, {gfx::kWhite, kNone}, {kGrayText, kNone}},
-    {Shape::Triangle, 0, {kBtnShadow, kNone}, {gfx::kWhite, 0x808000}},
-    {Shape::RoundSquare, 0, {gfx::kWhite, kNone}, {kGrayText, kNone}},
-    {Shape::RoundSquare, 0, {kBtnShadow, kNone}, {gfx::kWhite, 0xFF0000}},
-    {Shape::Cross, 0, {gfx::kWhite, kNone}, {kGrayText, kNone}},
+    {Shape::Triangle, 1, {gfx::kWhite, kNone}, {clGrayText, kNone}},
+    {Shape::Triangle, 0, {clBtnShadow, kNone}, {gfx::kWhite, 0x808000}},
+    {Shape::RoundSquare, 0, {gfx::kWhite, kNone}, {clGrayText, kNone}},
+    {Shape::RoundSquare, 0, {clBtnShadow, kNone}, {gfx::kWhite, 0xFF0000}},
+    {Shape::Cross, 0, {gfx::kWhite, kNone}, {clGrayText, kNone}},
     {Shape::Cross, 0, {gfx::kWhite, kNone}, {gfx::kBlack, kNone}},
 }};
 
@@ -49,9 +51,9 @@ std::vector<gfx::Point> RoundSquare(int x, int y) {
 }
 
 void DrawShape(gfx::TDeviceContext& dc, Shape shape, int x, int y, const Pass& pass) {
-  dc.SelectPen({pass.pen, 0, gfx::PenStyle::Solid, gfx::RasterOp::Copy});
+  dc.SelectPen({rtl::ui::ColorToRGB(pass.pen), 0, gfx::PenStyle::Solid, gfx::RasterOp::Copy});
   dc.SelectBrush(pass.fill == kNone ? gfx::Brush{gfx::kWhite, gfx::BrushStyle::Clear}
-                                    : gfx::Brush{pass.fill, gfx::BrushStyle::Solid});
+                                    : gfx::Brush{rtl::ui::ColorToRGB(pass.fill), gfx::BrushStyle::Solid});
   switch (shape) {
     case Shape::Triangle: {
       const gfx::Point points[] = {{x + 6, y - 1}, {x - 5, y - 6}, {x - 5, y + 5}, {x + 6, y}};

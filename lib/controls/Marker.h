@@ -9,9 +9,10 @@
 
 enum TMarkKind : uint8_t { mkNone, mkUnTriangle, mkTriangle, mkUnRoundRect, mkRoundRect, mkUnCrossLine, mkCrossLine };
 
-// Draws the symbol of Kind around (X, Y) in device pixels; mkNone and
-// values above mkCrossLine draw nothing. The canvas's pen and brush are
-// left as they were.
+// Draws the symbol of Kind around the point (X, Y) of the canvas; mkNone
+// and values above mkCrossLine draw nothing. The button shadow and grey
+// text colours are the platform's. The canvas's pen and brush are left as
+// they were.
 void DrawMarkAt(int X, int Y, TMarkKind Kind, rtl::gfx::TDeviceContext& Canvas);
 
 // Draws the symbol at one of nine points of Rect picked by the low 7 bits of

@@ -6,6 +6,7 @@
 #include "lib/controls/Marker.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
+#include "platform/ui/Color.h"
 
 namespace gfx = rtl::gfx;
 
@@ -83,7 +84,9 @@ TEST(Marker, NothingForNoKindUnknownKindsAndPositionsBeyondEight) {
 }
 
 TEST(Marker, TwoPassesEachKind) {
-  constexpr gfx::Color kShadow = 0x808080, kGray = 0x808080, kWhite = 0xFFFFFF, kNo = gfx::kNoColor;
+  // The shadow and grey-text colours are the platform's.
+  const gfx::Color kShadow = rtl::ui::ColorToRGB(rtl::ui::clBtnShadow), kGray = rtl::ui::ColorToRGB(rtl::ui::clGrayText);
+  constexpr gfx::Color kWhite = 0xFFFFFF, kNo = gfx::kNoColor;
   struct Case {
     TMarkKind kind;
     gfx::RecordKind record;
