@@ -23,7 +23,6 @@
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/Tools.h"
 #include "platform/rtl/Errors.h"
-#include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Font.h"
@@ -49,6 +48,8 @@ constexpr int kTopHeight = 30;
 constexpr int kBottomHeight = 26;
 constexpr int kShrunkHeight = 6;
 constexpr int kKeptAlignBits = 0x30;
+// The largest size the size list offers, whatever maximum a line gives.
+constexpr int kLargestSize = 72;
 // The flag that lets each of the columns 1 to 5 be edited.
 constexpr int kColumnFlags[kColumns] = {0, 4, 2, 1, 8, 16};
 const char* const kAlignTexts[4] = {"左寄せ", "中央", "右寄せ", "均等割付"};
@@ -238,7 +239,6 @@ TFrmSetFCL2::TFrmSetFCL2(QWidget* parent)
   rtl::TStringList fonts;
   GetFontNames(fonts, 7);
   for (const std::string& font : fonts) cbxFon->addItem(ToQString(font));
-  cbxCol->hide();
   cbxCol->FillDefaultColors();
   gscCol->SetFocusControl(cbxCol->ColorItems());
   for (const char* item : kLineItems) cbxLin->addItem(item);
@@ -268,8 +268,6 @@ TFrmSetFCL2::TFrmSetFCL2(QWidget* parent)
   FillParent(this);
   show();
 }
-
-TFrmSetFCL2::~TFrmSetFCL2() = default;
 
 void TFrmSetFCL2::WireOverlay(QWidget* control, TGhostControl* ghost, int ACol) {
   ghost->OnGCGetWC = [this](QObject*, QWidget*& wc) { gscGCGetWC(wc); };
@@ -319,7 +317,6 @@ void TFrmSetFCL2::LoadSettings(TPrfOrigin& plugin) {
     if (listed.Fonts.Count() == 0) continue;
     const std::string name = page->ReadString(kFormInformation, "Name", "");
     cbxYosiki->addItem(ToQString(name));
-    listed.Entry = rtl::Format("%2d %s", {static_cast<int>(n), name});
     listed.Number = n;
     pages_.push_back(std::move(listed));
     pageComboWidth_ = std::max(pageComboWidth_, ComboWidthFor(cbxYosiki, ToQString(name)));
@@ -381,20 +378,18 @@ void TFrmSetFCL2::FillGrid() {
   rows_.clear();
   const int count = page_ >= 0 ? PageFonts(page_).Count() : 0;
   grdFCLSet->SetRowCount(std::max(count, 1) + 1);
-  for (int c = 0; c < kColumns; ++c) grdFCLSet->SetCells(c, 1, "");
+  for (int c = 0; c < grdFCLSet->ColCount(); ++c) grdFCLSet->SetCells(c, 1, "");
   for (int r = 1; r <= count; ++r) {
     const std::string key = PageFonts(page_).Names(r - 1);
     const TFontAttribute font = FontOfLine(PageFonts(page_), r - 1);
     rows_.push_back({key, font.Title, ReplaceKikakuTitle(plugin_->Data(), font.Title, key), font.Flags, font.MaxSize,
                      font.Align, font.Color, font.LineCode});
-    grdFCLSet->SetCells(0, r, "");
-    grdFCLSet->SetCells(1, r, std::to_string(font.Size));
-    grdFCLSet->SetCells(2, r, AlignText(font.Align));
-    grdFCLSet->SetCells(3, r, font.FontName);
-    grdFCLSet->SetCells(4, r, "");
-    grdFCLSet->SetCells(5, r, font.LineCode <= 0 ? "設定なし" : "");
-    for (int c = 1; c < kColumns; ++c)
+    const std::string texts[kColumns] = {
+        "", std::to_string(font.Size), AlignText(font.Align), font.FontName, "", font.LineCode <= 0 ? "設定なし" : ""};
+    for (int c = 0; c < grdFCLSet->ColCount(); ++c) {
+      grdFCLSet->SetCells(c, r, texts[c]);
       if (CanEditCell(c, r)) GhostOfColumn(c)->HauntRows().Add(std::to_string(r));
+    }
   }
   FitFontColumn();
   int first = 1, row = 1;
@@ -519,7 +514,8 @@ void TFrmSetFCL2::gscGCGetWC(QWidget*& WC) {
 void TFrmSetFCL2::gscSizGCSetText() {
   filling_ = true;
   cbxSiz->clear();
-  for (int size = 6; size <= rows_[static_cast<size_t>(row_ - 1)].MaxSize; size += 2)
+  const int largest = std::min(rows_[static_cast<size_t>(row_ - 1)].MaxSize, kLargestSize);
+  for (int size = 6; size <= largest; size += 2)
     cbxSiz->addItem(QString::number(size));
   SelectItem(cbxSiz, grdFCLSet->Cells(1, row_));
   filling_ = false;

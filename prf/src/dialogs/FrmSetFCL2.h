@@ -13,7 +13,6 @@
 // units digit 1 to 3 the width; 10 or less draws no line.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,7 +24,6 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtStringList.h"
 #include "platform/gfx/DeviceContext.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Keys.h"
 #include "prf/src/Attribute/Custom/FontAttribute.h"
 
@@ -70,7 +68,6 @@ public:
   // Fills parent; the overlays' lists are filled, the font names from the
   // installed double-byte, fixed-pitch faces without the vertical ones.
   explicit TFrmSetFCL2(QWidget* parent);
-  ~TFrmSetFCL2() override;
 
   // Column 1 to 5 of row 1 to the last row may be edited: the row's flag of
   // that column.
@@ -119,9 +116,8 @@ protected:
     int32_t Color = 0;
     int LineCode = 0;
   };
-  // A page with fonts: its entry "%2d <form name>", its font list and its number.
+  // A page with fonts: its font list and its number.
   struct TFontPage {
-    std::string Entry;
     TExtStringList Fonts;
     int32_t Number = 0;
   };

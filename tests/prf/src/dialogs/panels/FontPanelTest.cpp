@@ -175,8 +175,8 @@ TEST_F(FontPanelTest, TheFlagsOfARowDecideTheCellsThatCanBeEntered) {
 TEST_F(FontPanelTest, TheSizeListEndsAtTheRowsMaximum) {
   const struct {
     int maxSize;
-    std::vector<std::string> sizes;
-  } cases[] = {{9, {"6", "8"}}, {12, {"6", "8", "10", "12"}}, {5, {}}};
+    int largest;  // of the sizes 6, 8, ... offered; 0 none
+  } cases[] = {{9, 8}, {12, 12}, {5, 0}, {2147483647, 72}};
   MakePages(1);
   std::string lines;
   for (const auto& c : cases)
@@ -186,9 +186,10 @@ TEST_F(FontPanelTest, TheSizeListEndsAtTheRowsMaximum) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     ClickCell(1, static_cast<int>(i) + 1);
     ASSERT_TRUE(FocusedOverlayOver(1, static_cast<int>(i) + 1));
-    std::vector<std::string> sizes;
+    std::vector<std::string> sizes, expected;
     for (int k = 0; k < panel_.cbxSiz->count(); ++k) sizes.push_back(ToCp932(panel_.cbxSiz->itemText(k)));
-    EXPECT_EQ(sizes, cases[i].sizes) << cases[i].maxSize;
+    for (int size = 6; size <= cases[i].largest; size += 2) expected.push_back(std::to_string(size));
+    EXPECT_EQ(sizes, expected) << cases[i].maxSize;
   }
 }
 
