@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lib/controls/ExtGrid2.h"
+#include "lib/controls/ExtGrid3.h"
 #include "lib/controls/GhostControl.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/ui/Edit.h"
@@ -47,10 +48,10 @@ void Activate(QWidget& form) {
 // the overlay over every data cell; cells named "c,r". The overlay is
 // shown from code: a plain grid has no line entry to show it from.
 struct PlainForm {
+  TGhostControl ghost;  // outlives the form, whose closing still fires the overlay's handlers
   TForm form;
   TStringGrid* grid = new TStringGrid(&form);
   TEdit* edit = new TEdit(&form);
-  TGhostControl ghost;
 
   PlainForm(int cols, int rows) {
     form.resize(500, 400);
@@ -80,10 +81,10 @@ struct PlainForm {
 // An extended grid of two-line cells (a fixed column and row, six columns
 // in all) whose OnCRLIn shows a combo box over the entered line.
 struct LineForm {
+  TGhostControl ghost;  // outlives the form, whose closing still fires the overlay's handlers
   TForm form;
   TExtGrid2* grid = new TExtGrid2(&form);
   QComboBox* combo = new QComboBox(&form);
-  TGhostControl ghost;
 
   LineForm() {
     form.resize(560, 300);
@@ -372,5 +373,110 @@ TEST(GhostControl, PageKeys) {
     EXPECT_EQ(f.ghost.Row(), c.toRow < 0 ? c.row : c.toRow) << name;
     EXPECT_EQ(f.grid->Row(), c.toRow < 0 ? c.row : c.toRow) << name;
     EXPECT_EQ(f.grid->TopRow(), c.toTop) << name;
+  }
+}
+
+// A print-item-like grid of six columns with the combo box over line 0 of
+// a cell, then over line 1 after Enter.
+TEST(GhostControl, AComboBoxOverALineOfASixColumnGrid) {
+  LineForm f;
+  const char* rows[][5] = {{"10.5\r\n12", "左寄せ\r\n中央", "ＭＳ 明朝\r\nＭＳ ゴシック", "0\r\n255", "11\r\n21"},
+                           {"12\r\n9", "中央\r\n右寄せ", "ＭＳ ゴシック\r\nＭＳ 明朝", "0\r\n0", "12\r\n31"},
+                           {"9\r\n9", "均等割付\r\n左寄せ", "ＭＳ 明朝\r\nＭＳ 明朝", "0\r\n0", "13\r\n11"}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 5; ++c) f.grid->SetCellText(c, r, rows[r - 1][c - 1]);
+  f.Show(3, 2, 0);
+  ASSERT_TRUE(f.combo->isVisible());
+  EXPECT_EQ(ToCp932(f.combo->currentText()), "ＭＳ ゴシック");
+  rig::Grab(&f.form, "GhostControl-1-line0");
+  rig::Key(Qt::Key_Return);
+  ASSERT_EQ(f.Where(), "3,2,1");
+  EXPECT_EQ(ToCp932(f.combo->currentText()), "ＭＳ 明朝");
+  rig::Grab(&f.form, "GhostControl-2-line1");
+}
+
+// The form's say in showing: OnGCGetWC moves and widens the control,
+// OnGCSetFC keeps the focus where it is, OnGCGetText and OnGCSetText stand
+// for the control's text. A panel hands the focus to its first child; the
+// text goes to FocusControl, whose whole text is then selected.
+TEST(GhostControl, TheFormsHandlersAndAPanel) {
+  PlainForm f(4, 4);
+  auto* panel = new QWidget(&f.form);
+  auto* inner = new TEdit(panel);
+  panel->resize(80, 24);
+  inner->setGeometry(0, 0, 80, 24);
+  f.ghost.SetWinControl(panel);
+  f.ghost.OnGCGetWC = [](QObject*, QWidget*& wc) {
+    wc->move(wc->x() - 1, wc->y() - 2);
+    wc->resize(wc->width() + 2, wc->height());
+  };
+  Activate(f.form);
+  f.ShowAt(2, 1);
+  const QRect cell = f.grid->visualRect(f.grid->model()->index(0, 1));
+  const QPoint at = f.grid->viewport()->mapTo(&f.form, cell.topLeft());
+  EXPECT_EQ(panel->geometry(), QRect(at + QPoint(-1, -2), QSize(cell.width() + 1, 24)));
+  EXPECT_TRUE(inner->hasFocus());
+  EXPECT_EQ(inner->Text(), "");  // the panel is no edit
+
+  f.ghost.SetFocusControl(inner);
+  f.ShowAt(2, 1);
+  EXPECT_EQ(inner->Text(), "2,1");
+  EXPECT_EQ(inner->selectedText(), QStringLiteral("2,1"));  // posted, run by ShowAt's event loop
+  inner->setText(QStringLiteral("新"));
+  f.ghost.StoreText();
+  EXPECT_EQ(f.grid->Cells(2, 1), "新");
+
+  std::vector<std::string> shown;
+  f.ghost.OnGCSetText = [&](QObject*, const std::string& text) { shown.push_back(text); };
+  f.ghost.OnGCGetText = [](QObject*, std::string& text) { text = "選"; };
+  f.ghost.OnGCSetFC = [](QObject*, QWidget*& wc) { wc = nullptr; };
+  f.grid->setFocus();
+  f.ShowAt(3, 2);
+  EXPECT_EQ(shown, std::vector<std::string>{"3,2"});
+  EXPECT_TRUE(f.grid->hasFocus());
+  f.ghost.StoreText();
+  EXPECT_EQ(f.grid->Cells(3, 2), "選");
+}
+
+// The text a drop-down list stands for: none of its own.
+TEST(GhostControl, ADropDownListHasNoText) {
+  PlainForm f(4, 4);
+  auto* list = new QComboBox(&f.form);
+  list->addItems({QStringLiteral("左寄せ"), QStringLiteral("中央")});
+  f.ghost.SetWinControl(list);
+  Wire(f.ghost, list);
+  Activate(f.form);
+  f.ShowAt(1, 1);
+  EXPECT_EQ(list->currentIndex(), 0);
+  f.ghost.StoreText();
+  EXPECT_EQ(f.grid->Cells(1, 1), "");
+  // Its caret never moves: Right goes to the next cell.
+  rig::Key(Qt::Key_Right);
+  EXPECT_EQ(f.Where(), "2,1");
+}
+
+// Over the three-line grid: the whole cell replaced with one line a cell,
+// the line otherwise.
+TEST(GhostControl, TheThreeLineGridsCells) {
+  for (const int lines : {1, 2}) {
+    TForm form;
+    auto* grid = new TExtGrid3(&form);
+    grid->setGeometry(0, 0, 300, 200);
+    grid->OnSetCellAtr = [](QWidget*, int, int, TExtGrid3::TCellAtr& atr) { atr.Lines = 2; };
+    grid->SetCellText(1, 1, "a\r\nb");
+    auto* edit = new TEdit(&form);
+    TGhostControl ghost;
+    ghost.SetStringGrid(grid);
+    ghost.SetWinControl(edit);
+    ghost.SetHauntCols(Lines({"-1"}));
+    ghost.SetHauntRows(Lines({"-1"}));
+    ghost.NumLines = lines;
+    Activate(form);
+    ghost.ShowAt(1, 1, 1);
+    EXPECT_EQ(edit->Text(), lines == 1 ? "a\r\nb" : "b") << lines;
+    edit->setText(QStringLiteral("c"));
+    ghost.StoreText();
+    EXPECT_EQ(grid->GetCellText(1, 1), lines == 1 ? "c" : "a\r\nc\r\n\r\n") << lines;
+    EXPECT_EQ(grid->UpdateLock(), 0) << lines;
   }
 }
