@@ -112,6 +112,21 @@ TGhostControl* Ghost(QObject* owner, TExtGrid2* grid, QWidget* control, int colu
   return ghost;
 }
 
+// A grid whose cells change through the overlays alone: its own editor
+// still takes the keys that move between cells, but typing changes nothing,
+// so no cell holds a text its list does not offer or its row's flags forbid.
+class TOverlaidGrid : public TExtGrid2 {
+public:
+  using TExtGrid2::TExtGrid2;
+
+protected:
+  TLineEditing EditingLine(int ALine) const override {
+    TLineEditing line = TExtGrid2::EditingLine(ALine);
+    line.ReadOnly = true;
+    return line;
+  }
+};
+
 class TOwnerDrawDelegate : public QStyledItemDelegate {
 public:
   explicit TOwnerDrawDelegate(TOwnerDrawList* list) : QStyledItemDelegate(list), list_(list) {}
@@ -172,7 +187,7 @@ TFrmSetFCL2::TFrmSetFCL2(QWidget* parent)
       cbxYosiki(new QComboBox(pnlTop)),
       UpDown1(new TUpDown(pnlTop)),
       pnlCli(new QWidget(this)),
-      grdFCLSet(new TExtGrid2(pnlCli)),
+      grdFCLSet(new TOverlaidGrid(pnlCli)),
       cscTtlSet(new TCellSizeControl(this)),
       cbxSiz(OverlayList("cbxSiz", pnlCli, new QComboBox)),
       cbxAli(OverlayList("cbxAli", pnlCli, new QComboBox)),

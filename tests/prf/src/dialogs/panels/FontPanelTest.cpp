@@ -355,6 +355,30 @@ TEST_F(FontPanelTest, KeysInTheOverlaysMoveToEditableCells) {
   }
 }
 
+// A first row nobody can enter leaves the cursor on it with the focus in the
+// grid itself: what is typed there changes no cell, and a key moves the
+// grid's cursor to a cell whose overlay takes over.
+TEST_F(FontPanelTest, TheGridItselfTakesNoTextAndItsKeysBringTheOverlay) {
+  MakePages(1);
+  SetFonts(1, "固定=" + Font("固定", 0, 20, 10, 0) + "\r\n寸法=" + Font("寸法", 4, 20, 10, 0) + "\r\n");
+  Load();
+  panel_.grdFCLSet->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(Where(), "1,1");
+  ASSERT_TRUE(panel_.grdFCLSet->isAncestorOf(QApplication::focusWidget()));
+  rig::Type("7");
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(1, 1), "10");
+  rig::Key(Qt::Key_Down);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(Where(), "1,2");
+  EXPECT_TRUE(FocusedOverlayOver(1, 2));
+  rig::Key(Qt::Key_Up);
+  QApplication::processEvents();
+  EXPECT_EQ(Where(), "1,2");
+}
+
 TEST_F(FontPanelTest, OneFontForAllReachesEveryPageAfterOk) {
   MakePages(3);
   Load(2);

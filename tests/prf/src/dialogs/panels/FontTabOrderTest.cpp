@@ -61,6 +61,7 @@ public:
     savePrfAttribute_.Add([](TPrfAttribute&) { Log().push_back("save form"); });
   }
   TFrmSetAllFont& Fonts() { return dynamic_cast<TFrmSetAllFont&>(FontPanel()); }
+  using TDtlDialog::SetClientSize;
 };
 
 struct EndCase {
@@ -83,6 +84,7 @@ TEST_F(FontTabOrderTest, TheRealFontPanelLoadsBeforeTheShowAndSavesOnlyAfterOk) 
   for (int n = 1; n <= 3; ++n) plugin->AddPage();
   plugin->SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
   auto& dialog = dynamic_cast<TLoggingDialog&>(*plugin->DetailDialog);
+  dialog.SetClientSize(640, 480);  // as large as a plug-in's detail dialog
   for (const EndCase& c : kEndCases) {
     SCOPED_TRACE("result " + std::to_string(c.result));
     const std::string page2 = ReadUsr("LQN21002.ini");
