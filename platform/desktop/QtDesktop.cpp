@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/gfx/FontFace.h"
 #include "platform/rtl/Encoding.h"

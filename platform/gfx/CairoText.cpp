@@ -41,11 +41,15 @@ std::vector<Char> SplitChars(const TextRun& run, std::string& utf8, std::vector<
 }
 
 // Glyph ids and offsets (font units) from HarfBuzz, handed to the character
-// of their cluster. Vertical faces ask for the vertical forms.
+// of their cluster. Vertical faces ask for the vertical forms. Every
+// character keeps a cluster of its own, so a character that extends the one
+// before it (the half-width marks "ﾞ" and "ﾟ", the latter the degree mark of
+// angles) is drawn at its own advance and carries its own text.
 void Shape(const TFontFace& face, bool vertical, const std::string& utf8, const std::vector<int>& charOfUtf8,
            std::vector<std::pair<size_t, hb_glyph_position_t>>& placed,
            std::vector<hb_codepoint_t>& ids) {
   hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
   hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
   hb_buffer_guess_segment_properties(buffer);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);

@@ -132,7 +132,7 @@ TColFlame& TLQN20006::NewColumnBlock(int32_t next) {
 }
 
 void TLQN20006::Paginate() {
-  Conditions.Build(*Plugin, {.Flags = CalKKJ + 2 * AllJkn + 4,
+  Conditions.Build(*Plugin, {.Flags = lqn2000::TableListFlags(CalKKJ, AllJkn),
                              .PlusMinus = KKJAbs,
                              .LowerZeroSign = DwFugo,
                              .UpperZeroSign = UpFugo,

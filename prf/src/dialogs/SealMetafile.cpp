@@ -32,16 +32,6 @@ std::string MetafileName(const TEInkanInformation& seal, const std::string& file
   return name;
 }
 
-// The metafile folder, the temporary seal folder made private to this user first.
-std::string MetafileFolder() {
-  const std::string temp = SealTempFolder();
-  rtl::ForceDirectories(rtl::ExtractFilePath(temp));
-  rtl::ForcePrivateDirectory(temp);
-  const std::string folder = temp + "\\略図\\";
-  rtl::ForceDirectories(folder);
-  return folder;
-}
-
 // Points the sketch reference at the temporary seal folder for its lifetime,
 // then puts back its second root, UseSecondRoot and file.
 class TSealSketchScope {
@@ -83,7 +73,25 @@ std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path) 
   const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
   if (TPicture::ClassFor(extension) != ClassOf<TGraphicINB>())
     rtl::image::PictureError("Not a seal picture", rtl::ToLinuxPath(path));
-  return TPicture::LoadFromFile(SealLoadName(pin, path));
+  std::unique_ptr<TGraphic> picture = TPicture::LoadFromFile(SealLoadName(pin, path));
+  const TGraphicINB& seal = static_cast<const TGraphicINB&>(*picture);
+  if (seal.GivenCode() != seal.StoredCode())
+    rtl::image::PictureError("The seal's code does not open the seal picture file", rtl::ToLinuxPath(path));
+  return picture;
+}
+
+std::string TSealMetafiles::MetafileFolder() {
+  const std::string temp = SealTempFolder();
+  rtl::ForceDirectories(rtl::ExtractFilePath(temp));
+  rtl::ForcePrivateDirectory(temp);
+  if (!emptied_) {
+    DeleteFolderTree(temp);
+    rtl::ForcePrivateDirectory(temp);
+    emptied_ = true;
+  }
+  const std::string folder = temp + "\\略図\\";
+  rtl::ForceDirectories(folder);
+  return folder;
 }
 
 void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {

@@ -18,6 +18,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
 namespace rtl::gfx {
@@ -269,6 +270,32 @@ TEST(CairoPdf, PagesAreValidAndTheirJapaneseTextExtracts) {
   EXPECT_NE(text->find(Utf8(u8"規格値")), std::string::npos) << *text;
   EXPECT_NE(text->find(Utf8(u8"管理基準値")), std::string::npos) << *text;
   EXPECT_NE(text->find(Utf8(u8"縦")), std::string::npos) << *text;
+}
+
+// Characters that extend the one before them (the half-width voiced and
+// semi-voiced marks; "ﾟ" is the degree mark of angles) are in the text layer
+// too, in their places.
+TEST(CairoPdf, EveryDrawnCharacterIsInTheTextLayer) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  const char8_t* texts[] = {u8"90ﾟ00'00\"", u8"-1ﾟ40'22\"", u8"ﾃﾞｰﾀ ﾊﾟｲﾌﾟ", u8"45ﾟ 規格値"};
+  for (const char8_t* text : texts) {
+    TempDir dir;
+    const std::string path = dir.File("angle.pdf");
+    {
+      auto device = TCairoDevice::Pdf(path, PrinterCaps(Paper::A4, false));
+      TDeviceContext dc(*device);
+      dc.StartPage();
+      Font f;
+      f.height = -60;
+      dc.SelectFont(f);
+      dc.SetTextAlign({HAlign::Left, VAlign::Baseline});
+      dc.TextOut({100, 200}, Utf8ToCp932(Utf8(text)));
+      dc.EndPage();
+    }
+    auto layer = RunCommand("pdftotext -enc UTF-8 '" + path + "' -");
+    ASSERT_TRUE(layer);
+    EXPECT_NE(layer->find(Utf8(text)), std::string::npos) << Utf8(text) << " / " << *layer;
+  }
 }
 
 TEST(CairoPdf, PagesTakeThePaperSetBeforeThem) {

@@ -48,8 +48,8 @@ struct TestForm {
     form.SetActiveControl(a);
   }
 
-  void Watch(TEdit* edit, const std::string& name) {
-    TControlEvents& events = Events(edit);
+  void Watch(QWidget* control, const std::string& name) {
+    TControlEvents& events = Events(control);
     events.OnEnter = [this, name](QWidget*) { log.push_back(name + ".enter"); };
     events.OnExit = [this, name](QWidget*) { log.push_back(name + ".exit"); };
     events.OnKeyDown = [this, name](QWidget*, uint16_t& key, TShiftState) {
@@ -187,6 +187,21 @@ const Case kCases[] = {
      {"A.exit", "B.enter"}, [](TestForm& f) { EXPECT_EQ(f.form.ActiveControl(), f.b); }},
     {"hiding the focused control moves the focus on", nullptr, [](TestForm& f) { f.a->hide(); },
      {"A.exit", "B.enter"}, [](TestForm& f) { EXPECT_EQ(f.form.ActiveControl(), f.b); }},
+    {"a container is entered before, and left after, the control inside it",
+     [](TestForm& f) {
+       auto* panel = new QWidget(&f.form);
+       panel->setGeometry(0, 105, 240, 30);
+       auto* c = new TEdit(panel);
+       c->setObjectName("C");
+       f.form.resize(240, 140);
+       f.Watch(panel, "P");
+       f.Watch(c, "C");
+     },
+     [](TestForm& f) {
+       f.form.findChild<TEdit*>("C")->setFocus();
+       f.a->setFocus();
+     },
+     {"A.exit", "P.enter", "C.enter", "C.exit", "P.exit", "A.enter"}, [](TestForm&) {}},
 };
 
 TEST(Events, FollowTheClassicContract) {

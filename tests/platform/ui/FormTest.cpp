@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QPushButton>
 #include <QWindow>
 
@@ -126,6 +127,20 @@ TEST(Form, CaptionFollowsTheNameUntilSetApart) {
   form.SetName("LQN2100");
   EXPECT_EQ(form.Caption(), "詳細設定");
   EXPECT_EQ(form.windowTitle(), QStringLiteral("詳細設定"));
+}
+
+TEST(Form, IsDrawnInTheFontFormsAreDesignedWith) {
+  Dialog d;
+  d.form.SetCaption("詳細設定");
+  d.ok->setText(QStringLiteral("ＯＫ"));
+  d.cancel->setText(QStringLiteral("ｷｬﾝｾﾙ"));
+  d.restore->setText(QStringLiteral("初期設定"));
+  d.Run({[&] {
+    rig::Commit(QStringLiteral("承認 測定者"));
+    EXPECT_EQ(QFontInfo(d.edit->font()).family(), "IPAPGothic");
+    rig::Grab(&d.form, "form");
+    rig::Key(Qt::Key_Escape);
+  }});
 }
 
 TEST(Form, ActiveControlIsTheOneFocusedWhenTheFormShows) {
