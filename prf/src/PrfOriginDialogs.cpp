@@ -110,7 +110,7 @@ bool TPrfOrigin::ShowCommonSettings() {
   }
   int result = 0;
   {
-    THookedForm hook(CommonDialog.get());
+    THookedForm hook(CommonDialog->Window());
     result = CommonDialog->ShowModal();
   }
   bool changed = false;
