@@ -120,7 +120,6 @@ std::vector<TFrmSetMeshGrp::TBand> TFrmSetMeshGrp::Bands() const {
 }
 
 void TFrmSetMeshGrp::LoadSettings(TPrfOrigin& plugin) {
-  plugin_ = &plugin;
   const TExtStringList& settings = plugin.CommonSettings();
   tbrMeshColor2->setValue(settings.IntValue0("MS"));
   for (const TBand& band : Bands()) {

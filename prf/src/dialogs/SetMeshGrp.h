@@ -42,9 +42,9 @@ public:
   // Fills its parent. Throws ESettingsError without a QApplication.
   TFrmSetMeshGrp(QWidget* parent, TBandSet bands, TFreeLineReader freeLines);
 
-  // Keeps the plug-in object, loads the shade, the colours and the flags
-  // from its [Common Setting] list and the free lines from its settings,
-  // then captions the boxes.
+  // Loads the shade, the colours and the flags from the plug-in object's
+  // [Common Setting] list and the free lines from its settings, then
+  // captions the boxes.
   void LoadSettings(TPrfOrigin& plugin);
   // Writes MS, the colours, the flags and (with a tolerance band on and the
   // in-house standard value's band in the set) MC into settings.
@@ -93,6 +93,5 @@ private:
 
   const TBandSet bands_;
   const TFreeLineReader freeLines_;
-  TPrfOrigin* plugin_ = nullptr;
   TFreeLineState lines_;
 };

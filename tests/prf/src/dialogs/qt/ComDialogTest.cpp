@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/SelGrid.h"
+#include "prf/src/dialogs/SetMarkDlg.h"
 #include "tests/prf/src/dialogs/qt/CommonDialogHost.h"
 
 namespace {
@@ -282,6 +284,35 @@ TEST_F(ComDialogTest, EveryKeyIsWrittenInItsOrderAndReadBack) {
     }});
     EXPECT_EQ(ReadUsr("LQN21000.ini"), written) << c.name << ": OK without changes writes the same";
   }
+}
+
+// The line-and-mark dialog edits the current row's code, which goes to
+// every selected row; the item cells show the tint of the item colour.
+TEST_F(ComDialogTest, TheLineAndMarkCodeGoesToTheSelectedRows) {
+  auto plugin = MakeCommonPlugin("MM=1\r\nKF=2\r\nKC 1=$0000FF\r\nMK 1=10003012\r\nMK 2=20003012\r\n",
+                                 WriteData(Items(3), 1));
+  TComDialog& dialog = DialogOf(*plugin);
+  Show(*plugin, {[&] {
+    TStringGrid* grid = dialog.grdKmkSel;
+    const QImage cells = grid->grab().toImage();
+    const rtl::gfx::Rect name = grid->CellRect(1, 2);
+    const QPoint inside = QPoint(name.right - 3, name.bottom - 3) + grid->contentsRect().topLeft();
+    EXPECT_EQ(rtl::ui::ToTColor(cells.pixelColor(inside)), static_cast<rtl::ui::TColor>(TintColor(0x0000FF, 1)));
+
+    grid->SetSelection({0, 2, 3, 3});
+    QTimer::singleShot(0, [&] {
+      auto* mark = dynamic_cast<TSetMarkDlg*>(rig::ActiveModal());
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->bcmbLineStyle->currentIndex(), 0) << "the code of the current row, the last selected";
+      mark->bcmbLineStyle->setFocus();
+      rig::Key(Qt::Key_Down);
+      rig::Click(mark->OKBtn);
+    });
+    rig::Click(dialog.bbtSetMark);
+    EXPECT_EQ(Column(grid, 3, 2, 4), (std::vector<std::string>{"21003012", "21003012", ""}));
+    rig::Click(dialog.bbtOk);
+  }});
+  EXPECT_EQ(plugin->CommonSettings().GetValue("MK 1"), "21003012");
 }
 
 TEST_F(ComDialogTest, MonochromeDisablesTheColourSettings) {
