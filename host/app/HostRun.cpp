@@ -97,6 +97,24 @@ void RunWhileLoaded(Job&& job) {
   }
 }
 
+// Runs its action when it goes, whatever ended the scope; a failure of the
+// action is not reported (the job's own outcome stands).
+class ScopeExit {
+public:
+  explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+  ~ScopeExit() {
+    try {
+      action_();
+    } catch (...) {
+    }
+  }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+  std::function<void()> action_;
+};
+
 void Report(std::FILE* err, const char* program, const std::string& utf8) {
   std::fprintf(err, "%s: %s\n", program, utf8.c_str());
 }
@@ -108,7 +126,13 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
                 const WorkFolder& folder, Work&& work) {
   PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, data, OutsideLibraries());
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
+  const FoundProjectValues found;
   WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
+  // A temporary host folder goes with the job: the project values then no
+  // longer name it.
+  const ScopeExit putBack([&] {
+    if (folder.Temporary()) found.PutBack(prepared.dataDir, prepared.dataFile);
+  });
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   const HostDataLibrary hostData;   // unloaded after the plug-in
   PluginLibrary library(o.plugin);  // unloaded before the host folder goes
@@ -122,6 +146,7 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
 }  // namespace
 
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err) {
+  const FilesReadOncePerJob readOnce;
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   // Held for the whole job: the plug-in's requests to open it share it.
@@ -129,7 +154,7 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(code, files);
-  WorkFolder folder(o.hostFolder);
+  WorkFolder folder(o.hostFolder, err);
   WithPlugin(o, code, settings, *data, folder, [&](TPrfExports& prf) {
     std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
     if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
@@ -145,7 +170,7 @@ bool ShowSettingsDialog(const HostOptions& o) {
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
   bool changed = false;
-  WorkFolder folder(o.hostFolder);
+  WorkFolder folder(o.hostFolder, stderr);
   WithPlugin(o, code, settings, *data, folder, [&](TPrfExports& prf) {
     changed = o.dialog == "detail" ? prf.ShowDetailSettings() : prf.ShowCommonSettings();
   });

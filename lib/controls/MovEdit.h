@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "lib/controls/ControlTypes.h"
 #include "lib/controls/FocusMoves.h"
 #include "lib/controls/KeyMask.h"
 #include "platform/ui/Edit.h"
@@ -47,8 +48,6 @@ protected:
   // Tab, line feed and carriage return never reach the text.
   QString KeptChars(const QString& text) const override;
 };
-
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TMovEdit : public TMovEditMov {
 public:

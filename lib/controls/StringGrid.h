@@ -170,6 +170,9 @@ protected:
   // the text drawn here, 2 pixels in and clipped; then OnDrawCell. ARect is
   // in client pixels on Canvas().
   virtual void DrawCell(int ACol, int ARow, const rtl::gfx::Rect& ARect, TGridDrawState AState);
+  // Whether the focused cell, when not highlighted, gets its dotted focus
+  // rectangle after DrawCell (with DefaultDrawing).
+  virtual bool ShowsFocusRect() const { return true; }
   // Makes the in-place editor; called once, the first time one is needed.
   // The grid owns the result.
   virtual TInplaceEdit* CreateEditor();

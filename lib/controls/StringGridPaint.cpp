@@ -137,7 +137,7 @@ void TStringGrid::PaintCells(const QRect& dirty) {
         FillBox(dc, {box.left, box.top, box.left + 1, box.bottom}, clBtnHighlight);
         FillBox(dc, {box.left, box.bottom - 1, box.right, box.bottom}, clBtnShadow);
         FillBox(dc, {box.right - 1, box.top, box.right, box.bottom}, clBtnShadow);
-      } else if (state.Contains(gdFocused) && !lit) {
+      } else if (state.Contains(gdFocused) && !lit && ShowsFocusRect()) {
         const int focus = dc.SaveDC();
         dc.SelectPen({ColorToRGB(fontColor_), 0, gfx::PenStyle::Dot});
         dc.SelectBrush({gfx::kWhite, gfx::BrushStyle::Clear});

@@ -18,7 +18,6 @@
 // form takes that page's size above the button panel.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include <QString>

@@ -1,10 +1,14 @@
 #include "prf/src/dialogs/SealMetafile.h"
 
+#include <sys/stat.h>
+
+
 #include "lib/drawing/GraphicUtils.h"
-#include "lib/foundation/FileUtils.h"
 #include "lib/foundation/Tools.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/image/Picture.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/SealPaths.h"
@@ -16,11 +20,15 @@ namespace {
 
 constexpr double kSealInset = 0.1;
 
-// The seal's file when FileName names an existing file in the seal folder;
-// empty otherwise, which counts as no seal.
+// The seal's file when FileName names a regular file in the seal folder;
+// empty otherwise, which counts as no seal (and is said when a file was named).
 std::string ExistingSealFile(const TEInkanInformation& seal) {
+  if (seal.FileName.empty()) return {};
   const std::string file = SealFileInRegister(seal.FileName);
-  return !file.empty() && rtl::FileExists(file) ? file : std::string();
+  struct stat st{};
+  if (!file.empty() && ::stat(rtl::ToLinuxPath(file).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return file;
+  SayNoSealFile(seal.FileName);
+  return {};
 }
 
 // Suffix, then the seal file's name with ".emf" for its extension.
@@ -82,15 +90,16 @@ std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path) 
 
 std::string TSealMetafiles::MetafileFolder() {
   const std::string temp = SealTempFolder();
-  rtl::ForceDirectories(rtl::ExtractFilePath(temp));
+  rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(temp));
   rtl::ForcePrivateDirectory(temp);
   if (!emptied_) {
-    DeleteFolderTree(temp);
+    rtl::RemoveOwnFolder(rtl::HostFolder(), rtl::ToLinuxPath(temp));
+    rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(temp));
     rtl::ForcePrivateDirectory(temp);
     emptied_ = true;
   }
   const std::string folder = temp + "\\略図\\";
-  rtl::ForceDirectories(folder);
+  rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(folder));
   return folder;
 }
 
@@ -123,6 +132,5 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
 }
 
 void TSealMetafiles::ClearSealTempFolder() {
-  const std::string folder = SealTempFolder();
-  if (rtl::FileGetAttr(folder) != -1) DeleteFolderTree(folder);
+  rtl::RemoveOwnFolder(rtl::HostFolder(), rtl::ToLinuxPath(SealTempFolder()));
 }

@@ -3,9 +3,10 @@
 // temporary seal folder "YEK\TEMPORARY\EINK\略図\" below the host folder
 // when the layout model reads it, and is drawn from there through the
 // plug-in's sketch reference and the picture viewer. That folder is made
-// private to this user (mode 0700) and emptied when a job first uses it,
-// names built from settings stay inside it, and it is removed when the
-// plug-in library unloads.
+// private to this user (mode 0700), names built from settings stay inside
+// it, it is emptied when a job first uses it and removed when the plug-in
+// library unloads. No folder from the host folder down to it is made,
+// written or removed through a link.
 #pragma once
 
 #include <memory>
@@ -26,21 +27,23 @@ std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path);
 
 class TSealMetafiles : public TSealService {
 public:
-  // Nothing unless FileName names an existing file in the seal folder.
+  // Nothing unless FileName names a regular file in the seal folder (a
+  // named file that is not is said once on standard error, by its name).
   // Draws the seal at its own size (with the AND operation) into a metafile
   // saved as Suffix + the seal file's name with ".emf", replacing an older
   // one. A seal file that cannot be loaded, or does not hold the seal's
   // code, raises the loader's error before anything is drawn; a metafile
   // name that is not one plain file name a settings error.
   void MakeSealMetafile(const TEInkanInformation& seal) override;
-  // Nothing unless FileName names an existing file in the seal folder.
+  // Nothing unless FileName names a regular file in the seal folder.
   // Draws the seal's metafile (made again when it is missing) into the box
   // shrunk by 0.1 on every side, through the sketch reference pointed at the
   // temporary seal folder for the call and put back afterwards whatever
   // happens.
   void DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformation& seal, double left, double top, double right,
                         double bottom) override;
-  // Deletes the temporary seal folder with everything in it.
+  // Deletes the temporary seal folder with everything in it, following no
+  // link; nothing when a folder above it below the host folder is a link.
   void ClearSealTempFolder() override;
 
 private:

@@ -64,11 +64,11 @@ TEST(Pictures, GridsAndMarks) {
   names->SetCells(1, 0, "氏　　名");
   names->SetCells(1, 2, "工事");
 
-  // Every mark kind, hollow and filled, in a row.
+  // Every mark kind, hollow and filled, in a row on the face of a fixed cell.
   auto* marks = new TPaintBox(&form);
   marks->setGeometry(280, 140, 270, 40);
   marks->OnPaint = [](QWidget*, gfx::TDeviceContext& dc) {
-    dc.SelectBrush({0xC0C0C0, gfx::BrushStyle::Solid});
+    dc.SelectBrush({ColorToRGB(clBtnFace), gfx::BrushStyle::Solid});
     dc.Rectangle({0, 0, 270, 40});
     for (int kind = mkNone; kind <= mkCrossLine; ++kind)
       DrawMarkInRect({kind * 36, 0, kind * 36 + 36, 40}, 4, static_cast<TMarkKind>(kind), dc);

@@ -197,13 +197,13 @@ protected:
   }
 
   // Prints every form of the data set as pictures, failing the test when
-  // the host fails or a form has no sheet.
-  void ExpectEveryForm(const std::string& set) const {
+  // the host fails, says other than said or a form has no sheet.
+  void ExpectEveryForm(const std::string& set, const std::string& said = "") const {
     SCOPED_TRACE(set);
     const std::string pictures = dir_ / ("png-" + set);
     const HostOutcome r = Print(set, {"--png", pictures, "--dpi", "10", "--sheets", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, said);
     for (int page = 1; page <= kFormCount; ++page)
       EXPECT_TRUE(fs::is_regular_file(pictures + "/LQN2100-p" + std::to_string(page) + "-s1.png")) << page;
     EXPECT_FALSE(fs::is_regular_file(pictures + "/LQN2100-p" + std::to_string(kFormCount + 1) + "-s1.png"));
@@ -393,14 +393,17 @@ TEST_F(ShippedFormsPrint, EveryDataSetPrintsEveryForm) {
 
 // The sample's seal prints in the first column of the seal column of each
 // table, in red ink; without the project's seal folder every form prints
-// without a seal and without an error. The cover's seal column has none.
+// without a seal and without an error, the missing seal file said once. The
+// cover's seal column has none.
 TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
   constexpr int kDpi = 100;
-  const auto redPictures = [&](const std::string& folder) {
+  const std::string missing =
+      "The seal file SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+  const auto redPictures = [&](const std::string& folder, const std::string& said) {
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
                                                    "--sheets", "1", "--pages", "1-6"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, said);
     // Per page: red in the first column of the tables' seal column (x 11.8 to
     // 12.8 inches less the page's shift, the top 1.5 inches), red in the
     // other columns, red in the cover's seal column.
@@ -412,9 +415,9 @@ TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissin
     }
     return red;
   };
-  const auto with = redPictures("with");
+  const auto with = redPictures("with", "");
   fs::remove_all(dir_ / "project/EInkan");
-  const auto without = redPictures("without");
+  const auto without = redPictures("without", missing);
   for (int page = 2; page <= 6; ++page) {
     SCOPED_TRACE(page);
     EXPECT_GT(with[page - 1][0], 100);
@@ -424,7 +427,7 @@ TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissin
   }
   EXPECT_EQ(with[0][2], 0);
   EXPECT_EQ(without[0][2], 0);
-  ExpectEveryForm("earthwork.json");
+  ExpectEveryForm("earthwork.json", missing);
 }
 
 }  // namespace
