@@ -228,7 +228,9 @@ TEST_P(CommonSettings, RestoreGivesBackTheShippedCommonSettingsAndSelectsEveryth
   if (data.at("Common Setting").contains("SktSel")) points += data.at("Common Setting").at("SktSel");
   EXPECT_EQ(points, std::string(30, '1'));
   for (const auto& [name, text] : after)
-    if (name != PluginFile() && name != "earthwork.INI") EXPECT_EQ(text, before.at(name)) << name;
+    if (name != PluginFile() && name != "earthwork.INI") {
+      EXPECT_EQ(text, before.at(name)) << name;
+    }
 }
 
 TEST_P(CommonSettings, OkTwiceWithoutChangesWritesTheSameBytes) {
