@@ -9,6 +9,7 @@
 #include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfLibrary.h"
+#include "prf/src/dialogs/ComDialog.h"
 #include "prf/src/dialogs/GraphicINB.h"
 #include "prf/src/dialogs/SealMetafile.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<TPrfExports> CreatePlugin() {
   RegisterCommandPrfDrawObjects(GetCommandPrfDrawObjectList());
   TGraphicINB::Register();
   SetSealService(std::make_unique<TSealMetafiles>());
-  return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), TComOriginClass());
+  return std::make_unique<TPrfDll>("LQN2100", TDtlOriginClass(), [] { return std::make_unique<TComDialog>(); });
 }
 
 // Removes the temporary seal folder once the plug-in object is freed: it is

@@ -24,12 +24,12 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
   struct Case {
     const char* plugin;
     const char* dialog;
-    const char8_t* text;
+    const char8_t* text;  // of the message box, or the dialog's title
   };
   const Case cases[] = {
-      {LQN2100_LIBRARY, "common", u8"「出来形管理図表」には、共通設定項目はありません。"},
+      {LQN2100_LIBRARY, "common", u8"共通設定"},
       {LQN2100_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
-      {LQN2000_LIBRARY, "common", u8"「出来形管理図表」には、共通設定項目はありません。"},
+      {LQN2000_LIBRARY, "common", u8"共通設定"},
       {LQN2000_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
   };
   for (const Case& c : cases) {
@@ -46,10 +46,15 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
       __lsan::ScopedDisabler caches;
 #endif
       changed = host::RunPluginDialog(options, [&](QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        ASSERT_NE(box, nullptr);
-        text = box->text().toStdString();
-        rig::Click(box->button(QMessageBox::Ok));
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+          text = box->text().toStdString();
+          rig::Click(box->button(QMessageBox::Ok));
+          return;
+        }
+        text = window->windowTitle().toStdString();
+        auto* cancel = window->findChild<QAbstractButton*>("bbtCancel");
+        ASSERT_NE(cancel, nullptr);
+        rig::Click(cancel);
       });
     }
     EXPECT_FALSE(changed) << c.plugin << " " << c.dialog;
