@@ -16,10 +16,15 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 template <typename F>
 std::string MapSingleBytes(std::string_view s, F f) {
   std::string out(s);
-  for (size_t i = 0; i < out.size();) {
-    size_t len = CharLenAt(s, i);
-    if (len == 1) out[i] = f(out[i]);
-    i += len;
+  char* p = out.data();
+  char* const end = p + out.size();
+  while (p < end) {
+    if (IsLeadByte(static_cast<unsigned char>(*p)) && p + 1 < end) {
+      p += 2;
+    } else {
+      *p = f(*p);
+      ++p;
+    }
   }
   return out;
 }
