@@ -102,7 +102,7 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 
 }  // namespace
 
-void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err) {
+void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   // Held for the whole job: the plug-in's requests to open it share it.
@@ -121,7 +121,9 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
     RunWhileLoaded([&] {
       TPrfExports& prf = library.Create();
       OpenPlugin(prf, hostData, prepared.dataSet);
-      std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
+      std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
+        Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
+      });
       if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
       if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
       Progress progress(static_cast<int>(sheets.size()), err);
@@ -134,7 +136,8 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
 int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
   try {
     PrintJob(
-        options, [&](const std::string& code, PendingFiles& files) { return OpenOutput(options, code, files); }, err);
+        options, [&](const std::string& code, PendingFiles& files) { return OpenOutput(options, code, files); }, err,
+        program);
     return kExitOk;
   } catch (const InputError& e) {
     Report(err, program, e.what());

@@ -22,9 +22,11 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 
 // Runs one print job with its sheets going to the output that open makes
 // once the job's inputs are checked. Sets LQN_HOST_ROOT to the host folder
-// for the plug-in. A failure throws an exception whose message RunHost
-// reports.
-void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err);
+// for the plug-in. Progress and notes (a page without sheets, as
+// "<program>: <note>") go to err. A failure throws an exception whose
+// message RunHost reports.
+void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,
+              const char* program = "lqnhost");
 
 // Runs one print job; a failure is reported on err as one line
 // "<program>: <message>" and leaves no output file. Sets LQN_HOST_ROOT to
