@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/files/Path.h"
 #include "platform/profile/ProfileFile.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
@@ -84,6 +85,11 @@ void TExtIniFile::ReadSectionValues(std::string_view section, rtl::TStringList& 
     else
       list.Put(at->second, std::move(line));
   }
+}
+
+void TExtIniFile::ReadSectionValues(std::string_view section, TExtStringList& list) const {
+  ReadSectionValues(section, static_cast<rtl::TStringList&>(list));
+  list.Source = {rtl::ExtractFileName(fileName_), std::string(section), std::string()};
 }
 
 void TExtIniFile::WriteSectionValues(std::string_view section, const rtl::TStringList& list) {

@@ -153,6 +153,13 @@ TTreeIniItem* TTreeIniItem::FindOrAddPath(std::string_view path) {
   return item;
 }
 
+void TTreeIniItem::NameSources(const std::string& file) {
+  std::string path = GetPath();
+  Lines.Source = {file, path.empty() ? path : path.substr(1), std::string()};
+  for (TExtListItem* item : Items)
+    if (item) static_cast<TTreeIniItem*>(item)->NameSources(file);
+}
+
 void TTreeIniItem::AppendWritten(rtl::TStringList& out) const {
   if (!HasContent()) return;
   std::string indent(static_cast<size_t>(Depth > 0 ? Depth - 1 : 0), ' ');
@@ -254,6 +261,7 @@ void TTreeIni::LoadFromFile(std::string_view fileName, int mode) {
       FileName = name;
       if (!CurrentName.empty()) CurrentName = name;
     }
+    NameSources(rtl::ExtractFileName(name));
   }
   if (FileName.empty()) {
     FileName = name;

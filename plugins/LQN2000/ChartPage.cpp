@@ -1,5 +1,6 @@
 #include "plugins/LQN2000/ChartPage.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
@@ -10,7 +11,7 @@ void TChartPage::LoadChartSettings() {
   TitleKind = static_cast<TPrfDll&>(*Plugin).ReadDataSection("").ReadInteger("DHTitle", 0);
   const TExtStringList& info = Plugin->FormInfo;
   KikKij = info.ReadInteger("KikKij", 0);
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
+  CalKKJ = ReadFlags({info, "CalKKJ"}, 0);
   DwFugo = info.ReadInteger("DwFugo", 0);
   UpFugo = info.ReadInteger("UpFugo", 0);
   UDFugo = info.ReadInteger("UDFugo", 0);

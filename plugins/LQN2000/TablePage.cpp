@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/PrfOrigin.h"
 #include "plugins/LQN2000/ValueTexts.h"
@@ -35,7 +36,7 @@ void TTablePage::LoadTableSettings() {
   KijTitle = ReadStoredText(info, "KijTitle", "");
   KikClTitle = ReadStoredText(info, "KikClTitle", "規格値");
   KijClTitle = ReadStoredText(info, "KijClTitle", "管理基準値");
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
+  CalKKJ = ReadFlags({info, "CalKKJ"}, 0);
   AllJkn = info.ReadBool("AllJkn", false);
   Kensa = info.ReadBool("Kensa", false);
   KensaTtl = ReadStoredText(info, "KensaTtl", "");
