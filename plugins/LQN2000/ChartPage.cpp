@@ -3,6 +3,7 @@
 #include "lib/foundation/SettingsNumbers.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
+#include "prf/src/PrtParts/JknTexts.h"
 
 void TChartPage::LoadChartSettings() {
   PointNameCaption.LoadTitleText(*this, "測点");
@@ -12,9 +13,9 @@ void TChartPage::LoadChartSettings() {
   const TExtStringList& info = Plugin->FormInfo;
   KikKij = info.ReadInteger("KikKij", 0);
   CalKKJ = ReadFlags({info, "CalKKJ"}, 0);
-  DwFugo = info.ReadInteger("DwFugo", 0);
-  UpFugo = info.ReadInteger("UpFugo", 0);
-  UDFugo = info.ReadInteger("UDFugo", 0);
+  DwFugo = ZeroSignCode(info.ReadInteger("DwFugo", 0));
+  UpFugo = ZeroSignCode(info.ReadInteger("UpFugo", 0));
+  UDFugo = ZeroSignCode(info.ReadInteger("UDFugo", 0));
   KKJAbs = info.ReadBool("KKJAbs", false);
   KKJKara = info.ReadBool("KKJKara", false);
   AllJkn = info.ReadBool("AllJkn", false);

@@ -6,6 +6,7 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
+#include "prf/src/PrtParts/JknTexts.h"
 #include "prf/src/PrfOrigin.h"
 #include "plugins/LQN2000/ValueTexts.h"
 
@@ -40,9 +41,9 @@ void TTablePage::LoadTableSettings() {
   AllJkn = info.ReadBool("AllJkn", false);
   Kensa = info.ReadBool("Kensa", false);
   KensaTtl = ReadStoredText(info, "KensaTtl", "");
-  DwFugo = info.ReadInteger("DwFugo", 0);
-  UpFugo = info.ReadInteger("UpFugo", 0);
-  UDFugo = info.ReadInteger("UDFugo", 0);
+  DwFugo = ZeroSignCode(info.ReadInteger("DwFugo", 0));
+  UpFugo = ZeroSignCode(info.ReadInteger("UpFugo", 0));
+  UDFugo = ZeroSignCode(info.ReadInteger("UDFugo", 0));
   SaZero = info.ReadBool("SaZero", false);
   Blank = info.ReadInteger("Blank", 0);
   BlankTxt = ReadStoredText(info, "BlankTxt", "");
