@@ -58,7 +58,9 @@ void CreateFolderOf(std::string_view fileName) {
 
 TTreeIniItem::~TTreeIniItem() { Clear(); }
 
-TTreeIniItem* TTreeIniItem::FindChild(std::string_view name) const {
+TTreeIniItem* TTreeIniItem::FindChild(std::string_view name) const { return FindChildByKey(rtl::UpperCase(name)); }
+
+TTreeIniItem* TTreeIniItem::FindChildByKey(const std::string& key) const {
   if (childIndexStale_ || indexedSlots_ != Items.size()) {
     childIndex_.clear();
     for (TExtListItem* item : Items)
@@ -66,7 +68,7 @@ TTreeIniItem* TTreeIniItem::FindChild(std::string_view name) const {
     childIndexStale_ = false;
     indexedSlots_ = Items.size();
   }
-  const auto it = childIndex_.find(rtl::UpperCase(name));
+  const auto it = childIndex_.find(key);
   return it == childIndex_.end() ? nullptr : it->second;
 }
 
@@ -141,10 +143,11 @@ void TTreeIniItem::FreeItem(int index) {
 TTreeIniItem* TTreeIniItem::FindOrAddPath(std::string_view path) {
   TTreeIniItem* item = this;
   for (std::string& name : PathNames(path)) {
-    TTreeIniItem* child = item->FindChild(name);
+    std::string key = rtl::UpperCase(name);
+    TTreeIniItem* child = item->FindChildByKey(key);
     if (!child) {
       child = item->Child(item->Add());
-      item->childIndex_.emplace(rtl::UpperCase(name), child);
+      item->childIndex_.emplace(std::move(key), child);
       item->indexedSlots_ = item->Items.size();
     }
     child->Name = std::move(name);

@@ -72,6 +72,8 @@ protected:
   TTreeIniItem* FindOrAddPath(std::string_view path);
   // The sections below this item in the written form.
   void AppendChildrenWritten(rtl::TStringList& out) const;
+  // FindChild by the upper-cased name.
+  TTreeIniItem* FindChildByKey(const std::string& key) const;
   // Names file and each section's path as the Source of its Lines, for this
   // item and every section below it.
   void NameSources(const std::string& file);
