@@ -30,11 +30,6 @@ TRange RangeOf(TNumberKind kind) {
   return {0, 0};
 }
 
-bool IsWhole(TNumberKind kind) {
-  return kind == TNumberKind::Count || kind == TNumberKind::Decimals || kind == TNumberKind::LineWidth ||
-         kind == TNumberKind::Flags;
-}
-
 // The number the text holds, or nothing when it holds none.
 std::optional<double> Parse(const std::string& text, bool whole) {
   if (whole) {
@@ -47,9 +42,13 @@ std::optional<double> Parse(const std::string& text, bool whole) {
 }
 
 double Read(TNumberKind kind, const TSettingsNumber& number, std::optional<double> def, bool whole = false) {
-  const std::optional<double> value = Parse(number.Text, whole || IsWhole(kind));
+  const std::optional<double> value = Parse(number.Text, whole);
   if (!value) return def.value_or(0);
   return Bounded(kind, *value, number, def);
+}
+
+int Whole(TNumberKind kind, const TSettingsNumber& number, std::optional<double> def) {
+  return static_cast<int>(Read(kind, number, def, true));
 }
 
 }  // namespace
@@ -80,38 +79,20 @@ double Bounded(TNumberKind kind, double value, const TSettingsNumber& number, st
 
 double ReadNumber(TNumberKind kind, const TSettingsNumber& number, double def) { return Read(kind, number, def); }
 
-int ReadCount(const TSettingsNumber& number, int def) {
-  return static_cast<int>(Read(TNumberKind::Count, number, def));
-}
-int ReadCount(const TSettingsNumber& number) { return static_cast<int>(Read(TNumberKind::Count, number, {})); }
+int ReadCount(const TSettingsNumber& number, int def) { return Whole(TNumberKind::Count, number, def); }
+int ReadCount(const TSettingsNumber& number) { return Whole(TNumberKind::Count, number, {}); }
 double ReadSize(const TSettingsNumber& number, double def) { return Read(TNumberKind::Size, number, def); }
 double ReadSize(const TSettingsNumber& number) { return Read(TNumberKind::Size, number, {}); }
 double ReadLength(const TSettingsNumber& number, double def) { return Read(TNumberKind::Length, number, def); }
 double ReadLength(const TSettingsNumber& number) { return Read(TNumberKind::Length, number, {}); }
-double ReadFontSize(const TSettingsNumber& number, double def) { return Read(TNumberKind::FontSize, number, def); }
-double ReadFontSize(const TSettingsNumber& number) { return Read(TNumberKind::FontSize, number, {}); }
-double ReadStep(const TSettingsNumber& number, double def) { return Read(TNumberKind::Step, number, def); }
+int ReadFontSize(const TSettingsNumber& number, int def) { return Whole(TNumberKind::FontSize, number, def); }
 double ReadStep(const TSettingsNumber& number) { return Read(TNumberKind::Step, number, {}); }
 double ReadOffset(const TSettingsNumber& number, double def) { return Read(TNumberKind::Offset, number, def); }
-double ReadOffset(const TSettingsNumber& number) { return Read(TNumberKind::Offset, number, {}); }
-int ReadDecimals(const TSettingsNumber& number, int def) {
-  return static_cast<int>(Read(TNumberKind::Decimals, number, def));
-}
-int ReadDecimals(const TSettingsNumber& number) { return static_cast<int>(Read(TNumberKind::Decimals, number, {})); }
+int ReadDecimals(const TSettingsNumber& number, int def) { return Whole(TNumberKind::Decimals, number, def); }
+int ReadDecimals(const TSettingsNumber& number) { return Whole(TNumberKind::Decimals, number, {}); }
 double ReadScale(const TSettingsNumber& number, double def) { return Read(TNumberKind::Scale, number, def); }
-int ReadLineWidth(const TSettingsNumber& number, int def) {
-  return static_cast<int>(Read(TNumberKind::LineWidth, number, def));
-}
-int ReadLineWidth(const TSettingsNumber& number) { return static_cast<int>(Read(TNumberKind::LineWidth, number, {})); }
-int ReadFlags(const TSettingsNumber& number, int def) {
-  return static_cast<int>(Read(TNumberKind::Flags, number, def));
-}
-int ReadFlags(const TSettingsNumber& number) { return static_cast<int>(Read(TNumberKind::Flags, number, {})); }
+int ReadLineWidth(const TSettingsNumber& number, int def) { return Whole(TNumberKind::LineWidth, number, def); }
+int ReadLineWidth(const TSettingsNumber& number) { return Whole(TNumberKind::LineWidth, number, {}); }
+int ReadFlags(const TSettingsNumber& number, int def) { return Whole(TNumberKind::Flags, number, def); }
 double ReadRatio(const TSettingsNumber& number, double def) { return Read(TNumberKind::Ratio, number, def); }
-double ReadRatio(const TSettingsNumber& number) { return Read(TNumberKind::Ratio, number, {}); }
-int ReadWhole(TNumberKind kind, const TSettingsNumber& number, int def) {
-  return static_cast<int>(Read(kind, number, def, true));
-}
-int ReadWhole(TNumberKind kind, const TSettingsNumber& number) {
-  return static_cast<int>(Read(kind, number, {}, true));
-}
+int ReadWhole(TNumberKind kind, const TSettingsNumber& number, int def) { return Whole(kind, number, def); }

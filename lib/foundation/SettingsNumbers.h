@@ -76,34 +76,29 @@ bool InRange(TNumberKind kind, double value);
 // ESettingsError "設定値が範囲外です。" naming the place and the text.
 double Bounded(TNumberKind kind, double value, const TSettingsNumber& number, std::optional<double> def);
 
-// The readers, one per kind. With def: a missing, malformed or outside value
-// gives def. Without: a missing or malformed value gives 0 and an outside one
-// raises the settings error. Counts, decimals, pen widths and placement
-// words are whole numbers; a zoom always has a default.
+// The readers, one per kind, in the forms the settings use. With def: a
+// missing, malformed or outside value gives def. Without: a missing or
+// malformed value gives 0 and an outside one raises the settings error.
+// Counts, font sizes (the settings write whole points), decimals, pen widths
+// and placement words are whole numbers: a fraction is malformed.
 int ReadCount(const TSettingsNumber& number, int def);
 int ReadCount(const TSettingsNumber& number);
 double ReadSize(const TSettingsNumber& number, double def);
 double ReadSize(const TSettingsNumber& number);
 double ReadLength(const TSettingsNumber& number, double def);
 double ReadLength(const TSettingsNumber& number);
-double ReadFontSize(const TSettingsNumber& number, double def);
-double ReadFontSize(const TSettingsNumber& number);
-double ReadStep(const TSettingsNumber& number, double def);
+int ReadFontSize(const TSettingsNumber& number, int def);
 double ReadStep(const TSettingsNumber& number);
 double ReadOffset(const TSettingsNumber& number, double def);
-double ReadOffset(const TSettingsNumber& number);
 int ReadDecimals(const TSettingsNumber& number, int def);
 int ReadDecimals(const TSettingsNumber& number);
 double ReadScale(const TSettingsNumber& number, double def);
 int ReadLineWidth(const TSettingsNumber& number, int def);
 int ReadLineWidth(const TSettingsNumber& number);
 int ReadFlags(const TSettingsNumber& number, int def);
-int ReadFlags(const TSettingsNumber& number);
 double ReadRatio(const TSettingsNumber& number, double def);
-double ReadRatio(const TSettingsNumber& number);
 // Any kind, for readers that serve several.
 double ReadNumber(TNumberKind kind, const TSettingsNumber& number, double def);
 // A whole number of a kind kept in whole units (form lines, parts of a
-// width): a fraction is malformed, as for the whole-number kinds.
+// width): a fraction is malformed.
 int ReadWhole(TNumberKind kind, const TSettingsNumber& number, int def);
-int ReadWhole(TNumberKind kind, const TSettingsNumber& number);

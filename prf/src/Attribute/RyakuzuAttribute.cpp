@@ -18,7 +18,7 @@ void TRyakuzuAttribute::ApplyKeys(const TExtStringList& list) {
   k.RTitleHeight = ReadRatio({list, "RTitleHeight"}, k.RTitleHeight);
   k.TitleWidth = ReadSize({list, "TitleWidth"}, k.TitleWidth);
   k.RDataHeight = ReadRatio({list, "RDataHeight"}, k.RDataHeight);
-  k.TitleFontSize = ReadWhole(TNumberKind::FontSize, {list, "TitleFontSize"}, k.TitleFontSize);
+  k.TitleFontSize = ReadFontSize({list, "TitleFontSize"}, k.TitleFontSize);
   k.RMarginRatio = ReadRatio({list, "RMarginRatio"}, k.RMarginRatio);
   k.LineWidth = ReadLineWidth({list, "LineWidth"}, k.LineWidth);
   k.IsAdjustTitleHeight = list.ReadBool("IsAdjustTitleHeight", k.IsAdjustTitleHeight);

@@ -45,7 +45,7 @@ void TPrfDrawText::Load(const TOneKmkAttribute& attribute, TExtStringList& prope
     return;
   }
   font_.Color = properties.ReadColor("Font.Color", 0);
-  font_.Size = ReadWhole(TNumberKind::FontSize, {properties, "Font.Size"}, 10);
+  font_.Size = ReadFontSize({properties, "Font.Size"}, 10);
   font_.Name = ReadStoredText(properties, "Font.Name", "");
   font_.Align = ReadFlags({properties, "Align"}, 0);
 }

@@ -56,7 +56,7 @@ void TPrfDrawKikakuLineHanrei::Load(const TOneKmkAttribute& attribute, TExtStrin
   const TOneKmkBox box = ReadOneKmkBox(properties);
   const TDblBox& b = box.Box;
   const std::string kind = "$" + ReadStoredText(properties, "KmkIndexName", "");
-  const int32_t size = ReadWhole(TNumberKind::FontSize, {properties, "Font.Size"}, 10);
+  const int32_t size = ReadFontSize({properties, "Font.Size"}, 10);
   const int32_t align = ReadFlags({properties, "Align"}, 0);
   const std::string ratio = properties.ReadString("Ratio", kDefaultRatio);
   std::array<double, 3> ratios{};
