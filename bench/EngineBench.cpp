@@ -1,46 +1,36 @@
-// The whole engine of LQN2100 on its shipped settings, against drawing the
-// same sheets straight onto the PDF device.
+// The whole engine of LQN2100 on its shipped settings, form by form,
+// against a plain cairo program writing the same sheets (FormBench.h).
 //
-// A synthetic project of 200 items by N survey points (the argument) is made
-// in memory and handed to the host data engine. The plug-in library is then
-// driven in the host's calling order in a temporary host folder, and every
-// 50th sheet of every page, with the first and last sheet of each page, is
-// printed through BeginPage, DrawPage and EndPage onto one PDF file. In the
-// same run the same sheets are recorded once on the recording device (with
-// the PDF device's capabilities) and the recordings replayed onto a second
-// PDF file: the replay is the baseline, the cost of the output alone.
-//
-// Counters: points; sheets (printed) and total_sheets (cut); load_ms (the
-// calling order up to the cut sheets); engine_ms_per_sheet and
-// replay_ms_per_sheet; ratio (engine ÷ replay per sheet); peak_mb (the
-// process's largest resident set so far).
+// A synthetic project of 200 items by 2,500 survey points is made in memory
+// and handed to the host data engine. The plug-in library is then driven in
+// the host's calling order in a temporary host folder; up to 25 sheets of
+// every page, the first and the last among them, are printed by the engine
+// onto a PDF file at 600 dpi and their recordings by the plain program onto
+// another. Per page: sheets, engine_ms_per_sheet, cairo_ms_per_sheet (CPU
+// time) and ratio (engine ÷ plain cairo); the time column is the engine's.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <time.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/FormBench.h"
 #include "host/app/HostRegistry.h"
 #include "host/app/Installation.h"
-#include "host/app/PaperCaps.h"
 #include "host/app/PluginLibrary.h"
 #include "host/data/HostFunctions.h"
 #include "platform/files/Path.h"
-#include "platform/gfx/CairoDevice.h"
-#include "platform/gfx/DeviceContext.h"
-#include "platform/gfx/Recording.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kItems = 200;
-constexpr int kSheetStep = 50;
+constexpr int kPoints = 2500;
+constexpr int kSheetsPerPage = 25;
 constexpr int kPdfDpi = 600;
 constexpr const char* kDataSetName = "bench.json";
 
@@ -135,115 +125,28 @@ public:
   ~BenchHostFolder() { fs::remove_all(path_); }
 
   std::string Win(const std::string& relative) const { return rtl::FromLinuxPath((path_ / relative).string()); }
-  fs::path operator/(const std::string& relative) const { return path_ / relative; }
+  const fs::path& Path() const { return path_; }
 
 private:
   fs::path path_;
 };
 
-struct Sheet {
-  int32_t page, sheet;  // sheet from 1
-  rtl::gfx::DeviceCaps caps;
-};
-
-// The first, every 50th and the last sheet of every page.
-std::vector<Sheet> ChosenSheets(TPrfExports& prf, int& total) {
-  std::vector<Sheet> sheets;
-  total = 0;
-  for (int32_t page = 1; page <= prf.PageCount(); ++page) {
-    const int32_t count = prf.SheetCount(page);
-    total += count;
-    const rtl::gfx::DeviceCaps caps = host::PaperCaps(prf.GetPaperCode(page), kPdfDpi);
-    for (int32_t s = 1; s <= count; s += kSheetStep) sheets.push_back({page, s, caps});
-    if (count > 1 && (count - 1) % kSheetStep != 0) sheets.push_back({page, count, caps});
-  }
-  return sheets;
-}
-
-// One sheet drawn by the plug-in onto a device already on its page.
-void DrawSheet(TPrfExports& prf, rtl::gfx::TDevice& device, const Sheet& s) {
-  rtl::gfx::TDeviceContext dc(device);
-  prf.BeginPage(&dc, s.page, 0);
-  prf.DrawPage(s.page, s.sheet - 1);
-  prf.EndPage();
-}
-
-// Milliseconds on the monotonic clock (<chrono> has a literal that the
-// sources' execution character set cannot hold).
-double Milliseconds() {
-  timespec ts{};
-  ::clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-void EngineSheets(benchmark::State& state) {
-  const int points = static_cast<int>(state.range(0));
-  double loadMs = 0, engineMs = 0, replayMs = 0;
-  int total = 0;
-  size_t printed = 0;
-  for (auto _ : state) {
-    const BenchHostFolder folder;
-    std::shared_ptr<const host::DataSet> data = MakeDataSet(points);
-    host::PluginLibrary library(LQN_PLUGIN_FILE);
-
-    double start = Milliseconds();
-    host::ProcessEngine().Open(std::move(data));
-    TPrfExports& prf = library.Create();
-    prf.SetHostCallbacks(host::HostVersion, GivenData, host::HostKshData);
-    prf.OpenData(folder.Win("Data/K001/") + kDataSetName);
-    prf.SaveDataSettings();
-    prf.LoadSettings();
-    const std::vector<Sheet> sheets = ChosenSheets(prf, total);
-    loadMs = Milliseconds() - start;
-
-    start = Milliseconds();
-    std::unique_ptr<rtl::gfx::TCairoDevice> pdf = rtl::gfx::TCairoDevice::Pdf(folder / "engine.pdf", sheets[0].caps);
-    for (const Sheet& s : sheets) {
-      pdf->SetCaps(s.caps);
-      pdf->StartPage();
-      DrawSheet(prf, *pdf, s);
-      pdf->EndPage();
-    }
-    pdf->Finish();
-    engineMs = Milliseconds() - start;
-
-    // Each sheet is replayed as soon as it is recorded, so that no more than
-    // one recording is held at a time; only the replay is timed.
-    std::unique_ptr<rtl::gfx::TCairoDevice> copy = rtl::gfx::TCairoDevice::Pdf(folder / "replay.pdf", sheets[0].caps);
-    replayMs = 0;
-    for (const Sheet& s : sheets) {
-      rtl::gfx::TRecordingDevice recorder(s.caps);
-      recorder.StartPage();
-      DrawSheet(prf, recorder, s);
-      recorder.EndPage();
-      start = Milliseconds();
-      copy->SetCaps(s.caps);
-      rtl::gfx::Replay(recorder.Records(), *copy);
-      replayMs += Milliseconds() - start;
-    }
-    start = Milliseconds();
-    copy->Finish();
-    replayMs += Milliseconds() - start;
-    printed = sheets.size();
-    host::ProcessEngine() = host::DataEngine();
-  }
-  const double sheets = static_cast<double>(printed);
-  state.counters["points"] = points;
-  state.counters["sheets"] = sheets;
-  state.counters["total_sheets"] = total;
-  state.counters["load_ms"] = loadMs;
-  state.counters["engine_ms_per_sheet"] = engineMs / sheets;
-  state.counters["replay_ms_per_sheet"] = replayMs / sheets;
-  state.counters["ratio"] = engineMs / replayMs;
-  state.counters["peak_mb"] = PeakMegabytes();
-}
-
-BENCHMARK(EngineSheets)->Arg(1250)->Arg(2500)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
-
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const BenchHostFolder folder;
+  host::ProcessEngine().Open(MakeDataSet(kPoints));
+  host::PluginLibrary library(LQN_PLUGIN_FILE);
+  TPrfExports& prf = library.Create();
+  prf.SetHostCallbacks(host::HostVersion, GivenData, host::HostKshData);
+  prf.OpenData(folder.Win("Data/K001/") + kDataSetName);
+  prf.SaveDataSettings();
+  prf.LoadSettings();
+  bench::WarmUp(prf, folder.Path(), kPdfDpi);
+  bench::RegisterForms("LQN2100", prf, folder.Path(), kPdfDpi, kSheetsPerPage);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/GeneratedProject.h"
 #include "host/app/HostRun.h"
 #include "host/app/PaperCaps.h"
 #include "platform/gfx/Recording.h"
@@ -28,38 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr int kItems = 200;
 constexpr int kPrintDpi = 600;
-
-// Writes a project below folder: the sample's project files and one data set
-// "Data/K001/big.json" of the items and points, every value present.
-std::string WriteProject(const fs::path& folder, int items, int points) {
-  fs::remove_all(folder);
-  fs::create_directories(folder / "Data" / "K001");
-  fs::copy(fs::path(LQN_SAMPLES_DIR) / "KOJ", folder / "KOJ", fs::copy_options::recursive);
-  fs::copy_file(fs::path(LQN_SAMPLES_DIR) / "Data" / "K001.KOJ", folder / "Data" / "K001.KOJ");
-  const fs::path set = folder / "Data" / "K001" / "big.json";
-  std::FILE* out = std::fopen(set.c_str(), "w");
-  // The file is UTF-8: its Japanese texts are written as u8 literals.
-  std::fputs(reinterpret_cast<const char*>(u8R"({"workType": "道路土工", "category": "盛土工", "related": ["big.json"], "items": [)"),
-             out);
-  for (int i = 0; i < items; ++i)
-    std::fprintf(out,
-                 R"(%s{"id": "i%d", "name": "%s%d", "symbol": "S%d", "unit": "m", "differenceUnit": "mm", )"
-                 R"("valueFormat": "%%.3f", "differenceFormat": "%%.0f", "differenceFactor": 1000, )"
-                 R"("conditions": [{"tolerances": [[-50, 50], [-40, 40], [-35, 35]]}]})",
-                 i ? ", " : "", i, reinterpret_cast<const char*>(u8"項目"), i, i);
-  std::fprintf(out, R"(], "points": [)");
-  for (int p = 0; p < points; ++p) {
-    std::fprintf(out, R"(%s{"name": "No.%d", "date": "2026-05-11", "values": {)", p ? ", " : "", p);
-    const double design = 10 + (p % 7) * 0.1;
-    for (int i = 0; i < items; ++i)
-      std::fprintf(out, R"(%s"i%d": {"design": %.1f, "measured": [%.3f]})", i ? ", " : "", i, design,
-                   design + ((p * 7 + i) % 11 - 5) / 1000.0);
-    std::fprintf(out, "}}");
-  }
-  std::fprintf(out, "]}\n");
-  std::fclose(out);
-  return set.string();
-}
 
 // Each sheet on a recording device of the sheet's paper, dropped when the
 // sheet is done.
@@ -100,7 +69,7 @@ void ResetPeak() {
 void HostJob(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   const fs::path folder = fs::temp_directory_path() / ("lqn-host-job-" + std::to_string(points));
-  const std::string dataSet = WriteProject(folder, kItems, points);
+  const std::string dataSet = bench::WriteProject(LQN_SAMPLES_DIR, folder, kItems, points);
   ::setenv("LQN_REGISTRY", (folder / "registry.txt").c_str(), 1);
   host::HostOptions options;
   options.plugin = LQN_PLUGIN_FILE;

@@ -1,27 +1,20 @@
 // What LQN2000's benchmarks share: a generated data set of items by survey
-// points, the plug-in object of the tests on it in a host folder with the
-// shipped settings, and the timing of a page's sheets drawn into the
-// recording device against the same recorded primitives drawn by cairo.
+// points and the plug-in object of the tests on it in a host folder with the
+// shipped settings.
 #pragma once
-
-#include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/gfx/CairoDevice.h"
-#include "platform/gfx/DeviceContext.h"
-#include "platform/gfx/Recording.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 
 namespace lqn2000_bench {
 
 constexpr int kItems = 6;
 constexpr int kPoints = 5000;
-constexpr int kDpi = 150;
 
 // items × points: each item with a design value and a measured value at
 // every point (an inspection value at every seventh), one tolerance
@@ -64,6 +57,7 @@ public:
   void TestBody() override {}
 
   TPrfDll& Plugin() { return *plugin_; }
+  std::filesystem::path Folder() const { return host_.path(); }
 
 private:
   std::unique_ptr<TPrfDll> plugin_;
@@ -75,48 +69,6 @@ inline double Seconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// An A3 landscape printer at the benchmarks' resolution.
-inline rtl::gfx::DeviceCaps Caps() { return rtl::gfx::PrinterCaps(rtl::gfx::Paper::A3, true, kDpi); }
-
-// The primitives of one printed sheet.
-inline std::vector<rtl::gfx::Record> RecordSheet(TPrfDll& plugin, int32_t page, int32_t sheet) {
-  rtl::gfx::TRecordingDevice device(Caps());
-  rtl::gfx::TDeviceContext dc(device);
-  plugin.BeginPage(&dc, page, 0);
-  plugin.DrawPage(page, sheet);
-  plugin.EndPage();
-  return device.Records();
-}
-
-// Every sheet of the page drawn into the recording device (the time of the
-// run) and, as the baseline, the recorded primitives drawn by cairo onto a
-// picture of the same paper: milliseconds a sheet of each and their ratio.
-inline void MeasureSheets(benchmark::State& state, TPrfDll& plugin, int32_t page) {
-  const int32_t sheets = plugin.SheetCount(page);
-  auto picture = rtl::gfx::TCairoDevice::Image(Caps());
-  double drawn = 0, replayed = 0;
-  for (auto _ : state) {
-    double drawing = 0;
-    for (int32_t n = 0; n < sheets; ++n) {
-      const double start = Seconds();
-      const std::vector<rtl::gfx::Record> records = RecordSheet(plugin, page, n);
-      const double recorded = Seconds();
-      picture->StartPage();
-      rtl::gfx::Replay(records, *picture);
-      picture->EndPage();
-      drawing += recorded - start;
-      replayed += Seconds() - recorded;
-    }
-    drawn += drawing;
-    state.SetIterationTime(drawing);
-  }
-  const double count = static_cast<double>(state.iterations()) * sheets;
-  state.counters["sheets"] = sheets;
-  state.counters["ms_per_sheet"] = drawn / count * 1e3;
-  state.counters["cairo_ms_per_sheet"] = replayed / count * 1e3;
-  state.counters["ratio_to_cairo"] = replayed > 0 ? drawn / replayed : 0;
 }
 
 }  // namespace lqn2000_bench

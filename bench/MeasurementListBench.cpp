@@ -1,15 +1,19 @@
 // The measurement result list of LQN2000 (page 5) on a generated data set of
 // 6 items by 5,000 survey points: loading the page (cutting the sheets and
 // filling every point row), against reading the same values from the host
-// data alone; and printing its sheets into the recording device, against
-// cairo drawing the recorded primitives.
+// data alone; and printing its sheets onto a PDF file, against a plain
+// cairo program writing their recorded primitives (FormBench.h).
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "bench/FormBench.h"
 #include "bench/LQN2000BenchHost.h"
 
 namespace {
 
 constexpr int32_t kListPage = 5;
+constexpr int kPdfDpi = 600;
 
 // The five value texts of every item at every point, as the point rows read them.
 void ReadValues(TPrfDll& plugin) {
@@ -43,7 +47,18 @@ void ListLoad(benchmark::State& state) {
 
 void ListSheets(benchmark::State& state) {
   lqn2000_bench::THost host;
-  lqn2000_bench::MeasureSheets(state, host.Plugin(), kListPage);
+  TPrfDll& plugin = host.Plugin();
+  bench::WarmUp(plugin, host.Folder(), kPdfDpi);
+  const std::vector<int32_t> sheets = bench::ChooseSheets(plugin.SheetCount(kListPage), 100);
+  bench::TFormTimes t;
+  for (auto _ : state) {
+    t = bench::RaceForm(plugin, kListPage, sheets, host.Folder(), kPdfDpi);
+    state.SetIterationTime(t.engine);
+  }
+  state.counters["sheets"] = t.sheets;
+  state.counters["engine_ms_per_sheet"] = t.engine / t.sheets * 1e3;
+  state.counters["cairo_ms_per_sheet"] = t.plain / t.sheets * 1e3;
+  state.counters["ratio"] = t.plain > 0 ? t.engine / t.plain : 0;
 }
 
 BENCHMARK(ListLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -15,6 +15,15 @@ function(lqn_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
+# lqn_qt_charset(<target> PRIVATE|PUBLIC)
+# Narrow literals of the target's sources (and, PUBLIC, of its users') in
+# CP932 with characters that CP932 lacks transliterated instead of refused:
+# Qt's headers include <chrono>, whose C++20 duration suffix "µs" has no
+# CP932 form. Every character CP932 has is encoded as before.
+function(lqn_qt_charset target scope)
+  target_compile_options(${target} ${scope} -fexec-charset=CP932//TRANSLIT)
+endfunction()
+
 # lqn_test(<name> [DEPS target...])
 # One GoogleTest executable of every .cpp file in the calling folder.
 function(lqn_test name)
@@ -25,4 +34,20 @@ function(lqn_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LQN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# lqn_qt_test(<name> [DEPS target...])
+# A GoogleTest executable of every .cpp file in the calling folder that shows
+# widgets: its main is the Qt test rig's (tests/support), which runs the
+# tests headless on Qt's offscreen platform. Pictures the tests grab go to
+# the build tree's folder "screenshots".
+function(lqn_qt_test name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} qt_test_rig)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LQN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+               ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+               TIMEOUT 120)
 endfunction()

@@ -7,7 +7,8 @@
 # seals: seal picture files loaded and drawn through the picture format
 # "inb" and read by the seal file reader, and seal registers, seeds the
 # sample project's seals; uninstall: install locations through the path
-# routines of UninstAdjust, seeds a few CP932 paths.
+# routines of UninstAdjust, seeds a few CP932 paths and the values kept in
+# tests/fuzz/seeds/uninstall.
 # Build in build-fuzz/, corpus in build-fuzz/corpus-<target>/; a crash
 # leaves its input in build-fuzz/ and makes the script fail.
 set -eu
@@ -35,7 +36,9 @@ case $target in
     # C:\Prog\\X, C:\表\\ソ\..\..\x (表 95 5C, ソ 83 5C), \\srv\share\X
     printf 'C:\\Prog\\\\X' >"$seeds/drive"
     printf 'C:\\\225\\\\\\\203\\\\..\\..\\x' >"$seeds/double-byte"
-    printf '\\\\srv\\share\\X' >"$seeds/network" ;;
+    printf '\\\\srv\\share\\X' >"$seeds/network"
+    # and the values found mapping above the drive folder
+    cp "$root"/tests/fuzz/seeds/uninstall/* "$seeds"/ ;;
   seals)
     cp "$root"/samples/EInkan/* "$seeds"/
     max_len=20000 ;;

@@ -6,9 +6,17 @@
 #include <filesystem>
 #include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "host/app/HostRegistry.h"
 #include "host/app/InterruptCleanup.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -40,50 +48,90 @@ bool IsBelow(const fs::path& path, const fs::path& folder) {
   return end == folder.end() && at != path.end();
 }
 
-// Copies a file to target unless target is the file itself; a file already
-// there is replaced only by a newer one.
-void CopyFile(const fs::path& file, const fs::path& target) {
-  fs::create_directories(target.parent_path());
-  if (!fs::exists(target) || !fs::equivalent(file, target))
-    fs::copy_file(file, target, fs::copy_options::update_existing);
+// Copies a file to target below the host folder host unless target is the
+// file itself; a file already there is replaced only by a newer one. The
+// copy is made under a temporary name and renamed, so no job ever reads half
+// of it, and nothing is made or written through a link planted in the host
+// folder.
+void CopyFile(const fs::path& file, const fs::path& target, const fs::path& host) {
+  rtl::ForceOwnDirectories(host.string(), target.parent_path().string());
+  std::error_code ec;
+  if (fs::is_regular_file(fs::symlink_status(target, ec)) &&
+      (fs::equivalent(file, target, ec) || fs::last_write_time(target, ec) >= fs::last_write_time(file)))
+    return;
+  if (!rtl::CopyFileAtomic(file.string(), target.string(), false))
+    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot copy " + file.string() + " to " + target.string()));
 }
 
-// Copies the tree of folder src into dst: its folders and regular files,
-// reached through the tree only. A link is followed only to a file inside
-// the tree (links to folders, out of the tree or to nothing are left out),
-// other kinds of files are left out, and the host folder itself, when it
-// lies in the tree, is never copied into itself.
+// Copies the tree of folder src into dst below host: its folders and regular
+// files, reached through the tree only. A link is followed only to a file
+// inside the tree (links to folders, out of the tree or to nothing are left
+// out), other kinds of files are left out, and the host folder itself, when
+// it lies in the tree, is never copied into itself.
 void CopyTree(const fs::path& src, const fs::path& dst, const fs::path& host) {
   const fs::path root = fs::canonical(src);
   if (fs::equivalent(root, host)) return;
-  fs::create_directories(dst);
+  rtl::ForceOwnDirectories(host.string(), dst.string());
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path target = dst / it->path().lexically_relative(root);
     std::error_code ec;
     if (it->is_symlink()) {
       const fs::path file = fs::canonical(it->path(), ec);
-      if (!ec && IsBelow(file, root) && fs::is_regular_file(file)) CopyFile(file, target);
+      if (!ec && IsBelow(file, root) && fs::is_regular_file(file)) CopyFile(file, target, host);
     } else if (it->is_directory()) {
       if (fs::equivalent(it->path(), host))
         it.disable_recursion_pending();
       else
-        fs::create_directories(target);
+        rtl::ForceOwnDirectories(host.string(), target.string());
     } else if (it->is_regular_file()) {
-      CopyFile(it->path(), target);
+      CopyFile(it->path(), target, host);
     }
+  }
+}
+
+// The seal files the register names: its second line of every three
+// (CR LF or LF), complete records only.
+std::vector<std::string> RegisteredSealFiles(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    at = end + 1;
+  }
+  std::vector<std::string> files;
+  for (size_t r = 0; r + 3 <= lines.size(); r += 3) files.push_back(lines[r + 1]);
+  return files;
+}
+
+// Copies the seal register of the folder seals into target below host, and
+// the seal files it names that are regular files directly in seals (links
+// followed only to files there); nothing else of the folder.
+void CopySeals(const fs::path& seals, const fs::path& target, const fs::path& host) {
+  const fs::path registerFile = Below(seals, "EInkan.EIL");
+  if (!fs::is_regular_file(registerFile)) return;
+  CopyFile(registerFile, target / registerFile.filename(), host);
+  const fs::path folder = fs::canonical(seals);
+  for (const std::string& name : RegisteredSealFiles(rtl::ReadWholeFile(registerFile.string()).value_or(""))) {
+    if (name.empty()) continue;
+    std::error_code ec;
+    const fs::path file = fs::canonical(Below(seals, name), ec);
+    if (!ec && file.parent_path() == folder && fs::is_regular_file(file)) CopyFile(file, target / file.filename(), host);
   }
 }
 
 // Copies a data set file named relative to folder to the same name below
 // copyFolder; the name and, with links followed, the file must lie in folder.
-void CopyDataFile(const fs::path& folder, const std::string& name, const fs::path& copyFolder) {
+void CopyDataFile(const fs::path& folder, const std::string& name, const fs::path& copyFolder, const fs::path& host) {
   const fs::path named = fs::path(name).lexically_normal();
   std::error_code ec;
   const fs::path file = fs::canonical(folder / named, ec);
   if (named.is_absolute() || named.begin() == named.end() || *named.begin() == ".." || ec || !IsBelow(file, folder))
     throw rtl::EInOutError(rtl::Utf8ToCp932("the data set " + name + " named in " + folder.string() +
                                             " lies outside that folder"));
-  CopyFile(file, copyFolder / named);
+  CopyFile(file, copyFolder / named, host);
 }
 
 // The per-data settings file of a data set: its name without a leading "$"
@@ -94,27 +142,78 @@ fs::path DataSettingsFile(const fs::path& set) {
   return Below(set.parent_path(), rtl::Utf8ToCp932(name) + ".INI");
 }
 
+constexpr const char* kTemporaryPrefix = "lqnhost-";
+
+// The folder at path opened and locked (flock with how); -1 when it cannot
+// be, or when it was removed before the lock was taken.
+int LockFolder(const std::string& path, int how) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int rc;
+  while ((rc = ::flock(fd, how)) != 0 && errno == EINTR) {
+  }
+  struct stat st{};
+  if (rc == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+// Removes the temporary host folders of killed jobs in temp: folders
+// "lqnhost-XXXXXX" of this user's that no job holds locked.
+void RemoveDeadHostFolders(const fs::path& temp) {
+  DIR* dir = ::opendir(temp.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!rtl::IsTemporaryName(entry->d_name, kTemporaryPrefix)) continue;
+    const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      rtl::RemoveTreeAt(::dirfd(dir), entry->d_name);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
-WorkFolder::WorkFolder(const std::string& given) {
+WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
   if (given.empty()) {
-    std::string pattern = (fs::temp_directory_path() / "lqnhost-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-      throw rtl::EInOutError(rtl::Utf8ToCp932("cannot create a temporary host folder: " + std::string(std::strerror(errno))));
-    path_ = pattern;
+    const fs::path temp = fs::temp_directory_path();
+    RemoveDeadHostFolders(temp);
+    for (lock_ = -1; lock_ < 0;) {
+      std::string pattern = (temp / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
+      if (!::mkdtemp(pattern.data()))
+        throw rtl::EInOutError(
+            rtl::Utf8ToCp932("cannot create a temporary host folder: " + std::string(std::strerror(errno))));
+      path_ = pattern;
+      lock_ = LockFolder(path_, LOCK_EX);
+    }
     temporary_ = true;
     RemoveOnInterrupt(path_);
   } else {
     fs::create_directories(given);
     path_ = fs::canonical(given).string();
+    lock_ = LockFolder(path_, LOCK_EX | LOCK_NB);
+    if (lock_ < 0) {
+      std::fprintf(err, "%s: the host folder %s is in use by another job: waiting for it\n", HostProgramName().c_str(),
+                   path_.c_str());
+      std::fflush(err);
+      lock_ = LockFolder(path_, LOCK_EX);
+    }
+    if (lock_ < 0)
+      throw rtl::EInOutError(rtl::Utf8ToCp932("cannot lock the host folder " + path_ + ": " + std::strerror(errno)));
   }
 }
 
 WorkFolder::~WorkFolder() {
-  std::error_code ec;
-  if (!temporary_) return;
-  fs::remove_all(path_, ec);
-  KeepOnInterrupt(path_);
+  if (temporary_) {
+    rtl::RemoveTreeAt(AT_FDCWD, path_.c_str());
+    KeepOnInterrupt(path_);
+  }
+  ::close(lock_);
 }
 
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
@@ -126,18 +225,19 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   const fs::path subFolder = set.parent_path();
   const fs::path dataFolder = host / "Data";
   const fs::path copyFolder = dataFolder / subFolder.filename();
-  CopyFile(set, copyFolder / set.filename());
-  for (const RelatedSet& related : data.Related) CopyDataFile(subFolder, related.Path, copyFolder);
+  CopyFile(set, copyFolder / set.filename(), host);
+  for (const RelatedSet& related : data.Related) CopyDataFile(subFolder, related.Path, copyFolder, host);
   if (fs::path settingsFile = DataSettingsFile(set); fs::is_regular_file(settingsFile))
-    CopyFile(settingsFile, copyFolder / settingsFile.filename());
+    CopyFile(settingsFile, copyFolder / settingsFile.filename(), host);
 
   const std::string projectFile = subFolder.filename().string() + ".KOJ";
   if (fs::is_regular_file(subFolder.parent_path() / projectFile))
-    CopyFile(subFolder.parent_path() / projectFile, dataFolder / projectFile);
+    CopyFile(subFolder.parent_path() / projectFile, dataFolder / projectFile, host);
   if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
     for (const char* name : {"KOJ\\Def\\KOJSET.SET", "KOJ\\Def\\BACKUP.KOJ"})
-      if (fs::path file = Below(root, name); fs::is_regular_file(file)) CopyFile(file, host / file.lexically_relative(root));
-    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) CopyTree(seals, Below(host, "EInkan"), host);
+      if (fs::path file = Below(root, name); fs::is_regular_file(file))
+        CopyFile(file, host / file.lexically_relative(root), host);
+    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) CopySeals(seals, Below(host, "EInkan"), host);
   }
   // A sketch named without a folder is looked up in the "略図" folders of the
   // project's data folder and of the data set's own folder.
@@ -146,7 +246,8 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     for (const auto& [from, to] : sketches)
       if (fs::path found = Below(from, "略図"); fs::is_directory(found)) CopyTree(found, to / found.filename(), host);
   }
-  for (const std::string& library : libraries) CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename());
+  for (const std::string& library : libraries)
+    CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 
   PreparedData prepared;
   prepared.dataDir = rtl::FromLinuxPath(dataFolder.string()) + "\\";

@@ -2,6 +2,7 @@
 // folder, prepared for one plug-in and one data set.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,20 +12,25 @@ namespace host {
 
 // The folder to use: the given one (created when missing and kept), or a
 // private temporary folder removed with everything in it at the end, also
-// when the job is interrupted (InterruptCleanup.h).
+// when the job is interrupted (InterruptCleanup.h). A job holds a lock on
+// its folder until the end: a second job on the same kept folder waits for
+// it, saying so once on err, and a temporary folder whose job was killed
+// (nobody holds its lock) is removed when the next job makes its own.
 class WorkFolder {
 public:
-  explicit WorkFolder(const std::string& given);
+  WorkFolder(const std::string& given, std::FILE* err);
   WorkFolder(const WorkFolder&) = delete;
   WorkFolder& operator=(const WorkFolder&) = delete;
   ~WorkFolder();
 
   // Absolute Linux path without a trailing "/".
   const std::string& Path() const { return path_; }
+  bool Temporary() const { return temporary_; }
 
 private:
   std::string path_;
   bool temporary_ = false;
+  int lock_ = -1;  // the folder, opened and locked
 };
 
 // Where the prepared host folder has put the data to print.
@@ -43,14 +49,17 @@ struct PreparedData {
 //   sub-folder), the project data file beside that, the "略図" (sketch)
 //   folders when the data set names a sketch without a folder, and the
 //   project files "KOJ/Def/KOJSET.SET" and "KOJ/Def/BACKUP.KOJ" of the
-//   nearest folder above the data set that has them, and the electronic
-//   seals of the folder "EInkan" beside them, into "EInkan";
+//   nearest folder above the data set that has them, and of the folder
+//   "EInkan" beside them the seal register "EInkan.EIL" and the seal files
+//   it names, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
 // Folders are copied through their own tree only: links are followed only
 // to files inside it, and the host folder is never copied into itself. A
 // related data set must lie in the data set's folder. A file already in the
 // host folder is replaced only by a newer one, so the settings made in a
-// kept host folder stay. Throws on a failed copy.
+// kept host folder stay. Every file is copied under a temporary name and
+// renamed, and no folder is made or written through a link planted in the
+// host folder. Throws on a failed copy.
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
                                const DataSet& data, const std::vector<std::string>& libraries);
 

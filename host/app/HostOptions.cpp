@@ -22,8 +22,8 @@ struct ValueOption {
   char shortName;
 };
 constexpr ValueOption kValueOptions[] = {
-    {"output", 'o'}, {"png", 0},      {"dpi", 0},         {"pages", 0},
-    {"sheets", 0},   {"settings", 0}, {"host-folder", 0},
+    {"output", 'o'}, {"png", 0},      {"dpi", 0},         {"pages", 0},      {"sheets", 0},
+    {"settings", 0}, {"host-folder", 0}, {"dialog", 0}, {"screenshot", 0},
 };
 
 // Stores the value of one option; an error message or empty.
@@ -33,6 +33,11 @@ std::string Apply(HostOptions& o, std::string_view name, const std::string& valu
   else if (name == "png") o.pngFolder = value;
   else if (name == "settings") o.settings = value;
   else if (name == "host-folder") o.hostFolder = value;
+  else if (name == "screenshot") o.screenshot = value;
+  else if (name == "dialog") {
+    if (value != "common" && value != "detail") return "--dialog takes common or detail, not '" + value + "'";
+    o.dialog = value;
+  }
   else if (name == "dpi") {
     if (!ParseNumber(value, o.dpi) || o.dpi > kMaxDpi)
       return "--dpi takes a resolution from 1 to " + std::to_string(kMaxDpi) + ", not '" + value + "'";
@@ -54,8 +59,18 @@ const ValueOption* FindShort(char c) {
   return nullptr;
 }
 
+// A dialog prints nothing, and its edits are kept only in a host folder that stays.
+std::string CheckDialog(const HostOptions& o) {
+  if (o.hostFolder.empty()) return "--dialog needs --host-folder: the settings made are kept there";
+  if (!o.pdfFile.empty() || !o.pngFolder.empty() || !o.pages.Empty() || !o.sheets.Empty())
+    return "--dialog prints nothing: --output, --png, --pages and --sheets do not apply";
+  return {};
+}
+
 std::string CheckComplete(const HostOptions& o, int positionals) {
   if (positionals != 2) return "expected a plug-in library and a data set";
+  if (!o.dialog.empty()) return CheckDialog(o);
+  if (!o.screenshot.empty()) return "--screenshot applies to --dialog only";
   if (o.pdfFile.empty() == o.pngFolder.empty()) return "give exactly one of --output and --png";
   return {};
 }
@@ -158,7 +173,9 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
 
 std::string HelpText(const std::string& program) {
   return "Usage: " + program + R"( [OPTION]... PLUGIN DATASET
-Print the form pages of a print-form plug-in for a measurement data set.
+       )" + program + R"( --dialog=common|detail --host-folder=DIR [--screenshot=FILE.png] PLUGIN DATASET
+Print the form pages of a print-form plug-in for a measurement data set, or
+show one of its settings dialogs.
 
 PLUGIN is the plug-in library (such as LQN2100.so); its file name without
 extension is the plug-in code. DATASET is a measurement data set (JSON) of a
@@ -185,10 +202,18 @@ Set-up:
                           made there are kept for the next run); default a
                           temporary folder removed at the end
 
+Settings dialogs:
+      --dialog=WHICH      show the plug-in's common or detail settings
+                          dialog for the data set in a window (needs a
+                          display) and say whether the settings changed;
+                          the edits stay in the --host-folder, which it needs
+      --screenshot=FILE   render the dialog offscreen into a PNG file instead
+                          and answer Cancel (no display needed)
+
   -h, --help              show this help and exit
   -V, --version           show the version and exit
 
-Exit status: 0 printed, 1 failure, 2 usage error.
+Exit status: 0 printed (or the dialog ended), 1 failure, 2 usage error.
 )";
 }
 

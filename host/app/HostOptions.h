@@ -36,6 +36,8 @@ struct HostOptions {
   NumberRanges sheets;     // the sheets of each page to print; empty: all
   std::string settings;    // the plug-in's shipped settings; empty: the default for its code
   std::string hostFolder;  // the host folder to prepare; empty: a temporary one
+  std::string dialog;      // "common" or "detail": show that settings dialog instead of printing
+  std::string screenshot;  // with dialog: render it offscreen into this PNG file, answer Cancel
 };
 
 // What the command line asks for.

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "host/app/DialogRun.h"
 #include "host/app/HostDataLibrary.h"
 #include "host/app/HostFolder.h"
 #include "host/app/HostRegistry.h"
@@ -96,13 +97,56 @@ void RunWhileLoaded(Job&& job) {
   }
 }
 
+// Runs its action when it goes, whatever ended the scope; a failure of the
+// action is not reported (the job's own outcome stands).
+class ScopeExit {
+public:
+  explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+  ~ScopeExit() {
+    try {
+      action_();
+    } catch (...) {
+    }
+  }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+  std::function<void()> action_;
+};
+
 void Report(std::FILE* err, const char* program, const std::string& utf8) {
   std::fprintf(err, "%s: %s\n", program, utf8.c_str());
+}
+
+// Sets up the host folder of a job, loads the plug-in with the data set
+// open and runs work with it; the plug-in is unloaded before this returns.
+template <class Work>
+void WithPlugin(const HostOptions& o, const std::string& code, const std::string& settings, const DataSet& data,
+                const WorkFolder& folder, Work&& work) {
+  PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, data, OutsideLibraries());
+  ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
+  const FoundProjectValues found;
+  WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
+  // A temporary host folder goes with the job: the project values then no
+  // longer name it.
+  const ScopeExit putBack([&] {
+    if (folder.Temporary()) found.PutBack(prepared.dataDir, prepared.dataFile);
+  });
+  ProcessEngine() = DataEngine();  // no data set open from an earlier job
+  const HostDataLibrary hostData;   // unloaded after the plug-in
+  PluginLibrary library(o.plugin);  // unloaded before the host folder goes
+  RunWhileLoaded([&] {
+    TPrfExports& prf = library.Create();
+    OpenPlugin(prf, hostData, prepared.dataSet);
+    work(prf);
+  });
 }
 
 }  // namespace
 
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
+  const FilesReadOncePerJob readOnce;
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   // Held for the whole job: the plug-in's requests to open it share it.
@@ -110,27 +154,29 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(code, files);
-  WorkFolder folder(o.hostFolder);
-  PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, OutsideLibraries());
-  ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
-  WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
-  ProcessEngine() = DataEngine();  // no data set open from an earlier job
-  {
-    const HostDataLibrary hostData;   // unloaded after the plug-in
-    PluginLibrary library(o.plugin);  // unloaded before the host folder goes
-    RunWhileLoaded([&] {
-      TPrfExports& prf = library.Create();
-      OpenPlugin(prf, hostData, prepared.dataSet);
-      std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
-        Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
-      });
-      if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
-      if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
-      Progress progress(static_cast<int>(sheets.size()), err);
-      PrintSheets(prf, sheets, *output, progress);
+  WorkFolder folder(o.hostFolder, err);
+  WithPlugin(o, code, settings, *data, folder, [&](TPrfExports& prf) {
+    std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
+      Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
     });
-  }
+    if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
+    if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
+    Progress progress(static_cast<int>(sheets.size()), err);
+    PrintSheets(prf, sheets, *output, progress);
+  });
   files.Commit();
+}
+
+bool ShowSettingsDialog(const HostOptions& o) {
+  const std::string code = fs::path(o.plugin).stem().string();
+  const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
+  const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
+  bool changed = false;
+  WorkFolder folder(o.hostFolder, stderr);
+  WithPlugin(o, code, settings, *data, folder, [&](TPrfExports& prf) {
+    changed = o.dialog == "detail" ? prf.ShowDetailSettings() : prf.ShowCommonSettings();
+  });
+  return changed;
 }
 
 int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
@@ -168,7 +214,9 @@ int HostMain(int argc, const char* const* argv) {
     return kExitUsage;
   }
   InstallInterruptCleanup();
-  return RunHost(std::get<HostOptions>(command), program.c_str(), stderr);
+  const HostOptions& options = std::get<HostOptions>(command);
+  if (!options.dialog.empty()) return RunDialogCommand(options, program.c_str(), stdout, stderr);
+  return RunHost(options, program.c_str(), stderr);
 }
 
 }  // namespace host

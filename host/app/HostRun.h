@@ -28,6 +28,12 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,
               const char* program = "lqnhost");
 
+// Prepares the host folder and opens the plug-in on the data set as a print
+// job does, then shows the plug-in's common or detail settings dialog
+// (options.dialog); true when the settings changed. Showing a dialog needs a
+// QApplication. A failure throws as PrintJob does.
+bool ShowSettingsDialog(const HostOptions& options);
+
 // Runs one print job; a failure is reported on err as one line
 // "<program>: <message>" and leaves no output file. Sets LQN_HOST_ROOT to
 // the host folder for the plug-in.

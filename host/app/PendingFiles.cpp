@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/app/InterruptCleanup.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -24,24 +25,27 @@ namespace {
 }  // namespace
 
 PendingFiles::~PendingFiles() {
-  for (const auto& file : files_) {
-    std::remove(file.first.c_str());
-    KeepOnInterrupt(file.first);
+  for (const Pending& file : files_) {
+    std::remove(file.temp.c_str());
+    KeepOnInterrupt(file.temp);
+    ::close(file.fd);
   }
 }
 
 std::string PendingFiles::Add(const std::string& target) {
   std::filesystem::path path(target);
   if (std::filesystem::is_directory(path)) Fail(target, EISDIR);
-  std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
+  // The temporary files of a job on the same output that was killed go first.
+  const std::string prefix = (path.parent_path() / ("." + path.filename().string() + ".")).string();
+  rtl::RemoveDeadTemporaries(prefix);
+  std::string temp;
+  int fd = rtl::CreateLockedTemporary(prefix, temp);
   if (fd < 0) Fail(target, errno);
   // The file gets the permissions a newly created one would.
   mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
-  ::close(fd);
-  files_.emplace_back(temp, target);
+  files_.push_back({temp, target, fd});
   RemoveOnInterrupt(temp);
   return temp;
 }
@@ -61,11 +65,12 @@ void FlushToDisk(const std::string& path, const std::string& target) {
 }  // namespace
 
 void PendingFiles::Commit() {
-  for (const auto& [temp, target] : files_) FlushToDisk(temp, target);
+  for (const Pending& file : files_) FlushToDisk(file.temp, file.target);
   while (!files_.empty()) {
-    const auto& [temp, target] = files_.back();
-    if (std::rename(temp.c_str(), target.c_str()) != 0) Fail(target, errno);
-    KeepOnInterrupt(temp);
+    const Pending& file = files_.back();
+    if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) Fail(file.target, errno);
+    KeepOnInterrupt(file.temp);
+    ::close(file.fd);
     files_.pop_back();
   }
 }

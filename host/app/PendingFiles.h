@@ -1,11 +1,11 @@
 // Output files that appear only when the whole job succeeded: each is
-// written under a temporary name in its own folder and renamed at the end;
-// whatever was not committed is removed, also when the job is interrupted
-// (InterruptCleanup.h).
+// written under a temporary name ".<name>.XXXXXX" in its own folder, locked
+// while the job runs, and renamed at the end; whatever was not committed is
+// removed, also when the job is interrupted (InterruptCleanup.h), and the
+// temporary files of a killed job go when the next job writes that output.
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace host {
@@ -26,7 +26,11 @@ public:
   void Commit();
 
 private:
-  std::vector<std::pair<std::string, std::string>> files_;  // temporary, target
+  struct Pending {
+    std::string temp, target;
+    int fd;  // holds the lock on temp
+  };
+  std::vector<Pending> files_;
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "host/data/DataQueries.h"
 #include "host/data/DataSetLoader.h"
 #include "host/data/DateText.h"
+#include "host/data/Difference.h"
 #include "host/data/Statistics.h"
 #include "host/data/ValueText.h"
 #include "platform/files/Path.h"
@@ -52,6 +53,12 @@ int AskedDecimals(int32_t asked) { return std::clamp(asked, 0, 15); }
 std::string KindText(const Item& item, int kind, double value, bool display) {
   if (!display) return RawText(value, KindDecimals(item, kind));
   return IsDifferenceKind(kind) ? DifferenceDisplay(item, value) : ValueDisplay(item, value);
+}
+
+// The mean of the values as the text of the kind prints it with the
+// decimals, rounded once: an angle's display shows whole units.
+double MeanShown(const Item& item, const std::vector<double>& values, int decimals, bool display) {
+  return RoundedMean(values, display && IsAngle(item.ValueType) ? 0 : decimals);
 }
 
 std::string KindTextWith(const Item& item, int kind, double value, int decimals, bool display) {
@@ -279,9 +286,10 @@ int DataEngine::AnswerStatistic(TYekDll& r) const {
   bool display = Display(r);
   if (r.Code == YekCode::AverageLine) {
     int kind = DifferenceOfSeries(r.ValueKind);
-    std::optional<double> mean = Mean(ValuesIn(*item, range, kind));
-    if (!mean) return kNotAnswered;
-    PutText(r.Text0, KindTextWith(*item, kind, *mean, DifferenceDecimals(*item) + 1, display));
+    const std::vector<double> values = ValuesIn(*item, range, kind);
+    if (values.empty()) return kNotAnswered;
+    const int decimals = DifferenceDecimals(*item) + 1;
+    PutText(r.Text0, KindTextWith(*item, kind, MeanShown(*item, values, decimals, display), decimals, display));
     return kAnswered;
   }
   if (!IsValueKind(r.ValueKind)) return kNotAnswered;
@@ -296,9 +304,11 @@ int DataEngine::AnswerStatistic(TYekDll& r) const {
       PutText(r.Text1, KindText(*item, kind, *min, display));
       return kAnswered;
     }
-    case YekCode::Average:
-      PutText(r.Text0, KindTextWith(*item, kind, *Mean(values), AskedDecimals(r.Option), display));
+    case YekCode::Average: {
+      const int decimals = AskedDecimals(r.Option);
+      PutText(r.Text0, KindTextWith(*item, kind, MeanShown(*item, values, decimals, display), decimals, display));
       return kAnswered;
+    }
     case YekCode::Sum: PutText(r.Text0, KindText(*item, kind, Sum(values), display)); return kAnswered;
     case YekCode::Mode: PutText(r.Text0, KindText(*item, kind, *Mode(values), display)); return kAnswered;
     case YekCode::StdDev: {

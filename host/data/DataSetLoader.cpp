@@ -2,19 +2,24 @@
 
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cmath>
 #include <compare>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +30,53 @@
 #include "prf/src/Tools_YekWin/YekDll.h"
 
 namespace host {
+
+// What identifies the bytes of a file: its length and a hash of its bytes.
+struct ContentKey {
+  uint64_t size = 0;
+  uint64_t hash = 0;
+  friend auto operator<=>(const ContentKey&, const ContentKey&) = default;
+};
+
+// Which file a path names, and whether it changed: its device, inode, size
+// and last change.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t modified = 0, changed = 0;  // nanoseconds
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The files read while a job runs (FilesReadOncePerJob), by path: a file
+// whose identity is unchanged is neither read nor hashed again, and the data
+// sets read are held until the job ends.
+struct JobFiles {
+  struct Known {
+    FileIdentity identity;
+    ContentKey key;
+  };
+  std::map<std::string, Known> files;
+  std::vector<std::shared_ptr<const DataSet>> sets;
+};
+
 namespace {
+
+ContentKey KeyOf(std::string_view bytes) {
+  ContentKey key;
+  constexpr size_t kPiece = 1 << 20;
+  for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    const std::string_view read = bytes.substr(at, kPiece);
+    key.size += read.size();
+    key.hash = (key.hash ^ std::hash<std::string_view>{}(read)) * 1099511628211u;
+  }
+  return key;
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+  auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; };
+  return {st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
 
 using nlohmann::json;
 
@@ -443,40 +494,37 @@ private:
   std::string key_;
 };
 
-// What identifies the bytes of a file: its length and a hash of its bytes.
-struct ContentKey {
-  uint64_t size = 0;
-  uint64_t hash = 0;
-  friend auto operator<=>(const ContentKey&, const ContentKey&) = default;
+// Closes a descriptor when it goes.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
 };
 
-// Opens a file for reading; faults as the loader reports them.
-std::ifstream OpenFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw Fault{"", "a folder, not a data set file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Fault{"", "the file cannot be opened"};
-  return in;
-}
-
-ContentKey KeyOfFile(const std::filesystem::path& path) {
-  std::ifstream in = OpenFile(path);
-  ContentKey key;
-  std::string piece(1 << 20, '\0');
-  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-    const std::string_view read(piece.data(), static_cast<size_t>(in.gcount()));
-    key.size += read.size();
-    key.hash = (key.hash ^ std::hash<std::string_view>{}(read)) * 1099511628211u;
+// The bytes of a data set file, which must be a regular file: anything else
+// (a folder, a device, a pipe) is refused before a byte is read.
+std::string ReadDataFile(const std::filesystem::path& path, FileIdentity& identity) {
+  const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  struct stat st{};
+  if (file.fd < 0 || ::fstat(file.fd, &st) != 0) throw Fault{"", "the file cannot be opened"};
+  if (S_ISDIR(st.st_mode)) throw Fault{"", "a folder, not a data set file"};
+  if (!S_ISREG(st.st_mode)) throw Fault{"", "not a regular file"};
+  identity = IdentityOf(st);
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char piece[65536];
+  for (ssize_t n; (n = ::read(file.fd, piece, sizeof piece)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Fault{"", "the file cannot be read"};
+    bytes.append(piece, static_cast<size_t>(n));
   }
-  if (in.bad()) throw Fault{"", "the file cannot be read"};
-  return key;
+  return bytes;
 }
 
 template <class Reader>
-void Parse(const std::filesystem::path& path, Reader& reader) {
-  std::ifstream in = OpenFile(path);
-  json::sax_parse(in, &reader);
-  if (in.bad()) throw Fault{"", "the file cannot be read"};
+void Parse(std::string_view bytes, Reader& reader) {
+  json::sax_parse(bytes.begin(), bytes.end(), &reader);
 }
 
 // What was read in this process, by the contents of its file: a file whose
@@ -492,17 +540,53 @@ ParsedFiles& Parsed() {
   return parsed;
 }
 
+JobFiles*& CurrentJob() {
+  static JobFiles* job = nullptr;
+  return job;
+}
+
+// A data set file: the key of its contents and, unless the running job had
+// read it already, its bytes.
+struct DataFile {
+  ContentKey key;
+  std::optional<std::string> bytes;
+};
+
+DataFile ReadOnce(const std::filesystem::path& path) {
+  JobFiles* job = CurrentJob();
+  struct stat st{};
+  if (job) {
+    auto known = job->files.find(path.string());
+    if (known != job->files.end() && ::stat(path.c_str(), &st) == 0 && IdentityOf(st) == known->second.identity)
+      return {known->second.key, std::nullopt};
+  }
+  FileIdentity identity;
+  DataFile file;
+  file.bytes = ReadDataFile(path, identity);
+  file.key = KeyOf(*file.bytes);
+  if (job) job->files[path.string()] = {identity, file.key};
+  return file;
+}
+
+// The bytes of a file that the job read before, read again now that they are needed.
+const std::string& BytesOf(const std::filesystem::path& path, DataFile& file) {
+  FileIdentity identity;
+  if (!file.bytes) file.bytes = ReadDataFile(path, identity);
+  return *file.bytes;
+}
+
 [[noreturn]] void Fail(const std::string& path, const Fault& fault) {
   std::string message = path + ": " + (fault.where.empty() ? "" : fault.where + ": ") + fault.what;
   throw rtl::EInOutError(rtl::Utf8ToCp932(message));
 }
 
 RelatedSet NamesOf(const std::filesystem::path& path) {
-  const ContentKey key = KeyOfFile(path);
+  DataFile file = ReadOnce(path);
+  const ContentKey key = file.key;
   auto known = Parsed().names.find(key);
   if (known == Parsed().names.end()) {
     NamesReader reader;
-    Parse(path, reader);
+    Parse(BytesOf(path, file), reader);
     const json& doc = reader.Names();
     known = Parsed().names.emplace(key, RelatedSet{{}, Text(doc, "workType", ""), Text(doc, "category", ""),
                                                    Text(doc, "measurer", ""), {}})
@@ -526,8 +610,8 @@ RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& nam
   }
 }
 
-// The data set of the file, read as a stream of points.
-DataSet ReadDataSet(const std::filesystem::path& path) {
+// The data set of a file's bytes, read as a stream of points.
+DataSet ReadDataSet(std::string_view bytes) {
   DataSet set;
   ItemIndex itemIndex;
   bool itemsRead = false;
@@ -548,7 +632,7 @@ DataSet ReadDataSet(const std::filesystem::path& path) {
         else
           early.push_back(std::move(point));
       });
-  Parse(path, reader);
+  Parse(bytes, reader);
   const json& doc = reader.Document();
   RequireObject(doc, "");
   if (!itemsRead) readItems(doc);
@@ -580,7 +664,8 @@ std::vector<RelatedSet> ResolveRelated(const std::filesystem::path& file, const 
 std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
   const std::filesystem::path file(path);
   try {
-    const ContentKey key = KeyOfFile(file);
+    DataFile read = ReadOnce(file);
+    const ContentKey key = read.key;
     const std::string fileName = rtl::Utf8ToCp932(file.filename().string());
     std::weak_ptr<const DataSet>& known = Parsed().sets[key];
     if (std::shared_ptr<const DataSet> set = known.lock()) {
@@ -591,11 +676,13 @@ std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
       copy->Related = std::move(related);
       return copy;
     }
-    auto set = std::make_shared<DataSet>(ReadDataSet(file));
+    auto set = std::make_shared<DataSet>(ReadDataSet(BytesOf(file, read)));
+    read.bytes.reset();
     set->FileName = fileName;
     Parsed().names.emplace(key, RelatedSet{{}, set->WorkType, set->Category, set->Measurer, {}});
     set->Related = ResolveRelated(file, set->Related);
     known = set;
+    if (JobFiles* job = CurrentJob()) job->sets.push_back(set);
     return set;
   } catch (const Fault& fault) {
     Fail(path, fault);
@@ -603,6 +690,13 @@ std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
 }
 
 DataSet LoadDataSet(const std::string& path) { return *LoadSharedDataSet(path); }
+
+FilesReadOncePerJob::FilesReadOncePerJob() : job_(std::make_unique<JobFiles>()) {
+  outer_ = CurrentJob();
+  CurrentJob() = job_.get();
+}
+
+FilesReadOncePerJob::~FilesReadOncePerJob() { CurrentJob() = outer_; }
 
 std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
   std::vector<std::filesystem::path> files;

@@ -11,8 +11,9 @@
 namespace host {
 
 // Loads the data set at the Linux path (UTF-8), with the names of its related
-// data sets. A missing, unreadable or malformed file throws rtl::EInOutError
-// whose message names the file, the place in it and the fault.
+// data sets. A missing, unreadable or malformed file, or one that is not a
+// regular file (refused before it is read), throws rtl::EInOutError whose
+// message names the file, the place in it and the fault.
 //
 // Each file is parsed once: a file with the bytes of one loaded before gives
 // the same data set as long as someone holds it, and the names of a related
@@ -26,5 +27,23 @@ DataSet LoadDataSet(const std::string& path);
 // name; the related data sets of a project before one of them is open.
 // Faults as above.
 std::vector<RelatedSet> LoadFolderSets(const std::string& folder);
+
+struct JobFiles;
+
+// While an object of this class lives (one print job), each data set file is
+// read and hashed once: a file loaded again under the same path, unchanged
+// (the same device, inode, size and times), is not read again, and the data
+// sets read stay loaded until the object goes.
+class FilesReadOncePerJob {
+public:
+  FilesReadOncePerJob();
+  ~FilesReadOncePerJob();
+  FilesReadOncePerJob(const FilesReadOncePerJob&) = delete;
+  FilesReadOncePerJob& operator=(const FilesReadOncePerJob&) = delete;
+
+private:
+  std::unique_ptr<JobFiles> job_;
+  JobFiles* outer_;
+};
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/data/ValueText.h"
 
@@ -13,6 +14,10 @@ namespace host {
 namespace {
 
 using Int128 = __int128;
+
+// The powers of ten a double holds exactly, to the most decimals rounded in binary.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Units × 10^-Scale.
 struct Decimal {
@@ -77,16 +82,21 @@ std::optional<Decimal> ExactDifference(double a, double b, double factor) {
   return Decimal{*units, scale + f.Scale};
 }
 
+// The quotient a / b rounded half away from zero; b > 0.
+Int128 RoundedQuotient(Int128 a, Int128 b) {
+  Int128 quotient = a / b, remainder = a % b;
+  if (remainder < 0) remainder = -remainder;
+  if (remainder >= b - remainder) quotient += a < 0 ? -1 : 1;
+  return quotient;
+}
+
 // The number rounded to the decimals, half away from zero.
 Decimal Rounded(Decimal d, int decimals) {
   if (d.Scale <= decimals) return d;
   const std::optional<Int128> divisor = PowerOfTen(d.Scale - decimals);
   // A divisor beyond 128 bits is more than twice any units: the number rounds to 0.
   if (!divisor) return Decimal{0, decimals};
-  Int128 quotient = d.Units / *divisor, remainder = d.Units % *divisor;
-  if (remainder < 0) remainder = -remainder;
-  if (remainder >= *divisor - remainder) quotient += d.Units < 0 ? -1 : 1;
-  return Decimal{quotient, decimals};
+  return Decimal{RoundedQuotient(d.Units, *divisor), decimals};
 }
 
 double ToDouble(Decimal d) {
@@ -107,9 +117,8 @@ double ToDouble(Decimal d) {
 // correctly, so the result is the double nearest to the rounded number, as
 // the exact way gives it.
 std::optional<double> PlainlyRounded(double minuend, double subtrahend, double factor, int decimals) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (decimals < 0 || decimals > 15) return std::nullopt;
-  const double scale = kPowers[decimals];
+  const double scale = kPowersOfTen[decimals];
   const double scaled = (minuend - subtrahend) * factor * scale;
   if (!(std::fabs(scaled) < 0x1p52)) return std::nullopt;
   const double margin = 1e-9 * ((std::fabs(minuend) + std::fabs(subtrahend)) * std::fabs(factor) * scale + 1);
@@ -118,7 +127,61 @@ std::optional<double> PlainlyRounded(double minuend, double subtrahend, double f
   return units == 0 ? 0.0 : units / scale;
 }
 
+// The mean rounded to the decimals, exactly; nothing when a number does not
+// fit the 128-bit units.
+std::optional<double> ExactMean(const std::vector<double>& values, int decimals) {
+  if (decimals < 0) return std::nullopt;
+  std::vector<Decimal> numbers;
+  int scale = 0;
+  for (double v : values) {
+    if (!std::isfinite(v)) return std::nullopt;
+    numbers.push_back(DecimalOf(v));
+    scale = std::max(scale, numbers.back().Scale);
+  }
+  Int128 sum = 0;
+  for (const Decimal& d : numbers) {
+    const std::optional<Decimal> rescaled = Rescaled(d, scale);
+    if (!rescaled || __builtin_add_overflow(sum, rescaled->Units, &sum)) return std::nullopt;
+  }
+  // mean × 10^decimals = sum × 10^(decimals − scale) / n.
+  const Int128 n = static_cast<Int128>(values.size());
+  const std::optional<Int128> up = PowerOfTen(std::max(decimals - scale, 0));
+  const std::optional<Int128> down = PowerOfTen(std::max(scale - decimals, 0));
+  const std::optional<Int128> numerator = up ? Times(sum, *up) : std::nullopt;
+  const std::optional<Int128> denominator = down ? Times(n, *down) : std::nullopt;
+  if (!numerator || !denominator) return std::nullopt;
+  return ToDouble(Decimal{RoundedQuotient(*numerator, *denominator), decimals});
+}
+
+// The rounded mean computed in binary, where that is sure to round as the
+// exact mean does: the binary sum and quotient are off from the mean of the
+// decimal texts by far less than their distance from a half unit. Nothing
+// otherwise.
+std::optional<double> PlainMean(const std::vector<double>& values, int decimals) {
+  if (decimals < 0 || decimals > 15) return std::nullopt;
+  const double scale = kPowersOfTen[decimals], n = static_cast<double>(values.size());
+  double sum = 0, magnitude = 0;
+  for (double v : values) {
+    sum += v;
+    magnitude += std::fabs(v);
+  }
+  const double scaled = sum / n * scale;
+  if (!(std::fabs(scaled) < 0x1p52)) return std::nullopt;
+  const double margin = 4 * (n + 2) * 0x1p-52 * (magnitude / n * scale);
+  if (std::fabs(std::fabs(scaled - std::floor(scaled)) - 0.5) <= margin) return std::nullopt;
+  const double units = std::round(scaled);
+  return units == 0 ? 0.0 : units / scale;
+}
+
 }  // namespace
+
+double RoundedMean(const std::vector<double>& values, int decimals) {
+  if (const std::optional<double> plain = PlainMean(values, decimals)) return *plain;
+  if (const std::optional<double> exact = ExactMean(values, decimals)) return *exact;
+  double sum = 0;
+  for (double v : values) sum += v;
+  return RoundTo(sum / static_cast<double>(values.size()), decimals);
+}
 
 double RoundedDifference(double minuend, double subtrahend, double factor, int decimals) {
   const bool finite = std::isfinite(minuend) && std::isfinite(subtrahend) && std::isfinite(factor);

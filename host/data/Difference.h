@@ -1,5 +1,8 @@
-// Differences of the decimal numbers a data set holds, computed exactly.
+// Differences and means of the decimal numbers a data set holds, computed
+// exactly and rounded once.
 #pragma once
+
+#include <vector>
 
 namespace host {
 
@@ -9,5 +12,11 @@ namespace host {
 // result before rounding is exact and a half is always a half. Numbers too
 // large or too fine to be held exactly are computed in binary.
 double RoundedDifference(double minuend, double subtrahend, double factor, int decimals);
+
+// The mean of the values rounded to the decimals, half away from zero, each
+// value taken as the data set writes it, as for differences: the sum is
+// exact and the mean is rounded once. Values too large or too fine to be
+// held exactly are averaged in binary. The values must not be empty.
+double RoundedMean(const std::vector<double>& values, int decimals);
 
 }  // namespace host

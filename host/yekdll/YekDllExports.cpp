@@ -5,6 +5,7 @@
 // a JSON data set is opened at once.
 #include <cstdio>
 
+#include "host/data/DataSetLoader.h"
 #include "host/data/HostFunctions.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Errors.h"
@@ -12,6 +13,10 @@
 #include "prf/src/Tools_YekWin/YekHost.h"
 
 namespace {
+
+// The library serves one job of the host that loads it: each data set file
+// is read once while it is loaded.
+const host::FilesReadOncePerJob gFilesOfJob;
 
 // Sends a folder (code 0) or open (code 2) request with a Windows-form path.
 void Request(int32_t code, const std::string& path) {

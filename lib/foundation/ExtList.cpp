@@ -17,7 +17,7 @@ int TExtList::Add() {
 }
 
 TExtListItem* TExtList::GetItem(int index) {
-  rtl::Assert(index >= 0, "List index out of bounds (" + std::to_string(index) + ")");
+  rtl::AssertIndex(index >= 0, index);
   if (index >= Count()) {
     Items.resize(index, nullptr);
     Items.push_back(CreateItem(index));
@@ -28,7 +28,7 @@ TExtListItem* TExtList::GetItem(int index) {
 }
 
 void TExtList::Delete(int index) {
-  rtl::Assert(index >= 0 && index < Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  rtl::AssertIndex(index >= 0 && index < Count(), index);
   FreeItem(index);
   Items.erase(Items.begin() + index);
 }

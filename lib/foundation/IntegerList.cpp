@@ -7,7 +7,7 @@
 
 namespace {
 void CheckIndex(int index, int limit) {
-  rtl::Assert(index >= 0 && index < limit, "List index out of bounds (" + std::to_string(index) + ")");
+  rtl::AssertIndex(index >= 0 && index < limit, index);
 }
 }  // namespace
 

@@ -33,7 +33,9 @@ std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::s
     bool keep = FileExistsSafe(dst) && rtl::GetFileStatus(dst, user) &&
                 template_.LastWriteTime < user.LastWriteTime && user.Size > 0;
     if (!keep) {
-      rtl::ForceDirectories(rtl::ExtractFilePath(dst));
+      // Refused below the host folder where a link was planted on the way.
+      if (!rtl::ForceDirectories(rtl::ExtractFilePath(dst)))
+        throw rtl::EInOutError("Cannot make the folder " + rtl::ExtractFilePath(dst));
       ClearReadOnly(dst);
       bool copied = rtl::CopyFile(src, dst, false);
       if (!copied && !IsUsable(dst)) throw rtl::EInOutError("Cannot copy " + src + " to " + dst);

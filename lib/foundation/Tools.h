@@ -18,8 +18,11 @@ std::string AppFolder();
 // first template dir + sysRel + name + ext that exists is copied to
 // dir + usrRel + name + ext (creating that folder with its parents) unless
 // the user copy is newer than the template and not empty; the copy is never
-// read-only. Returns the user path. Raises the silent cancel when neither template exists, and
-// EInOutError when the copy failed and no user copy with content is left.
+// read-only and replaces the user file whole (a temporary file renamed), so
+// no reader in any process sees half of it. Returns the user path. Raises
+// the silent cancel when neither template exists, and EInOutError when the
+// user folder cannot be made (rtl::ForceDirectories) or the copy failed and
+// no user copy with content is left.
 std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::string_view usrRel,
                            std::string_view name);
 

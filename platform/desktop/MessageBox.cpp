@@ -1,5 +1,7 @@
 #include "platform/desktop/MessageBox.h"
 
+#include "platform/desktop/QtDesktop.h"
+
 namespace rtl::desktop {
 
 MessageService& MessageService::Instance() {
@@ -19,10 +21,13 @@ int MessageService::DefaultAnswer(unsigned buttons) {
 
 int MessageService::Show(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons) {
   int result = DefaultAnswer(buttons);
-  const bool answered = !answers_.empty();
+  bool answered = !answers_.empty();
   if (answered) {
     result = answers_.front();
     answers_.pop_front();
+  } else if (std::optional<int> pressed = ShowQtMessageBox(kind, caption, text, buttons)) {
+    result = *pressed;
+    answered = true;
   }
   shown_.push_back({kind, caption, text, buttons, result, answered});
   if (sink_) sink_(shown_.back());

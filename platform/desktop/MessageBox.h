@@ -1,6 +1,8 @@
-// Modal message boxes through one service. Nothing is drawn here: every box
-// is recorded, and its answer comes from a script (tests) or from the
-// default answer (batch hosts); a sink can show the text to a person.
+// Modal message boxes through one service. Every box is recorded. Its answer
+// comes from a script (tests) while answers are queued, else from a person
+// through a QMessageBox when the process has a QApplication with a screen,
+// else from the default answer (batch hosts, never waiting); a sink can
+// show the text on a terminal or in a log.
 #pragma once
 
 #include <deque>
@@ -32,7 +34,7 @@ struct MessageBoxRecord {
   std::string text;     // CP932
   unsigned buttons;
   int result;
-  bool answered;  // the result came from an answer (a script), not from the default
+  bool answered;  // the result came from an answer (a script or a person), not from the default
 };
 
 class MessageService {

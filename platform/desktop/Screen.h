@@ -1,5 +1,7 @@
-// The screen of a headless desktop: the forms shown, the active form, the
-// current cursor and a table of cursors added by name.
+// The screen of the desktop: the forms shown, the active form, the current
+// cursor and a table of cursors added by name. With a QApplication the
+// hourglass and the beep reach the person through Qt; without one they are
+// only recorded.
 #pragma once
 
 #include <functional>
@@ -23,14 +25,15 @@ public:
   static Screen& Instance();
 
   int Cursor() const { return cursor_; }
-  void SetCursor(int cursor) { cursor_ = cursor; }
+  // The hourglass (crHourGlass) shows over every window of the application.
+  void SetCursor(int cursor);
 
   // Registers a named cursor under a free index.
   void AddCursor(int index, const std::string& name) { cursors_[index] = name; }
   const std::map<int, std::string>& Cursors() const { return cursors_; }
 
-  // Audible signal; counted instead of sounded.
-  void Beep() { ++beeps_; }
+  // Audible signal; counted, and sounded through Qt.
+  void Beep();
   int Beeps() const { return beeps_; }
 
   // The forms being shown; a form removes itself when it goes.

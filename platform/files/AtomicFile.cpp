@@ -32,50 +32,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The temporary file of a write: "<path>.XXXXXX", locked by its writer
-// until it is renamed over the target, so that one whose writer died can be
-// told from one being written.
-int CreateTemporary(const std::string& linuxPath, std::string& temp) {
-  for (;;) {
-    temp = linuxPath + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return fd;
-    struct stat st{};
-    // A cleaner may have taken the file for a dead writer's before it was locked.
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
-    ::close(fd);
-  }
-}
-
-bool IsTemporaryName(std::string_view entry, std::string_view name) {
-  constexpr size_t kRandom = 6;  // the characters mkstemp chooses
-  if (entry.size() != name.size() + 1 + kRandom || !entry.starts_with(name) || entry[name.size()] != '.') return false;
-  for (char c : entry.substr(name.size() + 1))
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-  return true;
-}
-
-// Removes the temporary files of earlier writes of the file whose writers
-// died before renaming them: regular files named "<name>.XXXXXX" beside it
-// that no writer holds locked. Nothing else is touched.
-void RemoveStaleTemporaries(const std::string& linuxPath) {
-  const size_t slash = linuxPath.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : linuxPath.substr(0, slash);
-  const std::string name = slash == std::string::npos ? linuxPath : linuxPath.substr(slash + 1);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTemporaryName(entry->d_name, name)) continue;
-    int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st{};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    ::close(fd);
-  }
-  ::closedir(dir);
-}
-
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
@@ -102,9 +58,9 @@ std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
 }
 
 void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes) {
-  RemoveStaleTemporaries(linuxPath);
+  RemoveDeadTemporaries(linuxPath + ".");
   std::string temp;
-  int fd = CreateTemporary(linuxPath, temp);
+  int fd = CreateLockedTemporary(linuxPath + ".", temp);
   if (fd < 0) Fail("cannot create a temporary file for", linuxPath, errno);
   // Keep the permissions of the file being replaced; a new file gets 0644.
   struct stat st{};
@@ -116,6 +72,76 @@ void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes) {
   if (err != 0) ::unlink(temp.c_str());
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err != 0) Fail("cannot write", linuxPath, err);
+}
+
+bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfExists) {
+  const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (in < 0) return false;
+  struct stat st{};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    return false;
+  }
+  RemoveDeadTemporaries(dst + ".");
+  std::string temp;
+  const int out = CreateLockedTemporary(dst + ".", temp);
+  bool ok = out >= 0;
+  char buf[65536];
+  for (ssize_t n; ok && (n = ::read(in, buf, sizeof buf)) != 0;) {
+    if (n < 0) {
+      ok = errno == EINTR;
+      continue;
+    }
+    ok = WriteAll(out, std::string_view(buf, static_cast<size_t>(n)));
+  }
+  ::close(in);
+  if (out < 0) return false;
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  ok = ok && ::fchmod(out, st.st_mode & 07777) == 0 && ::futimens(out, times) == 0;
+  // Renamed while still locked; with failIfExists linked instead, which
+  // never replaces what is there.
+  if (ok) ok = failIfExists ? ::link(temp.c_str(), dst.c_str()) == 0 : ::rename(temp.c_str(), dst.c_str()) == 0;
+  if (!ok || failIfExists) ::unlink(temp.c_str());
+  ::close(out);
+  return ok;
+}
+
+int CreateLockedTemporary(const std::string& prefix, std::string& path) {
+  for (;;) {
+    path = prefix + "XXXXXX";
+    int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) return fd;
+    struct stat st{};
+    // A cleaner may have taken the file for a dead writer's before it was locked.
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+}
+
+bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
+  constexpr size_t kRandom = 6;  // the characters mkstemp chooses
+  if (entry.size() != prefix.size() + kRandom || !entry.starts_with(prefix)) return false;
+  for (char c : entry.substr(prefix.size()))
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+void RemoveDeadTemporaries(const std::string& prefix) {
+  const size_t slash = prefix.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : prefix.substr(0, slash);
+  const std::string name = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, name)) continue;
+    int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 }  // namespace rtl

@@ -19,4 +19,23 @@ std::optional<std::string> ReadWholeFile(const std::string& linuxPath);
 // EInOutError naming the file; the target is then unchanged.
 void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes);
 
+// Copies the regular file src over dst (Linux paths) the same way, without
+// the flush: the copy gets src's bytes, permissions and last-write time.
+// False when src is not a regular file or the copy failed; dst is then
+// unchanged. With failIfExists an existing dst is left alone (false).
+bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfExists);
+
+// The temporary files of writers: "<prefix>XXXXXX" (prefix a Linux path and
+// the start of a name, six letters or digits chosen for it), created empty
+// and locked by its writer until the file is renamed or removed, so that
+// one whose writer died can be told from one being written. Returns the
+// open descriptor (closing it releases the lock) and sets path; -1 with
+// errno on failure.
+int CreateLockedTemporary(const std::string& prefix, std::string& path);
+// Removes the temporary files "<prefix>XXXXXX" of writers that died: regular
+// files that no writer holds locked. Nothing else is touched.
+void RemoveDeadTemporaries(const std::string& prefix);
+// Whether entry is a temporary name "<prefix>XXXXXX" of the name prefix.
+bool IsTemporaryName(std::string_view entry, std::string_view prefix);
+
 }  // namespace rtl

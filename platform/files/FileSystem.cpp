@@ -9,6 +9,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/files/AtomicFile.h"
+#include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -161,6 +163,12 @@ bool CreateDir(std::string_view path) { return mkdir(ToLinuxPath(path).c_str(), 
 bool ForceDirectories(std::string_view path) {
   std::string linuxPath = ToLinuxPath(path);
   if (linuxPath.empty()) return false;
+  // Below the host folder nothing is made through a link planted there.
+  if (const std::string host = HostFolder(); linuxPath.starts_with(host + "/")) {
+    const int fd = OpenOwnFolder(host, linuxPath, true, 0777);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+  }
   std::error_code ec;
   fs::create_directories(linuxPath, ec);
   return !ec && fs::is_directory(linuxPath, ec);
@@ -186,14 +194,7 @@ bool RenameFile(std::string_view from, std::string_view to) {
 }
 
 bool CopyFile(std::string_view src, std::string_view dst, bool failIfExists) {
-  std::string from = ToLinuxPath(src), to = ToLinuxPath(dst);
-  std::error_code ec;
-  auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-  if (!fs::copy_file(from, to, options, ec) || ec) return false;
-  struct stat st;
-  if (stat(from.c_str(), &st) != 0) return false;
-  timespec times[2] = {st.st_atim, st.st_mtim};
-  return utimensat(AT_FDCWD, to.c_str(), times, 0) == 0;
+  return CopyFileAtomic(ToLinuxPath(src), ToLinuxPath(dst), failIfExists);
 }
 
 bool SetFileLastWriteTime(std::string_view path, TFileTime time) {

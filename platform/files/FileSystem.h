@@ -54,14 +54,18 @@ bool DirectoryExists(std::string_view path);
 bool DeleteFile(std::string_view path);          // a file or symbolic link
 bool RemoveDir(std::string_view path);           // an empty folder
 bool CreateDir(std::string_view path);           // one level
-bool ForceDirectories(std::string_view path);    // with every missing parent
+// With every missing parent; below the host folder every component must be
+// a real folder of this user's (OwnFolders.h), else false.
+bool ForceDirectories(std::string_view path);
 // A folder of this user's that only this user may enter: made (one level)
 // with mode 0700, or an existing one set to 0700. Something else at path (a
 // symbolic link, a file, another user's folder) is refused with EInOutError
 // naming the path, and nothing is changed through it.
 void ForcePrivateDirectory(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);
-// Copies the bytes and the last-write time; false when failIfExists and dst exists.
+// Copies a regular file's bytes and last-write time under a temporary name
+// renamed over dst, so no reader sees half a copy (rtl::CopyFileAtomic);
+// false when failIfExists and dst exists.
 bool CopyFile(std::string_view src, std::string_view dst, bool failIfExists);
 
 bool SetFileLastWriteTime(std::string_view path, TFileTime time);

@@ -85,7 +85,25 @@ size_t FileNameStart(std::string_view path) {
   return start;
 }
 
-// The mapping itself; whole tells whether every component exists.
+// The UTF-8 names of the components: each CP932 component converted and,
+// where a lone lead byte has taken the "/" after it into the component,
+// split again at that "/", which Linux would take for a separator.
+std::vector<std::string> Utf8Names(const std::vector<std::string>& parts) {
+  std::vector<std::string> names;
+  for (const std::string& part : parts) {
+    const std::string name = Cp932ToUtf8(part);
+    for (size_t at = 0; at <= name.size();) {
+      size_t end = name.find('/', at);
+      if (end == std::string::npos) end = name.size();
+      if (end > at) names.push_back(name.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  return names;
+}
+
+// The mapping itself; whole tells whether every component exists. Below a
+// drive folder "." and ".." are folded by name, so ".." never leaves it.
 std::string MapPath(std::string_view windowsPath, bool& whole) {
   std::string_view rest = windowsPath;
   if (rest.substr(0, 4) == "\\\\?\\") rest.remove_prefix(4);
@@ -103,13 +121,22 @@ std::string MapPath(std::string_view windowsPath, bool& whole) {
   for (auto& p : SplitComponents(rest)) parts.push_back(std::move(p));
 
   bool searching = true;
-  int levels = -1;  // below the drive folder, the first part: ".." stops there as it stops at "/"
-  for (const auto& part : parts) {
-    std::string name = Cp932ToUtf8(part);
-    if (drive) {
-      if (name == ".." && levels == 0) continue;
-      levels += name == ".." ? -1 : name == "." ? 0 : 1;
+  struct Level {
+    size_t outSize;
+    bool searching;
+  };
+  std::vector<Level> levels;  // below the drive folder: where each component began
+  for (std::string& name : Utf8Names(parts)) {
+    if (drive && name == ".") continue;
+    if (drive && name == "..") {
+      if (levels.size() > 1) {
+        out.resize(levels.back().outSize);
+        searching = levels.back().searching;
+        levels.pop_back();
+      }
+      continue;
     }
+    if (drive) levels.push_back({out.size(), searching});
     if (!out.empty() && out.back() != '/') out += '/';
     if (searching && name != "." && name != ".." && !Exists(out + name)) {
       std::string found = FindNoCase(out, name);

@@ -8,13 +8,14 @@ namespace rtl {
 
 // The Linux path (UTF-8) for a Windows-form CP932 path. "\" and "/" separate
 // components (stepping by characters, so a trail byte 0x5C is never taken for
-// "\"); CP932 becomes UTF-8; each existing component is matched without regard
+// "\"; a "/" after a lone lead byte still separates); CP932 becomes UTF-8; each existing component is matched without regard
 // to letter case, an exact match first; a component that does not exist keeps
 // the case it was given. A leading "\\?\" is dropped.
 //   "\x\y"    -> "/x/y"
 //   "C:\x\y"  -> DriveRoot() + "/C/x/y" (the drive folder matched like any
-//                component; "C:x" counts as "C:\x"; ".." never leads above
-//                the drive folder: "C:\..\x" is "C:\x")
+//                component; "C:x" counts as "C:\x"; "." and ".." are
+//                folded by name and never lead above the drive folder:
+//                "C:\a\..\..\x" is "C:\x")
 //   "x\y"     -> "x/y", relative to the current folder
 // A trailing separator is kept; repeated separators count as one. The
 // mapping of an absolute or drive path that exists whole is remembered and

@@ -94,6 +94,37 @@ std::optional<CairoDashes> CairoDashesOf(const DashPattern& p, bool wide) {
   return d;
 }
 
+// Every segment runs across or down the page.
+bool Upright(std::span<const Point> points) {
+  for (size_t i = 0; i + 1 < points.size(); ++i)
+    if (points[i].x != points[i + 1].x && points[i].y != points[i + 1].y) return false;
+  return true;
+}
+
+// What a gathered path is stroked with: colour, width, ends and joins,
+// cairo's dashes (none for solid lines) and the clip. Upright lines are
+// gathered apart from slanted ones: PDF viewers snap the hairlines of a
+// path to whole pixels only when all its segments are upright.
+struct StrokePen {
+  Color color = kBlack;
+  int width = 1;
+  cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
+  cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
+  std::vector<double> dashes;
+  double offset = 0;
+  std::optional<Rect> clip;
+  bool upright = true;
+
+  void Apply(cairo_t* c) const {
+    SetColor(c, color);
+    cairo_set_line_width(c, width);
+    cairo_set_line_cap(c, cap);
+    cairo_set_line_join(c, join);
+    cairo_set_dash(c, dashes.data(), static_cast<int>(dashes.size()), offset);
+  }
+  friend bool operator==(const StrokePen&, const StrokePen&) = default;
+};
+
 // The creation date a PDF file records when SOURCE_DATE_EPOCH (seconds
 // since 1970, UTC) asks for reproducible output: that time in ISO 8601.
 // None when the variable is unset or empty: cairo records the time of the
@@ -276,8 +307,15 @@ struct TCairoDevice::Impl {
   // is read): raster operations on vector pages then mix with white too,
   // and a PDF page ended last adds no empty page.
   bool paperPending = true;
+  // Vector pages draw at the page's transform, set when the page gets its
+  // paper, and keep a clip until a drawing asks for another. Lines are
+  // gathered into one path while they share what they are stroked with;
+  // the path is stroked when anything else is drawn or the page ends.
+  std::optional<Rect> clip;
+  std::optional<StrokePen> gathered;
 
   ~Impl() {
+    if (cr && gathered && !finished) cairo_stroke(cr);
     if (cr) cairo_destroy(cr);
     if (surface) {
       cairo_surface_finish(surface);
@@ -303,8 +341,45 @@ struct TCairoDevice::Impl {
 
   void Paper() {
     if (!paperPending) return;
+    if (Vector()) {
+      cairo_reset_clip(cr);
+      clip.reset();
+    }
     Clear();
     paperPending = false;
+    if (Vector()) {
+      cairo_identity_matrix(cr);
+      DeviceTransform(cr);
+    }
+  }
+
+  void UseClip(const std::optional<Rect>& r) {
+    if (r == clip) return;
+    cairo_reset_clip(cr);
+    if (r) {
+      cairo_rectangle(cr, r->left, r->top, r->Width(), r->Height());
+      cairo_clip(cr);
+    }
+    clip = r;
+  }
+
+  // The path gathered so far, stroked.
+  void EndStroke() {
+    if (!gathered) return;
+    cairo_stroke(cr);
+    gathered.reset();
+  }
+
+  // The vector page's context, ready for a path to be stroked with pen:
+  // the path gathered so far goes on unless it is stroked otherwise.
+  cairo_t* Gather(const StrokePen& pen) {
+    if (gathered == pen) return cr;
+    EndStroke();
+    Paper();
+    UseClip(pen.clip);
+    pen.Apply(cr);
+    gathered = pen;
+    return cr;
   }
 
   void Clear() {
@@ -314,22 +389,28 @@ struct TCairoDevice::Impl {
     cairo_restore(cr);
   }
 
-  // Sets up transform and clip, draws, and mixes with the raster operation.
+  // Draws with the state's clip and raster operation: on a vector page at
+  // its transform, on a picture with the transform and clip set up around
+  // the drawing.
   void Draw(const DrawState& state, const std::function<void(cairo_t*, RasterOp)>& draw) {
     if (finished || state.rop == RasterOp::Nop) return;
+    EndStroke();
     Paper();
-    if (state.rop == RasterOp::Copy) return DrawOn(cr, state, RasterOp::Copy, draw);
     if (Vector()) {
+      UseClip(state.clip);
+      if (state.rop == RasterOp::Copy) return draw(cr, RasterOp::Copy);
       cairo_save(cr);
       bool difference = state.rop == RasterOp::Xor || state.rop == RasterOp::NotXor || state.rop == RasterOp::Not;
       if (difference) cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
-      DrawOn(cr, state, state.rop, draw);
+      draw(cr, state.rop);
       cairo_restore(cr);
       return;
     }
+    if (state.rop == RasterOp::Copy) return DrawOn(cr, state, RasterOp::Copy, draw);
     MixRaster(state, draw);
   }
 
+  // Sets up transform and clip on a picture's context, draws, and restores.
   void DrawOn(cairo_t* c, const DrawState& state, RasterOp op,
               const std::function<void(cairo_t*, RasterOp)>& draw) const {
     cairo_save(c);
@@ -402,6 +483,7 @@ struct TCairoDevice::Impl {
     cairo_set_line_cap(c, thick ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(c, thick ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
     std::vector<double> dashes = thick ? std::vector<double>{} : DashesOf(s.pen.style);
+    cairo_set_dash(c, nullptr, 0, 0);
     if (!dashes.empty() && s.background != kNoColor) {
       SetColor(c, Shown(op, s.background));
       cairo_stroke_preserve(c);
@@ -431,18 +513,73 @@ struct TCairoDevice::Impl {
     });
   }
 
-  // Each segment stroked with cairo's dashing where its cut dashes lie: a
-  // one-pixel dash from its first pixel to before its last, a wide one half
-  // a pixel past both ends and, for an even width, half a pixel toward the
-  // side of its extra pixel.
-  void StrokeDashes(cairo_t* c, std::span<const Point> points, const DashPattern& dashes, const DrawState& s,
-                    RasterOp op) const {
+  // A polyline of a pen stroked in one go where it can be: lines of a
+  // one-pixel pen, of a styled one but with an opaque background, and
+  // other raster operations than a plain copy end the gathered path.
+  std::optional<StrokePen> PolylinePen(std::span<const Point> points, const DrawState& s) const {
+    if (!Vector() || s.rop != RasterOp::Copy || s.pen.style == PenStyle::Null || s.pen.color == kNoColor)
+      return std::nullopt;
+    StrokePen pen;
+    pen.color = s.pen.color;
+    pen.width = s.pen.width;
+    if (s.pen.width > 1) {
+      pen.cap = CAIRO_LINE_CAP_ROUND;
+      pen.join = CAIRO_LINE_JOIN_ROUND;
+    } else {
+      pen.dashes = DashesOf(s.pen.style);
+      if (!pen.dashes.empty() && s.background != kNoColor) return std::nullopt;
+    }
+    pen.clip = s.clip;
+    pen.upright = Upright(points);
+    return pen;
+  }
+
+  // The dashed polyline as paths stroked with cairo's dashing where the
+  // walk's dashes lie: a one-pixel dash from its first pixel to before its
+  // last, a wide one half a pixel past both ends and, for an even width,
+  // half a pixel toward the side of its extra pixel. A polyline wholly
+  // within the dash area is one path through the centres of its corner
+  // pixels, its dashes running on round the corners, which places every
+  // dash as the walk does but at the corners, where the path turns within
+  // the corner pixel; one of an even width (its extra pixel changing sides
+  // with the direction), and one reaching past the dash area, is a path a
+  // segment. Each path goes to stroke with its pen.
+  void DashedPaths(std::span<const Point> points, const DashPattern& dashes, const DrawState& s, RasterOp op,
+                   const std::function<void(const StrokePen&, const std::function<void(cairo_t*)>&)>& stroke) const {
     const int w = s.pen.width;
     const bool wide = w > 1;
-    SetColor(c, Shown(op, s.pen.color));
-    cairo_set_line_width(c, w);
-    cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
     const std::optional<Rect> area = DashArea(caps);
+    StrokePen pen;
+    pen.color = Shown(op, s.pen.color);
+    pen.width = w;
+    pen.clip = s.clip;
+    pen.upright = Upright(points);
+    bool whole = !(wide && w % 2 == 0);
+    for (size_t i = 0; whole && i + 1 < points.size(); ++i) {
+      const DashEdge e = MeasureDashEdge(points[i], points[i + 1], area);
+      whole = e.length == 0 || (e.from == 0 && e.to == e.length);
+    }
+    if (whole) {
+      // The corners without the segments of no length.
+      std::vector<Point> corners{points[0]};
+      for (Point p : points.subspan(1))
+        if (!(p == corners.back())) corners.push_back(p);
+      if (corners.size() < 2) return;
+      const std::optional<CairoDashes> d = CairoDashesOf(dashes, wide);
+      if (!d) return;
+      pen.dashes = d->lengths;
+      pen.offset = d->offset;
+      stroke(pen, [&](cairo_t* c) {
+        const size_t n = corners.size();
+        const DashEdge first = MeasureDashEdge(corners[0], corners[1], std::nullopt);
+        const DashEdge last = MeasureDashEdge(corners[n - 2], corners[n - 1], std::nullopt);
+        const double beyond = wide ? 0.5 : -0.5;
+        cairo_move_to(c, C(corners[0].x) - 0.5 * first.c, C(corners[0].y) - 0.5 * first.s);
+        for (size_t i = 1; i + 1 < n; ++i) cairo_line_to(c, C(corners[i].x), C(corners[i].y));
+        cairo_line_to(c, C(corners[n - 1].x) + beyond * last.c, C(corners[n - 1].y) + beyond * last.s);
+      });
+      return;
+    }
     DashPattern walk = dashes;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
       const DashEdge e = MeasureDashEdge(points[i], points[i + 1], area);
@@ -450,13 +587,15 @@ struct TCairoDevice::Impl {
       SkipDashes(at, e.from);
       const std::optional<CairoDashes> d = e.from < e.to ? CairoDashesOf(at, wide) : std::nullopt;
       if (d) {
-        cairo_set_dash(c, d->lengths.data(), static_cast<int>(d->lengths.size()), d->offset);
+        pen.dashes = d->lengths;
+        pen.offset = d->offset;
         const double from = e.from - 0.5, to = wide ? e.to + 0.5 : e.to - 0.5;
         const double side = wide && w % 2 == 0 ? (e.angle > 0 ? 0.5 : -0.5) : 0;
         const double x = C(e.start.x) - side * e.s, y = C(e.start.y) + side * e.c;
-        cairo_move_to(c, x + from * e.c, y + from * e.s);
-        cairo_line_to(c, x + to * e.c, y + to * e.s);
-        cairo_stroke(c);
+        stroke(pen, [&](cairo_t* c) {
+          cairo_move_to(c, x + from * e.c, y + from * e.s);
+          cairo_line_to(c, x + to * e.c, y + to * e.s);
+        });
       }
       WalkDashEdge(e, w, walk, nullptr);
     }
@@ -499,12 +638,14 @@ TCairoDevice::TCairoDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
   if (cairo_surface_status(impl_->surface) != CAIRO_STATUS_SUCCESS)
     throw EInOutError("描画先を作成できません。");
   impl_->cr = cairo_create(impl_->surface);
+  SetTextOptions(impl_->cr);
 }
 
 TCairoDevice::~TCairoDevice() = default;
 
 void TCairoDevice::Finish() {
   if (impl_->finished) return;
+  impl_->EndStroke();
   cairo_surface_finish(impl_->surface);
   impl_->finished = true;
   if (impl_->file) impl_->file->Close(cairo_surface_status(impl_->surface));
@@ -527,6 +668,7 @@ void TCairoDevice::SetCaps(const DeviceCaps& caps) {
     cairo_surface_destroy(impl_->surface);
     impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, caps.physicalWidth, caps.physicalHeight);
     impl_->cr = cairo_create(impl_->surface);
+    SetTextOptions(impl_->cr);
     impl_->paperPending = true;
   }
   impl_->caps = caps;
@@ -538,6 +680,7 @@ void TCairoDevice::StartPage() {
 
 void TCairoDevice::EndPage() {
   if (impl_->finished) return;
+  impl_->EndStroke();
   impl_->CheckDrawn();
   if (impl_->kind != Kind::Pdf) return;
   cairo_show_page(impl_->cr);
@@ -571,7 +714,12 @@ void TCairoDevice::WritePng(const std::string& path) const {
 
 // A one-pixel line lights its first pixel and stops before its last one:
 // both ends move back half a pixel along their segments.
+// On a vector page it joins the gathered path when it can.
 void TCairoDevice::Polyline(std::span<const Point> points, const DrawState& state) {
+  if (const std::optional<StrokePen> pen = impl_->PolylinePen(points, state); pen && !impl_->finished) {
+    AddPolyline(impl_->Gather(*pen), points, state.pen.width <= 1 ? 0.5 : 0);
+    return;
+  }
   impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
     AddPolyline(c, points, state.pen.width <= 1 ? 0.5 : 0);
     impl_->Stroke(c, state, op);
@@ -601,14 +749,23 @@ void TCairoDevice::PolyBezier(std::span<const Point> points, const DrawState& st
 }
 
 // A picture draws the dashes the walk cuts; a vector page strokes with
-// cairo's own dashing, which keeps the file small.
+// cairo's own dashing, which keeps the file small, and gathers the paths
+// of a plain copy.
 void TCairoDevice::DashedPolyline(std::span<const Point> points, const DashPattern& dashes, const DrawState& state) {
   if (points.size() < 2 || !dashes.Valid() || !dashes.Draws()) return;
+  if (impl_->Vector() && state.rop == RasterOp::Copy) {
+    if (impl_->finished) return;
+    impl_->DashedPaths(points, dashes, state, RasterOp::Copy,
+                       [&](const StrokePen& pen, const std::function<void(cairo_t*)>& path) { path(impl_->Gather(pen)); });
+    return;
+  }
   impl_->Draw(state, [&](cairo_t* c, RasterOp op) {
-    if (impl_->Vector())
-      impl_->StrokeDashes(c, points, dashes, state, op);
-    else
-      impl_->CutDashes(c, points, dashes, state, op);
+    if (!impl_->Vector()) return impl_->CutDashes(c, points, dashes, state, op);
+    impl_->DashedPaths(points, dashes, state, op, [&](const StrokePen& pen, const std::function<void(cairo_t*)>& path) {
+      pen.Apply(c);
+      path(c);
+      cairo_stroke(c);
+    });
   });
 }
 

@@ -10,8 +10,15 @@ namespace rtl::gfx {
 
 void SetColor(cairo_t* cr, Color color);
 
-// Draws run in device coordinates of cr; background (kNoColor for none)
-// fills the run's cell first.
+// The font options text is drawn with (metrics and outlines unhinted): set
+// once on every context that draws text.
+void SetTextOptions(cairo_t* cr);
+
+// Draws run in device coordinates of cr, each stretch of characters that
+// share a font matrix (the whole run but for turned characters of vertical
+// faces) in one call with one cluster per character; background (kNoColor
+// for none) fills the run's cell first. The transform of cr is left as it
+// was.
 void DrawTextRun(cairo_t* cr, const TextRun& run, Color background);
 
 }  // namespace rtl::gfx

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_MODULE_H
 #include <cairo-ft.h>
 #include <hb.h>
 #include <hb-ft.h>
@@ -82,14 +83,25 @@ std::pair<std::string, int> MatchFile(const std::string& family) {
 
 }  // namespace
 
-// FreeType and the faces loaded so far. Lives until the process ends and is
-// never torn down: cairo's caches and other libraries of the process (the
-// window toolkit) may use the faces and fontconfig up to the very end.
+// FreeType and the faces loaded so far. Not destroyed with the statics
+// (other statics draw from their destructors): ReleaseFontFaces frees it
+// when a library that holds this code is unloaded. fontconfig is never torn
+// down, and a FreeType face that cairo still keeps in its caches lives on
+// with the library it came from (CairoFace).
 class TFontLibrary {
 public:
+  static TFontLibrary*& Instance() {
+    static TFontLibrary* library = nullptr;
+    return library;
+  }
   static TFontLibrary& Get() {
-    static TFontLibrary* library = new TFontLibrary;
-    return *library;
+    if (!Instance()) Instance() = new TFontLibrary;
+    return *Instance();
+  }
+  ~TFontLibrary() {
+    byName_.clear();
+    faces_.clear();
+    FT_Done_Library(ft_);
   }
 
   const std::set<std::string>& InstalledFamilies() {
@@ -224,14 +236,22 @@ double TFontFace::Advance(unsigned code) const {
 cairo_font_face_t* TFontFace::CairoFace(bool bold, bool italic) const {
   cairo_font_face_t*& face = cairo_[(bold ? 1 : 0) + (italic ? 2 : 0)];
   if (!face && ft_) {
-    static const cairo_user_data_key_t key{};
+    static const cairo_user_data_key_t faceKey{}, libraryKey{};
     face = cairo_ft_font_face_create_for_ft_face(ft_, 0);
     cairo_ft_font_face_set_synthesize(face, (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) |
                                                 (italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
-    // cairo may keep the face in its caches after we let it go; it then
-    // holds its own reference to the FreeType face.
+    // cairo may keep the face in its caches after we let it go, even after
+    // the library holding this code is unloaded; it then holds its own
+    // references to the FreeType face and its library, and drops them
+    // through FreeType's own functions (called with the one pointer they
+    // take; their result is not looked at), which stay loaded with cairo.
     FT_Reference_Face(ft_);
-    cairo_font_face_set_user_data(face, &key, ft_, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+    FT_Reference_Library(TFontLibrary::Get().Ft());
+    cairo_font_face_set_user_data(face, &faceKey, ft_,
+                                  reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Face)));
+    cairo_font_face_set_user_data(
+        face, &libraryKey, TFontLibrary::Get().Ft(),
+        reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Library)));
   }
   return face;
 }
@@ -251,6 +271,11 @@ TFontFace::~TFontFace() {
   for (cairo_font_face_t* face : cairo_)
     if (face) cairo_font_face_destroy(face);
   if (ft_) FT_Done_Face(ft_);
+}
+
+void ReleaseFontFaces() {
+  delete TFontLibrary::Instance();
+  TFontLibrary::Instance() = nullptr;
 }
 
 }  // namespace rtl::gfx

@@ -26,6 +26,11 @@ inline bool IsVerticalFace(std::string_view face) { return !face.empty() && face
 // trail); 0 when the code has no character.
 char32_t UnicodeOf(unsigned code);
 
+// Frees the faces loaded and FreeType; a library calls it when it is
+// unloaded, after everything in it that draws is gone. A face asked for
+// afterwards is loaded again.
+void ReleaseFontFaces();
+
 class TFontFace {
 public:
   // The face for a name, loaded once for the process.

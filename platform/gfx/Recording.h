@@ -75,7 +75,8 @@ struct Recording {
 };
 
 // Text file format, one record per line; CP932 texts are kept byte-exact.
-// Load throws EInOutError for a file that cannot be read or is damaged.
+// Load throws EInOutError for a file that cannot be read or is damaged. Save
+// replaces the file whole (a temporary file renamed over it).
 void SaveRecording(const Recording& recording, const std::string& path);
 Recording LoadRecording(const std::string& path);
 void WriteRecording(const Recording& recording, std::ostream& out);

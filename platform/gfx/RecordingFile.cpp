@@ -5,7 +5,9 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
 
@@ -310,11 +312,13 @@ Recording ReadRecording(std::istream& in) {
 }
 
 void SaveRecording(const Recording& recording, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw EInOutError("描画記録ファイルを作成できません。");
+  std::ostringstream out;
   WriteRecording(recording, out);
-  out.flush();
-  if (!out) throw EInOutError("描画記録ファイルを書き込めません。");
+  try {
+    WriteFileAtomic(path, out.str());
+  } catch (const EInOutError&) {
+    throw EInOutError("描画記録ファイルを書き込めません。");
+  }
 }
 
 Recording LoadRecording(const std::string& path) {

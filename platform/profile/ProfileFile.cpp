@@ -56,8 +56,15 @@ struct CachedText {
 };
 
 std::mutex cacheMutex;
+// Made on first use and never destroyed with the statics (writers run from
+// other objects' destructors); ReleaseProfileCache frees it.
+std::unordered_map<std::string, CachedText>*& CachePointer() {
+  static std::unordered_map<std::string, CachedText>* cache = nullptr;
+  return cache;
+}
 std::unordered_map<std::string, CachedText>& Cache() {
-  static auto* cache = new std::unordered_map<std::string, CachedText>;
+  auto*& cache = CachePointer();
+  if (!cache) cache = new std::unordered_map<std::string, CachedText>;
   return *cache;
 }
 
@@ -93,10 +100,7 @@ std::string ReadAll(int fd, const std::string& linuxPath) {
   }
 }
 
-const std::shared_ptr<const TProfileText>& EmptyText() {
-  static const auto* empty = new std::shared_ptr<const TProfileText>(std::make_shared<const TProfileText>());
-  return *empty;
-}
+std::shared_ptr<const TProfileText> EmptyText() { return std::make_shared<const TProfileText>(); }
 
 // The current text of the file; the caller holds cacheMutex. A file that
 // is known and unchanged is only looked at, not opened.
@@ -158,6 +162,12 @@ void UpdateProfile(std::string_view fileName, const std::function<void(TProfileT
     Cache()[linuxPath] = CachedText{IdentityOf(st), writtenAt, std::move(bytes), std::move(next)};
   else
     Cache().erase(linuxPath);
+}
+
+void ReleaseProfileCache() {
+  std::lock_guard lock(cacheMutex);
+  delete CachePointer();
+  CachePointer() = nullptr;
 }
 
 }  // namespace rtl

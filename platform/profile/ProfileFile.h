@@ -23,4 +23,8 @@ std::shared_ptr<const TProfileText> ReadProfile(std::string_view fileName);
 // failed write throws EInOutError and leaves the file as it was.
 void UpdateProfile(std::string_view fileName, const std::function<void(TProfileText&)>& edit);
 
+// Frees the cache of parsed texts, which lives until then; a library calls
+// it when it is unloaded, after everything in it that reads settings is gone.
+void ReleaseProfileCache();
+
 }  // namespace rtl

@@ -52,6 +52,14 @@ public:
 inline void Assert(bool cond, const std::string& message = std::string()) {
   if (!cond) throw EAssertionFailed(message);
 }
+// The same for a literal message, made into a text only when it is thrown.
+inline void Assert(bool cond, const char* message) {
+  if (!cond) throw EAssertionFailed(message);
+}
+// Throws EAssertionFailed("List index out of bounds (<index>)") unless inBounds holds.
+inline void AssertIndex(bool inBounds, long long index) {
+  if (!inBounds) throw EAssertionFailed("List index out of bounds (" + std::to_string(index) + ")");
+}
 
 // Ends the current operation silently.
 [[noreturn]] inline void Abort() { throw ESilentCancel(); }

@@ -17,12 +17,12 @@ std::string_view NameOf(std::string_view line) {
 }  // namespace
 
 const std::string& TStringList::Get(int index) const {
-  Assert(index >= 0 && index < Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  AssertIndex(index >= 0 && index < Count(), index);
   return lines_[index];
 }
 
 void TStringList::Put(int index, std::string s) {
-  Assert(index >= 0 && index < Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  AssertIndex(index >= 0 && index < Count(), index);
   lines_[index] = std::move(s);
 }
 
@@ -32,12 +32,12 @@ int TStringList::Add(std::string s) {
 }
 
 void TStringList::Insert(int index, std::string s) {
-  Assert(index >= 0 && index <= Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  AssertIndex(index >= 0 && index <= Count(), index);
   lines_.insert(lines_.begin() + index, std::move(s));
 }
 
 void TStringList::Delete(int index) {
-  Assert(index >= 0 && index < Count(), "List index out of bounds (" + std::to_string(index) + ")");
+  AssertIndex(index >= 0 && index < Count(), index);
   lines_.erase(lines_.begin() + index);
 }
 

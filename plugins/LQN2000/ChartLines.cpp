@@ -1,5 +1,6 @@
 #include "plugins/LQN2000/ChartLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -28,9 +29,12 @@ constexpr uint8_t kPenCopy = 4;
 
 bool IsBlank(std::string_view text) { return rtl::Trim(text).empty(); }
 
+// The width of an item number's field in an entry: any item number fits.
+constexpr size_t kItemFieldWidth = 10;
+
 std::string ItemField(int32_t item) {
-  const std::string text = "   " + std::to_string(item);
-  return text.substr(text.size() - 3);
+  const std::string number = std::to_string(item);
+  return std::string(kItemFieldWidth - std::min(number.size(), kItemFieldWidth), ' ') + number;
 }
 
 // What items of one chart must share: difference unit, difference format,
@@ -214,7 +218,8 @@ void BuildChartItemList(TPrfOrigin& plugin, int32_t first, int32_t last, rtl::TS
 
 std::vector<int32_t> ChartEntryItems(const std::string& entry) {
   std::vector<int32_t> items;
-  for (size_t at = 0; at + 3 <= entry.size(); at += 3) items.push_back(TKstring::StrToIntEx(entry.substr(at, 3)));
+  for (size_t at = 0; at + kItemFieldWidth <= entry.size(); at += kItemFieldWidth)
+    items.push_back(TKstring::StrToIntEx(entry.substr(at, kItemFieldWidth)));
   return items;
 }
 

@@ -73,7 +73,7 @@ struct TChartShared {
 };
 
 // Fills list with one entry per chart, an entry being its item numbers each
-// written in 3 characters, right-aligned. Mode 0: perEntry consecutive items
+// written right-aligned in a field wide enough for any item number. Mode 0: perEntry consecutive items
 // from first on; mode 1 (grouped, perEntry above 1): from each item from
 // first to last not yet taken, the later items of the same difference unit,
 // difference format and value type, and with the same lower and upper texts

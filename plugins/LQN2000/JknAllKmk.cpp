@@ -66,6 +66,11 @@ TKikakuTexts RangeTexts(TPrfOrigin& plugin, int32_t item, int32_t first, int32_t
 
 }  // namespace
 
+int32_t TableListFlags(int32_t calKKJ, bool allJkn) {
+  return (calKKJ > 0 || allJkn ? JknFlags::Percent : 0) | (allJkn ? JknFlags::PerCondition : 0) |
+         JknFlags::FirstPoint;
+}
+
 TMaxMin& TJKN::Kind(int32_t kind) {
   rtl::Assert(kind >= 1 && kind <= kKinds, "Tolerance kind out of range (" + std::to_string(kind) + ")");
   return Kinds[static_cast<size_t>(kind - 1)];

@@ -50,14 +50,22 @@ private:
   std::vector<std::unique_ptr<TJKN>> entries_;
 };
 
+// The mode word of the table pages' lists ("CalKKJ", "AllJkn"): per item,
+// the tolerance at the first point under the most frequent condition, or
+// with "AllJkn" one entry per condition. A condition's own tolerance of a
+// percentage condition is a percentage whatever "CalKKJ" says, so "AllJkn"
+// prints percentage conditions as such as "CalKKJ" does.
+int32_t TableListFlags(int32_t calKKJ, bool allJkn);
+
 class TJknAllKmk {
 public:
   // Conditions built per item, at most.
   static constexpr int32_t kConditionCap = 20;
 
   // Rebuilds the list from the host data of the plug-in object for kinds 1
-  // and 2, the pages' words named in options: Flags "CalKKJ" + 2 × "AllJkn" +
-  // 4, PlusMinus "KKJAbs", the zero signs "DwFugo", "UpFugo", "UDFugo".
+  // and 2, the pages' words named in options: Flags (TableListFlags or the
+  // chart's own), PlusMinus "KKJAbs", the zero signs "DwFugo", "UpFugo",
+  // "UDFugo".
   // Per item, bit 3 takes each side's widest tolerance over all points;
   // without it the tolerance at the first point under the most frequent
   // condition (bit 2) or over all points. Afterwards each item's bound texts

@@ -53,11 +53,13 @@ void TLQN20001::LoadRequest() {
   NNGH = text("NNGH");
   MNGH = text("MNGH");
   DNGH = text("DNGH");
-  // The construction place by default, cut without splitting a character.
+  // The construction place by default, cut without splitting a character;
+  // its tail only goes under a first line that is the place's own head.
   const std::string place = Plugin->KojDat().GetValue("(SEKOU)");
   const std::string first = TKstring::LeftStr(place, kPlaceBytes);
+  const bool ownPlace = data.FindName("Place") >= 0;
   Place = text("Place", first);
-  Place2 = text("Place2", place.substr(first.size()));
+  Place2 = text("Place2", ownPlace ? std::string() : place.substr(first.size()));
   Siryou = text("Siryou");
   Siryou2 = text("Siryou2");
   MKibou = text("MKibou");

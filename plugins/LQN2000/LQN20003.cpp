@@ -30,10 +30,11 @@ void DrawDoubleStrike(TExtCanvas& canvas, double x1, double x2) {
 
 }  // namespace
 
-TLQN20003::TLQN20003(const std::string& name) : TFrmOrigin(name), Pairs(CollectRelatedWorkTypes(Data)) {}
+TLQN20003::TLQN20003(const std::string& name) : TFrmOrigin(name) {}
 
 void TLQN20003::LoadPageSettings() {
   TFrmOrigin::LoadPageSettings();
+  Pairs = CollectRelatedWorkTypes(Data);
   KanFntTtl = ReadStoredText(PageSettings, "KanFntTtl", "$監督官");
   Kou1.LoadTitleText(*this, "工事名１");
   Kou2.LoadTitleText(*this, "工事名２");

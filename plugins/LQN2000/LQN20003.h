@@ -17,11 +17,11 @@
 
 class TLQN20003 : public TFrmOrigin {
 public:
-  // Collects the related work types through the page's own host data.
   explicit TLQN20003(const std::string& name);
 
-  // The inherited load, the captions and their texts, the page's settings,
-  // "DHTitle" and the sheet count.
+  // The inherited load, the related work types of the open data set (through
+  // the page's own host data), the captions and their texts, the page's
+  // settings, "DHTitle" and the sheet count.
   void LoadPageSettings() override;
   void DrawSheet(int32_t sheet) override;
   int32_t SheetCount() const { return sheets_; }
@@ -35,7 +35,8 @@ public:
   lqn2000::TDrawTitle Kan;         // the supervisor
   lqn2000::TDrawTitle Ukeoi;       // "請負者名"
 
-  // The page's own host data and the related work types read through it.
+  // The page's own host data and the related work types read through it at
+  // the last load.
   TYekData Data;
   TWorkTypePairs Pairs;
 

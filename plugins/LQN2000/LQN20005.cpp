@@ -78,6 +78,7 @@ void TLQN20005::BuildPages() {
   const int32_t pointsPerSheet = PointsFit ? PointRows : 2 * PointRows;
   const int32_t itemGroups = items > 0 ? (items - 1) / itemsPerSheet + 1 : 1;
   const int32_t pointGroups = points > 0 ? (points - 1) / pointsPerSheet + 1 : 1;
+  filledSheet_ = -1;
   Pages.SetCount(0);
   Pages.SetCount(itemGroups * pointGroups);
   for (int s = 0; s < Pages.Count(); ++s)
@@ -116,9 +117,22 @@ void TLQN20005::BuildBlock(TColFlame& block, int t, int32_t firstItem, int32_t f
     column.ColumnTitles[4] = Sa2Ttl;
     if (item > items || (lower && blockPoint > points && !(PointsFit && items > KmkWid))) continue;
     column.Item = item;
-    column.Conditions.Assign(Conditions.GetKmk(item - 1));
-    FillColumn(column);
   }
+}
+
+void TLQN20005::FillRows(int32_t sheet) {
+  if (sheet == filledSheet_) return;
+  ForEachItemColumn(filledSheet_, [](TColFlame&, TFlame& column) {
+    column.Conditions.Assign(lqn2000::TJknOneKmk());
+    column.Clear();
+  });
+  filledSheet_ = -1;
+  if (sheet < 0 || sheet >= Pages.Count()) return;
+  ForEachItemColumn(sheet, [this](TColFlame&, TFlame& column) {
+    column.Conditions.Assign(Conditions.GetKmk(column.Item - 1));
+    FillColumn(column);
+  });
+  filledSheet_ = sheet;
 }
 
 bool TLQN20005::DrawsHeadUnits() const {
@@ -176,6 +190,7 @@ void TLQN20005::DrawSheet(int32_t sheet) {
 }
 
 void TLQN20005::DrawItemHeads(int32_t sheet) {
+  FillRows(sheet);
   ForEachItemColumn(sheet, [this](TColFlame& block, TFlame& column) { DrawItemHead(block, column); });
 }
 
@@ -211,6 +226,7 @@ void TLQN20005::DrawPointNames(int32_t sheet) {
 }
 
 void TLQN20005::DrawPointRows(int32_t sheet) {
+  FillRows(sheet);
   const bool rowKikaku = (KikKij == 1 || KikKij == 2) && Pitch >= 2;
   ForEachItemColumn(sheet, [&](TColFlame& block, TFlame& column) {
     for (int32_t r = 0; column.FirstPoint + r <= column.LastPoint; ++r) {

@@ -26,8 +26,13 @@ public:
   void DrawSheet(int32_t sheet) override;
   int32_t SheetCount() const;
 
-  // Cuts the items and points into sheets of two blocks and fills the columns.
+  // Cuts the items and points into sheets of two blocks of item columns.
   void BuildPages();
+  // The tolerance conditions and values of the sheet's item columns, read
+  // when the sheet's heads or rows are drawn; those of the sheet read before
+  // are let go, so that the page holds one sheet's values whatever the
+  // number of points.
+  void FillRows(int32_t sheet);
   // Moves the header items to the sheet's upper block.
   void PlaceHeader(int32_t sheet);
   void DrawItemHeads(int32_t sheet);
@@ -78,5 +83,6 @@ private:
   void DrawBlockFrame(TColFlame& block, double left, double right);
 
   double yosiY_ = 0;  // the form number's Y as loaded
+  int32_t filledSheet_ = -1;  // the sheet whose rows are read, -1 for none
   int32_t siz_ = 0;   // the seal column's size adjustment
 };

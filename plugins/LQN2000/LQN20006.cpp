@@ -132,7 +132,7 @@ TColFlame& TLQN20006::NewColumnBlock(int32_t next) {
 }
 
 void TLQN20006::Paginate() {
-  Conditions.Build(*Plugin, {.Flags = CalKKJ + 2 * AllJkn + 4,
+  Conditions.Build(*Plugin, {.Flags = lqn2000::TableListFlags(CalKKJ, AllJkn),
                              .PlusMinus = KKJAbs,
                              .LowerZeroSign = DwFugo,
                              .UpperZeroSign = UpFugo,
@@ -142,16 +142,14 @@ void TLQN20006::Paginate() {
   RowHeight = ConditionRows < 3 ? kGroupSize / (PointsPerBlock + 3 + (KikKij == 3 ? 1 : 0))
                                 : 2 * kGroupSize / (2 * (PointsPerBlock + 2) + ConditionRows);
   HeaderTolerance = !SktKKJ || ((!AllJkn || ConditionRows <= 1) && !Conditions.HasPercentKikaku());
+  filledSheet_ = -1;
   Sheets.SetCount(0);
   SheetFirstPoint.clear();
   SheetLastPoint.clear();
   const int32_t items = Plugin->ItemCount(), points = Plugin->PointCount();
   for (int32_t item = 1; item <= std::max(items, 1); ++item) {
     TColFlame* group = &NewColumnBlock(1);
-    for (int c = 0; c < kBlocks; ++c) {
-      group->Items(c).Item = item;
-      if (item <= items) group->Items(c).Conditions.Assign(Conditions.GetKmk(item - 1));
-    }
+    for (int c = 0; c < kBlocks; ++c) group->Items(c).Item = item;
     FillSummaryRows(group->Items(0), *Plugin, SaZero, Soukatsu);
     if (points < 1) {
       TFlame& empty = group->Items(1);
@@ -163,27 +161,46 @@ void TLQN20006::Paginate() {
       continue;
     }
     int c = 1, row = 0;
-    TPointRowOptions options = RowOptions();
     for (int32_t p = 1; p <= points; ++p) {
       if (row == PointsPerBlock) {
         row = 0;
         if (++c == kBlocks) {
           group = &NewColumnBlock(p);
           c = 0;
-          for (int b = 0; b < kBlocks; ++b) {
-            group->Items(b).Item = item;
-            if (item <= items) group->Items(b).Conditions.Assign(Conditions.GetKmk(item - 1));
-          }
+          for (int b = 0; b < kBlocks; ++b) group->Items(b).Item = item;
         }
-        options.UnitsPending = HeaderTolerance;
       }
       TFlame& block = group->Items(c);
-      if (row == 0) block.FirstPoint = p;
-      FillPointRow(block, *Plugin, KikKij, row++, p, options);
+      if (row++ == 0) block.FirstPoint = p;
       block.LastPoint = p;
       SheetLastPoint.back() = p;
     }
   }
+}
+
+// The units go into the first row without a tolerance of the item's first
+// block, and of every later block when the tolerance stands in the head.
+void TLQN20006::FillRows(int32_t sheet) {
+  if (sheet == filledSheet_) return;
+  const auto blocks = [this](int32_t s, const auto& f) {
+    if (s < 0 || s >= Sheets.Count()) return;
+    TColFlame& group = Sheets.Sheets(s).Items(0);
+    for (int c = 0; c < group.Count(); ++c) f(group.Items(c));
+  };
+  blocks(filledSheet_, [](TFlame& block) {
+    block.Conditions.Assign(lqn2000::TJknOneKmk());
+    if (HasPoints(block)) block.Clear();
+  });
+  filledSheet_ = sheet;
+  const int32_t items = Plugin->ItemCount();
+  blocks(sheet, [this, items](TFlame& block) {
+    if (block.Item >= 1 && block.Item <= items) block.Conditions.Assign(Conditions.GetKmk(block.Item - 1));
+    if (!HasPoints(block)) return;
+    TPointRowOptions options = RowOptions();
+    if (block.FirstPoint > 1) options.UnitsPending = HeaderTolerance;
+    for (int32_t p = block.FirstPoint; p <= block.LastPoint; ++p)
+      FillPointRow(block, *Plugin, KikKij, p - block.FirstPoint, p, options);
+  });
 }
 
 void TLQN20006::DrawSheet(int32_t sheet) {
@@ -192,6 +209,7 @@ void TLQN20006::DrawSheet(int32_t sheet) {
   if (sheet >= 0 && sheet < Sheets.Count()) {
     TColFlame& group = Sheets.Sheets(sheet).Items(0);
     const bool first = IsFirstSheetOfItem(sheet);
+    FillRows(sheet);
     DrawItemHeader(group);
     if (first) DrawStatistics(group);
     DrawPointNames(group);

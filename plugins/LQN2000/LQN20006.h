@@ -27,8 +27,13 @@ public:
   // At least 1.
   int32_t SheetCount() const;
 
-  // Cuts the points of every item into sheets of four blocks and fills them.
+  // Cuts the points of every item into sheets of four blocks, the item's
+  // statistics in the first block of its first sheet.
   void Paginate();
+  // The tolerance conditions and point rows of the sheet's blocks, read
+  // when the sheet is drawn; those of the sheet read before are let go, so
+  // that the page holds one sheet's values whatever the number of points.
+  void FillRows(int32_t sheet);
   // Sheets for one item: the first holds 3 blocks of points, the others 4.
   int32_t SheetsPerItem() const;
   bool IsFirstSheetOfItem(int32_t sheet) const;
@@ -66,6 +71,8 @@ public:
   TAllPage Sheets;
 
 private:
+  int32_t filledSheet_ = -1;  // the sheet whose point rows are read, -1 for none
+
   void LoadOptions();
   // A new sheet with its column group of four blocks; its first point is next.
   TColFlame& NewColumnBlock(int32_t next);

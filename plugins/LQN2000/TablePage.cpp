@@ -50,7 +50,7 @@ void TTablePage::LoadTableSettings() {
 }
 
 int32_t TTablePage::BuildConditions() {
-  Conditions.Build(*Plugin, {.Flags = CalKKJ + 2 * AllJkn + 4,
+  Conditions.Build(*Plugin, {.Flags = lqn2000::TableListFlags(CalKKJ, AllJkn),
                              .PlusMinus = KKJAbs,
                              .LowerZeroSign = DwFugo,
                              .UpperZeroSign = UpFugo,

@@ -69,7 +69,8 @@ void DrawSealColumn(TPrfOrigin& plugin, const TSealColumnSettings& settings, std
   double titleH = value(4, settings.TitleLine2 ? 2 : 1);
   if (settings.SizVisible) {
     bottom += settings.Siz;
-    titleH -= settings.Siz / 2.0;
+    // A large adjustment leaves no title row rather than one above the column.
+    titleH = std::max(0.0, titleH - settings.Siz / 2.0);
   }
   if (!settings.InkOn) return;
   TExtCanvas& canvas = *plugin.DrawCanvas;

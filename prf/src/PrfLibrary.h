@@ -1,7 +1,8 @@
 // The life of a plug-in library's single plug-in object: loading the library
 // starts the outside libraries the drawing needs and creates the object;
 // unloading frees the object and releases them (the host data library
-// excepted). A failure while loading leaves no object.
+// excepted), then the process-wide caches of settings files and fonts. A
+// failure while loading leaves no object.
 #pragma once
 
 #include <functional>

@@ -167,7 +167,7 @@ TFrmOrigin* TPrfOrigin::AddFormPage(const TFrmOriginClass& pageClass) {
 
 TFrmOrigin& TPrfOrigin::Pages(int32_t n) const {
   TFrmOrigin* page = FindPage(n);
-  rtl::Assert(page != nullptr, "List index out of bounds (" + std::to_string(n - 1) + ")");
+  rtl::AssertIndex(page != nullptr, n - 1);
   return *page;
 }
 

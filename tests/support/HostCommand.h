@@ -20,16 +20,17 @@ struct HostOutcome {
 };
 
 // Runs program with the arguments; its standard error goes to errFile and is
-// read back. The plug-ins keep process-wide caches (fonts, settings files)
-// until they are unloaded, and the host unloads them before it exits: the
-// leak check of a sanitizer build would count them, so it is off. Memory
-// errors still fail the run.
+// read back. In a sanitizer build the leak check stays on: the plug-ins free
+// their process-wide caches when they are unloaded, so a leak fails the run
+// as a memory error does.
 inline HostOutcome RunHostProgram(const std::string& program, const std::vector<std::string>& args,
                                   const std::string& errFile) {
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+    // Without the summary of suppressions, which would be taken for the program's output.
+    const char* lsan = getenv("LSAN_OPTIONS");
+    setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":print_suppressions=0").c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

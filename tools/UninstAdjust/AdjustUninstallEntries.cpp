@@ -1,5 +1,7 @@
 #include "tools/UninstAdjust/AdjustUninstallEntries.h"
 
+#include <optional>
+
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
@@ -43,14 +45,25 @@ void FixDisplayName(TUninstallRegistry& registry) {
   if (size_t cut = rtl::PosEx("_", name)) registry.WriteString("DisplayName", name.substr(0, cut - 1));
 }
 
-// The install location becomes its "InsLocation" sub-folder, created when missing.
-void FixInstallLocation(TUninstallRegistry& registry) {
-  if (!registry.ValueExists("InstallLocation")) return;
+// The folder path (with its trailing "\") ends in the install folder's name,
+// letter case aside.
+bool EndsInInstallFolder(std::string_view folder) {
+  return rtl::SameText(rtl::ExtractFileName(folder.substr(0, folder.size() - 1)), kInstallFolderName);
+}
+
+// Where the entry's install location should point and the folder to make
+// there: its "InsLocation" sub-folder, or the location as it stands when it
+// already ends in that folder (a second run). None without a location.
+struct TInstallLocation {
+  std::string Value, Folder;
+};
+std::optional<TInstallLocation> InstallLocationOf(const TUninstallRegistry& registry) {
+  if (!registry.ValueExists("InstallLocation")) return std::nullopt;
   const std::string location = registry.ReadString("InstallLocation");
-  if (location.empty()) return;
-  const std::string folder = NormalizeFolderPath(location) + "InsLocation";
-  registry.WriteString("InstallLocation", folder);
-  if (!DirectoryExists(folder)) ForceDirectories(folder);
+  if (location.empty()) return std::nullopt;
+  const std::string folder = NormalizeFolderPath(location);
+  if (EndsInInstallFolder(folder)) return TInstallLocation{location, folder};
+  return TInstallLocation{folder + kInstallFolderName, folder + kInstallFolderName};
 }
 
 void FixPublisher(TUninstallRegistry& registry) {
@@ -59,39 +72,72 @@ void FixPublisher(TUninstallRegistry& registry) {
   if (publisher.empty() || rtl::UpperCase(publisher) == "VARLO") registry.WriteString("Publisher", kPublisherName);
 }
 
+// Fixes the open entry of the current installation. The install folder on a
+// drive is made first: when it cannot be, no value of the entry is written
+// and false comes back after one line on err. A network location is written
+// without a folder, as no folder is made off this machine.
+bool FixCurrentEntry(TUninstallRegistry& registry, const std::string& name, std::FILE* err) {
+  const std::optional<TInstallLocation> location = InstallLocationOf(registry);
+  const bool onDrive = location && ResolveDrivePath(location->Folder);
+  if (onDrive && !DirectoryExists(location->Folder) && !ForceDirectories(location->Folder)) {
+    std::fprintf(err, "UninstAdjust: %s%s was left as it was: cannot make the folder %s\n", kUninstallKey,
+                 rtl::Cp932ToUtf8(name).c_str(), rtl::Cp932ToUtf8(location->Folder).c_str());
+    return false;
+  }
+  FixDisplayName(registry);
+  if (location && location->Value != registry.ReadString("InstallLocation"))
+    registry.WriteString("InstallLocation", location->Value);
+  FixPublisher(registry);
+  return true;
+}
+
+// An entry to move and whether the list file names it.
+struct TEntryToMove {
+  std::string Name;
+  bool Listed;
+};
+
+// What the scan of the uninstall key found and did.
+struct TScan {
+  std::vector<TEntryToMove> ToMove;  // in the store's order
+  bool CurrentFound = false;         // the current installation's name names an entry of the product or a listed one
+  bool CurrentFixed = true;
+};
+
 // Looks at one entry that the list file does not name: an earlier entry of
-// the product is added to toMove, the current one is fixed.
+// the product is to be moved, the current one is fixed.
 void InspectEntry(TUninstallRegistry& registry, const std::string& name, const std::string& guid,
-                  const std::string& current, std::vector<std::string>& toMove) {
+                  const std::string& current, TScan& scan, std::FILE* err) {
   TKeyCloser closer(registry);
   if (!registry.OpenKey(kUninstallKey + name) || !registry.ValueExists("ProductGuid") ||
       registry.ReadString("ProductGuid") != guid)
     return;
-  if (name != current) {
-    toMove.push_back(name);
+  if (!rtl::SameText(name, current)) {
+    scan.ToMove.push_back({name, false});
     return;
   }
-  FixDisplayName(registry);
-  FixInstallLocation(registry);
-  FixPublisher(registry);
+  scan.CurrentFound = true;
+  scan.CurrentFixed = FixCurrentEntry(registry, name, err);
 }
 
-// The entries to move, in the store's order; the current entry fixed on the way.
-std::vector<std::string> ScanEntries(TUninstallRegistry& registry, const rtl::TStringList& listed,
-                                     const std::string& guid, const std::string& current) {
-  std::vector<std::string> toMove;
+// The entries to move, in the store's order; the current entry fixed on the
+// way. Key names compare without regard to case, as the store names keys.
+TScan ScanEntries(TUninstallRegistry& registry, const rtl::TStringList& listed, const std::string& guid,
+                  const std::string& current, std::FILE* err) {
+  TScan scan;
   for (const std::string& name : UninstallKeyNames(registry)) {
     if (listed.IndexOf(name) >= 0) {
-      toMove.push_back(name);
+      scan.ToMove.push_back({name, true});
+      scan.CurrentFound = scan.CurrentFound || rtl::SameText(name, current);
       continue;
     }
     try {
-      InspectEntry(registry, name, guid, current, toMove);
+      InspectEntry(registry, name, guid, current, scan, err);
     } catch (const rtl::ERegistryException& e) {
       throw rtl::ERegistryException(kUninstallKey + name + ": " + e.Message);
     }
   }
-  return toMove;
+  return scan;
 }
 
 // "<n>_<name>" below the maker's key, n the first number not taken yet.
@@ -107,9 +153,12 @@ void ReportUnmoved(std::FILE* err, const std::string& name, const std::string& r
                reasonUtf8.c_str());
 }
 
-// Moves each entry in turn; the first failure ends the moves, those made stay.
-void MoveEntries(TUninstallRegistry& registry, const std::vector<std::string>& names, std::FILE* err) {
-  for (const std::string& name : names) {
+// Moves each entry in turn, the product's own ones only when withProduct;
+// the first failure ends the moves, those made stay.
+void MoveEntries(TUninstallRegistry& registry, const std::vector<TEntryToMove>& entries, bool withProduct,
+                 std::FILE* err) {
+  for (const auto& [name, listed] : entries) {
+    if (!listed && !withProduct) continue;
     try {
       registry.MoveKey(kUninstallKey + name, MovedKeyName(registry, name));
     } catch (const rtl::Exception& e) {
@@ -124,11 +173,17 @@ void MoveEntries(TUninstallRegistry& registry, const std::vector<std::string>& n
 
 }  // namespace
 
-void AdjustUninstallEntries(const std::vector<std::string>& params, TUninstallRegistry& registry,
+bool AdjustUninstallEntries(const std::vector<std::string>& params, TUninstallRegistry& registry,
                             std::FILE* err) {
   const rtl::TStringList listed = ReadListFile();
-  if (params.size() < 2) return;
-  MoveEntries(registry, ScanEntries(registry, listed, params[0], params[1]), err);
+  if (params.size() < 2) return true;
+  const std::string &guid = params[0], &current = params[1];
+  const TScan scan = ScanEntries(registry, listed, guid, current, err);
+  if (!scan.CurrentFound)
+    std::fprintf(err, "UninstAdjust: %s%s is no uninstall entry of the product %s: none of its entries was moved\n",
+                 kUninstallKey, rtl::Cp932ToUtf8(current).c_str(), rtl::Cp932ToUtf8(guid).c_str());
+  MoveEntries(registry, scan.ToMove, scan.CurrentFound, err);
+  return scan.CurrentFound && scan.CurrentFixed;
 }
 
 }  // namespace uninst

@@ -17,12 +17,18 @@ inline constexpr char kMovedUninstallKey[] = "Software\\Varlo\\CurrentVersion\\U
 inline constexpr char kListFileName[] = "UnRegDel.dat";
 // The publisher written into the current entry in place of an empty one or "Varlo".
 inline constexpr char kPublisherName[] = "株式会社ヴァルロ";
+// The folder below the install location that the current entry names.
+inline constexpr char kInstallFolderName[] = "InsLocation";
 
 // params: the product GUID and the uninstall key name of the current
-// installation; with fewer than two nothing in the registry is read or
-// changed. An error while scanning the entries propagates, the changes made
+// installation, which names its entry without regard to letter case; with
+// fewer than two nothing in the registry is read or changed. False, after
+// one line on err, when the name is no entry of the product (nor one the list
+// file names: then only the listed entries move), or when the current entry's
+// install folder cannot be made (then none of that entry's values is
+// written). An error while scanning the entries propagates, the changes made
 // before it kept. A move that fails ends the moves with one line on err.
-void AdjustUninstallEntries(const std::vector<std::string>& params, TUninstallRegistry& registry,
+bool AdjustUninstallEntries(const std::vector<std::string>& params, TUninstallRegistry& registry,
                             std::FILE* err);
 
 }  // namespace uninst

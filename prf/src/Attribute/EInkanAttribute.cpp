@@ -13,7 +13,9 @@ void TEInkanAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& s
 
 void TEInkanAttribute::ApplyKeys(const TExtStringList& list) {
   seal_.Name = ReadStoredText(list, "Name", "");
-  seal_.FileName = SealFileInRegister(list.GetValue("FileName"));
+  const std::string named = list.GetValue("FileName");
+  seal_.FileName = SealFileInRegister(named);
+  if (!named.empty() && seal_.FileName.empty()) SayNoSealFile(named);
   seal_.PassCode = DecodePassCode(list.GetValue("PassCode"));
   seal_.Suffix = identifier_;
   MakeSealMetafile(seal_);

@@ -1,6 +1,8 @@
 #include "prf/src/Attribute/SealPaths.h"
 
 #include <cctype>
+#include <cstdio>
+#include <set>
 #include <filesystem>
 
 #include "lib/foundation/Tools.h"
@@ -71,4 +73,12 @@ void CheckSealIdentifier(std::string_view identifier) {
       throw rtl::ESettingsError("電子印鑑のSectionIDには「..」「\\」「/」「:」を含まない名前を設定して下さい。");
     lastWasDot = single && ch == '.';
   }
+}
+
+void SayNoSealFile(std::string_view fileName) {
+  static std::set<std::string> said;
+  const std::string name = rtl::ExtractFileName(fileName);
+  if (said.insert(name).second)
+    std::fprintf(stderr, "The seal file %s is not printed: it is missing, not a regular file or outside the seal folder\n",
+                 rtl::Cp932ToUtf8(name).c_str());
 }

@@ -16,6 +16,10 @@ std::string SealFileInRegister(std::string_view fileName);
 // The same below the given host folder (Windows form, trailing "\").
 std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder);
 
+// Says once a process on standard error that the seal file named prints no
+// seal: the file's name only, never its folder or its code.
+void SayNoSealFile(std::string_view fileName);
+
 // name is one plain file name: not empty, not "." or "..", and, checked by
 // CP932 characters, without "\", "/", ":" or a control character.
 bool IsPlainFileName(std::string_view name);

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/Errors.h"
 
 // Rows, columns and blank lines of one sheet ("Skt.Count", "SKmk.Count",
 // "NewLineCount"): a division finer than a thousandth of the longest paper
@@ -11,3 +15,17 @@
 constexpr int kMaxSheetDivisions = 1000;
 
 inline int BoundedBySheet(int count) { return std::min(count, kMaxSheetDivisions); }
+
+// A count of cells, rows or columns of a frame or an object, each of which
+// is laid out and kept: more than kMaxSheetDivisions is a settings error
+// naming the key, as no legible cell could be drawn.
+inline void CheckCellCount(std::string_view key, int count) {
+  if (count > kMaxSheetDivisions)
+    throw rtl::ESettingsError(std::string(key) + "は" + std::to_string(kMaxSheetDivisions) + "以下で設定して下さい。");
+}
+
+// The grid of a frame: ColCount columns by RowCount rows.
+inline void CheckFrameGrid(int colCount, int rowCount) {
+  CheckCellCount("ColCount", colCount);
+  CheckCellCount("RowCount", rowCount);
+}

@@ -39,13 +39,13 @@ void AlignEntries(TJknOneKmk& kmk, int32_t kindCount) {
 }  // namespace
 
 TJKN& TJknOneKmk::GetJkn(int j) {
-  rtl::Assert(j >= 0, "List index out of bounds (" + std::to_string(j) + ")");
+  rtl::AssertIndex(j >= 0, j);
   while (Count() <= j) entries_.push_back(std::make_unique<TJKN>());
   return *entries_[static_cast<size_t>(j)];
 }
 
 TJknOneKmk& TJknAllKmk::GetKmk(int i) {
-  rtl::Assert(i >= 0, "List index out of bounds (" + std::to_string(i) + ")");
+  rtl::AssertIndex(i >= 0, i);
   while (Count() <= i) items_.push_back(std::make_unique<TJknOneKmk>());
   std::unique_ptr<TJknOneKmk>& kmk = items_[static_cast<size_t>(i)];
   if (!kmk) {

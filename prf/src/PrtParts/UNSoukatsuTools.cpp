@@ -6,8 +6,9 @@
 
 namespace {
 
+// Read in the raw form: whether there is a value needs no display text.
 bool HasDesignValue(TYekData& data, int32_t item, int32_t point) {
-  return !rtl::Trim(data.GetValueText(item, point, YekValueKind::Design)).empty();
+  return !rtl::Trim(data.GetValueRaw(item, point, YekValueKind::Design)).empty();
 }
 
 // Tolerances are compared in their raw form: the widest one (request 130)
@@ -32,7 +33,9 @@ int32_t FirstPointUnder(TYekData& data, int32_t item, int32_t condition, bool wi
 
 }  // namespace
 
+// Counted once per item for the open data: pages ask for it on every sheet.
 int32_t MostFrequentCondition(TYekData& data, int32_t item) {
+  if (const std::optional<int32_t> kept = data.KeptFrequentCondition(item)) return *kept;
   std::array<int32_t, kMaxCondition + 1> counts{};
   const int32_t points = data.PointCount();
   for (int32_t p = 1; p <= points; ++p) {
@@ -43,6 +46,7 @@ int32_t MostFrequentCondition(TYekData& data, int32_t item) {
   int32_t best = 1;
   for (int32_t c = 2; c <= kMaxCondition; ++c)
     if (counts[c] > counts[best]) best = c;
+  data.KeepFrequentCondition(item, best);
   return best;
 }
 

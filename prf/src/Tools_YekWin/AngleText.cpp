@@ -17,75 +17,26 @@ std::string PadLeft(const std::string& s, size_t width) {
 
 bool IsBlank(const std::string& s) { return rtl::Trim(s).empty(); }
 
-// Part texts from the most significant down: empty before the first non-zero
-// part, which carries the sign; a zero part after it is " 0".
-class TPartWriter {
-public:
-  TPartWriter(bool negative, bool signAlways) : sign_(negative ? "-" : signAlways ? "+" : "") {}
-
-  std::string Next(int64_t part) {
-    if (!started_ && part == 0) return std::string();
-    if (started_) return part == 0 ? std::string(" 0") : std::to_string(part);
-    started_ = true;
-    return sign_ + std::to_string(part);
-  }
-
-private:
-  std::string sign_;
-  bool started_ = false;
-};
-
-struct TParts {
-  int64_t Degrees = 0, Minutes = 0, Seconds = 0;
-  bool HasDegrees = false, HasMinutes = false, HasSeconds = false;
-};
-
-// The value in seconds (or minutes, type 2 of AngleToText) split by the
-// divisors of the parts that are present.
-TParts Split(int64_t magnitude, bool degrees, bool minutes, bool seconds) {
-  TParts p;
-  p.HasDegrees = degrees;
-  p.HasMinutes = minutes;
-  p.HasSeconds = seconds;
-  int64_t rest = magnitude;
-  if (degrees) {
-    const int64_t unit = seconds ? 3600 : 60;
-    p.Degrees = rest / unit;
-    rest %= unit;
-  }
-  if (minutes && seconds) {
-    p.Minutes = rest / 60;
-    p.Seconds = rest % 60;
-  } else if (minutes) {
-    p.Minutes = rest;
-  } else {
-    p.Seconds = rest;
-  }
-  return p;
-}
-
-struct TMarks {
-  bool Degrees, Minutes, Seconds;
-};
-
-TAngleText Compose(const std::string& input, int64_t value, int32_t type, const TParts& parts, bool signAlways,
-                   const TMarks& marks) {
+// The parts of value, a whole number of seconds (of minutes when the angle
+// has no seconds), as the host writes an item's angles: parts before the
+// first non-zero one left out (the last part is always written), the first
+// with the sign, the later ones in two digits; each followed by its mark.
+TAngleText Compose(const std::string& input, int64_t value, bool withSeconds, const char* positiveSign) {
   TAngleText out;
-  if (value == 0) {
-    if (!IsBlank(input)) {
-      out.Degrees = PadLeft("", 4);
-      out.Minutes = PadLeft(type == 2 ? "0" : "", 3);
-      out.Seconds = PadLeft("0", 3);
-      out.Combined = type == 2 ? out.Minutes + "'" : out.Seconds + "\"";
-    }
-  } else {
-    TPartWriter writer(value < 0, signAlways);
-    out.Degrees = PadLeft(parts.HasDegrees ? writer.Next(parts.Degrees) : "", 4);
-    out.Minutes = PadLeft(parts.HasMinutes ? writer.Next(parts.Minutes) : "", 3);
-    out.Seconds = PadLeft(parts.HasSeconds ? writer.Next(parts.Seconds) : "", 3);
-    if (marks.Degrees && !IsBlank(out.Degrees)) out.Combined += out.Degrees + kDegreeMark;
-    if (marks.Minutes && !IsBlank(out.Minutes)) out.Combined += out.Minutes + "'";
-    if (marks.Seconds && !IsBlank(out.Seconds)) out.Combined += out.Seconds + "\"";
+  if (IsBlank(input)) return out;
+  const uint64_t magnitude = static_cast<uint64_t>(std::llabs(value));
+  const uint64_t parts[] = {withSeconds ? magnitude / 3600 : magnitude / 60,
+                            withSeconds ? magnitude / 60 % 60 : magnitude % 60, magnitude % 60};
+  std::string* texts[] = {&out.Degrees, &out.Minutes, &out.Seconds};
+  const char* marks[] = {kDegreeMark, "'", "\""};
+  const int count = withSeconds ? 3 : 2;
+  int first = 0;
+  while (first < count - 1 && parts[first] == 0) ++first;
+  for (int i = first; i < count; ++i) {
+    std::string digits = std::to_string(parts[i]);
+    if (i > first && digits.size() < 2) digits = "0" + digits;
+    *texts[i] = (i == first ? (value < 0 ? "-" : value > 0 ? positiveSign : "") : "") + digits;
+    out.Combined += *texts[i] + marks[i];
   }
   out.Combined = PadLeft(out.Combined, input.size());
   return out;
@@ -97,13 +48,10 @@ TAngleText AngleToText(const std::string& text, int32_t type) {
   if (!IsAngleType(type)) return TAngleText{"", "", "", text};
   const bool minutesInput = type == 2;
   const int64_t value = TKstring::StrToIntEx(text) % (minutesInput ? 21600 : 1296000);
-  const TParts parts = Split(std::llabs(value), true, true, !minutesInput);
-  return Compose(text, value, type, parts, false, TMarks{true, true, true});
+  return Compose(text, value, !minutesInput, "");
 }
 
 TAngleText AngleToSignedText(const std::string& text, int32_t type) {
   if (!IsAngleType(type)) return TAngleText{"", "", "", text};
-  const int64_t value = static_cast<int64_t>(TKstring::StrToIntEx(text)) * (type == 2 ? 60 : 1);
-  const TParts parts = Split(std::llabs(value), type == 5, type != 1, true);
-  return Compose(text, value, type, parts, true, TMarks{type == 5, type != 1, type != 2});
+  return Compose(text, TKstring::StrToIntEx(text), type != 2, "+");
 }

@@ -58,12 +58,14 @@ TDInpSkt& TYekData::Points(int32_t n) {
 }
 
 int32_t TYekData::SetDataFolder(const std::string& folder) {
+  ForgetKeptAnswers();
   TYekDll r = NewYekRequest(YekCode::DataFolder);
   SetYekInputText(r, folder);
   return SendYekRequest(r);
 }
 
 bool TYekData::OpenDataFile(const std::string& path) {
+  ForgetKeptAnswers();
   TYekDll r = NewYekRequest(YekCode::OpenData);
   SetYekInputText(r, path);
   return SendYekRequest(r) == 0;
@@ -376,14 +378,28 @@ int32_t TYekData::MostFrequentKikakuPoint(int32_t item, int32_t first, int32_t l
 }
 
 void TYekData::DeleteItem(int32_t item) {
+  ForgetKeptAnswers();
   TYekDll r = ItemRequest(YekCode::DeleteItem, item);
   SendYekRequest(r);
 }
 
 void TYekData::DeletePoint(int32_t point) {
+  ForgetKeptAnswers();
   TYekDll r = NewYekRequest(YekCode::DeletePoint);
   r.FirstPoint = point;
   SendYekRequest(r);
+}
+
+std::optional<int32_t> TYekData::KeptFrequentCondition(int32_t item) const {
+  if (item < 1 || static_cast<size_t>(item) > frequentConditions_.size()) return std::nullopt;
+  const int32_t condition = frequentConditions_[static_cast<size_t>(item - 1)];
+  return condition ? std::optional<int32_t>(condition) : std::nullopt;
+}
+
+void TYekData::KeepFrequentCondition(int32_t item, int32_t condition) {
+  if (item < 1 || item > ItemCount()) return;
+  if (frequentConditions_.size() < static_cast<size_t>(item)) frequentConditions_.resize(static_cast<size_t>(item), 0);
+  frequentConditions_[static_cast<size_t>(item - 1)] = condition;
 }
 
 namespace {

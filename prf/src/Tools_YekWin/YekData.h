@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,12 @@ public:
   void DeleteItem(int32_t item);
   void DeletePoint(int32_t point);
 
+  // An item's most frequent condition (MostFrequentCondition) as counted
+  // for the open data; none until kept, and forgotten when another data
+  // set is opened or items or points are deleted.
+  std::optional<int32_t> KeptFrequentCondition(int32_t item) const;
+  void KeepFrequentCondition(int32_t item, int32_t condition);
+
   // Dates: mask 4 year, 2 month, 1 day; the four texts go before the year,
   // between the first two parts, between the last two and after the last.
   std::string GetPointDate(int32_t point, int32_t mask, int32_t style, const std::string& before,
@@ -147,6 +154,9 @@ public:
   std::string FormatGradientStat(int32_t item, int32_t valueKind, const std::string& input);
 
 private:
+  void ForgetKeptAnswers() { frequentConditions_.clear(); }
+
+  std::vector<int32_t> frequentConditions_;  // per item from 1, 0 while not kept
   TKmkDatCls item_;
   TDInpSkt point_;
   TKanData_Idx kanDataIdx_;

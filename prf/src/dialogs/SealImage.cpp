@@ -83,7 +83,7 @@ void WriteSealImage(const TDAT& dat, const std::string& fileName, int32_t pin, c
   TExtRandom random;
   ScrambleSeal(random, pin, stream, kSealScrambledAt);
 
-  rtl::ForceDirectories(dat.SealFolder);
+  if (!rtl::ForceDirectories(dat.SealFolder)) throw rtl::EInOutError("Cannot make the folder " + dat.SealFolder);
   ClearReadOnly(file);
   rtl::WriteFileAtomic(linuxPath, stream);
 }

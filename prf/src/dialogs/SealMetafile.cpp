@@ -1,10 +1,14 @@
 #include "prf/src/dialogs/SealMetafile.h"
 
+#include <sys/stat.h>
+
+
 #include "lib/drawing/GraphicUtils.h"
-#include "lib/foundation/FileUtils.h"
 #include "lib/foundation/Tools.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/image/Picture.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/SealPaths.h"
@@ -16,11 +20,15 @@ namespace {
 
 constexpr double kSealInset = 0.1;
 
-// The seal's file when FileName names an existing file in the seal folder;
-// empty otherwise, which counts as no seal.
+// The seal's file when FileName names a regular file in the seal folder;
+// empty otherwise, which counts as no seal (and is said when a file was named).
 std::string ExistingSealFile(const TEInkanInformation& seal) {
+  if (seal.FileName.empty()) return {};
   const std::string file = SealFileInRegister(seal.FileName);
-  return !file.empty() && rtl::FileExists(file) ? file : std::string();
+  struct stat st{};
+  if (!file.empty() && ::stat(rtl::ToLinuxPath(file).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return file;
+  SayNoSealFile(seal.FileName);
+  return {};
 }
 
 // Suffix, then the seal file's name with ".emf" for its extension.
@@ -30,16 +38,6 @@ std::string MetafileName(const TEInkanInformation& seal, const std::string& file
   if (!IsPlainFileName(name))
     throw rtl::ESettingsError("電子印鑑の印刷用ファイル名には「\\」「/」「:」や制御文字を含まない名前を設定して下さい。");
   return name;
-}
-
-// The metafile folder, the temporary seal folder made private to this user first.
-std::string MetafileFolder() {
-  const std::string temp = SealTempFolder();
-  rtl::ForceDirectories(rtl::ExtractFilePath(temp));
-  rtl::ForcePrivateDirectory(temp);
-  const std::string folder = temp + "\\略図\\";
-  rtl::ForceDirectories(folder);
-  return folder;
 }
 
 // Points the sketch reference at the temporary seal folder for its lifetime,
@@ -83,7 +81,26 @@ std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path) 
   const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
   if (TPicture::ClassFor(extension) != ClassOf<TGraphicINB>())
     rtl::image::PictureError("Not a seal picture", rtl::ToLinuxPath(path));
-  return TPicture::LoadFromFile(SealLoadName(pin, path));
+  std::unique_ptr<TGraphic> picture = TPicture::LoadFromFile(SealLoadName(pin, path));
+  const TGraphicINB& seal = static_cast<const TGraphicINB&>(*picture);
+  if (seal.GivenCode() != seal.StoredCode())
+    rtl::image::PictureError("The seal's code does not open the seal picture file", rtl::ToLinuxPath(path));
+  return picture;
+}
+
+std::string TSealMetafiles::MetafileFolder() {
+  const std::string temp = SealTempFolder();
+  rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(temp));
+  rtl::ForcePrivateDirectory(temp);
+  if (!emptied_) {
+    rtl::RemoveOwnFolder(rtl::HostFolder(), rtl::ToLinuxPath(temp));
+    rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(temp));
+    rtl::ForcePrivateDirectory(temp);
+    emptied_ = true;
+  }
+  const std::string folder = temp + "\\略図\\";
+  rtl::ForceOwnDirectories(rtl::HostFolder(), rtl::ToLinuxPath(folder));
+  return folder;
 }
 
 void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {
@@ -115,6 +132,5 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
 }
 
 void TSealMetafiles::ClearSealTempFolder() {
-  const std::string folder = SealTempFolder();
-  if (rtl::FileGetAttr(folder) != -1) DeleteFolderTree(folder);
+  rtl::RemoveOwnFolder(rtl::HostFolder(), rtl::ToLinuxPath(SealTempFolder()));
 }

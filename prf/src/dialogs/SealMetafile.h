@@ -4,7 +4,9 @@
 // when the layout model reads it, and is drawn from there through the
 // plug-in's sketch reference and the picture viewer. That folder is made
 // private to this user (mode 0700), names built from settings stay inside
-// it, and it is removed when the plug-in library unloads.
+// it, it is emptied when a job first uses it and removed when the plug-in
+// library unloads. No folder from the host folder down to it is made,
+// written or removed through a link.
 #pragma once
 
 #include <memory>
@@ -16,25 +18,39 @@
 // The temporary seal folder, Windows form without a trailing "\".
 std::string SealTempFolder();
 
-// The seal's picture through the picture loader and its load name. A file
-// of another picture format is refused: every error names path only.
+// The seal's picture through the picture loader and its load name, for
+// printing. A file of another picture format, and a code other than the one
+// the file holds, are refused: every error names path only, never the code.
+// (The picture format itself draws a seal of another code as noise, as a
+// preview shows it; a printed sheet never does.)
 std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path);
 
 class TSealMetafiles : public TSealService {
 public:
-  // Nothing unless FileName names an existing file in the seal folder.
+  // Nothing unless FileName names a regular file in the seal folder (a
+  // named file that is not is said once on standard error, by its name).
   // Draws the seal at its own size (with the AND operation) into a metafile
   // saved as Suffix + the seal file's name with ".emf", replacing an older
-  // one. A seal file that cannot be loaded raises the loader's error; a
-  // metafile name that is not one plain file name a settings error.
+  // one. A seal file that cannot be loaded, or does not hold the seal's
+  // code, raises the loader's error before anything is drawn; a metafile
+  // name that is not one plain file name a settings error.
   void MakeSealMetafile(const TEInkanInformation& seal) override;
-  // Nothing unless FileName names an existing file in the seal folder.
+  // Nothing unless FileName names a regular file in the seal folder.
   // Draws the seal's metafile (made again when it is missing) into the box
   // shrunk by 0.1 on every side, through the sketch reference pointed at the
   // temporary seal folder for the call and put back afterwards whatever
   // happens.
   void DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformation& seal, double left, double top, double right,
                         double bottom) override;
-  // Deletes the temporary seal folder with everything in it.
+  // Deletes the temporary seal folder with everything in it, following no
+  // link; nothing when a folder above it below the host folder is a link.
   void ClearSealTempFolder() override;
+
+private:
+  // The metafile folder, the temporary seal folder made private to this
+  // user first. The first time it is made private it is also emptied: a job
+  // that was killed leaves its decoded seals there, which no later job keeps.
+  std::string MetafileFolder();
+
+  bool emptied_ = false;
 };

@@ -30,7 +30,7 @@ void SaveListToFile(const rtl::TStringList& list, const std::string& path) {
 }
 
 void SaveRegister(const TDAT& dat, const rtl::TStringList& list) {
-  rtl::ForceDirectories(dat.SealFolder);
+  if (!rtl::ForceDirectories(dat.SealFolder)) throw rtl::EInOutError("Cannot make the folder " + dat.SealFolder);
   SaveListToFile(list, dat.RegisterFile);
 }
 

@@ -43,6 +43,16 @@ TEST(HostOptions, ReadsLongShortAndAttachedValues) {
   EXPECT_TRUE(png.pdfFile.empty());
 }
 
+TEST(HostOptions, ADialogNeedsAHostFolderAndMayBeRenderedOffscreen) {
+  auto parsed = Parse({"--dialog", "detail", "--host-folder=hf", "--screenshot=d.png", "P.so", "d.json"});
+  ASSERT_TRUE(std::holds_alternative<HostOptions>(parsed));
+  const auto& o = std::get<HostOptions>(parsed);
+  EXPECT_EQ(o.dialog, "detail");
+  EXPECT_EQ(o.hostFolder, "hf");
+  EXPECT_EQ(o.screenshot, "d.png");
+  EXPECT_TRUE(o.pdfFile.empty() && o.pngFolder.empty());
+}
+
 TEST(HostOptions, HelpAndVersionNeedNoOtherArguments) {
   EXPECT_TRUE(std::holds_alternative<host::ShowHelp>(Parse({"P.so", "-h"})));
   EXPECT_TRUE(std::holds_alternative<host::ShowVersion>(Parse({"--version"})));
@@ -71,6 +81,18 @@ TEST(HostOptions, RefusesBadCommandLines) {
       {{"--png=d", "--dpi=2401", "P.so", "d.json"}, "--dpi takes a resolution from 1 to 2400, not '2401'"},
       {{"--png=d", "--dpi=9x", "P.so", "d.json"}, "--dpi takes a resolution from 1 to 2400, not '9x'"},
       {{"-o", "x.pdf", "--dpi=300", "P.so", "d.json"}, "--dpi applies to --png pictures only"},
+      {{"--dialog=both", "--host-folder=hf", "P.so", "d.json"}, "--dialog takes common or detail, not 'both'"},
+      {{"--dialog=common", "P.so", "d.json"}, "--dialog needs --host-folder: the settings made are kept there"},
+      {{"--dialog=common", "--host-folder=hf", "-o", "x.pdf", "P.so", "d.json"},
+       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
+      {{"--dialog=detail", "--host-folder=hf", "--png=d", "P.so", "d.json"},
+       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
+      {{"--dialog=detail", "--host-folder=hf", "--pages=1", "P.so", "d.json"},
+       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
+      {{"--dialog=detail", "--host-folder=hf", "--sheets=1", "P.so", "d.json"},
+       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
+      {{"--dialog=common", "--host-folder=hf", "--dpi=72", "P.so", "d.json"}, "--dpi applies to --png pictures only"},
+      {{"-o", "x.pdf", "--screenshot=s.png", "P.so", "d.json"}, "--screenshot applies to --dialog only"},
   };
   for (const BadLine& c : cases) {
     auto parsed = Parse(c.args);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -164,8 +165,13 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
 // project's folders.
 TEST_F(HostProgram, CopiesOnlyWhatTheJobReads) {
   dir_.MakeDir("proj");
-  for (const char* folder : {"KOJ", "Data"})
+  for (const char* folder : {"KOJ", "Data", "EInkan"})
     fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  // Of the seals only the register and the files it names in the seal folder.
+  dir_.Write("proj/EInkan/unregistered.INB", "not named");
+  dir_.Write("proj/EInkan/sub/a.INB", "in a sub-folder");
+  dir_.Write("proj/outside.INB", "outside");
+  std::ofstream(dir_ / "proj/EInkan/EInkan.EIL", std::ios::app) << "x\r\n..\\outside.INB\r\n100\r\ny\r\nsub\r\n100\r\n";
   const std::string sketches = dir_ / Utf8(u8"proj/Data/略図");
   dir_.Write("proj/Data/K001/notes.txt", "unrelated");
   fs::remove(dir_ / "proj/Data/K001/earthwork.INI");  // the sample's own, replaced by one in another letter case
@@ -189,6 +195,8 @@ TEST_F(HostProgram, CopiesOnlyWhatTheJobReads) {
             (std::vector<std::string>{"earthwork.ini", "earthwork.json", "pavement.json", "surface.json"}));
   EXPECT_EQ(listing("Data"), (std::vector<std::string>{"K001", "K001.KOJ", Utf8(u8"略図")}));
   EXPECT_EQ(listing("KOJ/Def"), (std::vector<std::string>{"BACKUP.KOJ", "KOJSET.SET"}));
+  EXPECT_EQ(listing("EInkan"),
+            (std::vector<std::string>{"EInkan.EIL", "KAKUNIN.INB", "SHONIN.INB", Utf8(u8"測定.INB")}));
   const std::vector<std::string> sketchFiles = listing(Utf8(u8"Data/略図"));
   EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "earthwork.Rk1"), sketchFiles.end());
   EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "inside.Rk0"), sketchFiles.end());
@@ -211,6 +219,39 @@ TEST_F(HostProgram, RelatedDataSetsOutsideTheFolderAreRefused) {
                          " lies outside that folder\n");
     EXPECT_TRUE(Listing("out").empty());
     EXPECT_TRUE(Listing("tmp").empty());
+  }
+}
+
+// A related data set that is no file is refused before a byte of it is read.
+TEST_F(HostProgram, ARelatedDataSetThatIsNoFileIsRefusedUnread) {
+  dir_.Write("set/a.json", R"({"related": ["/dev/zero"]})");
+  Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "set/a.json");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/a.json") + ": related[0]: /dev/zero: not a regular file\n");
+  EXPECT_TRUE(Listing("out").empty());
+}
+
+// The project values a job with a temporary host folder wrote go with the
+// folder: those it found are put back, or none when it found none.
+TEST_F(HostProgram, ATemporaryHostFolderLeavesTheProjectValuesAsFound) {
+  const std::string found[] = {"", "C:\\proj\\Data\\"};
+  for (const std::string& dataDir : found) {
+    fs::remove(dir_ / "registry.txt");
+    if (!dataDir.empty()) {
+      rtl::TRegistry registry;
+      ASSERT_TRUE(registry.OpenKey("Software\\Varlo", true));
+      registry.WriteString("DataDir", dataDir);
+      registry.WriteString("DataFile", "P.KOJ");
+    }
+    ASSERT_EQ(Print({"-o", dir_ / "out/a.pdf"}).status, 0);
+    rtl::TRegistry registry;
+    ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo"));
+    EXPECT_EQ(registry.ValueExists("DataDir"), !dataDir.empty());
+    EXPECT_EQ(registry.ValueExists("DataFile"), !dataDir.empty());
+    if (!dataDir.empty()) {
+      EXPECT_EQ(registry.ReadString("DataDir"), dataDir);
+      EXPECT_EQ(registry.ReadString("DataFile"), "P.KOJ");
+    }
   }
 }
 
@@ -372,6 +413,62 @@ TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
     EXPECT_TRUE(Listing("out").empty()) << sig;
     EXPECT_TRUE(Listing("tmp").empty()) << sig;
   }
+}
+
+// A job killed outright leaves its temporary output file and host folder;
+// the next job on the same output removes them.
+TEST_F(HostProgram, TheNextJobRemovesWhatAKilledJobLeft) {
+  WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");
+  pid_t pid = StartProgram(LQN_HOST_PROGRAM,
+                           {"-o", dir_ / "out/forms.pdf", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()}, dir_);
+  auto printing = [&] { return Listing("out").size() == 1 && Listing("tmp").size() == 1; };
+  for (int wait = 0; wait < 600 && !printing(); ++wait) usleep(100000);
+  ASSERT_TRUE(printing());
+  usleep(300000);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  ASSERT_TRUE(printing());
+  WritePage(1, "PaperSize=4\r\nSheets=2\r\n");
+  Outcome r = Print({"-o", dir_ / "out/forms.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
+  EXPECT_TRUE(Listing("tmp").empty());
+}
+
+// A second job on a kept host folder waits for the first, saying so once;
+// one interrupted while it waits ends as an interrupted job does.
+TEST_F(HostProgram, AKeptHostFolderServesOneJobAtATime) {
+  WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");  // the first job prints until it is stopped
+  const std::string host = dir_ / "host";
+  TempFolder runs[3];
+  auto start = [&](int n, const std::vector<std::string>& pages) {
+    std::vector<std::string> args{"-o", dir_ / ("out/" + std::to_string(n) + ".pdf"), "--host-folder", host};
+    args.insert(args.end(), pages.begin(), pages.end());
+    args.insert(args.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
+    return StartProgram(LQN_HOST_PROGRAM, args, runs[n]);
+  };
+  auto waitFor = [](const std::function<bool()>& done) {
+    for (int wait = 0; wait < 600 && !done(); ++wait) usleep(100000);
+    return done();
+  };
+  const std::string waiting = "lqnhost: the host folder " + host + " is in use by another job: waiting for it\n";
+  const pid_t first = start(0, {});
+  ASSERT_TRUE(waitFor([&] { return fs::exists(host + "/Common Files/Bin/Lumbra.so"); }));
+  const pid_t second = start(1, {"--pages", "2"});
+  const pid_t third = start(2, {"--pages", "2"});
+  ASSERT_TRUE(waitFor([&] { return runs[1].Read("stderr.txt") == waiting && runs[2].Read("stderr.txt") == waiting; }));
+
+  kill(third, SIGINT);
+  int status = 0;
+  waitpid(third, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  kill(first, SIGINT);
+  waitpid(first, nullptr, 0);
+  waitpid(second, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << runs[1].Read("stderr.txt");
+  EXPECT_EQ(runs[1].Read("stderr.txt"), waiting);
+  EXPECT_EQ(Listing("out"), std::vector<std::string>{"1.pdf"});
+  EXPECT_EQ(PdfPageSizes(dir_ / "out/1.pdf").size(), 1u);
 }
 
 TEST_F(HostProgram, UsageErrorsHelpAndVersion) {

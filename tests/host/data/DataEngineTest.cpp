@@ -600,6 +600,40 @@ TEST(DataEngine, HalfUnitDifferencesRoundAwayFromZeroAndStatisticsInheritThem) {
   EXPECT_STREQ(maxMin.Text1, "-1");
 }
 
+// Averages are the mean of the values as the data set writes them, rounded
+// once: an angle item of 13 points in minutes whose binary mean would round
+// up in its seventh digit, and twenty values of one decimal whose mean is
+// exactly half a unit of the second decimal (as measured values, and as the
+// differences of the average line). An angle's display rounds the mean once
+// to the whole minutes it shows.
+TEST(DataEngine, AveragesAreTheDecimalMeanRoundedOnce) {
+  const double minutes[] = {323817, 323621, 323745, 324056, 323657, 323688, 323813,
+                            323520, 323688, 323913, 323690, 324219, 324031};
+  const double tenths[] = {6.8,  40.4, 37.1, -28.2, -28.2, -2.8,  -32.6, 17.5, -35.2, -41.0,
+                           45.2, 30.4, -35.3, 23.1, -27.3, 23.6, -45.7, 10.4, 26.4,  15.5};
+  std::string points;
+  for (size_t p = 0; p < std::size(tenths); ++p) {
+    nlohmann::json values = {{"h", {{"design", 0}, {"measured", {tenths[p]}}}}};
+    if (p < std::size(minutes)) values["m"] = {{"design", 324000}, {"measured", {minutes[p]}}};
+    if (p < 2) values["a"] = {{"design", 0}, {"measured", {p == 0 ? 0.9999998 : 0}}};
+    points += (p ? "," : "") + nlohmann::json{{"name", std::to_string(p)}, {"values", values}}.dump();
+  }
+  host::DataEngine engine = EngineWith(R"({"items": [
+    {"id": "m", "name": "m", "valueType": 2, "valueFormat": "%.0f", "differenceFormat": "%.0f"},
+    {"id": "h", "name": "h", "valueFormat": "%.1f", "differenceFormat": "%.1f"},
+    {"id": "a", "name": "a", "valueType": 2, "valueFormat": "%.0f"}],
+    "points": [)" + points + "]}");
+  ExpectTexts(engine, {
+      {{.code = 107, .item = 1, .first = 1, .last = 13, .valueKind = 2, .option = 6, .flag = 0}, "323804.461538"},
+      {{.code = 107, .item = 2, .first = 1, .last = 20, .valueKind = 2, .option = 2, .flag = 0}, "0.01"},
+      {{.code = 107, .item = 2, .first = 1, .last = 20, .valueKind = 2, .option = 2, .flag = 1}, "0.01"},
+      {{.code = 118, .item = 2, .first = 1, .last = 20, .valueKind = 1, .flag = 0}, "0.01"},
+      {{.code = 107, .item = 2, .first = 1, .last = 20, .valueKind = 2, .option = 1, .flag = 0}, "0"},
+      {{.code = 107, .item = 3, .first = 1, .last = 2, .valueKind = 2, .option = 6, .flag = 1}, "0'"},
+      {{.code = 107, .item = 3, .first = 1, .last = 2, .valueKind = 2, .option = 6, .flag = 0}, "0.5"},
+  });
+}
+
 // A difference is measured − design, or design − measured for an item that
 // says so, in difference units; so is a percentage tolerance of the design.
 TEST(DataEngine, DifferenceSignRuleAndPercentToleranceFollowTheItem) {

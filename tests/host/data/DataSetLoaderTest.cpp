@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/rtl/Errors.h"
@@ -76,6 +77,8 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
       {u8R"({"points": [{"name": "No.0", "remark": ")" + tooLong + u8R"("}]})", "points[0].remark: longer than"},
       {u8R"({"measurer": ")" + tooLong + u8R"("})", "measurer: longer than"},
       {u8R"({"related": ["folder.json"]})", "related[0]: " + (folder_ / "folder.json").string() + ": a folder, not a data set file"},
+      {u8R"({"related": ["/dev/zero"]})", "related[0]: /dev/zero: not a regular file"},
+      {u8R"({"related": ["pipe.json"]})", "related[0]: " + (folder_ / "pipe.json").string() + ": not a regular file"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"design": 1e309}}}]})",
        "points[0].values.a.design: the number 1e309 is out of range"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, -2e400]}}}]})",
@@ -102,6 +105,7 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
        "items[0].conditions[0].from: the number -1e+16 is out of range"},
   };
   fs::create_directories(folder_ / "folder.json");
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.json").c_str(), 0600), 0);
   for (const Case& c : cases) {
     std::string path = Write("set.json", c.document);
     std::string message = ErrorOf(path);
@@ -115,6 +119,10 @@ TEST_F(DataSetLoaderTest, MissingFileIsNamed) {
   EXPECT_EQ(ErrorOf(path), path + ": the file cannot be opened");
   fs::create_directories(folder_ / "folder.json");
   EXPECT_EQ(ErrorOf((folder_ / "folder.json").string()), (folder_ / "folder.json").string() + ": a folder, not a data set file");
+  // Anything else that is no regular file is refused before it is read.
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.json").c_str(), 0600), 0);
+  for (const std::string& other : {std::string("/dev/zero"), (folder_ / "pipe.json").string()})
+    EXPECT_EQ(ErrorOf(other), other + ": not a regular file");
 }
 
 TEST_F(DataSetLoaderTest, PointsMayComeBeforeTheItems) {

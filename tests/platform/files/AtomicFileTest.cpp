@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,6 +63,40 @@ TEST(AtomicFile, TheNextWriteRemovesTheTemporaryFilesOfDeadWriters) {
   EXPECT_EQ(Names(dir), expected);
   EXPECT_EQ(dir.Read("a.ini"), "new");
   EXPECT_EQ(dir.Read("a.ini.Xy12Zw"), "kept");
+}
+
+// A copy replaces its target whole: a reader that opened the old file keeps
+// reading the old bytes, never a truncated or half-written one.
+TEST(AtomicFile, ACopyReplacesItsTargetWhole) {
+  TempFolder dir;
+  dir.Write("src.ini", "new contents");
+  dir.Write("dst.ini", "old contents");
+  const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "src.ini").c_str(), past, 0), 0);
+  const int reader = ::open((dir / "dst.ini").c_str(), O_RDONLY);
+  ASSERT_TRUE(rtl::CopyFile(rtl::FromLinuxPath(dir / "src.ini"), rtl::FromLinuxPath(dir / "dst.ini"), false));
+  char old[32] = {};
+  EXPECT_EQ(::read(reader, old, sizeof old), 12);
+  EXPECT_STREQ(old, "old contents");
+  ::close(reader);
+  EXPECT_EQ(dir.Read("dst.ini"), "new contents");
+  EXPECT_EQ(fs::last_write_time(dir / "dst.ini"), fs::last_write_time(dir / "src.ini"));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"dst.ini", "src.ini"}));
+}
+
+TEST(AtomicFile, ACopyIsMadeOnlyOfARegularFile) {
+  TempFolder dir;
+  dir.Write("dst.ini", "kept");
+  dir.MakeDir("folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  for (const std::string& src : {std::string("/dev/zero"), dir / "pipe", dir / "folder", dir / "none"})
+    EXPECT_FALSE(rtl::CopyFileAtomic(src, dir / "dst.ini", false)) << src;
+  dir.Write("src.ini", "new");
+  EXPECT_FALSE(rtl::CopyFileAtomic(dir / "src.ini", dir / "dst.ini", true));
+  EXPECT_EQ(dir.Read("dst.ini"), "kept");
+  EXPECT_TRUE(rtl::CopyFileAtomic(dir / "src.ini", dir / "new.ini", true));
+  EXPECT_EQ(dir.Read("new.ini"), "new");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"dst.ini", "folder", "new.ini", "pipe", "src.ini"}));
 }
 
 }  // namespace

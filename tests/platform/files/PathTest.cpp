@@ -78,7 +78,7 @@ TEST_F(PathTest, DriveLettersMapBelowTheDriveRoot) {
   // ".." stops at the drive folder.
   EXPECT_EQ(rtl::ToLinuxPath("C:\\..\\.."), dir_.Linux("c"));
   EXPECT_EQ(rtl::ToLinuxPath("C:..\\..\\data\\x"), dir_.Linux("c/Data/x"));
-  EXPECT_EQ(rtl::ToLinuxPath("C:\\data\\.\\..\\..\\..\\x"), dir_.Linux("c/Data/./../x"));
+  EXPECT_EQ(rtl::ToLinuxPath("C:\\data\\.\\..\\..\\..\\x"), dir_.Linux("c/x"));
   unsetenv("LQN_DRIVE_ROOT");
   setenv("LQN_HOST_ROOT", dir_.Linux().c_str(), 1);
   EXPECT_EQ(rtl::DriveRoot(), dir_.Linux());

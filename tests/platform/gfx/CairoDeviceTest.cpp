@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/gfx/Recording.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
 namespace rtl::gfx {
@@ -269,6 +271,91 @@ TEST(CairoPdf, PagesAreValidAndTheirJapaneseTextExtracts) {
   EXPECT_NE(text->find(Utf8(u8"規格値")), std::string::npos) << *text;
   EXPECT_NE(text->find(Utf8(u8"管理基準値")), std::string::npos) << *text;
   EXPECT_NE(text->find(Utf8(u8"縦")), std::string::npos) << *text;
+}
+
+// Characters that extend the one before them (the half-width voiced and
+// semi-voiced marks; "ﾟ" is the degree mark of angles) are in the text layer
+// too, in their places.
+TEST(CairoPdf, EveryDrawnCharacterIsInTheTextLayer) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  const char8_t* texts[] = {u8"90ﾟ00'00\"", u8"-1ﾟ40'22\"", u8"ﾃﾞｰﾀ ﾊﾟｲﾌﾟ", u8"45ﾟ 規格値"};
+  for (const char8_t* text : texts) {
+    TempDir dir;
+    const std::string path = dir.File("angle.pdf");
+    {
+      auto device = TCairoDevice::Pdf(path, PrinterCaps(Paper::A4, false));
+      TDeviceContext dc(*device);
+      dc.StartPage();
+      Font f;
+      f.height = -60;
+      dc.SelectFont(f);
+      dc.SetTextAlign({HAlign::Left, VAlign::Baseline});
+      dc.TextOut({100, 200}, Utf8ToCp932(Utf8(text)));
+      dc.EndPage();
+    }
+    auto layer = RunCommand("pdftotext -enc UTF-8 '" + path + "' -");
+    ASSERT_TRUE(layer);
+    EXPECT_NE(layer->find(Utf8(text)), std::string::npos) << Utf8(text) << " / " << *layer;
+  }
+}
+
+// Lines of one pen are gathered into one path and stroked once; a change
+// of pen, slanted lines among upright ones and anything else drawn end the
+// path, and what it was stroked with does not stay for what follows.
+TEST(CairoPdf, LinesOfOnePenAreStrokedTogether) {
+  if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf missing";
+  const auto pen = [](Color color, PenStyle style = PenStyle::Solid) {
+    DrawState s;
+    s.pen = {color, 1, style};
+    return s;
+  };
+  const auto line = [](TDevice& d, int y, const DrawState& s) { d.Polyline(std::vector<Point>{{10, y}, {300, y}}, s); };
+  struct TCase {
+    const char* name;
+    std::function<void(TDevice&)> draw;
+    int strokes, dashes;  // "S" and "d" operators (the first stroke sets the dashes)
+  };
+  const TCase cases[] = {
+      {"one pen", [&](TDevice& d) { for (int y : {10, 20, 30}) line(d, y, pen(kBlack)); }, 1, 1},
+      {"pens in turn", [&](TDevice& d) {
+         line(d, 10, pen(kBlack));
+         line(d, 20, pen(Rgb(255, 0, 0)));
+         line(d, 30, pen(kBlack));
+       }, 3, 1},
+      {"slanted among upright", [&](TDevice& d) {
+         line(d, 10, pen(kBlack));
+         d.Polyline(std::vector<Point>{{10, 20}, {300, 90}}, pen(kBlack));
+         line(d, 30, pen(kBlack));
+       }, 3, 1},
+      {"a figure between", [&](TDevice& d) {
+         line(d, 10, pen(kBlack));
+         DrawState outline = pen(kBlack);
+         outline.brush.style = BrushStyle::Clear;
+         d.Figure(FigureKind::Rectangle, {10, 40, 100, 90}, {}, {}, outline);
+         line(d, 30, pen(kBlack));
+       }, 3, 1},
+      {"dashes, then solid", [&](TDevice& d) {
+         line(d, 10, pen(kBlack, PenStyle::Dot));
+         line(d, 20, pen(kBlack, PenStyle::Dot));
+         line(d, 30, pen(kBlack));
+       }, 2, 2},
+  };
+  TempDir dir;
+  const std::string path = dir.File("lines.pdf");
+  for (const TCase& c : cases) {
+    {
+      auto device = TCairoDevice::Pdf(path, ScreenCaps(400, 100, 300));
+      c.draw(*device);
+    }
+    const std::optional<std::string> content = RunCommand("qpdf --qdf --object-streams=disable '" + path + "' - | strings");
+    ASSERT_TRUE(content);
+    const auto count = [&](const char* re) {
+      const std::regex r(re);
+      return static_cast<int>(std::distance(std::sregex_iterator(content->begin(), content->end(), r), std::sregex_iterator()));
+    };
+    EXPECT_EQ(count(R"((^|\s)S(\s|$))"), c.strokes) << c.name;
+    EXPECT_EQ(count(R"(\] [0-9.]+ d\b)"), c.dashes) << c.name;
+  }
 }
 
 TEST(CairoPdf, PagesTakeThePaperSetBeforeThem) {

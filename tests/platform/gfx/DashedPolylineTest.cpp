@@ -159,24 +159,52 @@ TEST(DashedPolyline, PictureLooksLikeItsDashesDrawnOneByOne) {
   EXPECT_NE(whole->Pixels(), TCairoDevice::Image(ScreenCaps(200, 100))->Pixels());
 }
 
-TEST(DashedPolyline, PdfStrokesEachSegmentWithItsDashes) {
+// Moves, dash settings and strokes of a PDF page's content.
+struct TPathCounts {
+  long moves, dashes, strokes;
+  friend bool operator==(const TPathCounts&, const TPathCounts&) = default;
+};
+
+TPathCounts CountPaths(const std::string& pdf) {
+  const std::string content = Command("qpdf --qdf --object-streams=disable '" + pdf + "' - | strings");
+  auto count = [&](const char* re) {
+    const std::regex r(re);
+    return static_cast<long>(std::distance(std::sregex_iterator(content.begin(), content.end(), r), std::sregex_iterator()));
+  };
+  return {count(R"(\bm\b)"), count(R"(\] [0-9.]+ d\b)"), count(R"((^|\s)S(\s|$))")};
+}
+
+// A dashed polyline is one path whose dashes run on round its corners; one
+// of an even width, whose extra pixel changes sides with the direction, is
+// a path a segment. Paths of one pen, dashes and phase are stroked together.
+TEST(DashedPolyline, PdfStrokesAPolylineAsOnePathWithItsDashes) {
   if (Command("command -v qpdf").empty()) GTEST_SKIP() << "qpdf missing";
+  struct TCase {
+    int width;
+    std::vector<Points> lines;
+    TPathCounts expected;
+  };
+  const Points frame{{10, 10}, {330, 10}, {330, 170}, {10, 170}};
+  const TCase cases[] = {
+      {1, {frame}, {1, 1, 1}},
+      {3, {frame}, {1, 1, 1}},
+      {2, {frame}, {3, 1, 1}},                             // every segment a multiple of the pattern
+      {2, {{{10, 10}, {333, 10}, {333, 170}}}, {2, 2, 2}},  // the second segment starts elsewhere in it
+      {1, {{{10, 10}, {330, 10}}, {{10, 30}, {330, 30}}, {{10, 50}, {330, 50}}}, {3, 1, 1}},
+  };
   const fs::path dir = fs::temp_directory_path() / ("lqn-dashes-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string pdf = (dir / "dashes.pdf").string();
-  {
-    auto device = TCairoDevice::Pdf(pdf, ScreenCaps(600, 300, 300));
-    // Sixty dashes on three segments.
-    device->DashedPolyline(Points{{10, 10}, {330, 10}, {330, 170}, {10, 170}}, kDash, PenState(kBlack, 1));
+  for (const TCase& c : cases) {
+    {
+      auto device = TCairoDevice::Pdf(pdf, ScreenCaps(600, 300, 300));
+      for (const Points& line : c.lines) device->DashedPolyline(line, kDash, PenState(kBlack, c.width));
+    }
+    const TPathCounts counts = CountPaths(pdf);
+    EXPECT_EQ(counts, c.expected) << c.width << " " << c.lines.size() << ": " << counts.moves << " " << counts.dashes
+                                  << " " << counts.strokes;
   }
-  const std::string content = Command("qpdf --qdf --object-streams=disable '" + pdf + "' - | strings");
   fs::remove_all(dir);
-  const std::regex moves(R"(\bm\b)"), dashes(R"(\] [0-9.]+ d\b)");
-  auto count = [&](const std::regex& re) {
-    return std::distance(std::sregex_iterator(content.begin(), content.end(), re), std::sregex_iterator());
-  };
-  EXPECT_EQ(count(moves), 3);
-  EXPECT_EQ(count(dashes), 3);
 }
 
 }  // namespace

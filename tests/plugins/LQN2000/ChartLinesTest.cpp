@@ -82,12 +82,26 @@ TEST_F(ChartLines, GroupedEntriesJoinItemsOfTheSameTolerancesAndUnits) {
   rtl::TStringList list;
   lqn2000::BuildChartItemList(plugin, 3, 5, list, 2, 1, 1, 1, 2);
   ASSERT_EQ(list.Count(), 2);
-  EXPECT_EQ(list[0], "  3  5");
-  EXPECT_EQ(list[1], "  4");
   EXPECT_EQ(lqn2000::ChartEntryItems(list[0]), (std::vector<int32_t>{3, 5}));
+  EXPECT_EQ(lqn2000::ChartEntryItems(list[1]), (std::vector<int32_t>{4}));
   lqn2000::BuildChartItemList(plugin, 1, 5, list, 2, 0, 1, 1, 2);
   ASSERT_EQ(list.Count(), 3);
-  EXPECT_EQ(list[2], "  5");
+  EXPECT_EQ(lqn2000::ChartEntryItems(list[2]), (std::vector<int32_t>{5}));
+}
+
+// Item numbers of four digits, one and two an entry (the data set opened
+// without loading the pages).
+TEST_F(ChartLines, AnEntryKeepsItemNumbersAbove999Whole) {
+  auto plugin = MakePlugin();
+  plugin->OpenData(WriteDataSet(Data({5}, 1001)));
+  rtl::TStringList list;
+  lqn2000::BuildChartItemList(*plugin, 1, 1001, list, 1, 0, 1, 1, 1);
+  ASSERT_EQ(list.Count(), 1001);
+  EXPECT_EQ(lqn2000::ChartEntryItems(list[999]), (std::vector<int32_t>{1000}));
+  lqn2000::BuildChartItemList(*plugin, 999, 1001, list, 2, 1, 1, 1, 1);
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(lqn2000::ChartEntryItems(list[0]), (std::vector<int32_t>{999, 1000}));
+  EXPECT_EQ(lqn2000::ChartEntryItems(list[1]), (std::vector<int32_t>{1001}));
 }
 
 // Free values 2.5 and -2 on a chart whose full scale is 2.

@@ -189,6 +189,18 @@ TEST_F(ControlChartTable, ASheetDrawsItsItemsDifferencesAndFormTitle) {
   EXPECT_FALSE(d.Texts("－20").empty());
 }
 
+// A sheet's values and conditions are read when it is drawn: a sheet drawn
+// again after another draws as it did, units and tolerances included.
+TEST_F(ControlChartTable, ASheetDrawnAgainAfterAnotherDrawsTheSame) {
+  TPrfDll& plugin = Open("KikKij=1\r\nSktKKJ=True\r\n", Data(Differences(75)));
+  ASSERT_GE(plugin.SheetCount(6), 2);
+  const std::vector<rtl::gfx::Record> first = Draw([&] { plugin.DrawPage(6, 0); }).Records;
+  const std::vector<rtl::gfx::Record> second = Draw([&] { plugin.DrawPage(6, 1); }).Records;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Draw([&] { plugin.DrawPage(6, 0); }).Records, first);
+  EXPECT_EQ(Draw([&] { plugin.DrawPage(6, 1); }).Records, second);
+}
+
 TEST_F(ControlChartTable, WithoutItemsAndPointsOneSheetShowsItsEmptyChartAndTable) {
   TPrfDll& plugin = Open("KikKij=3\r\n", R"({"items": [], "points": []})", "MC=$80FFFF\r\n");
   EXPECT_EQ(plugin.SheetCount(6), 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/Recording.h"
+#include "platform/rtl/Encoding.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 
 namespace {
@@ -18,9 +19,28 @@ using rtl::gfx::RecordKind;
 
 class CoverPage : public PluginObjectHost {
 protected:
-  // The plug-in on a data set of n items, the page's form section with the
-  // lines of form in place of its own and the per-data section's lines data.
-  std::unique_ptr<TPrfDll> OpenPlugin(const std::string& form, int items = 0, const std::string& data = "") {
+  // The "related" member naming the sample project's three data sets.
+  static constexpr const char* kSampleRelated =
+      R"("related": ["../Data/K001/earthwork.json", "../Data/K001/pavement.json", "../Data/K001/surface.json"])";
+
+  // Writes a data set of each pair's work type and category (CP932) beside
+  // the open data set; the "related" member that names them.
+  std::string Related(const TWorkTypePairs& pairs) const {
+    std::string names;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      const std::string file = "r" + std::to_string(i + 1) + ".json";
+      host_.Write("Sets/" + file, R"({"workType": ")" + rtl::Cp932ToUtf8(pairs[i].first) + R"(", "category": ")" +
+                                      rtl::Cp932ToUtf8(pairs[i].second) + R"(", "items": [], "points": []})");
+      names += (i > 0 ? ", \"" : "\"") + file + "\"";
+    }
+    return R"("related": [)" + names + "]";
+  }
+
+  // The plug-in on a data set of n items and the related data sets named by
+  // related, the page's form section with the lines of form in place of its
+  // own and the per-data section's lines data.
+  std::unique_ptr<TPrfDll> OpenPlugin(const std::string& form, int items = 0, const std::string& data = "",
+                                      const std::string& related = kSampleRelated) {
     const std::string file = "Yek/Prf3/Sys/LQN20003.ini";
     if (page_.empty()) page_ = host_.Read(file);
     std::string page = page_;
@@ -36,7 +56,8 @@ protected:
       list += (i > 1 ? ", " : "") + std::string(R"({"id": "i)") + std::to_string(i) + R"(", "name": "item)" +
               std::to_string(i) + R"(", "symbol": "k)" + std::to_string(i) + R"("})";
     auto plugin = MakePlugin();
-    Open(*plugin, WriteDataSet(R"({"items": [)" + list + R"(], "points": []})", "[LQN2000]\r\n" + data));
+    Open(*plugin,
+         WriteDataSet(R"({"items": [)" + list + R"(], "points": [], )" + related + "}", "[LQN2000]\r\n" + data));
     return plugin;
   }
   std::string page_;  // the shipped page file
@@ -55,7 +76,7 @@ protected:
   }
 };
 
-TEST_F(CoverPage, ThePairsOfTheProjectsRelatedDataSetsAreCollectedFromItsDataSubFolder) {
+TEST_F(CoverPage, ThePairsOfTheOpenDataSetsRelatedDataSetsAreCollected) {
   auto plugin = OpenPlugin("");
   const TWorkTypePairs expected{{"道路土工", "盛土工"}, {"舗装工", "下層路盤工"}, {"舗装工", "表層工"}};
   EXPECT_EQ(Page(*plugin).Pairs, expected);
@@ -66,19 +87,31 @@ TEST_F(CoverPage, ThePairsOfTheProjectsRelatedDataSetsAreCollectedFromItsDataSub
 }
 
 TEST_F(CoverPage, ElevenPairsTakeThreeSheetsTheThirdWithOneEntry) {
-  auto plugin = OpenPlugin("");
-  TLQN20003& page = Page(*plugin);
-  page.Pairs.clear();
-  for (int i = 1; i <= 11; ++i) page.Pairs.emplace_back("工種" + std::to_string(i), "種別" + std::to_string(i));
-  page.LoadPageSettings();
-  EXPECT_EQ(page.SheetCount(), 3);
+  TWorkTypePairs pairs;
+  for (int i = 1; i <= 11; ++i) pairs.emplace_back("工種" + std::to_string(i), "種別" + std::to_string(i));
+  auto plugin = OpenPlugin("", 0, "", Related(pairs));
+  EXPECT_EQ(Page(*plugin).SheetCount(), 3);
   const std::vector<Record> third = Draw(*plugin, 2);
   EXPECT_TRUE(Has(third, "工種11"));
   EXPECT_TRUE(Has(third, "種別11"));
   for (int i = 1; i <= 10; ++i) EXPECT_FALSE(Has(third, "種別" + std::to_string(i))) << i;
-  page.Pairs.clear();
-  page.LoadPageSettings();
-  EXPECT_EQ(page.SheetCount(), 1);
+  EXPECT_EQ(OpenPlugin("", 0, "", Related({}))->SheetCount(3), 1);
+}
+
+// The pairs are those of the data set open when the settings load: a second
+// data set opened by the same plug-in object, and a plug-in object made
+// while a data set is open, list that data set's.
+TEST_F(CoverPage, ThePairsFollowTheOpenDataSet) {
+  auto plugin = OpenPlugin("");
+  const TWorkTypePairs other{{"橋梁工", "床版工"}, {"排水工", "側溝工"}};
+  host_.Write("Sets/other.json", R"({"items": [], "points": [], )" + Related(other) + "}");
+  const std::string path = host_.Win() + "Sets\\other.json";
+  Open(*plugin, path);
+  EXPECT_EQ(Page(*plugin).Pairs, other);
+  EXPECT_TRUE(Has(Draw(*plugin, 0), "床版工"));
+  auto second = MakePlugin();
+  Open(*second, path);
+  EXPECT_EQ(Page(*second).Pairs, other);
 }
 
 TEST_F(CoverPage, TwelveItemsTakeThreeSheetsTheThirdListingItemsElevenAndTwelve) {

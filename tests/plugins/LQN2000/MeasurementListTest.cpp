@@ -114,6 +114,7 @@ TEST_F(MeasurementList, ASheetShowsItsItemGroupAtItsPointGroup) {
     EXPECT_EQ(upper.Item, s / 3 * 2 + 1) << s;
     EXPECT_EQ(upper.FirstPoint, s % 3 * 12 + 1) << s;
     EXPECT_EQ(page.Pages.Sheets(s).Items(1).Items(0).FirstPoint, s % 3 * 12 + 7) << s;
+    page.FillRows(s);
     EXPECT_EQ(rtl::Trim(upper.Rows(0).Value(3)), "＋1") << s;
   }
 }

@@ -32,18 +32,19 @@ TEST_F(ProcessCapabilityChart, SheetsRunThroughThePointPagesOfFiveItemsAtATime) 
     EXPECT_EQ(page.SheetPoints(c.Sheet).First, c.FirstPoint) << c.Sheet;
     EXPECT_EQ(page.SheetPoints(c.Sheet).Last, c.LastPoint) << c.Sheet;
   }
-  // Two charts and three empty bands, each with its "0".
+  // Two charts, each with its "0"; the three bands without an item stay blank.
   const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 8); });
-  EXPECT_EQ(d.Texts("0").size(), 5u);
+  EXPECT_EQ(d.Texts("0").size(), 2u);
+  for (int band = 2; band < 5; ++band) EXPECT_EQ(d.Fills(d.Y(20 + 9 * band), d.Y(29 + 9 * band)), 0) << band;
   EXPECT_TRUE(d.AllFinite());
 }
 
-TEST_F(ProcessCapabilityChart, WithoutPointsAndItemsOneSheetOfFiveEmptyBands) {
+TEST_F(ProcessCapabilityChart, WithoutPointsAndItemsOneSheetOfBlankBands) {
   TPrfDll& plugin = Open("KikKij=3\r\n", R"({"items": [], "points": []})", "MC=$80FFFF\r\n");
   EXPECT_EQ(Page(plugin).SheetCount(), 1);
   const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 0); });
-  EXPECT_EQ(d.Texts("0").size(), 5u);
-  for (int band = 0; band < 5; ++band) EXPECT_EQ(d.Fills(d.Y(20 + 9 * band), d.Y(29 + 9 * band)), 1) << band;
+  EXPECT_TRUE(d.Texts("0").empty());
+  for (int band = 0; band < 5; ++band) EXPECT_EQ(d.Fills(d.Y(20 + 9 * band), d.Y(29 + 9 * band)), 0) << band;
   EXPECT_TRUE(d.AllFinite());
 }
 
@@ -71,7 +72,7 @@ TEST_F(ProcessCapabilityChart, TheGraphWidthDividesTheHalfScaleHeight) {
     Step = 25;
     const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 0); });
     const auto zero = d.Texts("0"), upper = d.Texts("＋50");
-    ASSERT_EQ(zero.size(), 5u);  // the item's chart first, then four empty bands
+    ASSERT_EQ(zero.size(), 1u);  // the item's chart; the four bands without an item stay blank
     ASSERT_EQ(upper.size(), 1u);
     EXPECT_NEAR(zero[0]->run.origin.y - upper[0]->run.origin.y, 3.8 / gw * d.PerLine, 2) << gw;
   }

@@ -69,9 +69,12 @@ TEST_F(RequestPage, TheConstructionPlaceIsCutAfter56BytesWithoutSplittingACharac
       {wide28 + "abcd", "", wide28, "abcd"},
       {"a" + wide27 + "町abc", "", "a" + wide27, "町abc"},
       {"北町地内", "", "北町地内", ""},
-      // Each line defaults on its own.
-      {wide28 + "abcd", "Place=$西川市\r\n", "西川市", "abcd"},
+      // A stored first line takes no tail of the project's place; a stored
+      // second line leaves the first the project's head.
+      {wide28 + "abcd", "Place=$西川市\r\n", "西川市", ""},
+      {wide28 + "abcd", "Place=$\r\n", "", ""},
       {wide28 + "abcd", "Place2=$\r\n", wide28, ""},
+      {wide28 + "abcd", "Place2=$北町\r\n", wide28, "北町"},
   };
   for (const TCase& c : cases) {
     SetConstructionPlace(c.place);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
+#include "tests/support/PngArea.h"
 #include "tests/support/SamplePrint.h"
 
 namespace {
@@ -132,6 +134,71 @@ TEST_F(SamplePrint, TheSummaryTableCarriesTheHeaderAndEachItemsStatistics) {
       EXPECT_NE(text.find(Utf8(value)), std::string::npos) << Utf8(value);
     EXPECT_NE(text.find(std::string("n=") + item.Count), std::string::npos) << item.Count;
   }
+}
+
+// Every condition printed ("AllJkn") with the tolerances in numbers ("CalKKJ"
+// 0): 法長's condition from 5 m, −4 % of the design value, is still a
+// percentage on the summary table (page 4) and the control chart table (page 6).
+TEST_F(SamplePrint, APercentageConditionPrintsAsAPercentageWithEveryCondition) {
+  fs::copy(LQN2000_SETTINGS, out_ / "settings", fs::copy_options::recursive);
+  const std::string ini = "settings/Yek/Prf3/Sys/LQN20000.ini";
+  std::string text = out_.Read(ini);
+  ReplaceOnce(text, "AllJkn=False\r\n", "AllJkn=True\r\n");
+  ASSERT_NE(text.find("\nCalKKJ=0\r\n"), std::string::npos);
+  out_.Write(ini, text);
+  const std::string pdf = out_ / "sample.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2000_LIBRARY, out_ / "settings", pdf, out_, err, {"--pages", "4,6"}), 0) << err;
+  const std::string condition = Utf8(u8"5.00m≦L設計値の－4％");
+  EXPECT_NE(PdfPageText(pdf, 1).find(condition), std::string::npos) << PdfPageText(pdf, 1);
+  std::string chartTable;
+  for (size_t n = 2; n <= PdfPageSizes(pdf).size(); ++n) chartTable += PdfPageText(pdf, static_cast<int>(n));
+  EXPECT_NE(chartTable.find(Utf8(u8"設計値の－4％")), std::string::npos);
+}
+
+// The chart in process-capability form of the surface data set, two items:
+// their two bands are filled, the three bands without an item stay blank.
+// Band k's chart spans lines 20 + 9k to 29 + 9k, printed 1 line lower,
+// and columns 36 to 160, printed 4 columns further left.
+TEST_F(SamplePrint, TheProcessCapabilityChartDrawsOnlyTheBandsOfItems) {
+  constexpr int kDpi = 20;
+  const HostOutcome r = RunHostProgram(
+      LQN_HOST_PROGRAM,
+      {"--png", out_ / "png", "--dpi", std::to_string(kDpi), "--pages", "7", "--settings", LQN2000_SETTINGS,
+       LQN2000_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/surface.json"},
+      out_ / "stderr.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = out_ / "png/LQN2000-p7-s1.png";
+  for (int band = 0; band < 5; ++band) {
+    const double top = (21.5 + 9 * band) / 6, bottom = (29.5 + 9 * band) / 6;
+    const int filled =
+        PixelsIn(png, 4, top, 15, bottom, kDpi, [](int r, int g, int b) { return r > 230 && g > 230 && b < 160; });
+    if (band < 2)
+      EXPECT_GT(filled, 100) << band;
+    else
+      EXPECT_EQ(filled, 0) << band;
+  }
+}
+
+// The shipped settings fill the summary table's item bands in a tint of the
+// item's colour, so that the names in them can be read: the band of the
+// first item, 基準高, is light red, never the full red of its colour.
+TEST_F(SamplePrint, TheItemBandsAreLightTintsOfTheItemColours) {
+  constexpr int kDpi = 100;
+  const HostOutcome r = RunHostProgram(
+      LQN_HOST_PROGRAM,
+      {"--png", out_ / "png", "--dpi", std::to_string(kDpi), "--pages", "4", "--settings", LQN2000_SETTINGS,
+       LQN2000_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"},
+      out_ / "stderr.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string png = out_ / "png/LQN2000-p4-s1.png";
+  // The band: columns 24 to 51 and lines 10 to 11.2 of the first block,
+  // printed 3 columns further left and 1 line lower.
+  const auto band = [&](const std::function<bool(int, int, int)>& colour) {
+    return PixelsIn(png, 2.3, 1.87, 4.6, 1.99, kDpi, colour);
+  };
+  EXPECT_EQ(band([](int r, int g, int b) { return r > 200 && g < 60 && b < 60; }), 0);
+  EXPECT_GT(band([](int r, int g, int b) { return r > 200 && g > 100 && g < 160 && b > 100 && b < 160; }), 100);
 }
 
 // The measurement list (page 5) names every survey point and shows the

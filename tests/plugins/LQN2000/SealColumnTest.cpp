@@ -174,6 +174,9 @@ TEST_F(SealColumn, TheSizeAdjustmentMakesTheColumnTallerAndItsTitleRowShorter) {
   EXPECT_EQ(Head(DrawColumn(*plugin, {30, 5}), 4), Frame(*plugin, 30, 5, 11, 6, 1, 3));
   plugin = OpenPlugin("", "SizVisible=False\r\nSiz=2\r\n");
   EXPECT_EQ(Head(DrawColumn(*plugin, {30, 5}), 4), Frame(*plugin, 30, 5, 9, 6, 2, 3));
+  // An adjustment beyond the title row leaves none: its line lies on the top.
+  plugin = OpenPlugin("", "SizVisible=True\r\nSiz=6\r\n");
+  EXPECT_EQ(Head(DrawColumn(*plugin, {30, 5}), 4), Frame(*plugin, 30, 5, 15, 6, 0, 3));
 }
 
 TEST_F(SealColumn, ASealChoiceIsReadByNameAndNumberFromThePluginSettings) {

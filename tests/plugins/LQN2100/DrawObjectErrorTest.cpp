@@ -70,11 +70,15 @@ TEST_F(DrawObjectError, ABadCommandLineEndsTheJobWithItsMessage) {
   }
 }
 
-TEST_F(DrawObjectError, ARepeatingCommandThatNeverStepsEndsAndTheJobPrints) {
-  std::string err;
-  EXPECT_EQ(Print(shippedPage_ + ObjectWithCommand("連続,,$測点名$,,F,,0,,0,,0,,0,,0,,0"), err), 0) << err;
-  EXPECT_EQ(err, "");
-  EXPECT_TRUE(Printed());
+// Steps of 0, and steps that lead the cell out of the grid on its left.
+TEST_F(DrawObjectError, ARepeatingCommandThatNeverStepsOrStepsBackEndsAndTheJobPrints) {
+  for (const char* command : {"連続,,$測点名$,,F,,0,,0,,0,,0,,0,,0", "連続(横線のみ),,$測点名$,,3,,0,,-1,,0,,0,,0",
+                              "連続(任意文字のみ),,$測点名$,,x,,F,,3,,0,,-1,,0,,0,,0"}) {
+    std::string err;
+    EXPECT_EQ(Print(shippedPage_ + ObjectWithCommand(command), err), 0) << command << err;
+    EXPECT_EQ(err, "") << command;
+    EXPECT_TRUE(Printed()) << command;
+  }
 }
 
 }  // namespace

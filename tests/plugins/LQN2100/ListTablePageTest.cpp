@@ -1,6 +1,7 @@
 // The host program printing the sample with the data-table page given a
 // sketch frame, a work-type table, an item table and one-item objects of
-// every type; and a page whose repeated lines are set far too many.
+// every type; and pages whose repeated lines, legend or table cells or
+// repeated objects are set far too many.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -107,16 +108,40 @@ TEST_F(ListTablePage, TheSketchTheTablesAndEveryOneItemTypePrintFromTheSample) {
         << reinterpret_cast<const char*>(expected);
 }
 
-TEST_F(ListTablePage, FarTooManyRepeatedLinesEndTheJobWithASettingsError) {
-  std::string err;
-  EXPECT_EQ(Print(shippedPage_ +
-                      "[OneKmk Attribute]\r\nVisible=True\r\nRepeatDivideHorizonLine.a.Visible=True\r\n"
-                      "RepeatDivideHorizonLine.a.Width=30\r\nRepeatDivideHorizonLine.a.DivideCount=100000\r\n",
-                  err),
-            1);
-  EXPECT_NE(err.find("DivideCount"), std::string::npos) << err;
-  EXPECT_FALSE(Printed());
-  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+// Counts of lines, cells and objects far above what a sheet can show: the
+// job ends with a settings error naming the key before it takes the memory.
+TEST_F(ListTablePage, FarTooManyRepeatedLinesCellsOrObjectsEndTheJobWithASettingsError) {
+  const struct {
+    const char *Sections, *Key;
+  } cases[] = {
+      {"[OneKmk Attribute]\r\nVisible=True\r\nRepeatDivideHorizonLine.a.Visible=True\r\n"
+       "RepeatDivideHorizonLine.a.Width=30\r\nRepeatDivideHorizonLine.a.DivideCount=100000\r\n",
+       "DivideCount"},
+      {"[OneKmk Attribute]\r\nVisible=True\r\nRepeatDivideVerticalSKmkSktSJSData.a.Visible=True\r\n"
+       "RepeatDivideVerticalSKmkSktSJSData.a.Height=3\r\nRepeatDivideVerticalSKmkSktSJSData.a.SktNumber=1\r\n"
+       "RepeatDivideVerticalSKmkSktSJSData.a.SKmkCount=100000\r\nRepeatDivideVerticalSKmkSktSJSData.a.SktCount=1\r\n"
+       "RepeatDivideVerticalSKmkSktSJSData.a.KmkIndexName=$測点名\r\n",
+       "SKmkCount"},
+      {"[DataHanreiFrame Attribute 0 0]\r\nVisible=True\r\nTop=44\r\nWidth=40\r\nHeight=2\r\nRowCount=100000\r\n"
+       "[DataHanrei Attribute]\r\nVisible=True\r\n",
+       "RowCount"},
+      {"[GraphHanreiFrame Attribute 0 0]\r\nVisible=True\r\nTop=44\r\nWidth=40\r\nHeight=2\r\nColCount=100000\r\n"
+       "[GraphHanrei Attribute]\r\nVisible=True\r\n",
+       "ColCount"},
+      {"[KshTableFrame Attribute 0 0]\r\nVisible=True\r\nTop=44\r\nWidth=40\r\nHeight=2\r\nColCount=100000\r\n"
+       "[KshTable Attribute]\r\nVisible=True\r\n",
+       "ColCount"},
+      {"[SKmkTableFrame Attribute 0 0]\r\nVisible=True\r\nTop=44\r\nWidth=40\r\nHeight=2\r\nColCount=100000\r\n"
+       "[SKmkTable Attribute]\r\nVisible=True\r\n",
+       "ColCount"},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    EXPECT_EQ(Print(shippedPage_ + c.Sections, err), 1) << c.Sections;
+    EXPECT_EQ(err, "lqnhost: " + std::string(c.Key) + Utf8(u8"は1000以下で設定して下さい。\n")) << c.Sections;
+    EXPECT_FALSE(Printed()) << c.Sections;
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << c.Sections;
+  }
 }
 
 }  // namespace

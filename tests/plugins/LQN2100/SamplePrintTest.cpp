@@ -4,11 +4,13 @@
 // scripted draw objects alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "lib/foundation/ExtString.h"
 #include "tests/support/SamplePrint.h"
 
 namespace {
@@ -129,6 +131,41 @@ TEST_F(SamplePrint, TwoRunsWithASourceDateGiveTheSameFile) {
   const std::string info = Command("pdfinfo -isodates '" + dir_ / "run0.pdf" + "'");
   EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z"), std::string::npos) << info;
   EXPECT_NE(info.find("Title:           LQN2100 earthwork.json"), std::string::npos) << info;
+}
+
+// A copy of the sample project whose data set chooses the sample seal with a
+// code that its seal file does not hold: the tables' first page fails with
+// one message that names the seal file but not the code, and nothing is
+// printed; with the right code the page prints its seal.
+TEST_F(SamplePrint, AWrongSealCodeFailsThePageNamingTheSealFile) {
+  fs::copy(LQN_SAMPLES_DIR, dir_ / "project", fs::copy_options::recursive);
+  const std::string settings = "project/Data/K001/earthwork.INI", right = TKstring::EncodeInt5(58132134);
+  const std::string json = dir_ / "project/Data/K001/earthwork.json", pdf = dir_ / "tables.pdf";
+  const auto print = [&] {
+    return RunHostProgram(LQN_HOST_PROGRAM,
+                          {"--output", pdf, "--pages", "2", "--settings", LQN2100_SETTINGS, LQN2100_LIBRARY, json},
+                          dir_ / "stderr.txt");
+  };
+  std::string ini = dir_.Read(settings);
+  ReplaceOnce(ini, "PassCode=" + right, "PassCode=" + TKstring::EncodeInt5(1234));
+  dir_.Write(settings, ini);
+  const HostOutcome wrong = print();
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_TRUE(wrong.err.starts_with("lqnhost: ")) << wrong.err;
+  EXPECT_NE(wrong.err.find("/EInkan/SHONIN.INB"), std::string::npos) << wrong.err;
+  EXPECT_EQ(std::count(wrong.err.begin(), wrong.err.end(), '\n'), 1) << wrong.err;
+  for (int32_t pin : {1234, 58132134}) {
+    EXPECT_EQ(wrong.err.find(TKstring::EncodeInt5(pin)), std::string::npos) << wrong.err;
+    EXPECT_EQ(wrong.err.find(std::to_string(pin)), std::string::npos) << wrong.err;
+  }
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+
+  ReplaceOnce(ini, "PassCode=" + TKstring::EncodeInt5(1234), "PassCode=" + right);
+  dir_.Write(settings, ini);
+  const HostOutcome sealed = print();
+  EXPECT_EQ(sealed.status, 0) << sealed.err;
+  EXPECT_TRUE(fs::exists(pdf));
 }
 
 // A request form with a project table, a table of survey points and a seal

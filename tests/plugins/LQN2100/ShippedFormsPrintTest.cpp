@@ -17,9 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/image/Picture.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/PngArea.h"
 
 namespace {
 
@@ -56,6 +56,16 @@ std::string U(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 // The text of a whole PDF file without blanks and line breaks.
 std::string PdfText(const std::string& pdf) {
   std::string text = Command("pdftotext -layout '" + pdf + "' -");
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
+  return text;
+}
+
+// The text of an area of page n of a PDF, in points from the page's top
+// left corner, without blanks and line breaks.
+std::string PdfAreaText(const std::string& pdf, int n, int x, int y, int width, int height) {
+  std::string text = Command("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " -x " +
+                             std::to_string(x) + " -y " + std::to_string(y) + " -W " + std::to_string(width) +
+                             " -H " + std::to_string(height) + " '" + pdf + "' -");
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
   return text;
 }
@@ -161,15 +171,8 @@ json ReadJson(const std::string& path) { return json::parse(std::ifstream(path))
 // The number of pixels of a picture's area (in inches from its top left
 // corner) that are red like seal ink.
 int RedPixels(const std::string& png, double left, double top, double right, double bottom, int dpi) {
-  const rtl::gfx::Bitmap b = rtl::image::DecodePng(png);
-  int red = 0;
-  for (int y = static_cast<int>(top * dpi); y < std::min(b.height, static_cast<int>(bottom * dpi)); ++y)
-    for (int x = static_cast<int>(left * dpi); x < std::min(b.width, static_cast<int>(right * dpi)); ++x) {
-      const uint32_t p = b.pixels[static_cast<size_t>(y) * b.width + x];
-      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
-      red += r > 150 && g < 110 && bl < 110 ? 1 : 0;
-    }
-  return red;
+  return PixelsIn(png, left, top, right, bottom, dpi,
+                  [](int r, int g, int b) { return r > 150 && g < 110 && b < 110; });
 }
 
 // A copy of the sample project (project files, data sets with their
@@ -194,13 +197,13 @@ protected:
   }
 
   // Prints every form of the data set as pictures, failing the test when
-  // the host fails or a form has no sheet.
-  void ExpectEveryForm(const std::string& set) const {
+  // the host fails, says other than said or a form has no sheet.
+  void ExpectEveryForm(const std::string& set, const std::string& said = "") const {
     SCOPED_TRACE(set);
     const std::string pictures = dir_ / ("png-" + set);
     const HostOutcome r = Print(set, {"--png", pictures, "--dpi", "10", "--sheets", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, said);
     for (int page = 1; page <= kFormCount; ++page)
       EXPECT_TRUE(fs::is_regular_file(pictures + "/LQN2100-p" + std::to_string(page) + "-s1.png")) << page;
     EXPECT_FALSE(fs::is_regular_file(pictures + "/LQN2100-p" + std::to_string(kFormCount + 1) + "-s1.png"));
@@ -280,6 +283,63 @@ TEST_P(ShippedFormText, TheFormShowsTheProjectItsTitleAndItsData) {
   for (const std::string& e : expected) EXPECT_NE(text.find(e), std::string::npos) << form.id << ": " << e;
 }
 
+// The cover with the orderer and the attachment list names the frequency
+// table 度数表, and its orderer's line carries the project's office, which
+// the cover of the related data sets prints as the orderer.
+TEST_F(ShippedFormsPrint, TheOrdererAndAttachmentCoverNamesTheFormsAndTheOrderer) {
+  const std::string pdf = dir_ / "cover.pdf";
+  const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", "11"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string office = U(u8"東山河川国道事務所");
+  bool ordererLine = false;
+  for (const auto& words : PdfPageLines(pdf, 1)) {
+    std::string joined;
+    for (const std::string& w : words) joined += w;
+    ordererLine = ordererLine || joined.find(U(u8"発注者") + office) != std::string::npos;
+  }
+  EXPECT_TRUE(ordererLine);
+  EXPECT_FALSE(RowOf(PdfPageLines(pdf, 1), U(u8"度数表")).empty());
+  EXPECT_EQ(PdfText(pdf).find(U(u8"工度数表")), std::string::npos);
+}
+
+// The summary table prints an item's tolerances over all its survey points
+// (the shipped tolerance value kvNormal): those of the first point's
+// condition. 法長's first point lies below 5 m (−200, −160, −140), though
+// most of its points lie under the percentage condition from 5 m.
+TEST_F(ShippedFormsPrint, TheSummaryPrintsTheTolerancesOfTheFirstPointsCondition) {
+  const std::string pdf = dir_ / "summary.pdf";
+  const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = PdfPageLines(pdf, 1);
+  const struct {
+    const char8_t *row, *tolerance;
+  } rows[] = {{u8"規格値", u8"－200"}, {u8"管理基準値", u8"－160"}, {u8"社内規格値", u8"－140"}};
+  for (const auto& row : rows) {
+    const std::vector<std::string> words = RowOf(lines, U(row.row));
+    EXPECT_NE(std::find(words.begin(), words.end(), U(row.tolerance)), words.end()) << U(row.row);
+  }
+}
+
+// A frame that gets no item keeps its title column beside empty item
+// columns: the summary table's three lower frames (five items, frames of
+// five), and the two frames without survey points on the second sheet of
+// the chart table's first item. No title of the title column is spread
+// over the frame: none of their letters stands right of the title column.
+TEST_F(ShippedFormsPrint, FramesWithoutItemsKeepTheirTitleColumn) {
+  const std::string pdf = dir_ / "frames.pdf";
+  const HostOutcome r = Print("earthwork.json", {"--output", pdf, "--pages", "2,4", "--sheets", "1,2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const struct {
+    int page, x, y, width, height;
+  } areas[] = {{1, 300, 350, 850, 450}, {3, 415, 400, 185, 300}, {3, 675, 400, 185, 300}};
+  for (const auto& a : areas) {
+    const std::string text = PdfAreaText(pdf, a.page, a.x, a.y, a.width, a.height);
+    EXPECT_NE(text.find(U(u8"設計値")), std::string::npos) << a.page << " " << a.x;
+    for (const char8_t* letter : {u8"項", u8"目", u8"格", u8"基", u8"準", u8"均", u8"偏", u8"内"})
+      EXPECT_EQ(text.find(U(letter)), std::string::npos) << a.page << " " << a.x << " " << U(letter);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryForm, ShippedFormText, testing::ValuesIn(kForms),
                          [](const testing::TestParamInfo<Form>& info) { return std::string(info.param.id); });
 
@@ -333,14 +393,17 @@ TEST_F(ShippedFormsPrint, EveryDataSetPrintsEveryForm) {
 
 // The sample's seal prints in the first column of the seal column of each
 // table, in red ink; without the project's seal folder every form prints
-// without a seal and without an error. The cover's seal column has none.
+// without a seal and without an error, the missing seal file said once. The
+// cover's seal column has none.
 TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
   constexpr int kDpi = 100;
-  const auto redPictures = [&](const std::string& folder) {
+  const std::string missing =
+      "The seal file SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+  const auto redPictures = [&](const std::string& folder, const std::string& said) {
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
                                                    "--sheets", "1", "--pages", "1-6"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, said);
     // Per page: red in the first column of the tables' seal column (x 11.8 to
     // 12.8 inches less the page's shift, the top 1.5 inches), red in the
     // other columns, red in the cover's seal column.
@@ -352,9 +415,9 @@ TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissin
     }
     return red;
   };
-  const auto with = redPictures("with");
+  const auto with = redPictures("with", "");
   fs::remove_all(dir_ / "project/EInkan");
-  const auto without = redPictures("without");
+  const auto without = redPictures("without", missing);
   for (int page = 2; page <= 6; ++page) {
     SCOPED_TRACE(page);
     EXPECT_GT(with[page - 1][0], 100);
@@ -364,7 +427,7 @@ TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissin
   }
   EXPECT_EQ(with[0][2], 0);
   EXPECT_EQ(without[0][2], 0);
-  ExpectEveryForm("earthwork.json");
+  ExpectEveryForm("earthwork.json", missing);
 }
 
 }  // namespace

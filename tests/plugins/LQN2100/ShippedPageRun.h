@@ -30,15 +30,16 @@ protected:
   }
 
   // Prints with page as the data-table page file (CP932); the exit status,
-  // its standard error in err.
+  // its standard error in err. A job that runs longer than two minutes is
+  // ended (status 124).
   int Print(const std::string& page, std::string& err) {
     dir_.Write(kPage, page);
     std::filesystem::remove(dir_ / "out/sample.pdf");
-    // The host unloads the plug-in before it exits; the plug-in's process-wide
-    // caches would count as leaks of a sanitizer build.
-    const std::string command = "LSAN_OPTIONS=detect_leaks=0 '" + std::string(LQN_HOST_PROGRAM) + "' --output '" +
-                                (dir_ / "out/sample.pdf") + "' --settings '" + (dir_ / "settings") + "' '" +
-                                LQN2100_LIBRARY + "' '" + LQN_SAMPLES_DIR + "/Data/K001/earthwork.json' 2>'" +
+    // The leak check of a sanitizer build stays on, without its summary of suppressions.
+    const std::string command = "LSAN_OPTIONS=$LSAN_OPTIONS:print_suppressions=0 timeout 120 '" +
+                                std::string(LQN_HOST_PROGRAM) + "' --output '" + (dir_ / "out/sample.pdf") +
+                                "' --settings '" + (dir_ / "settings") + "' '" + LQN2100_LIBRARY + "' '" +
+                                LQN_SAMPLES_DIR + "/Data/K001/earthwork.json' 2>'" +
                                 (dir_ / "stderr.txt") + "'";
     const int status = std::system(command.c_str());
     err = dir_.Read("stderr.txt");

@@ -29,19 +29,21 @@ private:
 
 class AdjustUninstallEntries : public UninstallFixture {
 protected:
-  // Runs the adjuster; what it wrote on its error stream.
-  static std::string Adjust(const std::vector<std::string>& params, uninst::TUninstallRegistry& registry) {
+  // Runs the adjuster; what it wrote on its error stream, and in done what it returned.
+  static std::string Adjust(const std::vector<std::string>& params, uninst::TUninstallRegistry& registry,
+                            bool* done = nullptr) {
     std::FILE* err = std::tmpfile();
-    uninst::AdjustUninstallEntries(params, registry, err);
+    const bool result = uninst::AdjustUninstallEntries(params, registry, err);
+    if (done) *done = result;
     std::string text(static_cast<size_t>(std::ftell(err)), '\0');
     std::rewind(err);
     text.resize(std::fread(text.data(), 1, text.size(), err));
     std::fclose(err);
     return text;
   }
-  static std::string Adjust(const std::vector<std::string>& params) {
+  static std::string Adjust(const std::vector<std::string>& params, bool* done = nullptr) {
     uninst::TLocalMachineRegistry registry;
-    return Adjust(params, registry);
+    return Adjust(params, registry, done);
   }
   // Runs the adjuster for the current entry "Cur" of the product.
   static Values FixedCurrent(const std::vector<std::pair<std::string, std::string>>& values) {
@@ -152,6 +154,7 @@ TEST_F(AdjustUninstallEntries, EarlierEntriesOfTheProductMoveToTheFirstFreeNumbe
 }
 
 TEST_F(AdjustUninstallEntries, EntriesMoveWithTheirSubKeys) {
+  AddProductEntry("Cur");
   AddProductEntry("Old");
   AddEntry("Old\\Sub\\Deeper", {{"x", "1"}});
   Adjust({kGuid, "Cur"});
@@ -186,20 +189,113 @@ TEST_F(AdjustUninstallEntries, ListedNamesFoldOnlySingleByteLetters) {
 }
 
 TEST_F(AdjustUninstallEntries, DoubleByteKeyNamesMoveIntact) {
+  AddProductEntry("Cur");
   AddProductEntry("表ソフト");
   AddProductEntry("ダム_1");
   Adjust({kGuid, "Cur"});
-  EXPECT_TRUE(Uninstall().empty());
+  EXPECT_EQ(Names(Uninstall()), (std::vector<std::string>{"Cur"}));
   EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_ダム_1", "0_表ソフト"}));
   EXPECT_EQ(Moved().at("0_表ソフト").at("DisplayName"), "表ソフト");
 }
 
-TEST_F(AdjustUninstallEntries, TheGuidAndTheCurrentNameCompareExactly) {
+// Key names match without regard to letter case, as the store names keys;
+// the GUID compares exactly.
+TEST_F(AdjustUninstallEntries, TheCurrentNameMatchesInAnyLetterCaseTheGuidExactly) {
   AddProductEntry("Cur");
   AddProductEntry("Cur2");
-  Adjust({kGuid, "cur"});
-  EXPECT_EQ(Names(Uninstall()), (std::vector<std::string>{}));
-  EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_Cur", "0_Cur2"}));
+  AddEntry("Lower", {{"ProductGuid", "{5d3a1c2e-7b44-4e1f-9a6b-0c8d2e4f6a10}"}});
+  for (const char* current : {"cur", "CUR"}) {
+    bool done = false;
+    EXPECT_EQ(Adjust({kGuid, current}, &done), "") << current;
+    EXPECT_TRUE(done) << current;
+  }
+  EXPECT_EQ(Names(Uninstall()), (std::vector<std::string>{"Cur", "Lower"}));
+  EXPECT_EQ(Uninstall()["Cur"]["Publisher"], kPublisherName);
+  EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_Cur2"}));
+}
+
+// A current name that is no entry of the product, nor a listed one, would
+// move the current installation's own entry away: none of the product's
+// entries moves, the listed ones still do, and the run fails with one line.
+TEST_F(AdjustUninstallEntries, ANameThatIsNoEntryOfTheProductMovesNoneOfItsEntries) {
+  for (const char* current : {"Gone", "Foreign", "Cu"}) {
+    SCOPED_TRACE(current);
+    rtl::TRegistry(rtl::HKEY_LOCAL_MACHINE).DeleteKey("\\Software");
+    AddProductEntry("Cur");
+    AddProductEntry("Old");
+    AddEntry("Foreign", {{"ProductGuid", kOtherGuid}});
+    AddEntry("Listed", {});
+    WriteListFile("Listed\r\n");
+    const Entries before = Uninstall();
+    bool done = true;
+    EXPECT_EQ(Adjust({kGuid, current}, &done),
+              std::string("UninstAdjust: Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + current +
+                  " is no uninstall entry of the product " + kGuid + ": none of its entries was moved\n");
+    EXPECT_FALSE(done);
+    Entries kept = before;
+    kept.erase("Listed");
+    EXPECT_EQ(Uninstall(), kept);
+    EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_Listed"}));
+  }
+}
+
+// A listed name that is the current installation's moves, and the run succeeds.
+TEST_F(AdjustUninstallEntries, AListedCurrentNameIsAnEntry) {
+  AddProductEntry("Cur");
+  AddProductEntry("Old");
+  WriteListFile("CUR\r\n");
+  bool done = false;
+  EXPECT_EQ(Adjust({kGuid, "Cur"}, &done), "");
+  EXPECT_TRUE(done);
+  EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_Cur", "0_Old"}));
+}
+
+// A file where the install folder should be: the entry keeps every value,
+// the failure is said, and the product's earlier entries still move.
+TEST_F(AdjustUninstallEntries, AnInstallFolderThatCannotBeMadeLeavesTheEntryAsItWas) {
+  TempFolder::WriteFile(Drive("C/Prog/X"), "a file in the way");
+  AddEntry("Cur", {{"ProductGuid", kGuid},
+                   {"DisplayName", "Product_1.2"},
+                   {"InstallLocation", "C:\\Prog\\X"},
+                   {"Publisher", ""}});
+  AddProductEntry("Old");
+  const Values before = Uninstall()["Cur"];
+  bool done = true;
+  EXPECT_EQ(Adjust({kGuid, "Cur"}, &done),
+            "UninstAdjust: Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Cur was left as it was: cannot "
+            "make the folder C:\\Prog\\X\\InsLocation\n");
+  EXPECT_FALSE(done);
+  EXPECT_EQ(Uninstall(), (Entries{{"Cur", before}}));
+  EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_Old"}));
+  EXPECT_EQ(TempFolder::ReadFile(Drive("C/Prog/X")), "a file in the way");
+}
+
+// An installer's retry runs again: a location that already ends in the
+// install folder is kept as it stands, and its folder made when missing.
+TEST_F(AdjustUninstallEntries, ALocationEndingInTheInstallFolderIsKept) {
+  struct Case {
+    std::string in, folderUtf8;
+  };
+  const Case cases[] = {
+      {"C:\\Prog\\X\\InsLocation", "C/Prog/X/InsLocation"},
+      {"C:\\Prog\\\\Y\\inslocation\\", "C/Prog/Y/inslocation"},
+      {"C:\\表\\InsLocation", Utf8(u8"C/表/InsLocation")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(FixedCurrent({{"InstallLocation", c.in}})["InstallLocation"], c.in);
+    EXPECT_TRUE(fs::is_directory(Drive(c.folderUtf8)));
+    EXPECT_FALSE(fs::exists(Drive(c.folderUtf8 + "/InsLocation")));
+  }
+  // Another folder whose name merely ends in it still gets the sub-folder.
+  EXPECT_EQ(FixedCurrent({{"InstallLocation", "C:\\MyInsLocation"}})["InstallLocation"],
+            "C:\\MyInsLocation\\InsLocation");
+  // Run twice: the second run changes nothing.
+  FixedCurrent({{"InstallLocation", "C:\\Twice"}});
+  const std::string once = RegistryText();
+  EXPECT_EQ(Adjust({kGuid, "Cur"}), "");
+  EXPECT_EQ(RegistryText(), once);
+  EXPECT_FALSE(fs::exists(Drive("C/Twice/InsLocation/InsLocation")));
 }
 
 TEST_F(AdjustUninstallEntries, FewerThanTwoArgumentsReadNoRegistry) {
@@ -217,7 +313,9 @@ TEST_F(AdjustUninstallEntries, FewerThanTwoArgumentsReadNoRegistry) {
 TEST_F(AdjustUninstallEntries, AMissingUninstallKeyChangesNothing) {
   AddMovedEntry("0_Old");
   const std::string before = RegistryText();
-  EXPECT_EQ(Adjust({kGuid, "Cur"}), "");
+  bool done = true;
+  EXPECT_NE(Adjust({kGuid, "Cur"}, &done), "");
+  EXPECT_FALSE(done);
   EXPECT_EQ(RegistryText(), before);
 }
 
@@ -244,13 +342,13 @@ TEST_F(AdjustUninstallEntries, ANonStringGuidEndsTheScanKeepingEarlierChanges) {
 }
 
 TEST_F(AdjustUninstallEntries, AFailedMoveEndsTheMovesWithOneLine) {
-  for (const char* key : {"Old1", "Old2", "Old3"}) AddProductEntry(key);
+  for (const char* key : {"Cur", "Old1", "Old2", "Old3"}) AddProductEntry(key);
   FailingMoves registry(2);
   const std::string err = Adjust({kGuid, "Cur"}, registry);
   EXPECT_EQ(err,
             "UninstAdjust: Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Old2 was not moved: "
             "the store refused the move\n");
-  EXPECT_EQ(Names(Uninstall()), (std::vector<std::string>{"Old2", "Old3"}));
+  EXPECT_EQ(Names(Uninstall()), (std::vector<std::string>{"Cur", "Old2", "Old3"}));
   EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_Old1"}));
 }
 

@@ -3,9 +3,13 @@
 // must keep double-byte characters whole and make nothing outside the drive root.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/fuzz/Mutation.h"
 #include "tests/fuzz/UninstallExercise.h"
@@ -38,6 +42,21 @@ TEST(PathMutations, RoutinesKeepCharactersAndTheDriveRoot) {
     const std::string value = i % 2 ? RandomValue(random)
                                     : record_exercise::Mutate(samples[i / 2 % std::size(samples)], random);
     ASSERT_EQ(uninstall_exercise::ExerciseValue(value, sandbox), "") << i;
+  }
+}
+
+// Values the fuzz target found mapping above the drive folder, where a lone
+// lead byte takes the "/" after it into its character; they are also the
+// target's seeds.
+TEST(PathMutations, FoundValuesStayBelowTheDriveRoot) {
+  const uninstall_exercise::TDriveSandbox sandbox;
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(LQN_UNINSTALL_SEEDS)) found.push_back(entry.path());
+  ASSERT_FALSE(found.empty());
+  for (const auto& file : found) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string value{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(uninstall_exercise::ExerciseValue(value, sandbox), "") << file;
   }
 }
 

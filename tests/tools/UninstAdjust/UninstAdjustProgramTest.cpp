@@ -82,6 +82,60 @@ TEST_F(UninstAdjustProgram, ANonStringGuidEndsWithOneLineAndNoLaterChange) {
   EXPECT_TRUE(Moved().empty());
 }
 
+// The current entry named in another letter case is fixed, not moved; a
+// name that is no entry of the product moves none of the product's entries
+// and fails with one line; every value is compared before and after.
+TEST_F(UninstAdjustProgram, TheKeyNameMatchesInAnyCaseAndANameOfNoEntryMovesNothing) {
+  AddEntry("Cur", {{"ProductGuid", kGuid}, {"DisplayName", "Product_1.2"}, {"Publisher", "Varlo"}});
+  AddProductEntry("Old");
+  const Entries before = Uninstall();
+
+  const ProgramOutcome none = Run({kGuid, "Gone"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("Uninstall\\Gone is no uninstall entry of the product"), std::string::npos) << none.err;
+  EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 1) << none.err;
+  EXPECT_EQ(Uninstall(), before);
+  EXPECT_TRUE(Moved().empty());
+
+  const ProgramOutcome lower = Run({kGuid, "cur"});
+  EXPECT_EQ(lower.status, 0);
+  EXPECT_EQ(lower.err, "");
+  EXPECT_EQ(Uninstall(), (Entries{{"Cur",
+                                   {{"DisplayName", "Product"},
+                                    {"ProductGuid", kGuid},
+                                    {"Publisher", uninst::kPublisherName}}}}));
+  EXPECT_EQ(Moved(), (Entries{{"0_Old", before.at("Old")}}));
+}
+
+// A file where the install folder goes: the entry keeps every value, one
+// line says so, exit 1. Once the file is gone the retry fixes the entry, and
+// a second retry changes nothing and nests no folder.
+TEST_F(UninstAdjustProgram, AFolderThatCannotBeMadeFailsAndRetriesDoNotNest) {
+  TempFolder::WriteFile(Drive("C/Prog/X/InsLocation"), "");
+  AddEntry("Cur", {{"ProductGuid", kGuid}, {"InstallLocation", "C:\\Prog\\X"}, {"Publisher", ""}});
+  const Entries before = Uninstall();
+
+  const ProgramOutcome blocked = Run({kGuid, "Cur"});
+  EXPECT_EQ(blocked.status, 1);
+  EXPECT_NE(blocked.err.find("cannot make the folder C:\\Prog\\X\\InsLocation"), std::string::npos) << blocked.err;
+  EXPECT_EQ(std::count(blocked.err.begin(), blocked.err.end(), '\n'), 1) << blocked.err;
+  EXPECT_EQ(Uninstall(), before);
+
+  fs::remove(Drive("C/Prog/X/InsLocation"));
+  const Entries fixed{{"Cur",
+                       {{"InstallLocation", "C:\\Prog\\X\\InsLocation"},
+                        {"ProductGuid", kGuid},
+                        {"Publisher", uninst::kPublisherName}}}};
+  for (int run = 0; run < 2; ++run) {
+    const ProgramOutcome retry = Run({kGuid, "Cur"});
+    EXPECT_EQ(retry.status, 0) << run;
+    EXPECT_EQ(retry.err, "") << run;
+    EXPECT_EQ(Uninstall(), fixed) << run;
+  }
+  EXPECT_TRUE(fs::is_directory(Drive("C/Prog/X/InsLocation")));
+  EXPECT_FALSE(fs::exists(Drive("C/Prog/X/InsLocation/InsLocation")));
+}
+
 TEST_F(UninstAdjustProgram, ADamagedRegistryFileIsReportedAndLeftUntouched) {
   AddProductEntry("Old");
   const std::string damaged = RegistryText() + "\"x\"=string:unclosed\n";

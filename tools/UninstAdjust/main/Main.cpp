@@ -1,7 +1,8 @@
 // UninstAdjust {product GUID} <uninstall key name>: tidies the product's
 // uninstall entries in the registry. The arguments are UTF-8, as a terminal
 // gives them. Exits with 0, or with 1 and one line on standard error when an
-// error ends the scan of the entries.
+// error ends the scan of the entries, when the key name names no entry of
+// the product, or when the current entry's install folder cannot be made.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -25,8 +26,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.push_back(rtl::Utf8ToCp932(argv[i]));
     uninst::TLocalMachineRegistry registry;
-    uninst::AdjustUninstallEntries(params, registry, stderr);
-    return 0;
+    return uninst::AdjustUninstallEntries(params, registry, stderr) ? 0 : 1;
   } catch (const rtl::Exception& e) {
     return Fail(e.MessageUtf8());
   } catch (const std::exception& e) {

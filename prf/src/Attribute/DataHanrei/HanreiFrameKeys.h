@@ -1,5 +1,6 @@
 // The keys of a legend frame: whether it is drawn, its rectangle in form
-// units and the grid of cells its legend is laid out in.
+// units and the grid of cells its legend is laid out in. The frame's load
+// refuses a ColCount or RowCount above kMaxSheetDivisions with a settings error.
 #pragma once
 
 #include "lib/foundation/ExtStringList.h"

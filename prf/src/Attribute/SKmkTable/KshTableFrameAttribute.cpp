@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "prf/src/Attribute/FrameBoxKeys.h"
+#include "prf/src/Attribute/SheetBounds.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int CellCount(int rows, int cols) {
 void TKshTableFrameAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c) {
   BeginLoad(a, b, c);
   Cascade(a, b, c, "KshTableFrame Attribute" + suffix);
+  CheckFrameGrid(Keys.ColCount, Keys.RowCount);
   if (!kshTable_) kshTable_ = std::make_unique<TKshTableAttribute>();
   onCreateKshTable_.Announce(*kshTable_);
   kshTable_->LoadAttribute(a, b, c);

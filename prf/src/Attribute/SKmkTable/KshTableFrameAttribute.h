@@ -1,6 +1,7 @@
 // A work-type table frame of a page layout, read from "KshTableFrame
 // Attribute<suffix>". It owns its table options and announces them each time
-// it loads, before they read their settings.
+// it loads, before they read their settings. A ColCount or RowCount above
+// kMaxSheetDivisions is a settings error when the frame loads.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "prf/src/Draw/Data/DrawDataFrame.h"
 
+#include <algorithm>
+
 #include "lib/drawing/UnDrawText.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/Data/DataGridFrameAttribute.h"
@@ -32,7 +34,10 @@ void TDrawDataFrame::Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) {
   TPrfOrigin& plugin = *page.Plugin;
   const TDblBox& box = frame_.Box;
   const TToukeiInformation* information = frame_.ToukeiInformation();
-  const int n = frameData.DataList.ItemNumbers().Count();
+  // A frame without items keeps the widths its share of the sheet gives it:
+  // the title column beside that many empty item columns.
+  const int items = frameData.DataList.ItemNumbers().Count();
+  const int n = items > 0 ? items : std::max(frameData.ColCount, 0);
   const int leftWidth = frame_.SktLeft() ? frame_.SktLeft()->Keys.RWidth : 0;
   const int itemWidth = frame_.SKmk() ? frame_.SKmk()->Keys.RWidth : 0;
   int rightWidth = 0;

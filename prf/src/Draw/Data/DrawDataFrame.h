@@ -1,6 +1,8 @@
 // The drawer of a data table frame or a summary data table frame: the left
 // survey-point block, one item block per item of the sheet and the right
-// survey-point blocks side by side, then the frame outline.
+// survey-point blocks side by side, then the frame outline. A frame that gets
+// no item draws as many empty item blocks as its share of the sheet has
+// columns, so its blocks keep the widths they have with items.
 #pragma once
 
 #include <memory>

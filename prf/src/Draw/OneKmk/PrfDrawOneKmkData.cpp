@@ -9,6 +9,7 @@
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/Attribute/Custom/FontAttribute.h"
 #include "prf/src/Attribute/OneKmkAttribute.h"
+#include "prf/src/Attribute/SheetBounds.h"
 #include "prf/src/Draw/OneKmk/OneKmkProperties.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/UnGetData.h"
@@ -133,6 +134,8 @@ void TPrfDrawRepeatDivideSKmkSktSJSData::Load(const TOneKmkAttribute& attribute,
   const int32_t itemCount = properties.ReadInteger("SKmkCount", 0);
   const int32_t pointCount = properties.ReadInteger("SktCount", 0);
   rtl::Assert(itemCount > 0 && pointCount > 0, "測定項目数または測点数が正しくありません。");
+  CheckCellCount("SKmkCount", itemCount);
+  CheckCellCount("SktCount", pointCount);
   const int32_t count = std::max(itemCount, pointCount);
   const char* const offsetKey = horizon_ ? "Left" : "Top";
   const char* const sizeKey = horizon_ ? "Width" : "Height";

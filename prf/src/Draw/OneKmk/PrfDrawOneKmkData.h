@@ -112,7 +112,8 @@ private:
 // max("SKmkCount", "SktCount") "SKmkSktSJSData" objects dividing the box
 // into rows (Vertical) or columns (Horizon); object i shows the numbers + i.
 // The assertion "測定項目数または測点数が正しくありません。" unless both
-// counts are above 0.
+// counts are above 0; a settings error naming the key when one is above
+// kMaxSheetDivisions.
 class TPrfDrawRepeatDivideSKmkSktSJSData : public TPrfDrawObjectForOneKmk {
 public:
   explicit TPrfDrawRepeatDivideSKmkSktSJSData(bool horizon) : horizon_(horizon) {}

@@ -43,6 +43,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, MostFrequent,
                                            TFrequencyCase{"66---1", 2}, TFrequencyCase{"----", 1},
                                            TFrequencyCase{"", 1}));
 
+// Counted once per item, the answer follows another data set opened and
+// points deleted.
+TEST_F(Conditions, TheMostFrequentConditionFollowsTheOpenData) {
+  OpenDesigns("6611");
+  EXPECT_EQ(MostFrequentCondition(*data_, 1), 1);
+  OpenDesigns("9966");
+  EXPECT_EQ(MostFrequentCondition(*data_, 1), 2);
+  data_->DeletePoint(4);
+  data_->DeletePoint(3);
+  EXPECT_EQ(MostFrequentCondition(*data_, 1), 3);
+}
+
 TEST_F(Conditions, FirstPointOfAConditionNeedsADesignValue) {
   OpenDesigns("9-16");
   EXPECT_EQ(FirstPointOfCondition(*data_, 1, 3), 1);

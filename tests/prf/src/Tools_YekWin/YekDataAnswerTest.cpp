@@ -306,7 +306,7 @@ TEST_P(KikakuRangeDisplay, ReformatsPlainAngleTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KikakuRangeDisplay,
-                         ::testing::Values(TRangeCase{1, "-30", "-30\""}, TRangeCase{5, "3725", "  +1ﾟ  2'  5\""},
+                         ::testing::Values(TRangeCase{1, "-30", "-30\""}, TRangeCase{5, "3725", "+1ﾟ02'05\""},
                                            TRangeCase{2, "+5'", "+5'"}, TRangeCase{1, "30\"", "30\""},
                                            TRangeCase{3, "30", "30"}, TRangeCase{1, "", ""}));
 

@@ -253,6 +253,41 @@ TEST_F(SealMetafile, FilesThatAreNoSealsFailNamingThePathOnly) {
   }
 }
 
+// A code the seal file does not hold prints no noise: the seal fails before
+// anything is drawn or recorded, naming the seal file and never the code.
+TEST_F(SealMetafile, ACodeTheSealFileDoesNotHoldFailsNamingTheFileOnly) {
+  auto plugin = MakeSealPlugin();
+  const std::string path = rtl::Utf8ToCp932(host_ / Utf8(u8"EInkan/測定.INB"));
+  for (int32_t pin : {0, 2, 58132134}) {
+    const TEInkanInformation seal = Sample(u8"測定.INB", pin);
+    for (const std::string& error :
+         {ErrorOf([&] { MakeSealMetafile(seal); }), ErrorOf([&] { DrawnSeal(*plugin, seal, 10, 20, 30, 40); })}) {
+      EXPECT_NE(error.find(path), std::string::npos) << pin << ": " << error;
+      ExpectNoCode(error, pin);
+      ExpectNoCode(error, 1);
+    }
+    EXPECT_FALSE(fs::exists(Metafile(Utf8(u8"A測定.emf")))) << pin;
+    EXPECT_TRUE(plugin->Boxes.empty()) << pin;
+  }
+}
+
+// A job killed before the library unloaded leaves decoded seals in the
+// temporary folder; the next job's first seal empties it, later seals keep
+// what that job made.
+TEST_F(SealMetafile, SealsLeftByAKilledJobGoWhenTheFolderIsFirstUsed) {
+  host_.Write(Utf8(u8"Yek/TEMPORARY/EINK/略図/A測定.emf"), "old");
+  host_.Write(Utf8(u8"Yek/TEMPORARY/EINK/略図/Bold.emf"), "old");
+  host_.Write("Yek/TEMPORARY/EINK/left", "old");
+  MakeSealMetafile(Sample(u8"測定.INB", 1));
+  EXPECT_FALSE(fs::exists(Metafile("Bold.emf")));
+  EXPECT_FALSE(fs::exists(TempFolder() + "/left"));
+  EXPECT_NE(host_.Read(Utf8(u8"Yek/TEMPORARY/EINK/略図/A測定.emf")), "old");
+  MakeSealMetafile(Sample(u8"KAKUNIN.INB", 96, "B"));
+  EXPECT_TRUE(fs::exists(Metafile(Utf8(u8"A測定.emf"))));
+  EXPECT_TRUE(fs::exists(Metafile("BKAKUNIN.emf")));
+  EXPECT_EQ(fs::status(TempFolder()).permissions(), fs::perms::owner_all);
+}
+
 TEST_F(SealMetafile, AMetafileNameLeadingOutIsASettingsError) {
   EXPECT_THROW(MakeSealMetafile(Sample(u8"測定.INB", 1, "..\\")), rtl::ESettingsError);
   EXPECT_THROW(MakeSealMetafile(Sample(u8"測定.INB", 1, "a\r")), rtl::ESettingsError);

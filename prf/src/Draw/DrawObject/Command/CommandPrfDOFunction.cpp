@@ -124,10 +124,11 @@ void Repeat(const TCommandHoldPDObjectAttr& holder, const TDivideToCell& grid, c
       repeat.ColStep == 0 && repeat.RowStep == 0 && repeat.ItemStep == 0 && repeat.PointStep.value_or(0) == 0;
   TRepeatPass at{repeat.Col, repeat.Row, 1, 1};
   const auto inBounds = [&] {
-    return at.Col < grid.ColCount() && at.Row < grid.RowCount() && at.Item <= holder.ItemCount() &&
-           (!repeat.PointStep || at.Point <= holder.PointCount());
+    return at.Col >= 0 && at.Col < grid.ColCount() && at.Row >= 0 && at.Row < grid.RowCount() &&
+           at.Item <= holder.ItemCount() && (!repeat.PointStep || at.Point <= holder.PointCount());
   };
-  while (inBounds()) {
+  const int64_t cells = int64_t{grid.ColCount()} * grid.RowCount();
+  for (int64_t passes = 0; passes < cells && inBounds(); ++passes) {
     pass(at);
     if (standing) return;
     at.Col += repeat.ColStep;

@@ -80,8 +80,9 @@ struct TRepeatPass {
 // The start column and row and the steps from the argument at first on:
 // column, row, column step, row step, item step and, withPoints, point step.
 TRepeat ReadRepeat(const rtl::TStringList& arguments, int first, bool withPoints);
-// Runs pass for each cell until the column or the row passes the grid, or
-// the item (point) position passes the object's list. Steps may be 0 or
-// negative; when all are 0 the one cell is drawn once.
+// Runs pass for each cell until the column or the row leaves the grid on
+// either side, or the item (point) position passes the object's list, and
+// never more often than the grid has cells. Steps may be 0 or negative; when
+// all are 0 the one cell is drawn once.
 void Repeat(const TCommandHoldPDObjectAttr& holder, const TDivideToCell& grid, const TRepeat& repeat,
             const std::function<void(const TRepeatPass& pass)>& pass);

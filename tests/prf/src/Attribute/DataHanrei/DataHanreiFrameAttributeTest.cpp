@@ -87,6 +87,35 @@ TEST(HanreiFrames, LegendFramesOfAPageShareTheContentSections) {
   EXPECT_EQ(page.GraphHanreiFrames().Item(0).GraphHanrei()->Keys.DrawOrder, 1);
 }
 
+// A legend frame's grid of more than a thousand cells across or down is a
+// settings error naming the key; what counts is the value the layers end with.
+TEST(HanreiFrames, MoreThanAThousandCellsAcrossOrDownIsASettingsError) {
+  const struct {
+    const char *Plugin, *Page, *Message;
+  } cases[] = {
+      {"", "ColCount=1000\nRowCount=1000", ""},
+      {"ColCount=300000000", "ColCount=3", ""},
+      {"", "ColCount=1001", "ColCountは1000以下で設定して下さい。"},
+      {"", "RowCount=300000000", "RowCountは1000以下で設定して下さい。"},
+  };
+  for (const auto& c : cases) {
+    for (const char* section : {"DataHanreiFrame", "GraphHanreiFrame"}) {
+      const std::string head = std::string("[") + section + " Attribute 0 0]\n";
+      TAttributeLayers layers("", head + c.Plugin + "\n", head + c.Page + "\n");
+      std::string message;
+      try {
+        if (section[0] == 'D')
+          TDataHanreiFrameAttribute().LoadSection(layers.A(), layers.B(), " 0 0", layers.C());
+        else
+          TGraphHanreiFrameAttribute().LoadSection(layers.A(), layers.B(), " 0 0", layers.C());
+      } catch (const rtl::ESettingsError& e) {
+        message = e.Message;
+      }
+      EXPECT_EQ(message, c.Message) << section << " " << c.Plugin << " / " << c.Page;
+    }
+  }
+}
+
 TEST(HanreiFrames, EveryLayerIsNeeded) {
   TAttributeLayers layers("", "", "");
   TDataHanreiFrameAttribute data;

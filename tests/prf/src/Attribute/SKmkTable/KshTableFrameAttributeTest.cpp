@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rtl/Errors.h"
+#include "prf/src/Attribute/SKmkTable/SKmkTableFrameAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(KshTableFrameAttribute, EntriesFollowTheGridUnlessALayerGivesThem) {
       {"ColCount=2\nRowCount=3\nKshCount=4", "Visible=True", 2, 3, 6},
       {"ColCount=2\nRowCount=3", "KshCount=4", 2, 3, 4},
       {"", "", 1, 1, 1},
-      {"", "ColCount=100000\nRowCount=100000", 100000, 100000, 2147483647},
+      {"ColCount=100000\nRowCount=100000", "ColCount=1000\nRowCount=1000", 1000, 1000, 1000000},
   };
   for (const Case& c : cases) {
     TAttributeLayers layers("", "[KshTableFrame Attribute 0 0]\n" + c.plugin + "\n",
@@ -30,6 +31,32 @@ TEST(KshTableFrameAttribute, EntriesFollowTheGridUnlessALayerGivesThem) {
     EXPECT_EQ(frame.Keys.ColCount, c.cols) << c.plugin << " / " << c.page;
     EXPECT_EQ(frame.Keys.RowCount, c.rows) << c.plugin << " / " << c.page;
     EXPECT_EQ(frame.Keys.KshCount, c.entries) << c.plugin << " / " << c.page;
+  }
+}
+
+// The work-type and item tables lay out one share per column: more than a
+// thousand columns or rows is a settings error naming the key.
+TEST(ListTableFrames, MoreThanAThousandCellsAcrossOrDownIsASettingsError) {
+  const struct {
+    const char *Page, *Message;
+  } cases[] = {
+      {"ColCount=300000000", "ColCountは1000以下で設定して下さい。"},
+      {"RowCount=1001", "RowCountは1000以下で設定して下さい。"},
+  };
+  for (const auto& c : cases) {
+    for (const char* section : {"KshTableFrame", "SKmkTableFrame"}) {
+      TAttributeLayers layers("", "", std::string("[") + section + " Attribute 0 0]\n" + c.Page + "\n");
+      std::string message;
+      try {
+        if (section[0] == 'K')
+          TKshTableFrameAttribute().Load(layers.A(), layers.B(), " 0 0", layers.C());
+        else
+          TSKmkTableFrameAttribute().Load(layers.A(), layers.B(), " 0 0", layers.C());
+      } catch (const rtl::ESettingsError& e) {
+        message = e.Message;
+      }
+      EXPECT_EQ(message, c.Message) << section << " " << c.Page;
+    }
   }
 }
 

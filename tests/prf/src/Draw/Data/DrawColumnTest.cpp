@@ -149,13 +149,13 @@ TEST_F(DrawColumnTest, MeasuredStatisticsOfGradientsAndAnglesAreTheDesignPlusThe
            dataSet);
   std::vector<std::string> texts = DrawSheet(0).Texts();
   for (std::string& t : texts) t = rtl::Trim(t);
-  // The values of the points, and the statistics: the gradient's maximum
-  // and minimum are the texts of two points.
+  // The values of the points, and the statistics: the maximum and minimum
+  // are the texts of two points, an angle's written as the points' are.
   const struct {
     const char* text;
     int count;
-  } expected[] = {{"1:1.84", 1},         {"1:1.87", 2},          {"1:1.81", 2},
-                  {"90ﾟ  1'  6\"", 1}, {"90ﾟ  2' 55\"", 1}, {"89ﾟ 59' 17\"", 1}};
+  } expected[] = {{"1:1.84", 1},      {"1:1.87", 2},      {"1:1.81", 2},
+                  {"90ﾟ01'06\"", 1}, {"90ﾟ02'55\"", 2}, {"89ﾟ59'17\"", 2}};
   for (const auto& e : expected) EXPECT_EQ(std::count(texts.begin(), texts.end(), e.text), e.count) << e.text;
 }
 

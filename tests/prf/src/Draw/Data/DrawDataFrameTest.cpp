@@ -75,6 +75,18 @@ TEST_F(DrawDataFrameTest, TheWidthUnitSharesTheFrameAmongTheBlocks) {
   EXPECT_EQ(last->kind, gfx::RecordKind::Polygon);
 }
 
+// A sheet without items: the frame's share of two item columns keeps the
+// widths it has with two items, the item blocks empty.
+TEST_F(DrawDataFrameTest, AFrameWithoutItemsKeepsTheWidthsOfItsShare) {
+  LoadPage(TablePage(), R"({"items": [], "points": []})");
+  const TSheetDrawing sheet = DrawSheet(0);
+  const std::vector<double> xs = VerticalLinesAt(sheet, 25, 29);
+  for (double x : {20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0, 100.0})
+    EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [&](double v) { return std::fabs(v - x) < 0.05; })) << x;
+  EXPECT_TRUE(HasText(sheet, "測点"));
+  EXPECT_FALSE(HasText(sheet, "基準高 ▽"));
+}
+
 TEST_F(DrawDataFrameTest, AFrameWithoutBlockWidthsDrawsNothing) {
   LoadPage(FramePage(Grid() + Section("SktLeft Attribute", {"Visible=True", "RWidth=0"}) +
                      ColumnSection("SktLeft", 0, "測点名") + Section("SKmk Attribute", {"Visible=True", "RWidth=0"}) +

@@ -61,7 +61,7 @@ TEST_F(YekStrctTools, TheMeasuredValueFromTheDesignValueAndTheDifference) {
       {"big", "1234567", "0.5", "1,234,567.5", "1,234,567.5"},
       {"big", "12345678", "0.5", "", ""},
       // Angles in degrees, minutes and seconds, up to 13 bytes.
-      {"deg", "3600", "61", "   1ﾟ  1'  1\"", "3661"},
+      {"deg", "3600", "61", "1ﾟ01'01\"", "3661"},
       // Gradients after "1:", aligned to the design values ("1:12.5").
       {"grad", "2.5", "0.5", "1: 3.0", "3.0"},
   };
@@ -90,8 +90,8 @@ TEST_F(YekStrctTools, TheDifferenceFromTheDesignValueAndTheMeasuredValue) {
       // Up to 9 bytes.
       {"p", "0", "999999.999", "999999999"},
       {"p", "0", "1000000", ""},
-      // An angle in seconds, signed.
-      {"deg", "3600", "3661", "+61\""},
+      // An angle in seconds, signed, in minutes and seconds below 60.
+      {"deg", "3600", "3661", "+1'01\""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DifferenceFromValuesText(data_, Item(c.item), c.design, c.measured), c.text)

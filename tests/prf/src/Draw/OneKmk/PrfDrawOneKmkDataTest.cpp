@@ -123,6 +123,23 @@ TEST_F(OneKmkData, RepeatedRowsStepTheItemAndThePointTogether) {
             "測定項目数または測点数が正しくありません。");
 }
 
+// Each repeated object is made and kept: more than a thousand is a settings error naming the key.
+TEST_F(OneKmkData, MoreThanAThousandRepeatedObjectsAreASettingsError) {
+  const struct {
+    const char *Items, *Points, *Message;
+  } cases[] = {
+      {"SKmkCount=1000", "SktCount=1", ""},
+      {"SKmkCount=20000000", "SktCount=1", "SKmkCountは1000以下で設定して下さい。"},
+      {"SKmkCount=1", "SktCount=1001", "SktCountは1000以下で設定して下さい。"},
+  };
+  for (const auto& c : cases)
+    for (const char* type : {"RepeatDivideVerticalSKmkSktSJSData", "RepeatDivideHorizonSKmkSktSJSData"})
+      EXPECT_EQ(ObjectsError(Object(type, {"Width=30", "Height=3", "KmkIndexName=$測点名", "SktNumber=1", c.Items,
+                                           c.Points})),
+                c.Message)
+          << type << " " << c.Items << " " << c.Points;
+}
+
 TEST_F(OneKmkData, ALegendEntryIsTheTitleAGapAndTheLineInTheKindsPen) {
   struct Case {
     int align;

@@ -99,6 +99,29 @@ TEST_F(DrawingCommands, ARepeatingCommandEndsAtTheFirstBoundItPasses) {
             (std::vector<std::string>{"P1", "次"}));
 }
 
+TEST_F(DrawingCommands, NegativeStepsEndWhenTheCellLeavesTheGridBelow) {
+  // Leftwards from column 2 and upwards from row 3, point by point.
+  EXPECT_EQ(TextColumns(Draw({"連続,,$測点名$,,F,,2,,0,,-1,,0,,0,,1"})), (TextPlaces{{"P1", 2}, {"P2", 1}, {"P3", 0}}));
+  EXPECT_EQ(TextRows(Draw({"連続,,$測点名$,,F,,0,,3,,0,,-1,,0,,1"})),
+            (TextPlaces{{"P1", 3}, {"P2", 2}, {"P3", 1}, {"P4", 0}}));
+  // A start below the grid draws nothing.
+  EXPECT_TRUE(Draw({"連続,,$測点名$,,F,,-1,,0,,1,,0,,0,,1"}).Texts().empty());
+  // Commands that draw only for empty texts end too: P1, P4 and P5 have no
+  // remark and get the dash line in columns 4, 1 and 0.
+  EXPECT_EQ(LinesOf(Draw({"連続(横線のみ),,$測点毎の備考$,,4,,2,,-1,,0,,0,,1"})),
+            (Lines{{{1008, 125}, {1152, 125}}, {{288, 125}, {432, 125}}, {{48, 125}, {192, 125}}}));
+  // Not one text is empty: nothing is drawn, and the passes end at column -1.
+  EXPECT_TRUE(LinesOf(Draw({"連続(横線のみ),,$測点名$,,4,,2,,-1,,0,,0,,0"})).empty());
+  EXPECT_TRUE(Draw({"連続(任意文字のみ),,$測点名$,,x,,F,,4,,0,,-1,,0,,0,,0"}).Texts().empty());
+}
+
+TEST_F(DrawingCommands, ARepeatRunsNoMorePassesThanTheGridHasCells) {
+  // Two cells, ten points stepped through in the first cell.
+  std::vector<std::string> twoCells = {"Top=1", "Width=40", "Height=1", "Col比率=1,1", "Row比率=1", "測定項目数=3",
+                                       "測点数=10"};
+  EXPECT_EQ(Draw({"連続,,$測点名$,,F,,0,,0,,0,,0,,0,,1"}, twoCells).Texts(), (std::vector<std::string>{"P1", "P2"}));
+}
+
 TEST_F(DrawingCommands, EveryRepeatingCommandEndsWhenItsStepsAreAllZero) {
   const struct {
     const char* Command;
@@ -327,7 +350,6 @@ TEST_F(DrawingCommands, FaultsOfTheArguments) {
       {"ライン,,0,,0,,1,,0,,lsSolid", "List index out of bounds (5)"},
       {"ライン,,0", "List index out of bounds (1)"},
       {"未知のコマンド,,0", "描画オブジェクトがありません。"},
-      {"連続,,$測点名$,,F,,0,,0,,-1,,0,,0,,0", "範囲外の列番号又は行番号を指定しています"},
       {"連続,,$測点名$,,F,,0,,0,,0,,0,,-1,,0", "List index out of bounds (-1)"},
   };
   for (const auto& c : cases) EXPECT_EQ(Error({c.Command}), c.Message) << c.Command;

@@ -1,0 +1,30 @@
+// The host showing a plug-in's settings dialog: in a window for a person,
+// rendered offscreen into a picture, or driven by a test's script.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+
+#include "host/app/HostOptions.h"
+
+class QWidget;
+
+namespace host {
+
+// Runs with the modal window the dialog shows in (or the message box that
+// stands in for it), once it is active. It may drive the window and should
+// end it.
+using DialogScript = std::function<void(QWidget* window)>;
+
+// ShowSettingsDialog with the script run once the dialog shows. Needs a
+// QApplication.
+bool RunPluginDialog(const HostOptions& options, const DialogScript& script);
+
+// The --dialog command: checks that there is a display (unless the dialog
+// is rendered into options.screenshot, on Qt's offscreen platform), makes
+// the QApplication and shows the dialog; writes "settings changed" or
+// "settings unchanged" on out. A failure is one line "<program>: <message>"
+// on err. Returns the exit status.
+int RunDialogCommand(const HostOptions& options, const char* program, std::FILE* out, std::FILE* err);
+
+}  // namespace host

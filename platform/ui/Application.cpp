@@ -1,0 +1,33 @@
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+
+#include "platform/desktop/MessageBox.h"
+#include "platform/rtl/Errors.h"
+
+namespace rtl::ui {
+
+bool HasApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void RequireApplication() {
+  if (!HasApplication()) throw ESettingsError("画面がないため、ダイアログを表示できません。");
+}
+
+QWidget* CheckedParent(QWidget* parent) {
+  RequireApplication();
+  return parent;
+}
+
+void RunHandler(const std::function<void()>& handler) {
+  using namespace rtl::desktop;
+  try {
+    handler();
+  } catch (const ESilentCancel&) {
+  } catch (const Exception& e) {
+    ShowMessageBox(MsgKind::Error, "", e.Message, mbOK);
+  } catch (const std::exception& e) {
+    ShowMessageBox(MsgKind::Error, "", e.what(), mbOK);
+  }
+}
+
+}  // namespace rtl::ui

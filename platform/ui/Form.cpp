@@ -1,0 +1,132 @@
+#include "platform/ui/Form.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEventLoop>
+
+#include <algorithm>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Text.h"
+
+namespace rtl::ui {
+
+namespace {
+
+using desktop::Screen;
+
+constexpr const char* kModalResultProperty = "lqnModalResult";
+
+int nextHandle = 1;
+
+void Unlist(desktop::FormWindow* form) {
+  Screen& screen = Screen::Instance();
+  std::erase(screen.Forms, form);
+  if (screen.ActiveForm() == form) screen.SetActiveForm(nullptr);
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QDialog(CheckedParent(parent)) {
+  Handle = nextHandle++;
+  setFont(FormFont());
+}
+
+TForm::~TForm() { Unlist(this); }
+
+int TForm::ShowModal() {
+  RequireApplication();
+  modalResult_ = 0;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop loop;
+  loop_ = &loop;
+  while (true) {
+    if (modalResult_ == 0 && loop.exec(QEventLoop::DialogExec) != 0) {
+      modalResult_ = 2;  // the application is quitting
+      break;
+    }
+    if (modalResult_ != 0 && CloseModal()) break;
+    modalResult_ = 0;
+  }
+  loop_ = nullptr;
+  hide();
+  return modalResult_;
+}
+
+void TForm::SetModalResult(int result) {
+  modalResult_ = result;
+  if (result != 0 && loop_) loop_->exit(0);
+}
+
+void TForm::Close() {
+  if (loop_) SetModalResult(2);
+  else if (CloseModal()) hide();
+}
+
+bool TForm::CloseModal() {
+  bool canClose = true;
+  if (OnCloseQuery) RunHandler([&] { OnCloseQuery(this, canClose); });
+  if (!canClose) return false;
+  TCloseAction action = TCloseAction::caHide;
+  if (OnClose) RunHandler([&] { OnClose(this, action); });
+  return action != TCloseAction::caNone;
+}
+
+std::string TForm::Caption() const { return ToCp932(windowTitle()); }
+
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+
+std::string TForm::Name() const { return ToCp932(objectName()); }
+
+void TForm::SetName(const std::string& name) {
+  if (Caption() == Name()) SetCaption(name);
+  setObjectName(ToQString(name));
+}
+
+void TForm::SetActiveControl(QWidget* control) {
+  if (control) control->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::ClearActiveControl() {
+  if (QWidget* control = focusWidget()) control->clearFocus();
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Screen& screen = Screen::Instance();
+  if (std::find(screen.Forms.begin(), screen.Forms.end(), this) == screen.Forms.end()) screen.Forms.push_back(this);
+  if (OnShow) RunHandler([&] { OnShow(this); });
+  screen.SetActiveForm(this);
+}
+
+void TForm::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  Unlist(this);
+}
+
+void TForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && Screen::Instance().ActiveForm() != this)
+    Screen::Instance().SetActiveForm(this);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Close();
+}
+
+void TForm::done(int result) { SetModalResult(result == QDialog::Rejected ? 2 : result); }
+
+void TForm::reject() { SetModalResult(2); }
+
+void SetModalResult(QAbstractButton* button, int result) {
+  button->setProperty(kModalResultProperty, result);
+  Events(button);
+}
+
+int ModalResultOf(const QAbstractButton* button) { return button->property(kModalResultProperty).toInt(); }
+
+}  // namespace rtl::ui

@@ -1,0 +1,112 @@
+// The host program printing a copy of the sample project with the plug-in
+// and its shipped settings into a kept host folder that someone else has
+// tampered with or that names seals that cannot print, and what a job reads
+// of its data sets.
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/HostCommand.h"
+#include "tests/support/SamplePrint.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeptHostFolder : public HostCommandTest {
+protected:
+  void SetUp() override {
+    HostCommandTest::SetUp();
+    dir_.MakeDir("project");
+    for (const char* folder : {"KOJ", "Data", "EInkan"})
+      fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_.path() / "project" / folder, fs::copy_options::recursive);
+  }
+
+  std::string Host(const std::string& rel = {}) const { return dir_ / ("host" + (rel.empty() ? "" : "/" + rel)); }
+  // Prints the project's earthwork data set, the pages given, into the kept host folder.
+  HostOutcome Print(const std::string& pages) const {
+    return RunHostProgram(LQN_HOST_PROGRAM,
+                          {"-o", dir_ / "forms.pdf", "--pages", pages, "--host-folder", Host(), "--settings",
+                           LQN2100_SETTINGS, LQN2100_LIBRARY, dir_ / "project/Data/K001/earthwork.json"},
+                          dir_ / "stderr.txt");
+  }
+};
+
+// A link planted in the host folder on the way to the temporary seal folder
+// is never followed: the job stops with its message. One planted inside the
+// seal folder goes when the job empties that folder. Either way the folder
+// the link leads to keeps what it holds.
+TEST_F(KeptHostFolder, ALinkOnTheWayToTheSealFolderLeadsNowhere) {
+  struct Case {
+    std::string link, target;
+    bool stops;
+  };
+  const Case links[] = {{"Yek/TEMPORARY", "other", true},
+                        {Utf8(u8"Yek/TEMPORARY/EINK/略図"), Utf8(u8"other/略図"), false}};
+  for (const auto& [link, target, stops] : links) {
+    fs::remove_all(Host());
+    fs::remove_all(dir_ / "other");
+    dir_.Write("other/EINK/keep.txt", "theirs");
+    dir_.MakeDir(Utf8(u8"other/略図"));
+    fs::create_directories(fs::path(Host(link)).parent_path());
+    fs::create_directory_symlink(dir_ / target, Host(link));
+    const HostOutcome r = Print("2");
+    EXPECT_EQ(r.status, stops ? 1 : 0) << link << r.err;
+    EXPECT_EQ(r.err.find(": a link, not a folder\n") != std::string::npos, stops) << r.err;
+    EXPECT_FALSE(fs::is_symlink(Host(link)) && !stops) << link;
+    EXPECT_EQ(dir_.Read("other/EINK/keep.txt"), "theirs") << link;
+    EXPECT_TRUE(fs::is_empty(dir_ / Utf8(u8"other/略図"))) << link;
+  }
+}
+
+// A seal the settings name that cannot print leaves its boxes empty and is
+// said once, by the seal file's name.
+TEST_F(KeptHostFolder, ASealThatCannotPrintIsSaidOnceByItsName) {
+  const std::string settings = dir_ / "project/Data/K001/earthwork.INI";
+  const std::string original = TempFolder::ReadFile(settings);
+  fs::create_directories(Host("EInkan/FOLDER.INB"));
+  dir_.Write("host/outside.INB", TempFolder::ReadFile(dir_ / "project/EInkan/SHONIN.INB"));
+  const std::pair<const char*, const char*> seals[] = {
+      {"EInkan\\NONE.INB", "NONE.INB"}, {"EInkan\\FOLDER.INB", "FOLDER.INB"}, {"EInkan\\..\\outside.INB", "outside.INB"}};
+  for (const auto& [fileName, name] : seals) {
+    std::string changed = original;
+    ReplaceOnce(changed, "FileName=EInkan\\SHONIN.INB", std::string("FileName=") + fileName);
+    TempFolder::WriteFile(settings, changed);
+    const HostOutcome r = Print("2-6");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "The seal file " + std::string(name) +
+                         " is not printed: it is missing, not a regular file or outside the seal folder\n");
+  }
+}
+
+// Each data set file of the host folder is opened for reading once a job by
+// the host, however often the plug-in asks for it; the data set the host
+// data library opens for the plug-in on its own is read once more there.
+TEST_F(KeptHostFolder, EachDataSetFileIsReadOnceAJob) {
+  ASSERT_EQ(Print("1-2").status, 0);  // the host folder made
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, Host("Data/K001").c_str(), IN_CLOSE_NOWRITE), 0);
+  const HostOutcome r = Print("1-2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::map<std::string, int> reads;
+  alignas(inotify_event) char buffer[65536];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && fs::path(event->name).extension() == ".json") ++reads[event->name];
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  close(watch);
+  EXPECT_EQ(reads, (std::map<std::string, int>{{"earthwork.json", 2}, {"pavement.json", 1}, {"surface.json", 1}}));
+}
+
+}  // namespace

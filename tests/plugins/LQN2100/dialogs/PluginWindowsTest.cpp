@@ -1,0 +1,29 @@
+// The plug-in library loaded with dlopen into a process with a
+// QApplication: the windows it opens are the process's own, found and
+// answered as a person would.
+#include <gtest/gtest.h>
+
+#include "tests/support/PluginLibrary.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UiRig.h"
+
+namespace {
+
+class LQN2100Windows : public PluginLibraryHost {
+protected:
+  LQN2100Windows() : PluginLibraryHost(LQN2100_LIBRARY, LQN2100_SETTINGS) {}
+};
+
+TEST_F(LQN2100Windows, AMessageBoxFromInsideTheLibraryIsAnsweredByTheTest) {
+  InstallShippedSettings();
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  rig::MessageBoxAnswer box("OK");
+  EXPECT_FALSE(plugin->ShowCommonSettings());
+  ASSERT_TRUE(box.Answered());
+  EXPECT_EQ(box.Text(), Utf8(u8"「出来形管理図表」には、共通設定項目はありません。"));
+  EXPECT_EQ(box.Icon(), QMessageBox::Information);
+}
+
+}  // namespace
