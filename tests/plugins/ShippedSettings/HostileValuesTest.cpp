@@ -74,9 +74,11 @@ TEST_P(HostileValues, EndAsTheirKindSays) {
   TempFolder dir;
   dir.MakeDir("tmp");
   fs::copy(c.fixedLayout ? LQN2000_SETTINGS : LQN2100_SETTINGS, dir / "settings", fs::copy_options::recursive);
-  fs::copy(std::string(LQN_SAMPLES_DIR) + "/Data/K001", dir / "data", fs::copy_options::recursive);
-  const std::string file = c.file == std::string("earthwork.json") ? "data/earthwork.json"
-                                                                    : "settings/Yek/Prf3/Sys/" + std::string(c.file);
+  // The whole project, so that the forms find their seals.
+  fs::copy(LQN_SAMPLES_DIR, dir / "project", fs::copy_options::recursive);
+  const std::string dataSet = "project/Data/K001/earthwork.json";
+  const std::string file =
+      c.file == std::string("earthwork.json") ? dataSet : "settings/Yek/Prf3/Sys/" + std::string(c.file);
   std::string text = dir.Read(file);
   const bool cp932 = file.starts_with("settings");
   const std::string from = cp932 ? rtl::Utf8ToCp932(Text(c.from)) : Text(c.from);
@@ -88,7 +90,7 @@ TEST_P(HostileValues, EndAsTheirKindSays) {
   const BoundedOutcome r = RunBounded(
       LQN_HOST_PROGRAM,
       {"--output", dir / "out.pdf", "--settings", dir / "settings", c.fixedLayout ? LQN2000_LIBRARY : LQN2100_LIBRARY,
-       dir / "data/earthwork.json"},
+       dir / dataSet},
       {"LQN_REGISTRY=" + (dir / "registry.txt"), "TMPDIR=" + (dir / "tmp"), "LSAN_OPTIONS=detect_leaks=0"},
       dir / "stdout.txt", dir / "stderr.txt", 60, 1024 * 1024);
   const std::string err = dir.Read("stderr.txt");
