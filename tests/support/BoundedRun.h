@@ -46,6 +46,9 @@ inline BoundedOutcome RunBounded(const std::string& program, const std::vector<s
     ::setpgid(0, 0);
     ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    // Leak checking stays on in sanitizer builds, without its summary of suppressions.
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    ::setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":print_suppressions=0").c_str(), 1);
     for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -91,7 +91,7 @@ TEST_P(HostileValues, EndAsTheirKindSays) {
       LQN_HOST_PROGRAM,
       {"--output", dir / "out.pdf", "--settings", dir / "settings", c.fixedLayout ? LQN2000_LIBRARY : LQN2100_LIBRARY,
        dir / dataSet},
-      {"LQN_REGISTRY=" + (dir / "registry.txt"), "TMPDIR=" + (dir / "tmp"), "LSAN_OPTIONS=detect_leaks=0"},
+      {"LQN_REGISTRY=" + (dir / "registry.txt"), "TMPDIR=" + (dir / "tmp")},
       dir / "stdout.txt", dir / "stderr.txt", 60, 1024 * 1024);
   const std::string err = dir.Read("stderr.txt");
   ASSERT_FALSE(r.timedOut);

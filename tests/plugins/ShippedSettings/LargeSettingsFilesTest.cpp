@@ -33,7 +33,7 @@ TEST(LargeSettingsFiles, ReadInOnePass) {
       LQN_HOST_PROGRAM,
       {"--output", dir / "out.pdf", "--settings", dir / "settings", "--pages", "2", LQN2100_LIBRARY,
        std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"},
-      {"LQN_REGISTRY=" + (dir / "registry.txt"), "TMPDIR=" + (dir / "tmp"), "LSAN_OPTIONS=detect_leaks=0"},
+      {"LQN_REGISTRY=" + (dir / "registry.txt"), "TMPDIR=" + (dir / "tmp")},
       dir / "stdout.txt", dir / "stderr.txt", 180, 2 * 1024 * 1024);
   ASSERT_FALSE(r.timedOut);
   EXPECT_EQ(r.status, 0) << dir.Read("stderr.txt");

@@ -199,12 +199,9 @@ TEST_P(ShippedSettings, OneChangedNumberEndsInTimeAndEitherPrintsOrFails) {
   std::vector<std::string> args{"--output", dir / "out.pdf", "--settings", dir / "settings"};
   if (const int page = PageOf(c.file); page > 0) args.insert(args.end(), {"--pages", std::to_string(page)});
   args.insert(args.end(), {c.plugin->library, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"});
-  // The host unloads the plug-in before it exits; the plug-in's process-wide
-  // caches would count as leaks of a sanitizer build.
-  const BoundedOutcome r = RunBounded(LQN_HOST_PROGRAM, args,
-                                      {"LQN_REGISTRY=" + (dir / "registry.txt"), "TMPDIR=" + (dir / "tmp"),
-                                       "LSAN_OPTIONS=detect_leaks=0"},
-                                      dir / "stdout.txt", dir / "stderr.txt", kSeconds, kMaxKiB);
+  const BoundedOutcome r =
+      RunBounded(LQN_HOST_PROGRAM, args, {"LQN_REGISTRY=" + (dir / "registry.txt"), "TMPDIR=" + (dir / "tmp")},
+                 dir / "stdout.txt", dir / "stderr.txt", kSeconds, kMaxKiB);
   const std::string err = dir.Read("stderr.txt");
   ASSERT_FALSE(r.timedOut) << "the job ran longer than " << kSeconds << " s";
   ASSERT_FALSE(r.tooLarge) << "the job held " << r.peakKiB / 1024 << " MiB";
