@@ -18,6 +18,7 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 export LQN_ALL_SETTINGS_CASES=1 GTEST_TOTAL_SHARDS=$jobs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 pids=()
 for ((shard = 0; shard < jobs; shard++)); do
   GTEST_SHARD_INDEX=$shard "$program" --gtest_filter='Cases/ShippedSettings.*' --gtest_brief=1 \
