@@ -118,6 +118,7 @@ TMovComboBox* FormNumberBox(QWidget* parent, const char* name, const char* capti
 TInkanran* StampBox(QWidget* parent, const char* name, int x, int y) {
   auto* box = new TInkanran(parent);
   box->setObjectName(QString::fromLatin1(name));
+  box->SetColor(rtl::ui::clBlack);
   box->move(x, y);
   return box;
 }
@@ -215,10 +216,10 @@ void TLQN2000Org::CreateAllTabs() {
   rbtBlank1 = Radio(gbxBlank, "rbtBlank1", "横線", {84, 22, 60, 20});
   rbtBlank2 = Radio(gbxBlank, "rbtBlank2", "任意文字", {156, 22, 90, 20});
   edtBlank = Edit(gbxBlank, "edtBlank", 8, {250, 20, 100, 22});
-  rgrDH = RadioGroup(tbsAll2, "rgrDH", " タイトル ", {"出来形", "品質"}, 2, {8, 206, 200, 48});
-  Label(tbsAll2, "※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。", 8, 262);
-  Label(tbsAll2, "※この設定は測定結果一覧表,管理図表に反映されます。", 8, 282);
-  Label(tbsAll2, "※この設定は測定結果一覧表に反映さ    れます。", 8, 302);
+  rgrDH = RadioGroup(tbsAll2, "rgrDH", " タイトル ", {"出来形", "品質"}, 2, {8, 204, 220, 54});
+  Label(tbsAll2, "※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。", 8, 266);
+  Label(tbsAll2, "※この設定は測定結果一覧表,管理図表に反映されます。", 8, 286);
+  Label(tbsAll2, "※この設定は測定結果一覧表に反映さ    れます。", 8, 306);
 }
 
 void TLQN2000Org::CreateToleranceTabs() {
@@ -232,47 +233,47 @@ void TLQN2000Org::CreateToleranceTabs() {
   Label(gbxKik, "基準値タイトル：", 200, 54);
   edtKij = Edit(gbxKik, "edtKij", 16, {320, 50, 170, 22});
   rgrCalKKJ = RadioGroup(tbsKKJ1, "rgrCalKKJ", " 設計値から計算される許容範囲の印刷 ",
-                         {"計算された値を印刷", "比率（％）を印刷"}, 2, {8, 112, 508, 48});
-  chkAllJkn = Check(tbsKKJ1, "chkAllJkn", "全ての条件の許容範囲を印刷する", {8, 168, 500, 20});
-  chkKikPrint = Check(tbsKKJ1, "chkKikPrint", "条件の異なった許容範囲の括弧印刷", {8, 192, 500, 20});
-  chkAbs = Check(tbsKKJ1, "chkAbs", "上･下限の絶対値が同じ値の時“±＊＊＊”と印刷する", {8, 216, 500, 20});
-  chkKara = Check(tbsKKJ1, "chkKara", "上･下限のどちらかが入力されている時“～”を印刷する", {8, 240, 500, 20});
+                         {"計算された値を印刷", "比率（％）を印刷"}, 2, {8, 112, 508, 54});
+  chkAllJkn = Check(tbsKKJ1, "chkAllJkn", "全ての条件の許容範囲を印刷する", {8, 174, 500, 20});
+  chkKikPrint = Check(tbsKKJ1, "chkKikPrint", "条件の異なった許容範囲の括弧印刷", {8, 198, 500, 20});
+  chkAbs = Check(tbsKKJ1, "chkAbs", "上･下限の絶対値が同じ値の時“±＊＊＊”と印刷する", {8, 222, 500, 20});
+  chkKara = Check(tbsKKJ1, "chkKara", "上･下限のどちらかが入力されている時“～”を印刷する", {8, 246, 500, 20});
 
   tbsKKJ2 = AddTab(PageControl, "tbsKKJ2", "許容範囲②");
   const std::vector<std::string> signs{"符号なし", "－", "＋", "±"};
-  rgrUpFugo = RadioGroup(tbsKKJ2, "rgrUpFugo", " 上限値がゼロの時の符号 ", signs, 4, {8, 4, 508, 48});
-  rgrDownFugo = RadioGroup(tbsKKJ2, "rgrDownFugo", " 下限値がゼロの時の符号 ", signs, 4, {8, 58, 508, 48});
+  rgrUpFugo = RadioGroup(tbsKKJ2, "rgrUpFugo", " 上限値がゼロの時の符号 ", signs, 4, {8, 4, 508, 54});
+  rgrDownFugo = RadioGroup(tbsKKJ2, "rgrDownFugo", " 下限値がゼロの時の符号 ", signs, 4, {8, 62, 508, 54});
   rgrUDZeroFugo =
-      RadioGroup(tbsKKJ2, "rgrUDZeroFugo", " 上・下限が共にゼロの時の符号 ", signs, 4, {8, 112, 508, 48});
-  QGroupBox* gbxKKJBlank = Group(tbsKKJ2, " 許容範囲が空欄の時の印刷 ", {8, 166, 508, 50});
+      RadioGroup(tbsKKJ2, "rgrUDZeroFugo", " 上・下限が共にゼロの時の符号 ", signs, 4, {8, 120, 508, 54});
+  QGroupBox* gbxKKJBlank = Group(tbsKKJ2, " 許容範囲が空欄の時の印刷 ", {8, 178, 508, 50});
   rbtKKJBlank0 = Radio(gbxKKJBlank, "rbtKKJBlank0", "なし", {12, 22, 60, 20});
   rbtKKJBlank1 = Radio(gbxKKJBlank, "rbtKKJBlank1", "横線", {84, 22, 60, 20});
   rbtKKJBlank2 = Radio(gbxKKJBlank, "rbtKKJBlank2", "任意文字", {156, 22, 90, 20});
   edtKKJBlank = Edit(gbxKKJBlank, "edtKKJBlank", 16, {250, 20, 170, 22});
-  Label(tbsKKJ2, "※「横線」の設定はデータ枠のみ反映します。", 8, 224);
+  Label(tbsKKJ2, "※「横線」の設定はデータ枠のみ反映します。", 8, 236);
 }
 
 void TLQN2000Org::CreateRequestTab() {
   tbsKakunin = AddTab(PageControl, "tbsKakunin", "確認・立会願");
   QWidget* t = tbsKakunin;
   // The stamp boxes along the top, each with its two title lines above it.
-  iknSyuninK = StampBox(t, "iknSyuninK", 8, 46);
-  iknKantoku = StampBox(t, "iknKantoku", 76, 46);
-  iknGenba = StampBox(t, "iknGenba", 144, 46);
-  QGroupBox* gbxDInk = Group(t, "   ", {214, 0, 80, 112});
-  chkDInk = Check(t, "chkDInk", "印鑑欄を印刷する", {222, -2, 130, 20});
-  pnlDInk = Panel(gbxDInk, {6, 16, 70, 92});
+  iknSyuninK = StampBox(t, "iknSyuninK", 8, 52);
+  iknKantoku = StampBox(t, "iknKantoku", 76, 52);
+  iknGenba = StampBox(t, "iknGenba", 144, 52);
+  QGroupBox* gbxDInk = Group(t, "   ", {214, 2, 150, 114});
+  chkDInk = Check(t, "chkDInk", "印鑑欄を印刷する", {222, 0, 136, 20});
+  pnlDInk = Panel(gbxDInk, {40, 20, 70, 90});
   iknGijutu = StampBox(pnlDInk, "iknGijutu", 2, 30);
-  iknSyuninG = StampBox(t, "iknSyuninG", 300, 46);
-  const int titleX[5] = {8, 76, 144, 0, 300};
+  iknSyuninG = StampBox(t, "iknSyuninG", 372, 52);
+  const int titleX[5] = {8, 76, 144, 0, 372};
   for (int box = 0; box < 5; ++box)
     for (int line = 0; line < 2; ++line) {
       const int i = 2 * box + line;
       const std::string name = "edtHyoTtl_" + std::to_string(i);
       QWidget* parent = box == 3 ? pnlDInk : t;
       const int x = box == 3 ? 2 : titleX[box];
-      const int y = (box == 3 ? 2 : 6) + 14 * line;
-      edtHyoTtl[static_cast<size_t>(i)] = Edit(parent, name.c_str(), 8, {x, y, 65, 14});
+      const int y = (box == 3 ? 0 : 20) + 15 * line;
+      edtHyoTtl[static_cast<size_t>(i)] = Edit(parent, name.c_str(), 8, {x, y, 65, 16});
       edtHyoTtl[static_cast<size_t>(i)]->setObjectName(QString::fromStdString(name));
     }
   Label(t, "令和", 8, 124);
@@ -315,7 +316,7 @@ void TLQN2000Org::CreateCoverTab() {
   pnlSmk = Panel(gbxKsh, {4, 16, 500, 130});
   grdKshSel = new TStringGrid(pnlSmk);
   grdKshSel->setObjectName("grdKshSel");
-  grdKshSel->setGeometry(4, 2, 400, 124);
+  grdKshSel->setGeometry(2, 2, 416, 124);
   grdKshSel->SetColCount(3);
   grdKshSel->SetFixedCols(0);
   grdKshSel->SetRowCount(2);
@@ -330,16 +331,16 @@ void TLQN2000Org::CreateCoverTab() {
   grdKshSel->SetCells(2, 0, "管 理 種 別");
   bbtKshAll = new QPushButton(ToQString(" 全 解 除"), pnlSmk);
   bbtKshAll->setObjectName("bbtKshAll");
-  bbtKshAll->setGeometry(412, 4, 80, 25);
+  bbtKshAll->setGeometry(422, 4, 76, 25);
   bbtKshSelect = new QPushButton(ToQString("印刷切替"), pnlSmk);
   bbtKshSelect->setObjectName("bbtKshSelect");
-  bbtKshSelect->setGeometry(412, 36, 80, 25);
+  bbtKshSelect->setGeometry(422, 36, 76, 25);
   rgrSmk = RadioGroup(tbsHyosi, "rgrSmk", " 「種目」欄に印刷するデータ ", {"工種・種別", "測定項目・記号"}, 2,
-                      {8, 158, 508, 46});
-  QGroupBox* gbxTitle = Group(tbsHyosi, " タイトル ", {8, 208, 508, 48});
+                      {8, 156, 508, 54});
+  QGroupBox* gbxTitle = Group(tbsHyosi, " タイトル ", {8, 212, 508, 48});
   edtTitle = Edit(gbxTitle, "edtTitle", 40, {12, 18, 320, 22});
-  QGroupBox* gbxHyoInk = Group(tbsHyosi, "   ", {8, 262, 250, 100});
-  chkHyoInkOn = Check(tbsHyosi, "chkHyoInkOn", "印鑑欄を印刷する", {18, 260, 150, 20});
+  QGroupBox* gbxHyoInk = Group(tbsHyosi, "   ", {8, 266, 250, 100});
+  chkHyoInkOn = Check(tbsHyosi, "chkHyoInkOn", "印鑑欄を印刷する", {18, 264, 150, 20});
   pnlHyoInk = Panel(gbxHyoInk, {4, 18, 242, 80});
   const char* names[3] = {"Inkanran1", "Inkanran2", "Inkanran3"};
   const char* captions[3] = {"主  任", "監督員", "現  場"};
@@ -347,7 +348,7 @@ void TLQN2000Org::CreateCoverTab() {
     Label(pnlHyoInk, captions[i], 14 + 78 * i, 0);
     Inkanran[static_cast<size_t>(i)] = StampBox(pnlHyoInk, names[i], 4 + 78 * i, 16);
   }
-  QGroupBox* gbxSyut = Group(tbsHyosi, " 出張所・監督官 ", {266, 262, 250, 74});
+  QGroupBox* gbxSyut = Group(tbsHyosi, " 出張所・監督官 ", {266, 266, 250, 74});
   chkSyut = Check(gbxSyut, "chkSyut", "出張所に２重線を引く", {12, 20, 230, 20});
   chkKan = Check(gbxSyut, "chkKan", "監督官に２重線を引く", {12, 44, 230, 20});
 }
@@ -385,31 +386,32 @@ void TLQN2000Org::CreateListAndChartTabs() {
 
 void TLQN2000Org::CreateLineTab() {
   tbsSetLine = AddTab(PageControl, "tbsSetLine", "任意線");
-  pnlSetLine = Panel(tbsSetLine, {4, 4, 240, 290});
+  pnlSetLine = Panel(tbsSetLine, {2, 8, 304, 262});
   FrmSetLine = new lqn2000::TFrmSetLine(pnlSetLine);
-  gbxKKJO = Group(tbsSetLine, "   ", {250, 8, 266, 240});
-  chkKKJO = Check(tbsSetLine, "chkKKJO", "許容範囲線・任意線の吹き出し", {260, 6, 240, 20});
-  pnlKKJO = Panel(gbxKKJO, {4, 18, 258, 218});
+  gbxKKJO = Group(tbsSetLine, "   ", {308, 8, 214, 260});
+  chkKKJO = Check(tbsSetLine, "chkKKJO", "許容範囲線・任意線の吹き出し", {316, 4, 204, 20});
+  pnlKKJO = Panel(gbxKKJO, {4, 22, 206, 232});
   const char* captions[10] = {"上限規格値",   "下限規格値",   "上限基準値",   "下限基準値",   "任意線１上限",
                               "任意線１下限", "任意線２上限", "任意線２下限", "任意線３上限", "任意線３下限"};
   for (int i = 0; i < 10; ++i) {
-    Label(pnlKKJO, captions[i], 4, 4 + 21 * i);
+    Label(pnlKKJO, captions[i], 4, 4 + 23 * i);
     const std::string name = "edtKKJO" + std::to_string(i + 1);
-    edtKKJO[static_cast<size_t>(i)] = Edit(pnlKKJO, name.c_str(), 16, {100, 1 + 21 * i, 150, 20});
+    edtKKJO[static_cast<size_t>(i)] = Edit(pnlKKJO, name.c_str(), 16, {84, 1 + 23 * i, 118, 21});
   }
   for (size_t i = 0; i + 1 < edtKKJO.size(); ++i) {
     edtKKJO[i]->ExitByEnter = edtKKJO[i + 1];
     edtKKJO[i]->ExitByDown = edtKKJO[i + 1];
     edtKKJO[i + 1]->ExitByUp = edtKKJO[i];
   }
-  QGroupBox* gbxNin = Group(tbsSetLine, "   ", {250, 256, 266, 80});
-  chkNin = Check(tbsSetLine, "chkNin", "任意の線を描画する", {260, 254, 200, 20});
-  pnlNin = Panel(gbxNin, {4, 18, 258, 58});
-  Label(pnlNin, "  値  ", 4, 6);
-  edtNin = Edit(pnlNin, "edtNin", 8, {60, 2, 100, 22});
+  QGroupBox* gbxNin = Group(tbsSetLine, "   ", {8, 300, 292, 68});
+  chkNin = Check(tbsSetLine, "chkNin", "任意の線を描画する", {18, 296, 200, 20});
+  pnlNin = Panel(gbxNin, {4, 16, 284, 50});
+  Label(pnlNin, "  値  ", 4, 4);
+  edtNin = Edit(pnlNin, "edtNin", 8, {60, 1, 100, 22});
   edtNin->KeyMask = TKeyMask::mkExtNumeric;
-  Label(pnlNin, "文  字", 4, 34);
-  edtNinMj = Edit(pnlNin, "edtNinMj", 16, {60, 30, 180, 22});
+  Label(pnlNin, "文  字", 4, 29);
+  edtNinMj = Edit(pnlNin, "edtNinMj", 16, {60, 25, 180, 22});
+  gbxNin->setObjectName("gbxNin");
 }
 
 void TLQN2000Org::ConnectRules() {
