@@ -6,6 +6,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "lib/controls/Inkanran.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kPlaceBytes = 56;
 constexpr int kMaxTextBytes = 255;
+// A stored free value beyond the range the dialog accepts loads as 0.
+constexpr double kMaxNin = 999.999;
 // A form-number list longer than this is taken as missing.
 constexpr int kMaxFormNumberItems = 255;
 constexpr const char* kPrinted = "○";
@@ -103,7 +106,8 @@ void TLQN2000::LoadControls() {
   LoadDataKeys();
   const TExtStringList grp = Dll().ReadDataSection(kGrpSetting);
   LoadCheck(grp, "NinOn", chkNin);
-  edtNin->SetText(FormatSignedValue("%8.3f", grp.ReadFloat("Nin", 0)));
+  const double nin = grp.ReadFloat("Nin", 0);
+  edtNin->SetText(FormatSignedValue("%8.3f", std::abs(nin) <= kMaxNin ? nin : 0));
   edtNinMj->SetText(StoredText(grp, "NinMj"));
   LoadFormKeys();
   LoadPageKeys();

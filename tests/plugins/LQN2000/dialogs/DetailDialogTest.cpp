@@ -264,6 +264,17 @@ TEST_F(DetailDialog, AMissingSectionShowsTheDefaults) {
   EXPECT_EQ(plugin->FormInfo.GetValue("KikKij"), "1");
 }
 
+TEST_F(DetailDialog, AHostileFreeValueLoadsAsZero) {
+  for (const char* nin : {"1e300", "nan", "-1000"}) {
+    auto plugin = OpenPlugin(3, std::string("[LQN2000_GrpSetting]\r\nNin=") + nin + "\r\n");
+    TLQN2000& dialog = Dialog(*plugin);
+    Show(*plugin, {[&] {
+      EXPECT_EQ(dialog.edtNin->Text(), "0.000") << nin;
+      rig::Click(dialog.bbtCancel);
+    }});
+  }
+}
+
 TEST_F(DetailDialog, FormNumberListsFollowTheItemCount) {
   auto plugin = OpenPlugin();
   TLQN2000& dialog = Dialog(*plugin);
