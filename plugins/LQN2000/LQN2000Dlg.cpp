@@ -17,6 +17,7 @@
 #include "lib/controls/StringGrid.h"
 #include "lib/foundation/ExtString.h"
 #include "plugins/LQN2000/EInkan.h"
+#include "plugins/LQN2000/FrmSetFont.h"
 #include "plugins/LQN2000/FrmSetLine.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "plugins/LQN2000/LQN20003.h"
@@ -102,6 +103,7 @@ std::pair<std::string, std::string> TLQN2000::ProjectPlace() const {
 void TLQN2000::LoadControls() {
   LoadSealColumn();
   FrmSetLine->LoadSettings(*Plugin);
+  FrmSetFont->LoadSettings(*Plugin, {1, 2, 3, 4, 5, 6, 7, 8}, Plugin->CurrentPage);
   FrmSetEInk->LoadSeal(*Plugin, kMeasurerSeal, 1);
   LoadDataKeys();
   const TExtStringList grp = Dll().ReadDataSection(kGrpSetting);
@@ -254,6 +256,7 @@ void TLQN2000::SaveKshSelection() {
 void TLQN2000::SaveControls() {
   SaveSealColumn();
   FrmSetLine->SaveSettings();
+  FrmSetFont->SaveSettings();
   FrmSetEInk->SaveSeal(kMeasurerSeal, 1);
   SaveDataKeys();
   SaveFormKeys();

@@ -23,6 +23,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
 #include "plugins/LQN2000/EInkan.h"
+#include "plugins/LQN2000/FrmSetFont.h"
 #include "plugins/LQN2000/FrmSetInk.h"
 #include "plugins/LQN2000/FrmSetLine.h"
 #include "plugins/LQN2000/LQN20000.h"
@@ -168,6 +169,10 @@ void TLQN2000Org::SaveSealColumn() { FrmSetInk->SaveSettings(); }
 void TLQN2000Org::ResetSealColumn() { FrmSetInk->ResetToDefaults(); }
 
 void TLQN2000Org::CreateSealTabs() {
+  tbsFont = AddTab(PageControl, "tbsFont", "フォント設定");
+  FrmSetFont = new TFrmSetFont(tbsFont);
+  FrmSetFont->SetNameColumnChars(18);
+
   tbsSetInk = AddTab(PageControl, "tbsSetInk", "印鑑欄①");
   QWidget* pnlSetInk = Panel(tbsSetInk, {4, 4, 452, 323});
   FrmSetInk = new lqn2000::TFrmSetInk(pnlSetInk);

@@ -21,6 +21,7 @@ class TMovCheckBox;
 class TMovComboBox;
 class TMovEdit;
 class TPrfDll;
+class TFrmSetFont;
 class TRadioGroup;
 
 namespace lqn2000 {
@@ -68,6 +69,7 @@ public:
   lqn2000::TFrmSetInk* FrmSetInk;
   lqn2000::TFrmSetLine* FrmSetLine;
   lqn2000::TFrmSetEInk* FrmSetEInk;
+  TFrmSetFont* FrmSetFont;
 
   // "印鑑欄②"
   TMovCheckBox *chkSts, *chkStsIn, *chkStsEInk;
@@ -125,7 +127,7 @@ public:
   QWidget* pnlNin;
   TMovEdit *edtNin, *edtNinMj;
 
-  QWidget *tbsSetInk, *tbsSetInk2, *tbsAll1, *tbsAll2, *tbsKKJ1, *tbsKKJ2, *tbsKakunin, *tbsHyosi, *tbsIchiran,
+  QWidget *tbsFont, *tbsSetInk, *tbsSetInk2, *tbsAll1, *tbsAll2, *tbsKKJ1, *tbsKKJ2, *tbsKakunin, *tbsHyosi, *tbsIchiran,
       *tbsKanrizu, *tbsSetLine;
 
 protected:
