@@ -30,7 +30,7 @@
 #include "plugins/LQN2000/EInkan.h"
 #include "plugins/LQN2000/LQN20003.h"
 #include "plugins/LQN2000/LQN2000Dlg.h"
-#include "tests/plugins/LQN2000/PluginObjectHost.h"
+#include "tests/plugins/LQN2000/dialogs/DetailDialogHost.h"
 #include "tests/support/UiRig.h"
 
 namespace {
@@ -43,56 +43,8 @@ struct StoredKey {
   std::string store, key, value;
 };
 
-class DetailDialog : public PluginObjectHost {
+class DetailDialog : public DetailDialogHost {
 protected:
-  void SetUp() override {
-    PluginObjectHost::SetUp();
-    rtl::desktop::MessageService::Instance().Reset();
-  }
-
-  // Writes a data set of each pair's work type and category beside the open
-  // data set; the "related" member that names them.
-  std::string Related(const std::vector<std::pair<std::string, std::string>>& pairs) const {
-    std::string names;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-      const std::string file = "r" + std::to_string(i + 1) + ".json";
-      host_.Write("Sets/" + file, R"({"workType": ")" + rtl::Cp932ToUtf8(pairs[i].first) + R"(", "category": ")" +
-                                      rtl::Cp932ToUtf8(pairs[i].second) + R"(", "items": [], "points": []})");
-      names += (i > 0 ? ", \"" : "\"") + file + "\"";
-    }
-    return R"("related": [)" + names + "]";
-  }
-  static std::vector<std::pair<std::string, std::string>> Pairs(int n) {
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (int i = 1; i <= n; ++i) pairs.emplace_back("工種" + std::to_string(i), "種別" + std::to_string(i));
-    return pairs;
-  }
-
-  // The plug-in object with its detail dialog, on a data set of n related
-  // data sets and the per-data lines.
-  std::unique_ptr<TPrfDll> OpenPlugin(int related = 3, const std::string& dataLines = "") {
-    auto plugin = std::make_unique<TPrfDll>("LQN2000", [] { return std::make_unique<TLQN2000>(); },
-                                            TComOriginClass());
-    plugin->SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
-    Open(*plugin, WriteDataSet(R"({"items": [], "points": [], )" + Related(Pairs(related)) + "}", dataLines));
-    return plugin;
-  }
-  static TLQN2000& Dialog(TPrfDll& plugin) { return dynamic_cast<TLQN2000&>(*plugin.DetailDialog); }
-
-  // Runs ShowDetailSettings through the steps.
-  static bool Show(TPrfDll& plugin, std::vector<rig::Step> steps) {
-    bool changed = false;
-    rig::RunModal([&] { changed = plugin.ShowDetailSettings(); }, std::move(steps));
-    return changed;
-  }
-  static bool Ok(TPrfDll& plugin, const std::function<void(TLQN2000&)>& edit = {}) {
-    TLQN2000& dialog = Dialog(plugin);
-    return Show(plugin, {[&] {
-                  if (edit) edit(dialog);
-                  rig::Click(dialog.bbtOk);
-                }});
-  }
-
   static std::string Value(TPrfDll& plugin, const StoredKey& k) {
     if (k.store == "F") return plugin.FormInfo.GetValue(k.key);
     if (k.store == "D") return plugin.ReadDataSection("").GetValue(k.key);
@@ -225,18 +177,8 @@ TEST_F(DetailDialog, RestoreBringsTheShippedSettingsBack) {
     d.grdKshSel->SetCells(0, 2, "×");
   }));
   TLQN2000& dialog = Dialog(*plugin);
-  std::string said;
-  const bool changed = Show(*plugin, {[&] {
-                                        rig::MessageBoxAnswer yes(QStringLiteral("はい"));
-                                        rig::Click(dialog.bbtDefault);
-                                        EXPECT_TRUE(yes.Answered());
-                                      },
-                                      [&] {
-                                        auto* box = qobject_cast<QMessageBox*>(rig::ActiveModal());
-                                        ASSERT_NE(box, nullptr);
-                                        said = box->text().toStdString();
-                                        box->button(QMessageBox::Ok)->click();
-                                      }});
+  bool changed = false;
+  const std::string said = Restore(*plugin, changed);
   EXPECT_TRUE(changed);
   EXPECT_EQ(said, U8(u8"詳細設定のプロパティを、システムの初期状態に戻しました。"));
   EXPECT_EQ(Value(*plugin, {"P5", "KmkWid", ""}), "5");
