@@ -19,6 +19,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Text.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/dialogs/SettingPanel.h"
@@ -129,11 +130,22 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
   grdTtlSet->OnSelectCell = [this](QWidget*, int column, int row, bool& canSelect) {
     canSelect = CellEditable(column, row);
   };
+  // Enter opens the list; the arrows skip the cells the masks close.
   rtl::ui::Events(grdTtlSet).OnKeyDown = [this](QWidget*, uint16_t& key, rtl::ui::TShiftState) {
-    if (key == 13) {
+    using namespace rtl::ui;
+    if (key == VK_RETURN) {
       key = 0;
       EditCell();
+      return;
     }
+    const int moves[][2] = {{VK_LEFT, Qt::Key_Left}, {VK_RIGHT, Qt::Key_Right}, {VK_UP, Qt::Key_Up},
+                            {VK_DOWN, Qt::Key_Down}};
+    for (const auto& [virtualKey, qtKey] : moves)
+      if (key == virtualKey) {
+        key = 0;
+        MoveByKey(qtKey);
+        return;
+      }
   };
   rtl::ui::Events(grdTtlSet).OnDblClick = [this](QWidget*) { EditCell(); };
   rtl::ui::Events(cbxGrid).OnExit = [this](QWidget*) { CloseEdit(); };
@@ -241,6 +253,8 @@ void TFrmSetFont::FillGrid() {
     grdTtlSet->SetCells(3, row, caption.Font);
     rows_.push_back(caption);
   }
+  const int others = grdTtlSet->ColWidths(0) + grdTtlSet->ColWidths(1) + grdTtlSet->ColWidths(2);
+  grdTtlSet->SetColWidths(3, std::max(18 * kCharWidth, grdTtlSet->viewport()->width() - others - 4));
   SelectFirstCell();
   grdTtlSet->update();
 }

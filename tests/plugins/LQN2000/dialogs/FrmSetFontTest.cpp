@@ -82,6 +82,10 @@ TEST_F(FontPage, TheMaskDecidesWhatACaptionOffers) {
   EXPECT_EQ(page.grdTtlSet->Col(), 1);
   EXPECT_EQ(page.grdTtlSet->Row(), 1);
   rig::Grab(&form_, "lqn2000-font-page-masks");
+  page.grdTtlSet->setFocus();
+  rig::Key(Qt::Key_Right);
+  EXPECT_EQ(page.grdTtlSet->Col(), 1) << "the closed cells of the row are skipped";
+  EXPECT_EQ(page.grdTtlSet->Row(), 2);
 
   EXPECT_TRUE(page.CellChoices(1, 2).empty()) << "a largest size below 6";
   Choose(page, 1, 2, "");
