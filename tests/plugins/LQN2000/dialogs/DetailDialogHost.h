@@ -43,15 +43,13 @@ protected:
     return pairs;
   }
 
-  // The plug-in object with its detail dialog, on a data set of the
-  // members (items and points) and n related data sets, and the per-data
-  // lines.
-  std::unique_ptr<TPrfDll> OpenPlugin(int related = 3, const std::string& dataLines = "",
-                                      const std::string& members = R"("items": [], "points": [])") {
+  // The plug-in object with its detail dialog, on a data set of n related
+  // data sets and the per-data lines.
+  std::unique_ptr<TPrfDll> OpenPlugin(int related = 3, const std::string& dataLines = "") {
     auto plugin = std::make_unique<TPrfDll>("LQN2000", [] { return std::make_unique<TLQN2000>(); },
                                             TComOriginClass());
     plugin->SetHostCallbacks(host::HostVersion, host::HostData, host::HostKshData);
-    Open(*plugin, WriteDataSet("{" + members + ", " + Related(Pairs(related)) + "}", dataLines));
+    Open(*plugin, WriteDataSet(R"({"items": [], "points": [], )" + Related(Pairs(related)) + "}", dataLines));
     return plugin;
   }
   static TLQN2000& Dialog(TPrfDll& plugin) { return dynamic_cast<TLQN2000&>(*plugin.DetailDialog); }
