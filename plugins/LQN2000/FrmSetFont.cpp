@@ -148,6 +148,10 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
       }
   };
   rtl::ui::Events(grdTtlSet).OnDblClick = [this](QWidget*) { EditCell(); };
+  grdTtlSet->OnTopLeftChanged = [this](QWidget*) {
+    const int row = grdTtlSet->Row(), top = grdTtlSet->TopRow();
+    if (row < top || row >= top + grdTtlSet->VisibleRowCount()) cbxGrid->hide();
+  };
   rtl::ui::Events(cbxGrid).OnExit = [this](QWidget*) { CloseEdit(); };
   rtl::ui::Events(cbxGrid).OnClick = [this](QWidget*) { changed_ = true; };
   rtl::ui::Events(chkGridFont).OnClick = [this](QWidget*) { chkGridFontClick(); };

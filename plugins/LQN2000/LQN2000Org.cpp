@@ -279,7 +279,6 @@ void TLQN2000Org::CreateRequestTab() {
       const int x = box == 3 ? 2 : titleX[box];
       const int y = (box == 3 ? 0 : 20) + 15 * line;
       edtHyoTtl[static_cast<size_t>(i)] = Edit(parent, name.c_str(), 8, {x, y, 65, 16});
-      edtHyoTtl[static_cast<size_t>(i)]->setObjectName(QString::fromStdString(name));
     }
   Label(t, "令和", 8, 124);
   edtYear = DateEdit(t, "edtYear", 40, 120);

@@ -20,11 +20,6 @@
 
 class DetailDialogHost : public PluginObjectHost {
 protected:
-  void SetUp() override {
-    PluginObjectHost::SetUp();
-    rtl::desktop::MessageService::Instance().Reset();
-  }
-
   // Writes a data set of each pair's work type and category beside the open
   // data set; the "related" member that names them.
   std::string Related(const std::vector<std::pair<std::string, std::string>>& pairs) const {
