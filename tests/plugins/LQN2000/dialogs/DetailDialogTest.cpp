@@ -266,6 +266,29 @@ TEST_F(DetailDialog, TheWorkTypeSelectionReachesTheCover) {
   }});
 }
 
+// The grid reads the related data sets through the cover's own host data:
+// the open data set's twelve items still fill three cover sheets after it.
+TEST_F(DetailDialog, TheWorkTypeGridLeavesTheOpenDataSet) {
+  auto plugin = OpenPlugin();
+  std::string items;
+  for (int i = 1; i <= 12; ++i)
+    items += (i > 1 ? ", " : "") + std::string(R"({"id": "i)") + std::to_string(i) + R"(", "name": "item)" +
+             std::to_string(i) + R"(", "symbol": "k)" + std::to_string(i) + R"("})";
+  Open(*plugin, WriteDataSet(R"({"items": [)" + items + R"(], "points": [], )" + Related(Pairs(3)) + "}"));
+  TFrmOrigin& cover = plugin->Pages(3);
+  cover.PageSettings.SetValue("Syumoku", "1");
+  cover.WriteSectionValues(cover.FormSection(), cover.PageSettings);
+  plugin->LoadSettings();
+  ASSERT_EQ(plugin->SheetCount(3), 3);
+  TLQN2000& dialog = Dialog(*plugin);
+  Show(*plugin, {[&] {
+    EXPECT_EQ(dialog.grdKshSel->Cells(1, 3), "工種3");
+    rig::Click(dialog.bbtCancel);
+  }});
+  plugin->LoadSettings();
+  EXPECT_EQ(plugin->SheetCount(3), 3);
+}
+
 TEST_F(DetailDialog, NoDataSetMeansNoPerDataKey) {
   auto plugin = std::make_unique<TPrfDll>("LQN2000", [] { return std::make_unique<TLQN2000>(); },
                                           TComOriginClass());
