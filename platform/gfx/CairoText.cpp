@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -69,8 +70,12 @@ void SplitChars(const TextRun& run, Shaped& s) {
 // cluster of its own, so a character that extends the one before it (the
 // half-width marks "ﾞ" and "ﾟ", the latter the degree mark of angles) is
 // drawn at its own advance and carries its own text.
+// Kept by owners, so that a plug-in that drew with it frees it when it is
+// unloaded.
 hb_buffer_t* ShapingBuffer() {
-  static hb_buffer_t* buffer = hb_buffer_create();
+  static const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owner(hb_buffer_create(),
+                                                                                 hb_buffer_destroy);
+  hb_buffer_t* buffer = owner.get();
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
   return buffer;
@@ -166,13 +171,15 @@ size_t ShowSegment(cairo_t* cr, const TextRun& run, bool vertical, double x, dou
 void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0); }
 
 void SetTextOptions(cairo_t* cr) {
-  static cairo_font_options_t* const options = [] {
-    cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-    return o;
-  }();
-  cairo_set_font_options(cr, options);
+  static const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
+      [] {
+        cairo_font_options_t* o = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+        return o;
+      }(),
+      cairo_font_options_destroy);
+  cairo_set_font_options(cr, options.get());
 }
 
 // Drawn in the frame of the baseline: x along it, y across it downwards.

@@ -3,7 +3,12 @@
 // frees it (see TPrfLibrary), which removes the temporary seal folder. A
 // failure while loading, the silent cancel of a missing shipped page
 // template included, leaves no object, and CreatePrf then returns null.
+// A process without a QApplication (one that only prints) gets an object
+// without a detail dialog.
+#include <QApplication>
+
 #include "plugins/LQN2000/LQN20000.h"
+#include "plugins/LQN2000/LQN2000Dlg.h"
 #include "plugins/LQN2000/ValueTexts.h"
 #include "prf/src/Attribute/SealService.h"
 #include "prf/src/PrfLibrary.h"
@@ -18,7 +23,11 @@ namespace {
 std::unique_ptr<TPrfExports> CreatePlugin() {
   TGraphicINB::Register();
   SetSealService(std::make_unique<TSealMetafiles>());
-  return std::make_unique<TPrfDll>("LQN2000", TDtlOriginClass(), [] {
+  const TDtlOriginClass detailDialog = []() -> std::unique_ptr<TDtlOrigin> {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    return std::make_unique<TLQN2000>();
+  };
+  return std::make_unique<TPrfDll>("LQN2000", detailDialog, [] {
     return std::make_unique<TComDialog>(TPrfFrame::FixedLayout, ReadGrpLineFreeLines);
   });
 }

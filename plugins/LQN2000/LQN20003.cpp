@@ -35,6 +35,12 @@ TLQN20003::TLQN20003(const std::string& name) : TFrmOrigin(name) {}
 void TLQN20003::LoadPageSettings() {
   TFrmOrigin::LoadPageSettings();
   Pairs = CollectRelatedWorkTypes(Data);
+  if (KshSelection.size() == Pairs.size()) {
+    TWorkTypePairs selected;
+    for (size_t i = 0; i < Pairs.size(); ++i)
+      if (KshSelection[i] != '-') selected.push_back(Pairs[i]);
+    Pairs = std::move(selected);
+  }
   KanFntTtl = ReadStoredText(PageSettings, "KanFntTtl", "$監督官");
   Kou1.LoadTitleText(*this, "工事名１");
   Kou2.LoadTitleText(*this, "工事名２");

@@ -39,6 +39,9 @@ public:
   // the last load.
   TYekData Data;
   TWorkTypePairs Pairs;
+  // The detail dialog's work-type selection, one character per related data
+  // set ("-" leaves the set out); empty or of another length: all print.
+  std::string KshSelection;
 
   // The page's form section.
   std::string KanFntTtl = "監督官";

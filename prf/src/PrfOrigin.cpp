@@ -82,7 +82,7 @@ void TPrfOrigin::CreateChosen(const TDtlOriginClass& detailDialogClass, const TC
   }
   if (detailDialogClass) {
     DetailDialog = detailDialogClass();
-    DetailDialog->Name = Code;
+    if (DetailDialog) DetailDialog->Name = Code;
   }
 }
 

@@ -77,7 +77,8 @@ public:
   std::string Name;  // the component name: the plug-in code
 };
 
-// The dialog classes a plug-in object is created with; empty for none.
+// The dialog classes a plug-in object is created with; empty, or making
+// none, for none.
 using TComOriginClass = std::function<std::unique_ptr<TComOrigin>()>;
 using TDtlOriginClass = std::function<std::unique_ptr<TDtlOrigin>()>;
 

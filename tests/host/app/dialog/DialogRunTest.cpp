@@ -4,7 +4,12 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "host/app/DialogRun.h"
@@ -30,7 +35,6 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
       {LQN2100_LIBRARY, "common", u8"共通設定"},
       {LQN2100_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
       {LQN2000_LIBRARY, "common", u8"共通設定"},
-      {LQN2000_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
   };
   for (const Case& c : cases) {
     host::HostOptions options;
@@ -60,6 +64,63 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
     EXPECT_FALSE(changed) << c.plugin << " " << c.dialog;
     EXPECT_EQ(text, Utf8(c.text)) << c.plugin << " " << c.dialog;
   }
+}
+
+// Every file below a folder with its bytes.
+std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path().string()] = TempFolder::ReadFile(entry.path().string());
+  return files;
+}
+
+// LQN2000's detail dialog through the real plug-in: Cancel leaves every file
+// as it was, OK keeps the edit, and the next print takes it.
+TEST_F(DialogRun, TheDetailDialogOfLQN2000KeepsAnEditOnlyAfterOk) {
+  host::HostOptions options;
+  options.plugin = LQN2000_LIBRARY;
+  options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json";
+  options.hostFolder = dir_ / "host";
+  options.dialog = "detail";
+  const auto run = [&](const char* button, int items) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler caches;
+#endif
+    return host::RunPluginDialog(options, [&](QWidget* window) {
+      auto* tabs = window->findChild<QTabWidget*>("PageControl");
+      auto* items_ = window->findChild<QSlider*>("tbrKmkWid");
+      ASSERT_TRUE(tabs && items_);
+      tabs->setCurrentWidget(window->findChild<QWidget*>("tbsIchiran"));
+      items_->setValue(items);
+      rig::Click(window->findChild<QPushButton*>(button));
+    });
+  };
+  EXPECT_TRUE(run("bbtOk", 5));
+  const auto before = Files(dir_ / "host");
+  EXPECT_FALSE(run("bbtCancel", 3));
+  EXPECT_EQ(Files(dir_ / "host"), before);
+  EXPECT_TRUE(run("bbtOk", 3));
+  const std::string page = TempFolder::ReadFile((dir_ / "host/Yek/Prf3/Usr/LQN20005.ini"));
+  EXPECT_NE(page.find("KmkWid=3\r\n"), std::string::npos);
+
+  const HostOutcome printed =
+      RunHostProgram(LQN_HOST_PROGRAM,
+                     {"--host-folder", (dir_ / "host"), "--png", (dir_ / "png"), "--pages", "5",
+                      LQN2000_LIBRARY, options.dataSet},
+                     (dir_ / "print.txt"));
+  EXPECT_EQ(printed.status, 0) << printed.err;
+  const std::filesystem::path shots = std::filesystem::path(LQN_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_ / "png"))
+    std::filesystem::copy_file(entry.path(), shots / ("lqn2000-list-three-items-" + entry.path().filename().string()),
+                               std::filesystem::copy_options::overwrite_existing);
+
+  const HostOutcome shot =
+      RunHostProgram(LQN_HOST_PROGRAM,
+                     {"--dialog", "detail", "--host-folder", (dir_ / "host"), "--screenshot",
+                      (shots / "lqnhost-lqn2000-detail.png").string(), LQN2000_LIBRARY, options.dataSet},
+                     (dir_ / "shot.txt"));
+  EXPECT_EQ(shot.status, 0) << shot.err;
 }
 
 }  // namespace

@@ -1,0 +1,451 @@
+#include "plugins/LQN2000/FrmSetFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <charconv>
+
+#include "lib/controls/FocusMoves.h"
+#include "lib/controls/StringGrid.h"
+#include "lib/controls/UpDownEdit.h"
+#include "lib/foundation/ExtString.h"
+#include "lib/foundation/Tools.h"
+#include "platform/gfx/DeviceContext.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Text.h"
+#include "prf/src/PrfOrigin.h"
+#include "prf/src/dialogs/SettingPanel.h"
+
+namespace {
+
+using rtl::ui::ToCp932;
+using rtl::ui::ToQString;
+
+constexpr const char* kTitleText = "Title Text";
+constexpr int kMaxFontBytes = 255;
+// The size list never runs past this, whatever a caption's largest size.
+constexpr int kMaxListedSize = 72;
+constexpr int kCharWidth = 7;
+const char* const kAligns[] = {"左寄せ", "中央", "右寄せ", "均等割付"};
+
+int AlignCode(const std::string& text) {
+  if (text == "均等割付") return 4;
+  if (text == "右寄せ") return 2;
+  if (text == "中央") return 1;
+  return 0;
+}
+
+std::string AlignText(int code) {
+  switch (code) {
+    case 0: return kAligns[0];
+    case 1: return kAligns[1];
+    case 2: return kAligns[2];
+    case 4: return kAligns[3];
+    default: return {};
+  }
+}
+
+int ParseNumber(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+TCaptionValue ParseCaption(const std::string& value) {
+  TCaptionValue caption;
+  int* const numbers[] = {&caption.Mask, &caption.MaxSize, &caption.Size, &caption.Align};
+  size_t at = 0;
+  for (int* number : numbers) {
+    while (at < value.size() && value[at] == ' ') ++at;
+    const size_t end = std::min(value.find(' ', at), value.size());
+    *number = ParseNumber(std::string_view(value).substr(at, end - at));
+    at = end;
+  }
+  if (at < value.size()) caption.Font = TKstring::LeftStr(value.substr(at + 1), kMaxFontBytes);
+  caption.Mask &= 7;
+  caption.MaxSize = std::clamp(caption.MaxSize, 0, kMaxListedSize);
+  return caption;
+}
+
+std::string WriteCaption(const TCaptionValue& c) {
+  return std::to_string(c.Mask) + " " + std::to_string(c.MaxSize) + " " + std::to_string(c.Size) + " " +
+         std::to_string(c.Align) + " " + c.Font;
+}
+
+TFrmSetFont::TFrmSetFont(QWidget* owner)
+    : QWidget(owner),
+      gbxGridFont(new QGroupBox(ToQString("   "), this)),
+      chkGridFont(new QCheckBox(ToQString("フォント名を一括設定する"), this)),
+      cbxFontTxt(new QComboBox(gbxGridFont)),
+      chkAllFont(new QCheckBox(ToQString("以下の項目（名称）以外のフォント名も一括して設定する"), gbxGridFont)),
+      pnlYosiki(new QWidget(this)),
+      cbxYosiki(new QComboBox(pnlYosiki)),
+      UpDown1(new TUpDown(pnlYosiki)),
+      grdTtlSet(new TStringGrid(this)),
+      cbxGrid(new QComboBox(grdTtlSet)),
+      chkSame(new QCheckBox(ToQString("他様式も同じ設定にする"), this)) {
+  setObjectName("FrmSetFont");
+  FillParent(this);
+  chkGridFont->setObjectName("chkGridFont");
+  cbxFontTxt->setObjectName("cbxFontTxt");
+  chkAllFont->setObjectName("chkAllFont");
+  cbxYosiki->setObjectName("cbxYosiki");
+  grdTtlSet->setObjectName("grdTtlSet");
+  cbxGrid->setObjectName("cbxGrid");
+  chkSame->setObjectName("chkSame");
+  LayOut();
+
+  grdTtlSet->SetColCount(4);
+  grdTtlSet->SetRowCount(2);
+  grdTtlSet->SetFixedCols(0);
+  grdTtlSet->SetFixedRows(1);
+  const char* heads[] = {"名  称", "サイズ", "寄せ方", "フォント名"};
+  const int chars[] = {14, 6, 10, 18};
+  for (int c = 0; c < 4; ++c) {
+    grdTtlSet->SetCells(c, 0, heads[c]);
+    grdTtlSet->SetColWidths(c, chars[c] * kCharWidth);
+  }
+  cbxGrid->hide();
+  cbxGrid->installEventFilter(this);
+  GetFontNames(FontNames, 7);
+
+  grdTtlSet->OnDrawCell = [this](QWidget*, int column, int row, const rtl::gfx::Rect& rect, TGridDrawState) {
+    if (loading_ || row == 0 || CellEditable(column, row) || column == 0) return;
+    rtl::gfx::TDeviceContext& dc = *grdTtlSet->Canvas();
+    dc.SelectPen({rtl::gfx::kBlack, 0, rtl::gfx::PenStyle::Null});
+    dc.SelectBrush({0xC0C0C0, rtl::gfx::BrushStyle::Solid});
+    dc.Rectangle({rect.left, rect.top, rect.right + 1, rect.bottom + 1});
+    dc.TextOut({rect.left + 2, rect.top + 2}, grdTtlSet->Cells(column, row));
+  };
+  grdTtlSet->OnSelectCell = [this](QWidget*, int column, int row, bool& canSelect) {
+    canSelect = CellEditable(column, row);
+  };
+  // Enter opens the list; the arrows skip the cells the masks close.
+  rtl::ui::Events(grdTtlSet).OnKeyDown = [this](QWidget*, uint16_t& key, rtl::ui::TShiftState) {
+    using namespace rtl::ui;
+    if (key == VK_RETURN) {
+      key = 0;
+      EditCell();
+      return;
+    }
+    const int moves[][2] = {{VK_LEFT, Qt::Key_Left}, {VK_RIGHT, Qt::Key_Right}, {VK_UP, Qt::Key_Up},
+                            {VK_DOWN, Qt::Key_Down}};
+    for (const auto& [virtualKey, qtKey] : moves)
+      if (key == virtualKey) {
+        key = 0;
+        MoveByKey(qtKey);
+        return;
+      }
+  };
+  rtl::ui::Events(grdTtlSet).OnDblClick = [this](QWidget*) { EditCell(); };
+  grdTtlSet->OnTopLeftChanged = [this](QWidget*) {
+    const int row = grdTtlSet->Row(), top = grdTtlSet->TopRow();
+    if (row < top || row >= top + grdTtlSet->VisibleRowCount()) cbxGrid->hide();
+  };
+  rtl::ui::Events(cbxGrid).OnExit = [this](QWidget*) { CloseEdit(); };
+  rtl::ui::Events(cbxGrid).OnClick = [this](QWidget*) { changed_ = true; };
+  rtl::ui::Events(chkGridFont).OnClick = [this](QWidget*) { chkGridFontClick(); };
+  QObject::connect(cbxFontTxt, &QComboBox::activated, this, [this] {
+    FontTitleText = ToCp932(cbxFontTxt->currentText());
+    if (!commonFont_) return;
+    ApplyCommonFont(FontTitleText);
+    FillGrid();
+  });
+  rtl::ui::Events(chkSame).OnClick = [this](QWidget*) {
+    if (loading_ || !chkSame->isChecked()) return;
+    for (int column = 1; column <= 3; ++column) CopyColumnToOtherPages(column);
+  };
+  QObject::connect(cbxYosiki, &QComboBox::activated, this, [this](int index) {
+    ChoosePage(index);
+    grdTtlSet->setFocus();
+  });
+  UpDown1->OnStep = [this](bool up) {
+    const int index = chosen_ + (up ? -1 : 1);
+    if (index >= 0 && index < static_cast<int>(pages_.size())) ChoosePage(index);
+  };
+}
+
+void TFrmSetFont::LayOut() {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(6, 4, 6, 4);
+  column->addSpacing(4);
+  column->addWidget(gbxGridFont);
+  auto* group = new QVBoxLayout(gbxGridFont);
+  group->setContentsMargins(8, 14, 8, 6);
+  group->addWidget(cbxFontTxt);
+  group->addWidget(chkAllFont);
+  auto* row = new QHBoxLayout(pnlYosiki);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(new QLabel(ToQString("様 式 名 ："), pnlYosiki));
+  row->addWidget(cbxYosiki, 1);
+  UpDown1->setFixedSize(16, 22);
+  row->addWidget(UpDown1);
+  column->addWidget(pnlYosiki);
+  column->addWidget(grdTtlSet, 1);
+  column->addWidget(chkSame);
+  chkGridFont->raise();
+}
+
+void TFrmSetFont::SetNameColumnChars(int n) {
+  if (n > 0) grdTtlSet->SetColWidths(0, n * kCharWidth);
+}
+
+void TFrmSetFont::LoadSettings(TPrfOrigin& plugin, const std::vector<int>& pages, int currentPage) {
+  ClearDialogActiveControl(this);
+  loading_ = true;
+  plugin_ = &plugin;
+  const TExtStringList& f = plugin.FormInfo;
+  pages_.clear();
+  cbxYosiki->clear();
+  chosen_ = 0;
+  for (int n : pages) {
+    TFrmOrigin* page = plugin.FindPage(n);
+    if (!page) continue;
+    TCaptionPage entry;
+    entry.Number = n;
+    entry.Name = page->ReadString("Form Information", "Name", "");
+    page->ReadSectionValues(kTitleText, entry.Lines);
+    if (n == currentPage) chosen_ = static_cast<int>(pages_.size());
+    cbxYosiki->addItem(ToQString(entry.Name));
+    pages_.push_back(std::move(entry));
+  }
+  cbxYosiki->setCurrentIndex(chosen_);
+  commonFont_ = f.ReadBool("SetGridFont", false);
+  FillGrid();
+  chkSame->setChecked(f.ReadBool("SameText", false));
+  gbxGridFont->setVisible(f.ReadBool("GridFontVisible", false));
+  chkGridFont->setVisible(gbxGridFont->isVisibleTo(this));
+  cbxFontTxt->clear();
+  for (int i = 0; i < FontNames.Count(); ++i) cbxFontTxt->addItem(ToQString(FontNames[i]));
+  FontTitleText = TKstring::LeftStr(f.GetValue("FontTitleText"), kMaxFontBytes);
+  cbxFontTxt->setCurrentIndex(cbxFontTxt->findText(ToQString(FontTitleText)));
+  chkGridFont->setChecked(commonFont_);
+  gbxGridFont->setEnabled(commonFont_);
+  CopyEnabledToChildren(gbxGridFont);
+  chkAllFont->setVisible(f.ReadBool("AllFontVisible", false));
+  chkAllFont->setChecked(f.ReadBool("SetAllFont", false));
+  const bool several = pages_.size() > 1;
+  pnlYosiki->setVisible(several);
+  chkSame->setVisible(several);
+  loading_ = false;
+  grdTtlSet->update();
+}
+
+void TFrmSetFont::FillGrid() {
+  rows_.clear();
+  const bool any = chosen_ >= 0 && chosen_ < static_cast<int>(pages_.size());
+  const TExtStringList* lines = any ? &pages_[static_cast<size_t>(chosen_)].Lines : nullptr;
+  const int count = lines ? lines->Count() : 0;
+  grdTtlSet->SetRowCount(std::max(2, count + 1));
+  for (int c = 0; c < 4; ++c) grdTtlSet->SetCells(c, 1, "");
+  for (int i = 0; i < count; ++i) {
+    const TCaptionValue caption = ParseCaption(lines->ValueFromIndex(i));
+    const int row = i + 1;
+    grdTtlSet->SetCells(0, row, lines->Names(i));
+    grdTtlSet->SetCells(1, row, std::to_string(caption.Size));
+    grdTtlSet->SetCells(2, row, AlignText(caption.Align));
+    grdTtlSet->SetCells(3, row, caption.Font);
+    rows_.push_back(caption);
+  }
+  const int others = grdTtlSet->ColWidths(0) + grdTtlSet->ColWidths(1) + grdTtlSet->ColWidths(2);
+  grdTtlSet->SetColWidths(3, std::max(18 * kCharWidth, grdTtlSet->viewport()->width() - others - 4));
+  SelectFirstCell();
+  grdTtlSet->update();
+}
+
+bool TFrmSetFont::CellEditable(int column, int row) const {
+  if (row < 1 || row > static_cast<int>(rows_.size())) return false;
+  const int mask = rows_[static_cast<size_t>(row - 1)].Mask;
+  switch (column) {
+    case 1: return mask / 4 == 1;
+    case 2: return (mask / 2) % 2 == 1;
+    case 3: return mask % 2 == 1 && !commonFont_;
+    default: return false;
+  }
+}
+
+// One pass over the cells in row order, columns 1 then 2 within a row.
+bool TFrmSetFont::SelectFirstCell() {
+  for (int row = 1; row <= static_cast<int>(rows_.size()); ++row)
+    for (int column = 1; column <= 2; ++column)
+      if (CellEditable(column, row)) {
+        grdTtlSet->MoveColRow(column, row, true, true);
+        return true;
+      }
+  return false;
+}
+
+std::vector<std::string> TFrmSetFont::CellChoices(int column, int row) const {
+  std::vector<std::string> choices;
+  if (row < 1 || row > static_cast<int>(rows_.size())) return choices;
+  if (column == 1) {
+    for (int size = 6; size <= rows_[static_cast<size_t>(row - 1)].MaxSize; size += 2)
+      choices.push_back(std::to_string(size));
+  } else if (column == 2) {
+    choices.assign(std::begin(kAligns), std::end(kAligns));
+  } else if (column == 3) {
+    for (int i = 0; i < FontNames.Count(); ++i) choices.push_back(FontNames[i]);
+  }
+  return choices;
+}
+
+void TFrmSetFont::EditCell() {
+  const int column = grdTtlSet->Col(), row = grdTtlSet->Row();
+  if (!CellEditable(column, row)) return;
+  cbxGrid->clear();
+  for (const std::string& choice : CellChoices(column, row)) cbxGrid->addItem(ToQString(choice));
+  const int match = cbxGrid->findText(ToQString(grdTtlSet->Cells(column, row)));
+  cbxGrid->setCurrentIndex(match >= 0 ? match : cbxGrid->count() > 0 ? 0 : -1);
+  const rtl::gfx::Rect cell = grdTtlSet->CellRect(column, row);
+  cbxGrid->setGeometry(cell.left, cell.top, cell.Width() + 2, std::max(cell.Height(), 22));
+  LastKey = 0;
+  changed_ = false;
+  cbxGrid->show();
+  cbxGrid->setFocus();
+}
+
+void TFrmSetFont::CloseEdit() {
+  if (!cbxGrid->isVisible()) return;
+  const int column = grdTtlSet->Col(), row = grdTtlSet->Row();
+  if ((LastKey != 0 || changed_) && cbxGrid->currentIndex() >= 0) {
+    std::string choice = ToCp932(cbxGrid->currentText());
+    if (column == 1)
+      choice = std::to_string(std::min(TKstring::StrToIntEx(choice), rows_[static_cast<size_t>(row - 1)].MaxSize));
+    if (choice != grdTtlSet->Cells(column, row)) {
+      grdTtlSet->SetCells(column, row, choice);
+      StoreRow(row);
+    }
+  }
+  cbxGrid->hide();
+  const int key = LastKey;
+  LastKey = 0;
+  changed_ = false;
+  grdTtlSet->setFocus();
+  MoveByKey(key);
+}
+
+bool TFrmSetFont::MoveByKey(int key) {
+  const int rows = static_cast<int>(rows_.size());
+  int column = grdTtlSet->Col(), row = grdTtlSet->Row();
+  const auto go = [&](int dc, int dr, bool wrap) {
+    // At most one pass over every cell of the grid.
+    for (int steps = 0; steps < 4 * (rows + 1); ++steps) {
+      column += dc;
+      row += dr;
+      if (wrap && column > 3) column = 1, ++row;
+      if (wrap && column < 1) column = 3, --row;
+      if (row < 1 || row > rows) return false;
+      if (CellEditable(column, row)) {
+        grdTtlSet->MoveColRow(column, row, true, true);
+        return true;
+      }
+    }
+    return false;
+  };
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right: return go(1, 0, true);
+    case Qt::Key_Left: return go(-1, 0, true);
+    case Qt::Key_Up: return go(0, -1, false);
+    case Qt::Key_Down: return go(0, 1, false);
+    default: return false;
+  }
+}
+
+bool TFrmSetFont::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cbxGrid && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int row = grdTtlSet->Row();
+    const bool leaves = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Left ||
+                        key == Qt::Key_Right || (key == Qt::Key_Up && row > 1) ||
+                        (key == Qt::Key_Down && row < static_cast<int>(rows_.size()));
+    if (leaves) {
+      LastKey = key;
+      CloseEdit();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFrmSetFont::StoreRow(int row) {
+  if (row < 1 || row > static_cast<int>(rows_.size())) return;
+  TCaptionValue& caption = rows_[static_cast<size_t>(row - 1)];
+  caption.Size = TKstring::StrToIntEx(grdTtlSet->Cells(1, row));
+  caption.Align = AlignCode(grdTtlSet->Cells(2, row));
+  caption.Font = grdTtlSet->Cells(3, row);
+  TExtStringList& lines = pages_[static_cast<size_t>(chosen_)].Lines;
+  lines.SetValue(grdTtlSet->Cells(0, row), WriteCaption(caption));
+  if (chkSame->isChecked())
+    for (int column = 1; column <= 3; ++column) CopyColumnToOtherPages(column);
+}
+
+void TFrmSetFont::CopyColumnToOtherPages(int column) {
+  for (size_t p = 0; p < pages_.size(); ++p) {
+    if (static_cast<int>(p) == chosen_) continue;
+    TExtStringList& lines = pages_[p].Lines;
+    for (int row = 1; row <= static_cast<int>(rows_.size()); ++row) {
+      const std::string& name = grdTtlSet->Cells(0, row);
+      const int i = lines.FindName(name);
+      if (i < 0) continue;
+      TCaptionValue other = ParseCaption(lines.ValueFromIndex(i));
+      if (column == 1 && other.Mask / 4 == 1)
+        other.Size = std::min(TKstring::StrToIntEx(grdTtlSet->Cells(1, row)), other.MaxSize);
+      else if (column == 2 && (other.Mask / 2) % 2 == 1)
+        other.Align = AlignCode(grdTtlSet->Cells(2, row));
+      else if (column == 3 && other.Mask % 2 == 1)
+        other.Font = grdTtlSet->Cells(3, row);
+      else
+        continue;
+      lines.SetValue(name, WriteCaption(other));
+    }
+  }
+}
+
+void TFrmSetFont::ApplyCommonFont(const std::string& font) {
+  for (TCaptionPage& page : pages_)
+    for (int i = 0; i < page.Lines.Count(); ++i) {
+      TCaptionValue caption = ParseCaption(page.Lines.ValueFromIndex(i));
+      caption.Font = font;
+      page.Lines.SetValue(page.Lines.Names(i), WriteCaption(caption));
+    }
+}
+
+void TFrmSetFont::chkGridFontClick() {
+  if (loading_) return;
+  commonFont_ = chkGridFont->isChecked();
+  gbxGridFont->setEnabled(commonFont_);
+  CopyEnabledToChildren(gbxGridFont);
+  if (commonFont_) ApplyCommonFont(FontTitleText);
+  FillGrid();
+}
+
+void TFrmSetFont::ChoosePage(int index) {
+  if (index < 0 || index >= static_cast<int>(pages_.size())) return;
+  CloseEdit();
+  chosen_ = index;
+  cbxYosiki->setCurrentIndex(index);
+  FillGrid();
+}
+
+void TFrmSetFont::SaveSettings() {
+  if (!plugin_) return;
+  TExtStringList& f = plugin_->FormInfo;
+  f.WriteBool("SameText", chkSame->isChecked());
+  f.WriteBool("SetGridFont", chkGridFont->isChecked());
+  f.WriteString("FontTitleText", FontTitleText);
+  f.WriteBool("SetAllFont", chkAllFont->isChecked());
+  for (const TCaptionPage& page : pages_)
+    if (TFrmOrigin* form = plugin_->FindPage(page.Number)) form->WriteSectionValues(kTitleText, page.Lines);
+}

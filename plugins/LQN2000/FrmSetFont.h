@@ -1,0 +1,108 @@
+// The font and caption page of LQN2000's detail dialog: form by form, the
+// size, alignment and font name of every caption in the page's [Title Text],
+// as far as the caption's edit mask allows, and the plug-in-wide font
+// options (one common font name, the same settings for every form). Edits
+// change working copies; SaveSettings writes them.
+//
+// A caption's value: "<mask> <largest size> <size> <alignment> <font name>",
+// mask 4 the size, 2 the alignment and 1 the font name may be changed;
+// alignment 0 "左寄せ", 1 "中央", 2 "右寄せ", 4 "均等割付".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "lib/foundation/ExtStringList.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class TPrfOrigin;
+class TStringGrid;
+class TUpDown;
+
+// One caption's value, read bounded.
+struct TCaptionValue {
+  int Mask = 0;
+  int MaxSize = 0;
+  int Size = 0;
+  int Align = 0;
+  std::string Font;
+};
+TCaptionValue ParseCaption(const std::string& value);
+std::string WriteCaption(const TCaptionValue& caption);
+
+class TFrmSetFont : public QWidget {
+public:
+  // Fills owner; the font names are read once.
+  explicit TFrmSetFont(QWidget* owner);
+
+  // The name column as wide as n characters (n > 0).
+  void SetNameColumnChars(int n);
+  // The plug-in options and the captions of the pages; the current page
+  // is chosen (else the first).
+  void LoadSettings(TPrfOrigin& plugin, const std::vector<int>& pages, int currentPage);
+  // The options into the plug-in's FormInfo, every page's captions into its
+  // page file.
+  void SaveSettings();
+
+  void FillGrid();
+  bool CellEditable(int column, int row) const;
+  // The choices of a cell: the even sizes from 6 to the row's largest, the
+  // four alignments or the font names.
+  std::vector<std::string> CellChoices(int column, int row) const;
+  // Opens the list over the current cell; none for a cell that is not
+  // editable.
+  void EditCell();
+  // Closes the list: its choice into the cell (an empty list keeps the
+  // cell), the row stored, then the current cell moved by the last key.
+  void CloseEdit();
+  void StoreRow(int row);
+  void CopyColumnToOtherPages(int column);
+  void ApplyCommonFont(const std::string& font);
+  // The chosen page's index, and choosing another.
+  int ChosenPage() const { return chosen_; }
+  void ChoosePage(int index);
+
+  QGroupBox* gbxGridFont;
+  QCheckBox* chkGridFont;  // "フォント名を一括設定する"
+  QComboBox* cbxFontTxt;
+  QCheckBox* chkAllFont;
+  QWidget* pnlYosiki;
+  QComboBox* cbxYosiki;
+  TUpDown* UpDown1;
+  TStringGrid* grdTtlSet;
+  QComboBox* cbxGrid;  // the list over the current cell
+  QCheckBox* chkSame;  // "他様式も同じ設定にする"
+
+  rtl::TStringList FontNames;
+  // The common font name: the one stored until another is chosen.
+  std::string FontTitleText;
+  int LastKey = 0;  // the last key pressed in the list (Qt::Key)
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  struct TCaptionPage {
+    int Number = 0;
+    std::string Name;
+    TExtStringList Lines;  // the page's [Title Text]
+  };
+  // Moves the current cell one pass over the grid by the key, to an
+  // editable cell; false when there is none that way.
+  bool MoveByKey(int key);
+  bool SelectFirstCell();
+  void LayOut();
+  void chkGridFontClick();
+
+  TPrfOrigin* plugin_ = nullptr;
+  std::vector<TCaptionPage> pages_;
+  std::vector<TCaptionValue> rows_;  // the grid's rows, from row 1
+  int chosen_ = 0;
+  bool commonFont_ = false;
+  bool loading_ = false;
+  bool changed_ = false;
+};
