@@ -105,10 +105,10 @@ public:
         const QPointer<QWidget> leaving = entered_.back();
         FireNotify(leaving, &TControlEvents::OnExit);
         QWidget* now = window_->focusWidget();
-        if (leaving && now && (now == leaving || leaving->isAncestorOf(now))) {
-          if (reason == Qt::MouseFocusReason && target && target != now) guard_.Arm(target);
-          break;
-        }
+        // The press that moved the focus does not act when an exit handler
+        // sent the focus elsewhere.
+        if (reason == Qt::MouseFocusReason && target && now && target != now) guard_.Arm(target);
+        if (leaving && now && (now == leaving || leaving->isAncestorOf(now))) break;
         if (!entered_.empty() && entered_.back() == leaving) entered_.pop_back();
         continue;
       }

@@ -63,7 +63,7 @@ public:
 };
 
 // The base of the detail-settings dialog.
-class TDtlOrigin : public rtl::desktop::FormWindow {
+class TDtlOrigin : public virtual rtl::desktop::FormWindow {
 public:
   // Runs the dialog for the plug-in object: 1 after OK (the edits are then in
   // its FormInfo and in each page's PageSettings), 2 after cancel, 4 after
