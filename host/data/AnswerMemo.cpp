@@ -1,21 +1,33 @@
 #include "host/data/AnswerMemo.h"
 
-#include <cstddef>
+#include <algorithm>
 #include <cstring>
 
 namespace host {
 namespace {
 
-// At most this many answers are kept; a full memo starts again empty, so
-// the figures of one page's sheets stay while each sheet's own are dropped.
-constexpr size_t kMaxAnswers = 1024;
+constexpr size_t kAllPointsAnswersPerItem = 64;
+constexpr size_t kMaxPartAnswers = 1024;
 
-// The bytes of a request before its item-list address.
-constexpr size_t kFieldBytes = offsetof(TYekDll, Items);
+// The number fields a request brings, before its texts; those after them.
+constexpr size_t kLeadBytes = offsetof(TYekDll, Text0);
+constexpr size_t kTailStart = offsetof(TYekDll, ResultInt);
+constexpr size_t kTailBytes = offsetof(TYekDll, Items) - kTailStart;
 
 bool HasItemList(int32_t code) {
   return code == YekCode::ChartStep || code == YekCode::HistogramStep || code == YekCode::ChartScale ||
          code == YekCode::HistogramScale;
+}
+
+std::string_view TextOf(const char (&field)[kYekTextSize]) {
+  return std::string_view(field, strnlen(field, kYekTextSize));
+}
+
+// Writes text back as a text field holds it: zero-terminated when it is
+// shorter than the field.
+void PutBack(char (&field)[kYekTextSize], const std::string& text) {
+  std::memcpy(field, text.data(), text.size());
+  if (text.size() < kYekTextSize) field[text.size()] = '\0';
 }
 
 }  // namespace
@@ -41,22 +53,46 @@ bool AnswerMemo::Keeps(int32_t code) {
 }
 
 std::string AnswerMemo::KeyOf(const TYekDll& request) {
-  std::string key(reinterpret_cast<const char*>(&request), kFieldBytes);
+  std::string key(reinterpret_cast<const char*>(&request), kLeadBytes);
+  for (const auto* field : {&request.Text0, &request.Text1, &request.Text2}) {
+    const std::string_view text = TextOf(*field);
+    key += static_cast<char>(text.size() >> 8);
+    key += static_cast<char>(text.size() & 0xFF);
+    key += text;
+  }
+  key.append(reinterpret_cast<const char*>(&request) + kTailStart, kTailBytes);
   if (HasItemList(request.Code) && request.Items && request.IntParam >= 0)
     key.append(reinterpret_cast<const char*>(request.Items), sizeof(int32_t) * (static_cast<size_t>(request.IntParam) + 1));
   return key;
 }
 
 std::optional<int> AnswerMemo::Recall(const std::string& key, TYekDll& request) const {
-  const auto found = answers_.find(key);
-  if (found == answers_.end()) return std::nullopt;
-  std::memcpy(static_cast<void*>(&request), &found->second.record, kFieldBytes);
-  return found->second.result;
+  auto found = allPoints_.find(key);
+  if (found == allPoints_.end()) {
+    found = part_.find(key);
+    if (found == part_.end()) return std::nullopt;
+  }
+  const Answer& a = found->second;
+  PutBack(request.Text0, a.text0);
+  PutBack(request.Text1, a.text1);
+  request.ResultInt = a.resultInt;
+  request.ResultValue = a.resultValue;
+  request.ResultValue2 = a.resultValue2;
+  return a.result;
 }
 
-void AnswerMemo::Keep(std::string key, const TYekDll& answered, int result) {
-  if (answers_.size() >= kMaxAnswers) answers_.clear();
-  answers_.insert_or_assign(std::move(key), Answer{answered, result});
+void AnswerMemo::Keep(std::string key, const TYekDll& answered, int result, bool allPoints, size_t items) {
+  Answers& answers = allPoints ? allPoints_ : part_;
+  if (answers.size() >= (allPoints ? kAllPointsAnswersPerItem * std::max<size_t>(items, 1) : kMaxPartAnswers))
+    answers.clear();
+  answers.insert_or_assign(std::move(key),
+                           Answer{std::string(TextOf(answered.Text0)), std::string(TextOf(answered.Text1)),
+                                  answered.ResultInt, answered.ResultValue, answered.ResultValue2, result});
+}
+
+void AnswerMemo::Clear() {
+  allPoints_.clear();
+  part_.clear();
 }
 
 }  // namespace host

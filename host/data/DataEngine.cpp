@@ -121,8 +121,10 @@ int DataEngine::Answer(TYekDll& r) {
   if (!AnswerMemo::Keeps(r.Code)) return AnswerFromData(r);
   std::string key = AnswerMemo::KeyOf(r);
   if (std::optional<int> kept = memo_.Recall(key, r)) return *kept;
+  const PointRange range = ClampRange(*data_, r.FirstPoint, r.LastPoint);
+  const bool allPoints = range.Begin == 0 && range.End == data_->Points.size();
   const int result = AnswerFromData(r);
-  memo_.Keep(std::move(key), r, result);
+  memo_.Keep(std::move(key), r, result, allPoints, data_->Items.size());
   return result;
 }
 

@@ -50,7 +50,7 @@ struct FileIdentity {
 
 // The files read while a job runs (FilesReadOncePerJob), by path: a file
 // whose identity is unchanged is neither read nor hashed again, and the data
-// sets read are held until the job ends.
+// sets read are held until the job ends (unless the job keeps them itself).
 struct JobFiles {
   struct Known {
     FileIdentity identity;
@@ -58,6 +58,7 @@ struct JobFiles {
   };
   std::map<std::string, Known> files;
   std::vector<std::shared_ptr<const DataSet>> sets;
+  bool keepSets = true;
 };
 
 namespace {
@@ -682,7 +683,7 @@ std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
     Parsed().names.emplace(key, RelatedSet{{}, set->WorkType, set->Category, set->Measurer, {}});
     set->Related = ResolveRelated(file, set->Related);
     known = set;
-    if (JobFiles* job = CurrentJob()) job->sets.push_back(set);
+    if (JobFiles* job = CurrentJob(); job && job->keepSets) job->sets.push_back(set);
     return set;
   } catch (const Fault& fault) {
     Fail(path, fault);
@@ -691,7 +692,8 @@ std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
 
 DataSet LoadDataSet(const std::string& path) { return *LoadSharedDataSet(path); }
 
-FilesReadOncePerJob::FilesReadOncePerJob() : job_(std::make_unique<JobFiles>()) {
+FilesReadOncePerJob::FilesReadOncePerJob(KeepSets keep) : job_(std::make_unique<JobFiles>()) {
+  job_->keepSets = keep == KeepSets::UntilJobEnds;
   outer_ = CurrentJob();
   CurrentJob() = job_.get();
 }

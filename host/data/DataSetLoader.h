@@ -33,10 +33,13 @@ struct JobFiles;
 // While an object of this class lives (one print job), each data set file is
 // read and hashed once: a file loaded again under the same path, unchanged
 // (the same device, inode, size and times), is not read again, and the data
-// sets read stay loaded until the object goes.
+// sets read stay loaded until the object goes. A job that holds its data
+// sets itself keeps them only while it holds them (WhileHeld): a set let go
+// is read again if it is loaded again.
 class FilesReadOncePerJob {
 public:
-  FilesReadOncePerJob();
+  enum class KeepSets { UntilJobEnds, WhileHeld };
+  explicit FilesReadOncePerJob(KeepSets keep = KeepSets::UntilJobEnds);
   ~FilesReadOncePerJob();
   FilesReadOncePerJob(const FilesReadOncePerJob&) = delete;
   FilesReadOncePerJob& operator=(const FilesReadOncePerJob&) = delete;

@@ -140,7 +140,12 @@ int THistgram::MaxFrequency(std::span<const int32_t> items, int32_t kindFlag1, i
 // Class k has the upper bound k W + L0, L0 = -(SMemCount - 0.5) W the lowest
 // bound; a value within 10^-11 of a bound belongs to the class above it.
 // Values below L0 count in class 1, values at or above the top bound in none.
+// The counts of the same items, class width and classes of the same open
+// data are not counted again: a sheet asks for them twice.
 void THistgram::CountClasses() {
+  TCounted counting{items_, classWidth_, Classes(), plugin_->OpenDataGeneration()};
+  if (counted_ == counting) return;
+  counted_.reset();
   counts_.Clear();
   maxCount_ = 0;
   rtl::TStringList values;
@@ -162,6 +167,7 @@ void THistgram::CountClasses() {
     counts_.Add(rtl::IntToStr(members));
     maxCount_ = std::max(maxCount_, members);
   }
+  counted_ = std::move(counting);
 }
 
 // --- Drawing ----------------------------------------------------------------
@@ -310,11 +316,18 @@ void THistgram::DrawFrequencyAxis() {
   }
 }
 
+// The sum is kept for the items of the open data: a sheet drawn again does
+// not walk the points again.
 void THistgram::DrawMeanLine() {
-  double sum = 0;
-  const int count = ::THistgram::SumDifferences(*plugin_, items_, sum);
+  const uint64_t data = plugin_->OpenDataGeneration();
+  if (!summed_ || summed_->Items != items_ || summed_->Data != data) {
+    double sum = 0;
+    const int count = ::THistgram::SumDifferences(*plugin_, items_, sum);
+    summed_ = TSummed{items_, data, sum, count};
+  }
+  const int count = summed_->Count;
   if (count == 0) return;
-  const double mean = RoundToDigits(decimals_ + Keta, sum / count);
+  const double mean = RoundToDigits(decimals_ + Keta, summed_->Sum / count);
   const double x = ValueX(mean);
   if (!std::isfinite(x)) return;
   TExtCanvas& canvas = *canvas_;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -124,6 +125,25 @@ private:
   double classWidth_ = 0, wc_ = 0, xc_ = 0, hd_ = 0, yMax_ = 0;
   rtl::TStringList counts_;
   int maxCount_ = 0, step_ = 1;
+  // What the counts are of: the items, class width and classes of the open
+  // data as it stood.
+  struct TCounted {
+    std::vector<int32_t> Items;
+    double ClassWidth;
+    int32_t Classes;
+    uint64_t Data;
+    bool operator==(const TCounted&) const = default;
+  };
+  std::optional<TCounted> counted_;
+  // The sum and count of the differences of the items of the open data as
+  // it stood, for the mean line.
+  struct TSummed {
+    std::vector<int32_t> Items;
+    uint64_t Data;
+    double Sum;
+    int Count;
+  };
+  std::optional<TSummed> summed_;
   bool shown_[2] = {false, false}, wanted_[2] = {false, false};
   int32_t decimals_ = 0;
   std::string valueFormat_ = "%10.0f", wideFormat_ = "%10.0f";

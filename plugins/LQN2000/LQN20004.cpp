@@ -45,6 +45,10 @@ void TLQN20004::LoadPageSettings() {
 
 int32_t TLQN20004::SheetCount() const { return std::max(1, Pages.Count()); }
 
+TOnePage* TLQN20004::SheetBlocks(int32_t sheet) {
+  return sheet >= 0 && sheet < Pages.Count() ? &Pages.Sheets(sheet) : nullptr;
+}
+
 void TLQN20004::BuildPages() {
   const int32_t a = BuildConditions();
   const int b = BlocksPerSheet(a);

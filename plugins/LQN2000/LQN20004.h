@@ -31,6 +31,11 @@ public:
   // [Form Information]: statistics of all value kinds without a statistics source.
   bool Soukatsu = false;
 
+  TAllPage Pages;
+
+protected:
+  TOnePage* SheetBlocks(int32_t sheet) override;
+
 private:
   void DrawItemHead(TColFlame& block, TFlame& column);
   void DrawColumnStatistics(TFlame& column, double end, double pitch);

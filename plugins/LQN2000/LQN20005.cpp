@@ -65,7 +65,22 @@ void TLQN20005::LoadOptions() {
   Sa2On = Kensa && !SaFlg && info.ReadBool("Sa2On", false);
 }
 
-int32_t TLQN20005::SheetCount() const { return Pages.Count(); }
+int32_t TLQN20005::SheetCount() const { return sheets_; }
+
+TOnePage* TLQN20005::SheetBlocks(int32_t sheet) {
+  return sheet >= 0 && sheet < sheets_ ? &Sheet(sheet) : nullptr;
+}
+
+TOnePage& TLQN20005::Sheet(int32_t sheet) {
+  if (sheet == shownSheet_) return shown_;
+  shown_.SetCount(0);
+  shownSheet_ = filledSheet_ = -1;
+  for (int t = 0; t < 2; ++t)
+    BuildBlock(shown_.Items(t), t, sheet / pointGroups_ * itemsPerSheet_ + 1,
+               sheet % pointGroups_ * pointsPerSheet_ + 1);
+  shownSheet_ = sheet;
+  return shown_;
+}
 
 void TLQN20005::BuildPages() {
   ConditionCount = BuildConditions();
@@ -74,17 +89,13 @@ void TLQN20005::BuildPages() {
   PointRows = static_cast<int32_t>(((a > 2 ? 22 : 20) - (a > 2 ? a - 2 : 0)) / Pitch);
   const int32_t items = Plugin->ItemCount(), points = Plugin->PointCount();
   PointsFit = PointRows >= points;
-  const int32_t itemsPerSheet = PointsFit ? 2 * KmkWid : KmkWid;
-  const int32_t pointsPerSheet = PointsFit ? PointRows : 2 * PointRows;
-  const int32_t itemGroups = items > 0 ? (items - 1) / itemsPerSheet + 1 : 1;
-  const int32_t pointGroups = points > 0 ? (points - 1) / pointsPerSheet + 1 : 1;
-  filledSheet_ = -1;
-  Pages.SetCount(0);
-  Pages.SetCount(itemGroups * pointGroups);
-  for (int s = 0; s < Pages.Count(); ++s)
-    for (int t = 0; t < 2; ++t)
-      BuildBlock(Pages.Sheets(s).Items(t), t, s / pointGroups * itemsPerSheet + 1,
-                 s % pointGroups * pointsPerSheet + 1);
+  itemsPerSheet_ = PointsFit ? 2 * KmkWid : KmkWid;
+  pointsPerSheet_ = PointsFit ? PointRows : 2 * PointRows;
+  const int32_t itemGroups = items > 0 ? (items - 1) / itemsPerSheet_ + 1 : 1;
+  pointGroups_ = points > 0 ? (points - 1) / pointsPerSheet_ + 1 : 1;
+  sheets_ = itemGroups * pointGroups_;
+  shown_.SetCount(0);
+  shownSheet_ = filledSheet_ = -1;
 }
 
 void TLQN20005::BuildBlock(TColFlame& block, int t, int32_t firstItem, int32_t firstPoint) {
@@ -121,13 +132,9 @@ void TLQN20005::BuildBlock(TColFlame& block, int t, int32_t firstItem, int32_t f
 }
 
 void TLQN20005::FillRows(int32_t sheet) {
+  if (sheet < 0 || sheet >= sheets_) return;
+  Sheet(sheet);
   if (sheet == filledSheet_) return;
-  ForEachItemColumn(filledSheet_, [](TColFlame&, TFlame& column) {
-    column.Conditions.Assign(lqn2000::TJknOneKmk());
-    column.Clear();
-  });
-  filledSheet_ = -1;
-  if (sheet < 0 || sheet >= Pages.Count()) return;
   ForEachItemColumn(sheet, [this](TColFlame&, TFlame& column) {
     column.Conditions.Assign(Conditions.GetKmk(column.Item - 1));
     FillColumn(column);
@@ -163,8 +170,8 @@ void TLQN20005::FillColumn(TFlame& column) {
 }
 
 void TLQN20005::PlaceHeader(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count()) return;
-  TColFlame& upper = Pages.Sheets(sheet).Items(0);
+  if (sheet < 0 || sheet >= sheets_) return;
+  TColFlame& upper = Sheet(sheet).Items(0);
   const double top = upper.Start();
   SbtPos.Y = top - 1;
   StsPos.Y = top - 1;
@@ -179,13 +186,13 @@ void TLQN20005::PlaceHeader(int32_t sheet) {
 void TLQN20005::DrawSheet(int32_t sheet) {
   PlaceHeader(sheet);
   TLQN2000Ttl::DrawSheet(sheet);
-  if (sheet < 0 || sheet >= Pages.Count()) return;
+  if (sheet < 0 || sheet >= sheets_) return;
   DrawItemHeads(sheet);
   DrawPointNames(sheet);
   DrawPointRows(sheet);
   DrawFrame(sheet);
   DrawSketchArea(sheet);
-  DrawOverlaySection(Pages.Sheets(sheet).Items(0).Start() <= kCompactTop ? "1" : "0");
+  DrawOverlaySection(Sheet(sheet).Items(0).Start() <= kCompactTop ? "1" : "0");
   DrawHeaderLabels();
 }
 
@@ -203,12 +210,12 @@ void TLQN20005::DrawItemHead(TColFlame& block, TFlame& column) {
 }
 
 void TLQN20005::DrawPointNames(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count() || Plugin->PointCount() < 1) return;
+  if (sheet < 0 || sheet >= sheets_ || Plugin->PointCount() < 1) return;
   Plugin->ResetCanvas();
   Plugin->DrawCanvas->SetTextColor(Plugin->TitleColor("測点名"), kNoColor);
   TCaptionSize cap(SktCap, Pitch < 2 && SktCap.Size > 14, 14);
   const bool remarks = Pitch >= 2 && SktCap.Size / 12 + BikoCap.Size / 12 + 0.1 <= Pitch;
-  TOnePage& page = Pages.Sheets(sheet);
+  TOnePage& page = Sheet(sheet);
   for (int t = 0; t < page.Count(); ++t) {
     TColFlame& block = page.Items(t);
     const TFlame& first = block.Items(0);
@@ -291,9 +298,9 @@ void TLQN20005::DrawRowValues(TFlame& column, TGyo& row, double y) {
 }
 
 void TLQN20005::DrawFrame(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count()) return;
+  if (sheet < 0 || sheet >= sheets_) return;
   TExtCanvas& canvas = *Plugin->DrawCanvas;
-  TOnePage& page = Pages.Sheets(sheet);
+  TOnePage& page = Sheet(sheet);
   TColFlame& upper = page.Items(0);
   TColFlame& lower = page.Items(1);
   const double left = upper.Items(0).Left() - 11.5;
@@ -350,12 +357,12 @@ void TLQN20005::DrawBlockFrame(TColFlame& block, double left, double right) {
 }
 
 TDblRect TLQN20005::SketchBox(int32_t sheet) {
-  TOnePage& page = Pages.Sheets(sheet);
+  TOnePage& page = Sheet(sheet);
   return {Rkz.Left, TitleBottom(page.Items(0)) + 0.5, Rkz.Right, page.Items(1).End() - 0.5};
 }
 
 void TLQN20005::DrawSketchArea(int32_t sheet) {
-  if (sheet < 0 || sheet >= Pages.Count()) return;
+  if (sheet < 0 || sheet >= sheets_) return;
   ForEachItemColumn(sheet, [this](TColFlame&, TFlame& column) { Plugin->AddSketchColor(column.Item); });
   const TDblRect box = SketchBox(sheet);
   Plugin->DrawSketch(box.Left, box.Top, box.Right, box.Bottom);

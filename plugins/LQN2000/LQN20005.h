@@ -4,8 +4,9 @@
 // survey point, with the item's tolerance conditions above and the point
 // names in a column at the left, and a box at the right with the site's
 // sketch (略図). A sheet holds two blocks of item columns, one above the
-// other; the sheets are cut while the settings load. The printing origin
-// lies 3 columns left and 2 lines down.
+// other; the sheets are cut while the settings load, and a sheet's blocks
+// are laid out when it is drawn. The printing origin lies 3 columns left
+// and 2 lines down.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +29,13 @@ public:
 
   // Cuts the items and points into sheets of two blocks of item columns.
   void BuildPages();
+  // The two blocks of the sheet (0 to SheetCount() - 1) with their item
+  // columns. Laid out when another sheet's were the last asked for, so that
+  // the page holds one sheet's columns whatever the number of items and
+  // points.
+  TOnePage& Sheet(int32_t sheet);
   // The tolerance conditions and values of the sheet's item columns, read
-  // when the sheet's heads or rows are drawn; those of the sheet read before
-  // are let go, so that the page holds one sheet's values whatever the
-  // number of points.
+  // when the sheet's heads or rows are drawn.
   void FillRows(int32_t sheet);
   // Moves the header items to the sheet's upper block.
   void PlaceHeader(int32_t sheet);
@@ -70,6 +74,9 @@ public:
   int32_t ConditionCount = 1;
   bool PointsFit = false;
 
+protected:
+  TOnePage* SheetBlocks(int32_t sheet) override;
+
 private:
   void LoadOptions();
   void BuildBlock(TColFlame& block, int t, int32_t firstItem, int32_t firstPoint);
@@ -83,6 +90,11 @@ private:
   void DrawBlockFrame(TColFlame& block, double left, double right);
 
   double yosiY_ = 0;  // the form number's Y as loaded
+  // The cut: sheets, the items and points a sheet holds, the point groups
+  // (sheets of one group of items).
+  int32_t sheets_ = 0, itemsPerSheet_ = 1, pointsPerSheet_ = 1, pointGroups_ = 1;
+  TOnePage shown_;            // the blocks of the sheet last laid out
+  int32_t shownSheet_ = -1;   // that sheet, -1 for none
   int32_t filledSheet_ = -1;  // the sheet whose rows are read, -1 for none
   int32_t siz_ = 0;   // the seal column's size adjustment
 };

@@ -84,7 +84,11 @@ void TLQN20006::LoadOptions() {
   BlankTxt = ReadStoredText(info, "BlankTxt", "");
 }
 
-int32_t TLQN20006::SheetCount() const { return std::max(1, Sheets.Count()); }
+int32_t TLQN20006::SheetCount() const { return std::max<int32_t>(1, static_cast<int32_t>(SheetFirstPoint.size())); }
+
+bool TLQN20006::IsCut(int32_t sheet) const {
+  return sheet >= 0 && sheet < static_cast<int32_t>(SheetFirstPoint.size());
+}
 
 int32_t TLQN20006::SheetsPerItem() const {
   const int32_t points = Plugin->PointCount();
@@ -107,8 +111,7 @@ TPointRowOptions TLQN20006::RowOptions() const {
           .UDFugo = UDFugo};
 }
 
-TColFlame& TLQN20006::NewColumnBlock(int32_t next) {
-  TColFlame& group = Sheets.Sheets(Sheets.Count()).Items(0);
+void TLQN20006::LayOutGroup(TColFlame& group) const {
   const double h = RowHeight;
   const double kindRows = (ConditionRows == 1 ? 2 : ConditionRows) * h / 2;
   group.SetStart(kGroupTop);
@@ -126,9 +129,6 @@ TColFlame& TLQN20006::NewColumnBlock(int32_t next) {
     block.ColumnWidths = {width, width, Kensa ? width : 0, width, 0};
     block.ColumnTitles[2] = KensaTtl;
   }
-  SheetFirstPoint.push_back(next);
-  SheetLastPoint.push_back(0);
-  return group;
 }
 
 void TLQN20006::Paginate() {
@@ -142,74 +142,73 @@ void TLQN20006::Paginate() {
   RowHeight = ConditionRows < 3 ? kGroupSize / (PointsPerBlock + 3 + (KikKij == 3 ? 1 : 0))
                                 : 2 * kGroupSize / (2 * (PointsPerBlock + 2) + ConditionRows);
   HeaderTolerance = !SktKKJ || ((!AllJkn || ConditionRows <= 1) && !Conditions.HasPercentKikaku());
-  filledSheet_ = -1;
-  Sheets.SetCount(0);
+  shown_.SetCount(0);
+  shownSheet_ = filledSheet_ = -1;
   SheetFirstPoint.clear();
   SheetLastPoint.clear();
-  const int32_t items = Plugin->ItemCount(), points = Plugin->PointCount();
-  for (int32_t item = 1; item <= std::max(items, 1); ++item) {
-    TColFlame* group = &NewColumnBlock(1);
-    for (int c = 0; c < kBlocks; ++c) group->Items(c).Item = item;
-    FillSummaryRows(group->Items(0), *Plugin, SaZero, Soukatsu);
-    if (points < 1) {
-      TFlame& empty = group->Items(1);
-      if (!HeaderTolerance && item <= items) {
-        const std::string unit = Plugin->Items(item).SekkeichiUnit().GetText();
-        for (int c = 0; c < 3; ++c) empty.Rows(0).SetUnit(c, unit);
-        empty.Rows(0).SetUnit(kDifference, Plugin->Items(item).DifferenceUnit().GetText());
-      }
-      continue;
+  // Block g of an item (0 its statistics) holds points (g - 1) n + 1 to g n
+  // and stands on the item's sheet g div 4.
+  const int32_t items = Plugin->ItemCount(), points = Plugin->PointCount(), n = PointsPerBlock;
+  for (int32_t item = 1; item <= std::max(items, 1); ++item)
+    for (int32_t s = 0; s < SheetsPerItem(); ++s) {
+      SheetFirstPoint.push_back(s == 0 ? 1 : (kBlocks * s - 1) * n + 1);
+      SheetLastPoint.push_back(std::min((kBlocks * s + kBlocks - 1) * n, points));
     }
-    int c = 1, row = 0;
-    for (int32_t p = 1; p <= points; ++p) {
-      if (row == PointsPerBlock) {
-        row = 0;
-        if (++c == kBlocks) {
-          group = &NewColumnBlock(p);
-          c = 0;
-          for (int b = 0; b < kBlocks; ++b) group->Items(b).Item = item;
-        }
-      }
-      TFlame& block = group->Items(c);
-      if (row++ == 0) block.FirstPoint = p;
-      block.LastPoint = p;
-      SheetLastPoint.back() = p;
-    }
+}
+
+TColFlame& TLQN20006::Group(int32_t sheet) {
+  if (sheet == shownSheet_) return shown_.Items(0);
+  shown_.SetCount(0);
+  shownSheet_ = filledSheet_ = -1;
+  TColFlame& group = shown_.Items(0);
+  LayOutGroup(group);
+  const int32_t items = Plugin->ItemCount(), points = Plugin->PointCount(), n = PointsPerBlock;
+  const int32_t item = sheet / SheetsPerItem() + 1, s = sheet % SheetsPerItem();
+  for (int c = 0; c < kBlocks; ++c) {
+    TFlame& block = group.Items(c);
+    block.Item = item;
+    const int32_t g = kBlocks * s + c;
+    if (g == 0 || (g - 1) * n + 1 > points) continue;
+    block.FirstPoint = (g - 1) * n + 1;
+    block.LastPoint = std::min(g * n, points);
   }
+  if (s == 0) FillSummaryRows(group.Items(0), *Plugin, SaZero, Soukatsu);
+  if (points < 1 && !HeaderTolerance && item <= items) {
+    TFlame& empty = group.Items(1);
+    const std::string unit = Plugin->Items(item).SekkeichiUnit().GetText();
+    for (int c = 0; c < 3; ++c) empty.Rows(0).SetUnit(c, unit);
+    empty.Rows(0).SetUnit(kDifference, Plugin->Items(item).DifferenceUnit().GetText());
+  }
+  shownSheet_ = sheet;
+  return group;
 }
 
 // The units go into the first row without a tolerance of the item's first
 // block, and of every later block when the tolerance stands in the head.
 void TLQN20006::FillRows(int32_t sheet) {
+  if (!IsCut(sheet)) return;
+  TColFlame& group = Group(sheet);
   if (sheet == filledSheet_) return;
-  const auto blocks = [this](int32_t s, const auto& f) {
-    if (s < 0 || s >= Sheets.Count()) return;
-    TColFlame& group = Sheets.Sheets(s).Items(0);
-    for (int c = 0; c < group.Count(); ++c) f(group.Items(c));
-  };
-  blocks(filledSheet_, [](TFlame& block) {
-    block.Conditions.Assign(lqn2000::TJknOneKmk());
-    if (HasPoints(block)) block.Clear();
-  });
-  filledSheet_ = sheet;
   const int32_t items = Plugin->ItemCount();
-  blocks(sheet, [this, items](TFlame& block) {
+  for (int c = 0; c < group.Count(); ++c) {
+    TFlame& block = group.Items(c);
     if (block.Item >= 1 && block.Item <= items) block.Conditions.Assign(Conditions.GetKmk(block.Item - 1));
-    if (!HasPoints(block)) return;
+    if (!HasPoints(block)) continue;
     TPointRowOptions options = RowOptions();
     if (block.FirstPoint > 1) options.UnitsPending = HeaderTolerance;
     for (int32_t p = block.FirstPoint; p <= block.LastPoint; ++p)
       FillPointRow(block, *Plugin, KikKij, p - block.FirstPoint, p, options);
-  });
+  }
+  filledSheet_ = sheet;
 }
 
 void TLQN20006::DrawSheet(int32_t sheet) {
   CurrentSheet = sheet;
   TLQN2000Ttl::DrawSheet(sheet);
-  if (sheet >= 0 && sheet < Sheets.Count()) {
-    TColFlame& group = Sheets.Sheets(sheet).Items(0);
-    const bool first = IsFirstSheetOfItem(sheet);
+  if (IsCut(sheet)) {
     FillRows(sheet);
+    TColFlame& group = Group(sheet);
+    const bool first = IsFirstSheetOfItem(sheet);
     DrawItemHeader(group);
     if (first) DrawStatistics(group);
     DrawPointNames(group);
@@ -402,8 +401,7 @@ void TLQN20006::DrawChartPointNames(int32_t sheet) {
 
 void TLQN20006::DrawChart(int32_t sheet) {
   lqn2000::BuildChartItemList(*Plugin, 1, Plugin->ItemCount(), ChartItems, 1, 0, KikKij, 1, Plugin->PointCount());
-  const TFlame& block = Sheets.Sheets(sheet).Items(0).Items(0);
-  const int32_t item = block.Item;
+  const int32_t item = Group(sheet).Items(0).Item;
   std::vector<int32_t> items;
   if (item >= 1 && item <= ChartItems.Count()) items = lqn2000::ChartEntryItems(ChartItems[item - 1]);
   lqn2000::DrawControlChart(static_cast<TPrfDll&>(*Plugin), kChart, ChartOptions(), items,

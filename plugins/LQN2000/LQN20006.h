@@ -2,8 +2,9 @@
 // control chart of its differences over the sheet's survey points (up to 40)
 // with the point names written upwards above it, and under the chart a value
 // table of four blocks side by side; on the item's first sheet the first
-// block holds the statistics. The sheets are cut while the settings load.
-// The printing origin lies 3 columns left and 2 lines down.
+// block holds the statistics. The sheets are cut while the settings load;
+// the blocks of a sheet are laid out when it is drawn. The printing origin
+// lies 3 columns left and 2 lines down.
 #pragma once
 
 #include <array>
@@ -30,9 +31,14 @@ public:
   // Cuts the points of every item into sheets of four blocks, the item's
   // statistics in the first block of its first sheet.
   void Paginate();
+  // The column group of the sheet (0 to SheetCount() - 1): its four blocks
+  // with their item and points, and on the item's first sheet the
+  // statistics. Laid out when another sheet's group was the last asked
+  // for, so that the page holds one sheet's blocks whatever the number of
+  // items and points.
+  TColFlame& Group(int32_t sheet);
   // The tolerance conditions and point rows of the sheet's blocks, read
-  // when the sheet is drawn; those of the sheet read before are let go, so
-  // that the page holds one sheet's values whatever the number of points.
+  // when the sheet is drawn.
   void FillRows(int32_t sheet);
   // Sheets for one item: the first holds 3 blocks of points, the others 4.
   int32_t SheetsPerItem() const;
@@ -68,14 +74,17 @@ public:
   double RowHeight = 0;           // h: every row of the table
   bool HeaderTolerance = true;    // the tolerance once in the head, not per point
   std::vector<int32_t> SheetFirstPoint, SheetLastPoint;
-  TAllPage Sheets;
 
 private:
+  TOnePage shown_;            // the group of the sheet last laid out
+  int32_t shownSheet_ = -1;   // that sheet, -1 for none
   int32_t filledSheet_ = -1;  // the sheet whose point rows are read, -1 for none
 
   void LoadOptions();
-  // A new sheet with its column group of four blocks; its first point is next.
-  TColFlame& NewColumnBlock(int32_t next);
+  // The sheet is one the settings' load cut.
+  bool IsCut(int32_t sheet) const;
+  // The geometry of a group of four empty blocks.
+  void LayOutGroup(TColFlame& group) const;
   // The options of the point rows, the units pending.
   TPointRowOptions RowOptions() const;
   double TitleBottom(const TColFlame& group) const;

@@ -1,7 +1,7 @@
 // The part that LQN2000's table pages (the summary table and the measurement
 // list) share on top of the page header: the captions of the item columns,
 // the options of [Form Information] that choose the tolerance texts and
-// value columns, the page's table layout model, and the drawing of an item
+// value columns, the item columns of a sheet, and the drawing of an item
 // column's name band and tolerance-condition bands.
 #pragma once
 
@@ -37,15 +37,16 @@ public:
   int32_t Blank = 0;
   std::string BlankTxt;
 
-  TAllPage Pages;
-
 protected:
+  // The blocks of item columns of the sheet; nullptr for a sheet the page lacks.
+  virtual TOnePage* SheetBlocks(int32_t sheet) = 0;
   // f(block, column) for every item column of the sheet that has an item;
   // nothing for a sheet the page lacks.
   template <typename F>
   void ForEachItemColumn(int32_t sheet, F f) {
-    if (sheet < 0 || sheet >= Pages.Count()) return;
-    TOnePage& page = Pages.Sheets(sheet);
+    TOnePage* blocks = SheetBlocks(sheet);
+    if (!blocks) return;
+    TOnePage& page = *blocks;
     for (int b = 0; b < page.Count(); ++b) {
       TColFlame& block = page.Items(b);
       for (int c = 0; c < block.Count(); ++c)

@@ -17,6 +17,7 @@ public:
   // the page's plug-in object or the frame attribute; nothing when the frame
   // is not Visible or has announced no seal.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) override;
+  TShareCells CellsRead() const override { return TShareCells::None; }
 
   TEInkanFrameAttribute* Frame() const { return frame_; }
   // nullptr before the frame loads.

@@ -17,6 +17,7 @@ public:
   // the frame attribute; nothing when the frame is not Visible or has
   // announced no legend.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) override;
+  TShareCells CellsRead() const override { return TShareCells::None; }
 
   TGraphHanreiFrameAttribute* Frame() const { return frame_; }
   // nullptr before the frame loads.

@@ -15,6 +15,7 @@ public:
   // "表題描画オブジェクトがありません。" without a frame attribute; nothing
   // when the frame is not Visible.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) override;
+  TShareCells CellsRead() const override { return TShareCells::First; }
 
   const TDrawHeader* Header() const { return Content(); }
 };

@@ -17,6 +17,7 @@ public:
   // page's plug-in object or the frame attribute; nothing when the frame is
   // not Visible or has announced no seal column.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) override;
+  TShareCells CellsRead() const override { return TShareCells::None; }
 
   TInkanFrameAttribute* Frame() const { return frame_; }
   // nullptr before the frame loads.

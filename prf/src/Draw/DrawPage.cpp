@@ -61,7 +61,7 @@ void TDrawPage::Draw(TPrfFrmOrigin& page, const TDataListItem& data) {
   for (TDrawFrameList& drawers : frames_) {
     const int32_t n = static_cast<int32_t>(drawers.size());
     for (int32_t i = 0; i < n; ++i) {
-      TSetFrameItemList::SetFrameItem(&data, i, &frameData, n);
+      TSetFrameItemList::SetFrameItem(&data, i, &frameData, n, drawers[i]->CellsRead());
       drawers[i]->Draw(page, frameData);
     }
   }

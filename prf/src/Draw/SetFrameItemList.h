@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "prf/src/Draw/DrawFrame.h"
+
 class TDataListItem;
 
 class TSetFrameItemList {
@@ -16,6 +18,9 @@ public:
   //   frame-order flag, its survey points (rows) into runs of
   //   (C - 1) / n + 1 or (R - 1) / n + 1, each frame's grid the full cross
   //   of its items and points.
+  // Of those cells the frame gets only the ones its drawer reads (cells); its
+  // counts and statistics rows are the share's all the same.
   // "ページ計算クラスが作成されていません。" without data or frame.
-  static void SetFrameItem(const TDataListItem* data, int32_t i, TDataListItem* frame, int32_t n);
+  static void SetFrameItem(const TDataListItem* data, int32_t i, TDataListItem* frame, int32_t n,
+                           TShareCells cells = TShareCells::All);
 };

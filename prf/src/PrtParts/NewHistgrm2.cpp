@@ -245,8 +245,13 @@ void THistgram::MaxFrequency() {
 
 // Class k of n has the upper bound (k - SMemCount + 0.5) w; a value within
 // 10^-11 of a bound belongs to the class above it. Values below the lowest
-// bound count in class 1, values at or above the highest in no class.
+// bound count in class 1, values at or above the highest in no class. The
+// counts of the same items, points, class width and classes of the same open
+// data are not counted again.
 void THistgram::CountClasses() {
+  TCounted counting{items_, firstPoint_, lastPoint_, classWidth_, options_.SMemCount, plugin_->OpenDataGeneration()};
+  if (counted_ == counting) return;
+  counted_.reset();
   counts_.Clear();
   maxCount_ = 0;
   rtl::TStringList values;
@@ -269,6 +274,7 @@ void THistgram::CountClasses() {
     counts_.Add(rtl::IntToStr(members));
     maxCount_ = std::max(maxCount_, members);
   }
+  counted_ = std::move(counting);
 }
 
 void THistgram::MakeValueFormats() {
@@ -387,13 +393,20 @@ void THistgram::DrawFrequencyAxis() {
   plugin_->ResetCanvas();
 }
 
+// The sum is kept for the items of the open data: a sheet drawn again does
+// not walk the points again.
 void THistgram::DrawMeanLine() {
   if (!HasClassWidth()) return;
-  double sum = 0;
-  const int count = SumDifferences(*plugin_, items_, sum);
+  const uint64_t data = plugin_->OpenDataGeneration();
+  if (!summed_ || summed_->Items != items_ || summed_->Data != data) {
+    double sum = 0;
+    const int count = SumDifferences(*plugin_, items_, sum);
+    summed_ = TSummed{items_, data, sum, count};
+  }
+  const int count = summed_->Count;
   if (count == 0) return;
   const TOptions& o = options_;
-  const double mean = RoundToDigits(decimals_ + o.Keta, sum / count);
+  const double mean = RoundToDigits(decimals_ + o.Keta, summed_->Sum / count);
   const std::optional<double> placed = ValueX(mean);
   if (!placed) return;
   const double x = *placed;

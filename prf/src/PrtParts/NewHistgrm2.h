@@ -160,6 +160,26 @@ private:
   double classWidth_ = 0;
   rtl::TStringList counts_;
   int maxCount_ = 0, divisions_ = 12, step_ = 1;
+  // What the counts are of: the items, points, class width and classes on
+  // each side of the open data as it stood.
+  struct TCounted {
+    std::vector<int32_t> Items;
+    int32_t FirstPoint, LastPoint;
+    double ClassWidth;
+    int SideClasses;
+    uint64_t Data;
+    bool operator==(const TCounted&) const = default;
+  };
+  std::optional<TCounted> counted_;
+  // The sum and count of the differences of the items of the open data as
+  // it stood, for the mean line.
+  struct TSummed {
+    std::vector<int32_t> Items;
+    uint64_t Data;
+    double Sum;
+    int Count;
+  };
+  std::optional<TSummed> summed_;
   int decimals_ = 0;
   std::string fmtValue_ = "%10.0f", fmtValueKeta_ = "%10.0f";
   bool allAlike_ = false;

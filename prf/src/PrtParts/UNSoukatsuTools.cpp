@@ -35,7 +35,8 @@ int32_t FirstPointUnder(TYekData& data, int32_t item, int32_t condition, bool wi
 
 // Counted once per item for the open data: pages ask for it on every sheet.
 int32_t MostFrequentCondition(TYekData& data, int32_t item) {
-  if (const std::optional<int32_t> kept = data.KeptFrequentCondition(item)) return *kept;
+  const TYekData::TKeptQuestion question{KeptQuery::FrequentCondition, item};
+  if (const std::optional<int32_t> kept = data.KeptAnswer(question)) return *kept;
   std::array<int32_t, kMaxCondition + 1> counts{};
   const int32_t points = data.PointCount();
   for (int32_t p = 1; p <= points; ++p) {
@@ -46,7 +47,7 @@ int32_t MostFrequentCondition(TYekData& data, int32_t item) {
   int32_t best = 1;
   for (int32_t c = 2; c <= kMaxCondition; ++c)
     if (counts[c] > counts[best]) best = c;
-  data.KeepFrequentCondition(item, best);
+  data.KeepAnswer(question, best);
   return best;
 }
 
@@ -81,9 +82,16 @@ int32_t FirstConditionPoint(TYekData& data, int32_t item, int32_t condition) {
   return FirstPointUnder(data, item, condition, false);
 }
 
+// The count over all points is kept for the open data: pages ask for it on
+// every sheet.
 int32_t CountDifferenceValues(TYekData& data, int32_t item, int32_t first, int32_t last) {
+  const TYekData::TKeptQuestion question{KeptQuery::DifferenceCount, item};
+  const bool allPoints = first == 1 && last == data.PointCount();
+  if (allPoints)
+    if (const std::optional<int32_t> kept = data.KeptAnswer(question)) return *kept;
   int32_t count = 0;
   for (int32_t p = first; p <= last; ++p)
     if (!rtl::Trim(data.GetValueText(item, p, YekValueKind::Difference)).empty()) ++count;
+  if (allPoints) data.KeepAnswer(question, count);
   return count;
 }

@@ -390,16 +390,19 @@ void TYekData::DeletePoint(int32_t point) {
   SendYekRequest(r);
 }
 
-std::optional<int32_t> TYekData::KeptFrequentCondition(int32_t item) const {
-  if (item < 1 || static_cast<size_t>(item) > frequentConditions_.size()) return std::nullopt;
-  const int32_t condition = frequentConditions_[static_cast<size_t>(item - 1)];
-  return condition ? std::optional<int32_t>(condition) : std::nullopt;
+std::optional<int32_t> TYekData::KeptAnswer(const TKeptQuestion& question) const {
+  const auto kept = kept_.find(question);
+  return kept == kept_.end() ? std::nullopt : std::optional<int32_t>(kept->second);
 }
 
-void TYekData::KeepFrequentCondition(int32_t item, int32_t condition) {
-  if (item < 1 || item > ItemCount()) return;
-  if (frequentConditions_.size() < static_cast<size_t>(item)) frequentConditions_.resize(static_cast<size_t>(item), 0);
-  frequentConditions_[static_cast<size_t>(item - 1)] = condition;
+void TYekData::KeepAnswer(const TKeptQuestion& question, int32_t answer) {
+  if (question.Item < 1 || question.Item > ItemCount()) return;
+  kept_[question] = answer;
+}
+
+void TYekData::ForgetKeptAnswers() {
+  kept_.clear();
+  ++generation_;
 }
 
 namespace {

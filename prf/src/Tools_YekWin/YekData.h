@@ -3,7 +3,9 @@
 // the host does not answer gives an empty text, 0 or 0.0.
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,14 @@
 #include "prf/src/Tools_YekWin/YekCursors.h"
 #include "prf/src/Tools_YekWin/YekDll.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
+
+// The questions whose answers TYekData keeps for the open data.
+namespace KeptQuery {
+constexpr int32_t FrequentCondition = 1;  // MostFrequentCondition
+constexpr int32_t DifferenceCount = 2;    // points with a difference text
+constexpr int32_t FarthestDifference = 3; // the point of the difference farthest from 0
+constexpr int32_t NearestDifference = 4;  // the point of the difference nearest to 0
+}  // namespace KeptQuery
 
 // Value-kind, tolerance-kind and side arguments take the values of
 // YekValueKind, YekKikakuKind and YekSide. Item and point numbers run from 1.
@@ -112,11 +122,22 @@ public:
   void DeleteItem(int32_t item);
   void DeletePoint(int32_t point);
 
-  // An item's most frequent condition (MostFrequentCondition) as counted
-  // for the open data; none until kept, and forgotten when another data
-  // set is opened or items or points are deleted.
-  std::optional<int32_t> KeptFrequentCondition(int32_t item) const;
-  void KeepFrequentCondition(int32_t item, int32_t condition);
+  // An answer about one item over all its survey points that the host
+  // gives only point by point (the most frequent condition, the count of
+  // differences, the point of an extreme difference), as counted for the
+  // open data: none until kept, and forgotten when another data set is
+  // opened or items or points are deleted.
+  struct TKeptQuestion {
+    int32_t Query = 0;  // the plug-in's own, a KeptQuery
+    int32_t Item = 0;
+    int32_t Kind = 0;   // a value kind, where the query has one
+    auto operator<=>(const TKeptQuestion&) const = default;
+  };
+  std::optional<int32_t> KeptAnswer(const TKeptQuestion& question) const;
+  void KeepAnswer(const TKeptQuestion& question, int32_t answer);
+  // Changes whenever the kept answers are forgotten: an answer kept outside
+  // this object holds while the number stays.
+  uint64_t OpenDataGeneration() const { return generation_; }
 
   // Dates: mask 4 year, 2 month, 1 day; the four texts go before the year,
   // between the first two parts, between the last two and after the last.
@@ -154,9 +175,10 @@ public:
   std::string FormatGradientStat(int32_t item, int32_t valueKind, const std::string& input);
 
 private:
-  void ForgetKeptAnswers() { frequentConditions_.clear(); }
+  void ForgetKeptAnswers();
 
-  std::vector<int32_t> frequentConditions_;  // per item from 1, 0 while not kept
+  std::map<TKeptQuestion, int32_t> kept_;
+  uint64_t generation_ = 0;
   TKmkDatCls item_;
   TDInpSkt point_;
   TKanData_Idx kanDataIdx_;

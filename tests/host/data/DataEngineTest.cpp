@@ -285,6 +285,35 @@ TEST_F(SampleTest, RangeAnswersAskedAgainFollowTheData) {
   EXPECT_EQ(answers(engine_), answers(pavement));
 }
 
+// A kept answer gives back every answer field as computing it gives it, and
+// a request that is not answered keeps the texts it brought, whatever was
+// asked in between.
+TEST_F(SampleTest, KeptAnswersGiveBackEveryField) {
+  const auto fields = [](const TYekDll& r, int result) {
+    return std::to_string(result) + " " + r.Text0 + " " + r.Text1 + " " + std::to_string(r.ResultInt) + " " +
+           std::to_string(r.ResultValue) + " " + std::to_string(r.ResultValue2);
+  };
+  const Q queries[] = {
+      {.code = 105, .item = 2, .first = 1, .last = 30, .valueKind = 3},
+      {.code = 106, .item = 2, .first = 2, .last = 9, .valueKind = 2, .flag = 1},
+      {.code = 106, .item = 2, .first = 1, .last = 30, .valueKind = 3, .condition = 9, .flag = 1},  // no point
+  };
+  for (const Q& q : queries) {
+    TYekDll asked = Make(q);
+    std::strcpy(asked.Text0, "brought");
+    host::DataEngine fresh;
+    fresh.Open(Sample("earthwork.json"));
+    TYekDll computed = asked;
+    const std::string expected = fields(computed, fresh.Answer(computed));
+    for (int time = 0; time < 2; ++time) {
+      TYekDll again = asked;
+      EXPECT_EQ(fields(again, engine_.Answer(again)), expected) << q.code << " " << time;
+      TYekDll other = Make({.code = 107, .item = 1, .first = 1, .last = 30, .valueKind = 3, .option = 2, .flag = 1});
+      engine_.Answer(other);
+    }
+  }
+}
+
 TEST_F(SampleTest, RelatedDataSetsAndSideFunctions) {
   TYekKshRequest k{};
   k.Code = 4;

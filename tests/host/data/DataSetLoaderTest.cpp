@@ -162,6 +162,19 @@ TEST_F(DataSetLoaderTest, TheSameBytesGiveTheSameDataSet) {
   EXPECT_EQ(host::LoadSharedDataSet(first)->WorkType, "舗装工");
 }
 
+// A job keeps the data sets it reads until it ends, unless it holds them
+// itself: a set it lets go is freed, and read again when it is loaded again.
+TEST_F(DataSetLoaderTest, AJobKeepsItsDataSetsUnlessItHoldsThem) {
+  using Keep = host::FilesReadOncePerJob::KeepSets;
+  const std::string path = Write("kept.json", u8R"({"workType": "法面工", "category": "植生工"})");
+  for (const Keep keep : {Keep::UntilJobEnds, Keep::WhileHeld}) {
+    const host::FilesReadOncePerJob job(keep);
+    const std::weak_ptr<const host::DataSet> read = host::LoadSharedDataSet(path);
+    EXPECT_EQ(read.expired(), keep == Keep::WhileHeld);
+    EXPECT_EQ(host::LoadSharedDataSet(path)->Category, "植生工");
+  }
+}
+
 TEST_F(DataSetLoaderTest, TextsBecomeCodePage932AndCellsFollowThePoints) {
   std::string path = Write("set.json", u8R"({
     "workType": "道路土工",

@@ -43,18 +43,27 @@ TEST_F(ControlChartTable, PointsFillThreeBlocksOfTheFirstSheetAndFourOfEachFurth
     EXPECT_EQ(page.PointsPerBlock, c.PerBlock) << c.Points;
     EXPECT_EQ(page.SheetsPerItem(), c.SheetsPerItem) << c.Points;
     EXPECT_EQ(page.SheetCount(), c.SheetsPerItem) << c.Points;
-    EXPECT_EQ(page.Sheets.Sheets(0).Items(0).Items(0).LastPoint, -1) << c.Points;
+    EXPECT_EQ(page.Group(0).Items(0).LastPoint, -1) << c.Points;
+    EXPECT_EQ(page.SheetLastPoint[0], c.FirstSheetBlocks[2].second) << c.Points;
+    EXPECT_EQ(page.SheetLastPoint.back(), c.Points) << c.Points;
     for (int b = 1; b <= 3; ++b) {
-      EXPECT_EQ(page.Sheets.Sheets(0).Items(0).Items(b).FirstPoint, c.FirstSheetBlocks[b - 1].first) << c.Points;
-      EXPECT_EQ(page.Sheets.Sheets(0).Items(0).Items(b).LastPoint, c.FirstSheetBlocks[b - 1].second) << c.Points;
+      EXPECT_EQ(page.Group(0).Items(b).FirstPoint, c.FirstSheetBlocks[b - 1].first) << c.Points;
+      EXPECT_EQ(page.Group(0).Items(b).LastPoint, c.FirstSheetBlocks[b - 1].second) << c.Points;
     }
     if (c.SheetsPerItem == 2) {
       const int32_t next = c.FirstSheetBlocks[2].second + 1;
       EXPECT_EQ(page.SheetFirstPoint[1], next);
-      EXPECT_EQ(page.Sheets.Sheets(1).Items(0).Items(0).FirstPoint, next);
+      EXPECT_EQ(page.Group(1).Items(0).FirstPoint, next);
       EXPECT_FALSE(page.IsFirstSheetOfItem(1));
     }
   }
+  // Each item has its sheets: the second item's begin with its statistics.
+  TLQN20006& two = Page(Open("", Data(Differences(31), 2)));
+  ASSERT_EQ(two.SheetCount(), 4);
+  EXPECT_EQ(two.Group(2).Items(0).Item, 2);
+  EXPECT_EQ(two.Group(2).Items(0).LastPoint, -1);
+  EXPECT_EQ(two.Group(3).Items(0).FirstPoint, 31);
+  EXPECT_EQ(two.Group(3).Items(1).LastPoint, -1);
   TLQN20006& page = Page(Open("AllJkn=True\r\n", Data(Differences(3), 1, 20)));
   EXPECT_EQ(page.ConditionRows, 20);
   EXPECT_DOUBLE_EQ(page.RowHeight, 2 * 32.5 / (2 * 6 + 20));
@@ -169,7 +178,7 @@ TEST_F(ControlChartTable, ARowsOwnToleranceStandsInBracketsAndARowWithoutNone) {
   TPrfDll& plugin = Open("KikKij=1\r\n", Data({10, -10}));
   TLQN20006& page = Page(plugin);
   ASSERT_GE(page.RowHeight, 2);
-  TColFlame& group = page.Sheets.Sheets(0).Items(0);
+  TColFlame& group = page.Group(0);
   group.Items(1).Rows(0).SetText(1, "-50");
   group.Items(1).Rows(0).SetText(2, "+50");
   int brackets = 0;

@@ -34,7 +34,8 @@ protected:
   lqn2000::THistgram& Open(const std::string& json) {
     plugin_ = MakePlugin();
     plugin_->SetHostCallbacks(host::HostVersion, AnsweringHostData, host::HostKshData);
-    Open(*plugin_, WriteDataSet(json));
+    dataSet_ = WriteDataSet(json);
+    Open(*plugin_, dataSet_);
     hist_ = std::make_unique<lqn2000::THistgram>("Hist");
     hist_->LoadSettings(*plugin_, 8);
     hist_->DMemCount = 12;
@@ -55,6 +56,7 @@ protected:
   }
 
   std::unique_ptr<TPrfDll> plugin_;
+  std::string dataSet_;
   std::unique_ptr<lqn2000::THistgram> hist_;
 };
 
@@ -107,11 +109,30 @@ TEST_F(FrequencyHistogram, NineClassesOfFiveASideCountEachDifferenceBelowItsUppe
   Answers().ClassWidth = 10;
   for (const auto& c : cases) {
     Answers().Differences = {{1, c.Difference}};
+    plugin_->OpenDataFile(dataSet_);  // the host's data changed
     std::vector<std::string> expected(9, "0");
     if (c.Class > 0) expected[static_cast<size_t>(c.Class - 1)] = "1";
     EXPECT_EQ(hist.MaxFrequency(std::vector<int32_t>{1}, 0, 0), c.Class > 0 ? 1 : 0) << c.Difference;
     EXPECT_EQ(Counts(), expected) << c.Difference;
   }
+}
+
+// The counts and the mean are kept for the open data: a sheet drawn again
+// draws alike, and once a point is deleted it draws what the data left give.
+TEST_F(FrequencyHistogram, TheCountsAndTheMeanFollowTheOpenData) {
+  Answers().ClassWidth = 10;
+  const auto draw = [&](lqn2000::THistgram& hist) {
+    hist.SMemCount = 5;
+    return Draw().Records;
+  };
+  lqn2000::THistgram& hist = Open(OneItem({1.0, 1.0, 32.0}));
+  const std::vector<Record> first = draw(hist);
+  EXPECT_EQ(Counts(), (std::vector<std::string>{"0", "0", "0", "0", "2", "0", "0", "1", "0"}));
+  EXPECT_EQ(draw(hist), first);
+  plugin_->DeletePoint(3);
+  const std::vector<Record> left = draw(hist);
+  EXPECT_EQ(Counts(), (std::vector<std::string>{"0", "0", "0", "0", "2", "0", "0", "0", "0"}));
+  EXPECT_EQ(left, draw(Open(OneItem({1.0, 1.0}))));
 }
 
 TEST_F(FrequencyHistogram, AClassWidthBeyondAThousandMillionCountsOnlyTheDifferences) {

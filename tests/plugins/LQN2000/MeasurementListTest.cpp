@@ -81,7 +81,7 @@ TEST_F(MeasurementList, ItemsAndPointsAreCutIntoSheetsOfTwoBlocks) {
     TLQN20005& page = Page(*plugin);
     EXPECT_EQ(page.PointRows, c.Rows) << c.Name;
     EXPECT_EQ(plugin->SheetCount(5), c.Sheets) << c.Name;
-    TOnePage& last = page.Pages.Sheets(c.Sheets - 1);
+    TOnePage& last = page.Sheet(c.Sheets - 1);
     ASSERT_EQ(last.Count(), 2) << c.Name;
     for (int t = 0; t < 2; ++t) {
       TColFlame& block = last.Items(t);
@@ -110,10 +110,10 @@ TEST_F(MeasurementList, ASheetShowsItsItemGroupAtItsPointGroup) {
   auto plugin = OpenPlugin("", Grid(3, 25));
   TLQN20005& page = Page(*plugin);
   for (int s = 0; s < 6; ++s) {
-    TFlame& upper = page.Pages.Sheets(s).Items(0).Items(0);
+    TFlame& upper = page.Sheet(s).Items(0).Items(0);
     EXPECT_EQ(upper.Item, s / 3 * 2 + 1) << s;
     EXPECT_EQ(upper.FirstPoint, s % 3 * 12 + 1) << s;
-    EXPECT_EQ(page.Pages.Sheets(s).Items(1).Items(0).FirstPoint, s % 3 * 12 + 7) << s;
+    EXPECT_EQ(page.Sheet(s).Items(1).Items(0).FirstPoint, s % 3 * 12 + 7) << s;
     page.FillRows(s);
     EXPECT_EQ(rtl::Trim(upper.Rows(0).Value(3)), "＋1") << s;
   }
@@ -178,7 +178,7 @@ TEST_F(MeasurementList, TheHeaderFollowsTheSheetsUpperBlock) {
     auto plugin = OpenPlugin(c.FormInfo, DataFolder() + "earthwork.json");
     TLQN20005& page = Page(*plugin);
     const std::vector<std::string> texts = Texts(Draw(*plugin, [&] { page.DrawSheet(0); }));
-    EXPECT_EQ(page.Pages.Sheets(0).Items(0).Start(), c.Top) << c.FormInfo;
+    EXPECT_EQ(page.Sheet(0).Items(0).Start(), c.Top) << c.FormInfo;
     EXPECT_EQ(page.SbtPos.Y, c.Top - 1);
     EXPECT_EQ(page.StsPos.Y, c.Top - 1);
     EXPECT_EQ(page.KshPos.Y, c.Top - 3);
@@ -228,7 +228,7 @@ TEST_F(MeasurementList, TheDifferenceColumnsFollowTheInspectionOptions) {
     EXPECT_EQ(page.SaFlg, c.SaFlg) << c.FormInfo;
     EXPECT_EQ(page.Sa2On, c.Sa2On) << c.FormInfo;
     const int columns = 3 + page.Kensa + page.Sa2On;
-    const TFlame& column = page.Pages.Sheets(0).Items(0).Items(0);
+    const TFlame& column = page.Sheet(0).Items(0).Items(0);
     EXPECT_EQ(std::count(column.ColumnWidths.begin(), column.ColumnWidths.end(), 21.0 / columns), columns);
     std::set<std::string> signed_;
     for (const std::string& text : Texts(Draw(*plugin, [&] { page.DrawPointRows(0); })))

@@ -45,8 +45,12 @@ TStatValue HostStatistic(TYekData& data, int32_t item, uint8_t stat, int32_t kin
 bool IsComputedKind(uint8_t stat) { return stat >= ToukeiKind::Average && stat <= ToukeiKind::Mode; }
 
 // The point whose difference is farthest from (maximum) or nearest to
-// (minimum) 0; 0 when no point has a difference.
+// (minimum) 0; 0 when no point has a difference. Kept for the open data:
+// the summary asks for it on every sheet.
 int32_t AbsExtremePoint(TYekData& data, int32_t item, int32_t differenceKind, bool maximum) {
+  const TYekData::TKeptQuestion question{maximum ? KeptQuery::FarthestDifference : KeptQuery::NearestDifference, item,
+                                         differenceKind};
+  if (const std::optional<int32_t> kept = data.KeptAnswer(question)) return *kept;
   int32_t found = 0;
   double best = 0;
   for (int32_t p = 1; p <= data.PointCount(); ++p) {
@@ -58,6 +62,7 @@ int32_t AbsExtremePoint(TYekData& data, int32_t item, int32_t differenceKind, bo
       best = value;
     }
   }
+  data.KeepAnswer(question, found);
   return found;
 }
 

@@ -15,4 +15,5 @@ public:
   // object or a frame attribute; nothing when the frame is not Visible. The
   // table starts at the related data set that the frame's first cell names.
   void Draw(TPrfFrmOrigin& page, const TDataListItem& frameData) override;
+  TShareCells CellsRead() const override { return TShareCells::First; }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,36 @@ TEST(SetFrameItemList, RunOnFramesTakeTheSheetsCellsInTurn) {
   TCells padded = one;
   padded[5] = {0, 0};
   EXPECT_EQ(Share(RunOn(padded, 40), 1, 2).StartNumber, 1);
+}
+
+// A drawer that reads the first cell of its share, or none, gets only that:
+// the whole share's first cell, and its counts and running number.
+TEST(SetFrameItemList, AFrameGetsOnlyTheCellsItsDrawerReads) {
+  TDataListItem byItems = Grid(4, 4), byPoints = Grid(3, 10), whole = Grid(2, 3);
+  byPoints.PriorityItemFrame = true;
+  whole.IsWholeCopy = true;
+  TCells cells;  // item 1 at points 1 to 10, then item 2 at points 1 to 30
+  for (int32_t p = 1; p <= 40; ++p) cells.emplace_back(p <= 10 ? 1 : 2, p <= 10 ? p : p - 10);
+  const TDataListItem runOn = RunOn(cells, 40);
+  // Three frames: the third of the item split holds no cell.
+  for (const TDataListItem* sheet : {&std::as_const(byItems), &std::as_const(byPoints), &std::as_const(whole), &runOn})
+    for (int32_t i = 0; i < 3; ++i) {
+      const TDataListItem all = Share(*sheet, i, 3);
+      TDataListItem first, none;
+      TSetFrameItemList::SetFrameItem(sheet, i, &first, 3, TShareCells::First);
+      TSetFrameItemList::SetFrameItem(sheet, i, &none, 3, TShareCells::None);
+      EXPECT_EQ(first.DataList.ItemAt(0, 0), all.DataList.ItemAt(0, 0)) << i;
+      EXPECT_EQ(first.DataList.PointAt(0, 0), all.DataList.PointAt(0, 0)) << i;
+      EXPECT_EQ(first.DataList.PointCountAt(0), std::min(all.DataList.PointCountAt(0), 1)) << i;
+      EXPECT_EQ(first.DataList.ItemCountAt(0), std::min(all.DataList.ItemCountAt(0), 1)) << i;
+      EXPECT_EQ(none.DataList.PointCountAt(0), 0);
+      for (const TDataListItem* frame : {&first, &none}) {
+        EXPECT_EQ(frame->ColCount, all.ColCount);
+        EXPECT_EQ(frame->PointRowCount, all.PointRowCount);
+        EXPECT_EQ(frame->StartNumber, all.StartNumber);
+        EXPECT_EQ(frame->IsRunOn, all.IsRunOn);
+      }
+    }
 }
 
 TEST(SetFrameItemList, WithoutSheetOrFrameThereIsNothingToShare) {

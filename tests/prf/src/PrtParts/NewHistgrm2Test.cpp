@@ -194,6 +194,7 @@ TEST_F(Histogram, CountsEachDifferenceInTheClassBelowItsUpperBound) {
   Answers().ClassWidth = 10;
   for (const auto& c : cases) {
     Answers().Differences = {{1, c.Difference}};
+    Plugin().OpenDataFile(DataFolder() + "sheet.json");  // the host's data changed
     DrawSheet(0);
     EXPECT_EQ(Counts(), c.Counts) << c.Difference;
   }

@@ -86,6 +86,9 @@ TEST_F(Conditions, CountsDifferences) {
   EXPECT_EQ(CountDifferenceValues(*data_, 1, 1, 5), 3);
   EXPECT_EQ(CountDifferenceValues(*data_, 1, 2, 3), 2);
   EXPECT_EQ(CountDifferenceValues(*data_, 1, 3, 2), 0);
+  // The count over all points, kept, follows the points deleted.
+  data_->DeletePoint(2);
+  EXPECT_EQ(CountDifferenceValues(*data_, 1, 1, 4), 2);
 }
 
 TEST_F(Conditions, WidestTolerancesPerSide) {
