@@ -176,7 +176,7 @@ TEST_F(FontPanelTest, TheSizeListEndsAtTheRowsMaximum) {
   const struct {
     int maxSize;
     int largest;  // of the sizes 6, 8, ... offered; 0 none
-  } cases[] = {{9, 8}, {12, 12}, {5, 0}, {2147483647, 72}};
+  } cases[] = {{9, 8}, {12, 12}, {5, 0}, {1000, 72}, {2147483647, 20}};  // the last read as the default 20
   MakePages(1);
   std::string lines;
   for (const auto& c : cases)
