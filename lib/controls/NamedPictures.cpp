@@ -94,6 +94,33 @@ void DrawColorButton(gfx::TDeviceContext& dc, int) {
   }
 }
 
+// The selection column's button, two glyphs side by side, normal then
+// disabled: three rows of a check box and an item line, the boxes marked
+// (select all) or empty (release all). The box insides are off-white, so
+// that only the ground is transparent.
+void DrawSelectionButton(gfx::TDeviceContext& dc, int marked) {
+  struct Look {
+    gfx::Color outline, mark, item;
+  };
+  const Look looks[2] = {{gfx::kBlack, 0x008000, 0x800000}, {0x808080, 0x808080, 0xC0C0C0}};
+  for (int glyph = 0; glyph < 2; ++glyph) {
+    const Look& look = looks[glyph];
+    const int x = glyph * 16;
+    for (const int y : {1, 6, 11}) {
+      dc.SelectPen({look.outline, 0});
+      dc.SelectBrush({0xFEFEFE});
+      dc.Rectangle({x + 1, y, x + 6, y + 5});
+      dc.SelectPen({look.item, 0});
+      dc.SelectBrush({look.item});
+      dc.Rectangle({x + 8, y + 2, x + 15, y + 3});
+      if (!marked) continue;
+      dc.SelectPen({look.mark, 0});
+      dc.SelectBrush({look.mark});
+      dc.Rectangle({x + 2, y + 1, x + 5, y + 4});
+    }
+  }
+}
+
 struct Entry {
   const char* name;
   int width, height;
@@ -107,6 +134,8 @@ constexpr int kSolid = 0, kHorizontal = 2, kVertical = 3, kFDiagonal = 4, kBDiag
 
 constexpr Entry kPictures[] = {
     {"SPBTNCOLOR", 24, 12, DrawColorButton, 0},
+    {"SELECTALL", 32, 16, DrawSelectionButton, 1},
+    {"RELEASEALL", 32, 16, DrawSelectionButton, 0},
     {"GMKCIRCLE", kItemWidth, kItemHeight, DrawMarker, 0},
     {"GMKTRIANGLE", kItemWidth, kItemHeight, DrawMarker, 1},
     {"GMKRECTANGLE", kItemWidth, kItemHeight, DrawMarker, 2},
