@@ -166,6 +166,7 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
 }
 
 bool ShowSettingsDialog(const HostOptions& o) {
+  const FilesReadOncePerJob readOnce;
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);

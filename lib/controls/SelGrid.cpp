@@ -65,6 +65,9 @@ void TSelGrid::AttachGrid(TStringGrid* grid) {
   rememberedCol_ = grid->Col();
   formerDefaultDrawing_ = grid->DefaultDrawing();
   formerRowSelect_ = grid->Options().Contains(goRowSelect);
+  // The editor closes while the fixed columns change (Qt's view of the
+  // cells starts again).
+  grid->SetEditorMode(false);
   grid->SetFixedCols(0);
   grid->SetOptions(grid->Options() + goRowSelect);
   grid->SetDefaultDrawing(false);
@@ -85,6 +88,7 @@ void TSelGrid::DetachGrid() {
   events.OnMouseDown = saved_.OnMouseDown;
   events.OnMouseUp = saved_.OnMouseUp;
   saved_ = {};
+  grid->SetEditorMode(false);
   grid->SetFixedCols(std::min(markerCols_, grid->ColCount() - 1));
   grid->SetDefaultDrawing(formerDefaultDrawing_);
   grid->SetOptions(formerRowSelect_ ? grid->Options() + goRowSelect : grid->Options() - goRowSelect);

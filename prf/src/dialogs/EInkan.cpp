@@ -4,7 +4,17 @@
 #include "lib/foundation/ExtStringList.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/PrtParts/UNReadWriteIniData.h"
+#include "prf/src/PrfOrigin.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
+#include "prf/src/dialogs/EInMain.h"
+#include "prf/src/dialogs/EInkanPrp.h"
+#include "prf/src/dialogs/Image.h"
+#include "prf/src/dialogs/SealPreview.h"
+#include "prf/src/dialogs/SealRegister.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
 
 namespace {
 
@@ -33,4 +43,66 @@ void TEInkan::SaveSeal(std::string_view store, std::string_view page, const TEIn
   list.Add("FileName=" + seal.FileName);
   list.Add("PassCode=" + TKstring::EncodeInt5(seal.PassCode));
   WriteIniSection(*plugin_, store, page, list, SectionOf(suffix));
+}
+
+void TEInkan::ChooseSeal(TImage& image, TEInkanInformation& seal) {
+  TfrmEInkanPrp form(dat_, image.window());
+  const std::string file = ExistingSealFile(seal.FileName);
+  if (file.empty()) {
+    seal.Name.clear();
+    seal.FileName.clear();
+    seal.PassCode = 0;
+  }
+  form.Name = seal.Name;
+  form.FileName = file;
+  form.PassCode = seal.PassCode;
+  form.gbxSize->hide();
+  form.btnClear->setEnabled(!file.empty());
+  switch (form.ShowModal()) {
+    case 1:
+      seal.Name = form.Name;
+      seal.FileName = form.FileName;
+      seal.PassCode = form.PassCode;
+      ShowSeal(image, seal);
+      break;
+    case 4:
+      seal.Name.clear();
+      seal.FileName.clear();
+      seal.PassCode = 0;
+      ClearImage(image);
+      break;
+    default:
+      break;
+  }
+}
+
+void TEInkan::ShowSeal(TImage& image, TEInkanInformation& seal) {
+  const std::string file = ExistingSealFile(seal.FileName);
+  if (file.empty()) {
+    ClearImage(image);
+    seal.FileName.clear();
+    return;
+  }
+  picture_ = OpenSealPicture(seal.PassCode, file);
+  DrawFitted(image);
+}
+
+void TEInkan::DrawFitted(TImage& image) {
+  ClearImage(image);
+  if (!picture_) return;
+  const rtl::gfx::Size size{image.width(), image.height()};
+  DrawPictureIn(image, picture_, FittedRect(size, SealPictureSize(*picture_)));
+}
+
+void TEInkan::ClearImage(TImage& image) { FillWhite(image); }
+
+void TEInkan::ShowRegister() {
+  const bool watch = plugin_ != nullptr && !plugin_->SealRegisterChanged;
+  const std::vector<rtl::TFileTime> before = watch ? RegisterFileAges(dat_) : std::vector<rtl::TFileTime>();
+  {
+    TfrmEInMain form(dat_, QApplication::activeWindow());
+    form.gbxSize->hide();
+    form.ShowModal();
+  }
+  if (watch && FileAgesChanged(before, RegisterFileAges(dat_))) plugin_->SealRegisterChanged = true;
 }

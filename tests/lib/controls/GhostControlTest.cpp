@@ -47,10 +47,10 @@ void Activate(QWidget& form) {
 // the overlay over every data cell; cells named "c,r". The overlay is
 // shown from code: a plain grid has no line entry to show it from.
 struct PlainForm {
+  TGhostControl ghost;  // outlives the form, whose closing still fires the overlay's handlers
   TForm form;
   TStringGrid* grid = new TStringGrid(&form);
   TEdit* edit = new TEdit(&form);
-  TGhostControl ghost;
 
   PlainForm(int cols, int rows) {
     form.resize(500, 400);
@@ -80,10 +80,10 @@ struct PlainForm {
 // An extended grid of two-line cells (a fixed column and row, six columns
 // in all) whose OnCRLIn shows a combo box over the entered line.
 struct LineForm {
+  TGhostControl ghost;  // outlives the form, whose closing still fires the overlay's handlers
   TForm form;
   TExtGrid2* grid = new TExtGrid2(&form);
   QComboBox* combo = new QComboBox(&form);
-  TGhostControl ghost;
 
   LineForm() {
     form.resize(560, 300);
@@ -373,4 +373,23 @@ TEST(GhostControl, PageKeys) {
     EXPECT_EQ(f.grid->Row(), c.toRow < 0 ? c.row : c.toRow) << name;
     EXPECT_EQ(f.grid->TopRow(), c.toTop) << name;
   }
+}
+
+// A print-item-like grid of six columns with the combo box over line 0 of
+// a cell, then over line 1 after Enter.
+TEST(GhostControl, AComboBoxOverALineOfASixColumnGrid) {
+  LineForm f;
+  const char* rows[][5] = {{"10.5\r\n12", "左寄せ\r\n中央", "ＭＳ 明朝\r\nＭＳ ゴシック", "0\r\n255", "11\r\n21"},
+                           {"12\r\n9", "中央\r\n右寄せ", "ＭＳ ゴシック\r\nＭＳ 明朝", "0\r\n0", "12\r\n31"},
+                           {"9\r\n9", "均等割付\r\n左寄せ", "ＭＳ 明朝\r\nＭＳ 明朝", "0\r\n0", "13\r\n11"}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 5; ++c) f.grid->SetCellText(c, r, rows[r - 1][c - 1]);
+  f.Show(3, 2, 0);
+  ASSERT_TRUE(f.combo->isVisible());
+  EXPECT_EQ(ToCp932(f.combo->currentText()), "ＭＳ ゴシック");
+  rig::Grab(&f.form, "GhostControl-1-line0");
+  rig::Key(Qt::Key_Return);
+  ASSERT_EQ(f.Where(), "3,2,1");
+  EXPECT_EQ(ToCp932(f.combo->currentText()), "ＭＳ 明朝");
+  rig::Grab(&f.form, "GhostControl-2-line1");
 }

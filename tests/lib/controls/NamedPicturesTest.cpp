@@ -121,3 +121,22 @@ TEST(NamedPictures, PixelsAndNames) {
   EXPECT_EQ(button->At(3, 3), 0xFF0000u);  // red, as 0x00RRGGBB
   EXPECT_EQ(button->At(12 + 3, 3), 0xC0C0C0u);
 }
+
+// The selection column's button: two glyphs of three boxes, marked for
+// select-all and empty for release-all, the boxes opaque on a transparent
+// ground.
+TEST(NamedPictures, SelectAllAndReleaseAll) {
+  for (const char* name : {"SELECTALL", "RELEASEALL"}) {
+    const gfx::Bitmap* picture = NamedPicture(name);
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->width, 32) << name;
+    EXPECT_EQ(picture->height, 16) << name;
+    const bool marked = std::string(name) == "SELECTALL";
+    for (const int x : {0, 16}) {
+      EXPECT_EQ(picture->At(x, picture->height - 1), 0xFFFFFFu) << name;  // the ground
+      EXPECT_NE(picture->At(x + 1, 1), 0xFFFFFFu) << name;                // a box's outline
+      const uint32_t inside = picture->At(x + 3, 3);
+      EXPECT_EQ(inside != 0xFEFEFEu, marked) << name << " glyph at " << x;
+    }
+  }
+}
