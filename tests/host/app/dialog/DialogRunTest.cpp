@@ -28,7 +28,6 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
   };
   const Case cases[] = {
       {LQN2100_LIBRARY, "common", u8"「出来形管理図表」には、共通設定項目はありません。"},
-      {LQN2100_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
       {LQN2000_LIBRARY, "common", u8"「出来形管理図表」には、共通設定項目はありません。"},
       {LQN2000_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
   };
@@ -55,6 +54,27 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
     EXPECT_FALSE(changed) << c.plugin << " " << c.dialog;
     EXPECT_EQ(text, Utf8(c.text)) << c.plugin << " " << c.dialog;
   }
+}
+
+TEST_F(DialogRun, TheDetailDialogOfLQN2100Shows) {
+  host::HostOptions options;
+  options.plugin = LQN2100_LIBRARY;
+  options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json";
+  options.hostFolder = dir_ / "host";
+  options.dialog = "detail";
+  std::string title;
+  bool changed = true;
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler caches;
+#endif
+    changed = host::RunPluginDialog(options, [&](QWidget* window) {
+      title = window->windowTitle().toStdString();
+      rig::Click(window->findChild<QAbstractButton*>(QStringLiteral("bbtCancel")));
+    });
+  }
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(title, Utf8(u8"詳細設定"));
 }
 
 }  // namespace
