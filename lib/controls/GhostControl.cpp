@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "lib/controls/ExtGrid2.h"
 #include "lib/controls/ExtGrid3.h"
@@ -24,7 +25,8 @@ QLineEdit* EditOf(QWidget* control) {
   return nullptr;
 }
 
-bool Lists(const rtl::TStringList& list, int value) {
+// An entry of the list is value, or its first entry is -1: every value.
+bool Matches(const rtl::TStringList& list, int value) {
   if (TKstring::StrToIntEx(list[0]) == -1) return true;
   return std::any_of(list.begin(), list.end(),
                      [value](const std::string& entry) { return TKstring::StrToIntEx(entry) == value; });
@@ -48,7 +50,7 @@ void TGhostControl::SetWinControl(QWidget* Value) {
 
 bool TGhostControl::IsHaunted(int ACol, int ARow) const {
   if (hauntCols_.Count() == 0 || hauntRows_.Count() == 0) return false;
-  return Lists(hauntRows_, ARow) && Lists(hauntCols_, ACol);
+  return Matches(hauntRows_, ARow) && Matches(hauntCols_, ACol);
 }
 
 void TGhostControl::ShowAt(int ACol, int ARow, int ALine) {

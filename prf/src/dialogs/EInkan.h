@@ -17,6 +17,8 @@ class TPrfOrigin;
 
 class TEInkan {
 public:
+  virtual ~TEInkan() = default;
+
   // Reads a choice: "Name" without its leading "$" (at most 255 bytes),
   // "FileName" as stored, "PassCode" decoded from its five code bytes (a
   // missing or shorter value is the code of 0), Suffix = suffix. Remembers

@@ -12,6 +12,7 @@ TFrmSetEInk::TFrmSetEInk(QWidget* owner)
     : QWidget(rtl::ui::CheckedParent(owner)), pbxEInk(new rtl::ui::TPaintBox(this)), imgEInk(new TImage(this)) {
   setObjectName(QStringLiteral("FrmSetEInk"));
   resize(115, 68);
+  PlaceImage();
   FillOwner(*this);
   imgEInk->SetTransparent(true);
   pbxEInk->OnPaint = [this](QWidget*, rtl::gfx::TDeviceContext& dc) {
@@ -20,6 +21,8 @@ TFrmSetEInk::TFrmSetEInk(QWidget* owner)
   rtl::ui::Events(imgEInk).OnClick = [this](QWidget*) { imgEInkClick(); };
 }
 
+QSize TFrmSetEInk::sizeHint() const { return {115, 68}; }
+
 void TFrmSetEInk::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   PlaceImage();
@@ -27,11 +30,11 @@ void TFrmSetEInk::showEvent(QShowEvent* event) {
 
 void TFrmSetEInk::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  pbxEInk->setGeometry(rect());
   PlaceImage();
 }
 
 void TFrmSetEInk::PlaceImage() {
+  pbxEInk->setGeometry(rect());
   imgEInk->setGeometry(Margin, Margin, pbxEInk->width() - 2 * Margin, pbxEInk->height() - 2 * Margin);
 }
 

@@ -40,12 +40,15 @@ public:
   // Shows the choice again.
   void RefreshImage();
 
+  // 115 x 68.
+  QSize sizeHint() const override;
+
 protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The paint box over the whole panel, the picture Margin inside it.
+  void PlaceImage();
 
 private:
-  // The picture Margin inside the paint box.
-  void PlaceImage();
   void imgEInkClick();
 };

@@ -184,7 +184,7 @@ void TFrmSetInk::LayOut() {
   int groupHeight = columnHeight + (eInkan ? kEInkanHeight : 0) + 135;
   if (connectMode_) groupHeight += 15;
   gbxInkan->setGeometry(kGroupLeft, kGroupTop, groupWidth, groupHeight);
-  setMinimumWidth(groupWidth + 10);
+  setMinimumSize(groupWidth + 10, kGroupTop + groupHeight + 8);
   chkPrnInk->adjustSize();
   chkPrnInk->move(kGroupLeft + 8, kGroupTop - chkPrnInk->height() / 2 + 1);
   chkPrnInk->raise();

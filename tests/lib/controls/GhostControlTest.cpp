@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lib/controls/ExtGrid2.h"
+#include "lib/controls/ExtGrid3.h"
 #include "lib/controls/GhostControl.h"
 #include "platform/gfx/Fonts.h"
 #include "platform/ui/Edit.h"
@@ -392,4 +393,90 @@ TEST(GhostControl, AComboBoxOverALineOfASixColumnGrid) {
   ASSERT_EQ(f.Where(), "3,2,1");
   EXPECT_EQ(ToCp932(f.combo->currentText()), "ＭＳ 明朝");
   rig::Grab(&f.form, "GhostControl-2-line1");
+}
+
+// The form's say in showing: OnGCGetWC moves and widens the control,
+// OnGCSetFC keeps the focus where it is, OnGCGetText and OnGCSetText stand
+// for the control's text. A panel hands the focus to its first child; the
+// text goes to FocusControl, whose whole text is then selected.
+TEST(GhostControl, TheFormsHandlersAndAPanel) {
+  PlainForm f(4, 4);
+  auto* panel = new QWidget(&f.form);
+  auto* inner = new TEdit(panel);
+  panel->resize(80, 24);
+  inner->setGeometry(0, 0, 80, 24);
+  f.ghost.SetWinControl(panel);
+  f.ghost.OnGCGetWC = [](QObject*, QWidget*& wc) {
+    wc->move(wc->x() - 1, wc->y() - 2);
+    wc->resize(wc->width() + 2, wc->height());
+  };
+  Activate(f.form);
+  f.ShowAt(2, 1);
+  const QRect cell = f.grid->visualRect(f.grid->model()->index(0, 1));
+  const QPoint at = f.grid->viewport()->mapTo(&f.form, cell.topLeft());
+  EXPECT_EQ(panel->geometry(), QRect(at + QPoint(-1, -2), QSize(cell.width() + 1, 24)));
+  EXPECT_TRUE(inner->hasFocus());
+  EXPECT_EQ(inner->Text(), "");  // the panel is no edit
+
+  f.ghost.SetFocusControl(inner);
+  f.ShowAt(2, 1);
+  EXPECT_EQ(inner->Text(), "2,1");
+  EXPECT_EQ(inner->selectedText(), QStringLiteral("2,1"));  // posted, run by ShowAt's event loop
+  inner->setText(QStringLiteral("新"));
+  f.ghost.StoreText();
+  EXPECT_EQ(f.grid->Cells(2, 1), "新");
+
+  std::vector<std::string> shown;
+  f.ghost.OnGCSetText = [&](QObject*, const std::string& text) { shown.push_back(text); };
+  f.ghost.OnGCGetText = [](QObject*, std::string& text) { text = "選"; };
+  f.ghost.OnGCSetFC = [](QObject*, QWidget*& wc) { wc = nullptr; };
+  f.grid->setFocus();
+  f.ShowAt(3, 2);
+  EXPECT_EQ(shown, std::vector<std::string>{"3,2"});
+  EXPECT_TRUE(f.grid->hasFocus());
+  f.ghost.StoreText();
+  EXPECT_EQ(f.grid->Cells(3, 2), "選");
+}
+
+// The text a drop-down list stands for: none of its own.
+TEST(GhostControl, ADropDownListHasNoText) {
+  PlainForm f(4, 4);
+  auto* list = new QComboBox(&f.form);
+  list->addItems({QStringLiteral("左寄せ"), QStringLiteral("中央")});
+  f.ghost.SetWinControl(list);
+  Wire(f.ghost, list);
+  Activate(f.form);
+  f.ShowAt(1, 1);
+  EXPECT_EQ(list->currentIndex(), 0);
+  f.ghost.StoreText();
+  EXPECT_EQ(f.grid->Cells(1, 1), "");
+  // Its caret never moves: Right goes to the next cell.
+  rig::Key(Qt::Key_Right);
+  EXPECT_EQ(f.Where(), "2,1");
+}
+
+// Over the three-line grid: the whole cell replaced with one line a cell,
+// the line otherwise.
+TEST(GhostControl, TheThreeLineGridsCells) {
+  for (const int lines : {1, 2}) {
+    TForm form;
+    auto* grid = new TExtGrid3(&form);
+    grid->setGeometry(0, 0, 300, 200);
+    grid->OnSetCellAtr = [](QWidget*, int, int, TExtGrid3::TCellAtr& atr) { atr.Lines = 2; };
+    grid->SetCellText(1, 1, "a\r\nb");
+    auto* edit = new TEdit(&form);
+    TGhostControl ghost;
+    ghost.SetStringGrid(grid);
+    ghost.SetWinControl(edit);
+    ghost.SetHauntCols(Lines({"-1"}));
+    ghost.SetHauntRows(Lines({"-1"}));
+    ghost.NumLines = lines;
+    Activate(form);
+    ghost.ShowAt(1, 1, 1);
+    EXPECT_EQ(edit->Text(), lines == 1 ? "a\r\nb" : "b") << lines;
+    edit->setText(QStringLiteral("c"));
+    ghost.StoreText();
+    EXPECT_EQ(grid->GetCellText(1, 1), lines == 1 ? "c" : "a\r\nc\r\n\r\n") << lines;
+    EXPECT_EQ(grid->UpdateLock(), 0) << lines;
+  }
 }

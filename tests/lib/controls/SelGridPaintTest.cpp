@@ -201,3 +201,53 @@ TEST(SelGridPaint, DialogLikeForms) {
   QApplication::processEvents();
   rig::Grab(&form, "SelGridForms-3-editing");
 }
+
+// What an OnDrawCell handler asks through the four fields: the parts drawn
+// (DrawMode), digits raised, the text's alignment.
+TEST(SelGridPaint, TheHandlersFields) {
+  ClassicPalette palette;
+  struct Case {
+    const char* name;
+    std::function<void(TSelGrid&)> set;
+    std::vector<std::string> records;  // kind and place of each record after the grid's own
+  } cases[] = {
+      {"everything", [](TSelGrid&) {}, {"Rectangle [0,25,100,49]", "Polyline (100,25) (100,49)", "Text (2,40.6) \"No.12\""}},
+      {"background only", [](TSelGrid& s) { s.DrawMode = 1; }, {"Rectangle [0,25,100,49]", "Polyline (100,25) (100,49)"}},
+      {"content only", [](TSelGrid& s) { s.DrawMode = 2; }, {"Text (2,40.6) \"No.12\""}},
+      {"nothing", [](TSelGrid& s) { s.DrawMode = 3; }, {}},
+      // Without the background W is still the whole cell.
+      {"centred at the top", [](TSelGrid& s) { s.DrawMode = 2; s.HAlign = 1; s.VAlign = 0; },
+       {"Text (37,34.6) \"No.12\""}},
+      {"digits raised", [](TSelGrid& s) { s.DrawMode = 2; s.RaiseDigits = true; },
+       {"Text (2,40.6) \"No.  \"", "Text (20,37) \"1\"", "Text (26,37) \"2\""}},
+  };
+  for (const Case& c : cases) {
+    TForm form;
+    auto* grid = new PaintedGrid(&form);
+    grid->setGeometry(0, 0, 200, 120);
+    grid->SetFont(TestFace());
+    grid->SetFontColor(clBlack);
+    grid->SetColor(clWhite);
+    grid->SetFixedCols(0);  // no marker column: the cell is a plain data cell
+    grid->SetColCount(1);
+    grid->SetRowCount(3);
+    grid->SetColWidths(0, 100);
+    grid->SetCells(0, 1, "No.12");
+    TSelGrid sel;
+    sel.SetStringGrid(grid);
+    sel.OnDrawCell = [&](QWidget*, int, int, const gfx::Rect&, TGridDrawState) { c.set(sel); };
+    form.show();
+    gfx::TRecordingDevice device(gfx::ScreenCaps(200, 120));
+    gfx::TDeviceContext dc(device);
+    const gfx::Rect cell = grid->CellRect(0, 1);
+    grid->PaintArea(dc, QRect(cell.left, cell.top, cell.Width(), cell.Height()));
+    std::vector<std::string> records;
+    const auto& all = device.Records();
+    // The grid's background and its lines right of and below the cell come first.
+    for (size_t i = 3; i < all.size(); ++i) {
+      const std::string s = all[i].ToString();
+      records.push_back(s.substr(0, s.find(s.find(" font=") != std::string::npos ? " font=" : " pen=")));
+    }
+    EXPECT_EQ(records, c.records) << c.name;
+  }
+}

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -376,4 +377,32 @@ TEST(SelGrid, AMarkerClickWhileEditingTogglesTheRow) {
   EXPECT_TRUE(f.sel->AllowEdit());
   EXPECT_TRUE(f.grid->Options().Contains(goEditing));
   EXPECT_EQ(f.Marks(), "112");
+}
+
+// A changed mark repaints the row's data cells at once, and a toggle of
+// several rows tells OnChange once, after the last row, even when the
+// handler itself sets marks.
+TEST(SelGrid, ChangesRepaintAtOnceAndNotifyOnce) {
+  SelForm f("1111");
+  std::vector<std::string> drawn;
+  f.sel->SetStringGrid(nullptr);
+  f.grid->OnDrawCell = [&](QWidget*, int c, int r, const rtl::gfx::Rect&, TGridDrawState) {
+    drawn.push_back(std::to_string(c) + "," + std::to_string(r));
+  };
+  f.sel->SetStringGrid(f.grid);
+  std::vector<std::string> changes;
+  f.sel->OnChange = [&](QObject* sender) {
+    changes.push_back(f.Marks() + (sender == f.sel.get() ? "" : "?"));
+    f.sel->SetRowMark(4, 3);
+  };
+  f.Show();
+  QApplication::processEvents();
+  drawn.clear();
+  f.sel->SetRowMarkRedraw(2, 2);
+  for (const char* cell : {"1,2", "2,2"}) EXPECT_NE(std::find(drawn.begin(), drawn.end(), cell), drawn.end()) << cell;
+  changes.clear();
+  f.grid->SetSelection({1, 1, 1, 3});
+  rig::Key(Qt::Key_Space);
+  EXPECT_EQ(changes, std::vector<std::string>{"2123"});
+  EXPECT_EQ(f.Marks(), "2123");
 }

@@ -41,11 +41,17 @@ protected:
 };
 
 // A link planted in the host folder on the way to the temporary seal folder
-// is never followed: the job stops with its message, and the folder the
-// link leads to keeps what it holds.
+// is never followed: the job stops with its message. One planted inside the
+// seal folder goes when the job empties that folder. Either way the folder
+// the link leads to keeps what it holds.
 TEST_F(KeptHostFolder, ALinkOnTheWayToTheSealFolderLeadsNowhere) {
-  const std::string links[][2] = {{"Yek/TEMPORARY", "other"}, {Utf8(u8"Yek/TEMPORARY/EINK/略図"), Utf8(u8"other/略図")}};
-  for (const auto& [link, target] : links) {
+  struct Case {
+    std::string link, target;
+    bool stops;
+  };
+  const Case links[] = {{"Yek/TEMPORARY", "other", true},
+                        {Utf8(u8"Yek/TEMPORARY/EINK/略図"), Utf8(u8"other/略図"), false}};
+  for (const auto& [link, target, stops] : links) {
     fs::remove_all(Host());
     fs::remove_all(dir_ / "other");
     dir_.Write("other/EINK/keep.txt", "theirs");
@@ -53,8 +59,9 @@ TEST_F(KeptHostFolder, ALinkOnTheWayToTheSealFolderLeadsNowhere) {
     fs::create_directories(fs::path(Host(link)).parent_path());
     fs::create_directory_symlink(dir_ / target, Host(link));
     const HostOutcome r = Print("2");
-    EXPECT_EQ(r.status, 1) << link;
-    EXPECT_NE(r.err.find(": a link, not a folder\n"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, stops ? 1 : 0) << link << r.err;
+    EXPECT_EQ(r.err.find(": a link, not a folder\n") != std::string::npos, stops) << r.err;
+    EXPECT_FALSE(fs::is_symlink(Host(link)) && !stops) << link;
     EXPECT_EQ(dir_.Read("other/EINK/keep.txt"), "theirs") << link;
     EXPECT_TRUE(fs::is_empty(dir_ / Utf8(u8"other/略図"))) << link;
   }

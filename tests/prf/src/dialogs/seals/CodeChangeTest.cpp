@@ -1,6 +1,8 @@
 // The PIN change dialog: OK only for a PIN typed twice alike.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 
 #include "prf/src/dialogs/CodeChange.h"
@@ -47,6 +49,13 @@ TEST(CodeChange, PinEditsTakeEightDigitsAndNothingElse) {
                   EXPECT_EQ(form.edtSCode1->Text(), "12345678");
                   EXPECT_EQ(form.edtSCode1->echoMode(), QLineEdit::Password);
                   EXPECT_FALSE(rig::TakesInputMethod(form.edtSCode1));
+                  QApplication::clipboard()->setText(QStringLiteral("kept"));
+                  form.edtSCode1->selectAll();
+                  rig::Key(Qt::Key_C, Qt::ControlModifier);
+                  rig::Grab(&form, "code-change-typed");
+                  rig::Key(Qt::Key_X, Qt::ControlModifier);
+                  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));  // no copy out
+                  EXPECT_EQ(form.edtSCode1->Text(), "");  // a cut only deletes
                   rig::Key(Qt::Key_Escape);
                 }});
 }

@@ -8,6 +8,7 @@
 
 #include "lib/controls/ExtGrid2.h"
 #include "lib/controls/SelGrid.h"
+#include "lib/foundation/ExtString.h"
 #include "prf/src/dialogs/EInMain.h"
 #include "prf/src/dialogs/Image.h"
 #include "prf/src/dialogs/SealPin.h"
@@ -145,6 +146,7 @@ TEST_F(EInMain, AnEntryWithoutItsFileIsSaidAndLeavesTheGuardClosed) {
                    ASSERT_FALSE(Shown().empty());
                    EXPECT_EQ(Shown().back().kind, rtl::desktop::MsgKind::Error);
                    EXPECT_NE(LastBox().find("GONE.INB"), std::string::npos);
+                   EXPECT_EQ(LastBox().find(TKstring::EncodeInt5(0)), std::string::npos);  // no code bytes
                    EXPECT_FALSE(GuardOpen(form));
                    EXPECT_EQ(ColoursShown(form.ImgEInkanPrv), 1);
                    rig::Key(Qt::Key_Escape);

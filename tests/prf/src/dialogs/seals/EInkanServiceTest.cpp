@@ -256,7 +256,7 @@ TEST_F(EInkanService, OneSealThroughEveryDialogLeavesTheFilesItsStepsMake) {
                  ReadSealImage(Dat(), "KENSA.INB", read);
                  EXPECT_EQ(read.Bytes(), bitmap.Bytes());
                  EXPECT_EQ(form.edtSCode->Text(), "");
-                 EXPECT_FALSE(ShowsSeal(form.ImgEInkanPrv));
+                 EXPECT_TRUE(ShowsNoise(form.ImgEInkanPrv));
                  EXPECT_FALSE(form.btnDelete->isEnabled());
                  EnterPin(form.edtSCode, QStringLiteral("5678"));
                  EXPECT_TRUE(form.btnDelete->isEnabled());
