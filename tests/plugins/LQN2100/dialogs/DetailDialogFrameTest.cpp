@@ -72,8 +72,8 @@ TEST_F(Frame, TwoPagesWithOneIdentifierGetTheSettingsOnTheLowerPageOnly) {
   EXPECT_TRUE(Show({[](QWidget& dialog) {
                       ShowTab(dialog, "tbsAll2");
                       EXPECT_FALSE(Find<QCheckBox>(dialog, "chkSa")->isChecked()) << "the first page's value";
-                      rig::Click(Find<QCheckBox>(dialog, "chkKensa"));
-                      rig::Click(Find<QCheckBox>(dialog, "chkSa"));
+                      Tick(Find<QCheckBox>(dialog, "chkKensa"));
+                      Tick(Find<QCheckBox>(dialog, "chkSa"));
                     },
                     Press("bbtOk")}));
   EXPECT_EQ(Value(PageFile(1), "Column Attribute SKmk 2", "Visible"), "True");
@@ -110,8 +110,9 @@ TEST_F(Frame, ASharedControlShowsTheHighestPageAndOkWritesItToEveryForm) {
     for (size_t n = 1; n <= c.forms.size(); ++n) {
       if (c.forms[n - 1] == "Hyoushi") continue;
       EXPECT_EQ(Value(PageFile(static_cast<int>(n)), "Column Attribute SKmk 3", "SaZeroPlusMinus"), stored) << n;
-      if (c.forms[n - 1] == "IchiranHyo")
+      if (c.forms[n - 1] == "IchiranHyo") {
         EXPECT_EQ(Value(PageFile(static_cast<int>(n)), "Column Attribute SKmk 4", "SaZeroPlusMinus"), stored);
+      }
     }
     Unload();
   }

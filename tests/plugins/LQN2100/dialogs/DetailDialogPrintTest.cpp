@@ -57,25 +57,6 @@ protected:
   }
 };
 
-// In the seal chooser: 承認 with its PIN, then OK.
-void ChooseApproval(QWidget* picture) {
-  rig::RunModal([&] { rig::Click(picture); },
-                {[] {
-                   auto* chooser = dynamic_cast<TfrmEInkanPrp*>(rig::ActiveModal());
-                   ASSERT_NE(chooser, nullptr);
-                   chooser->grdName->setFocus();
-                   rig::Key(Qt::Key_Down);
-                 },
-                 [] { rig::Key(Qt::Key_Down); },
-                 [] {
-                   auto* chooser = dynamic_cast<TfrmEInkanPrp*>(rig::ActiveModal());
-                   EXPECT_EQ(chooser->grdName->Cells(1, chooser->grdName->Row()), "承認");
-                   chooser->edtSCode->setFocus();
-                   rig::Type(QStringLiteral("58132134"));
-                   rig::Click(chooser->btnOK);
-                 }});
-}
-
 TEST_F(PrintAfterOk, TheTablesPrintTheTitleTypedAndTheSealChosen) {
 #if defined(__SANITIZE_ADDRESS__)
   // The plug-in's process-wide caches go with the library at its unload.
@@ -89,10 +70,11 @@ TEST_F(PrintAfterOk, TheTablesPrintTheTitleTypedAndTheSealChosen) {
   host::HostOptions options = Options();
   options.dialog = "detail";
   const bool changed = host::RunPluginDialog(options, [](QWidget* dialog) {
+    ASSERT_EQ(rig::ActiveModal(), dialog);  // typing goes to the active window
     KokudoDialogHost::ShowTab(*dialog, "tbsInkan");
     QWidget* panel = KokudoDialogHost::Find<QWidget>(*dialog, "FrmSetInk");
     for (QCheckBox* box : panel->findChildren<QCheckBox*>())
-      if (box->text() == QStringLiteral("電子印鑑を印刷する")) rig::Click(box);
+      if (box->text() == QStringLiteral("電子印鑑を印刷する")) KokudoDialogHost::Tick(box);
     const QList<QLineEdit*> titles = panel->findChildren<QLineEdit*>();
     ASSERT_EQ(titles.size(), 12);
     titles[9]->setFocus();  // column 3, first line

@@ -4,9 +4,11 @@
 // shipped settings; an error of the run; and every tab as it is drawn.
 #include <gtest/gtest.h>
 
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <map>
 #include <set>
@@ -106,21 +108,21 @@ protected:
     ShowTab(dialog, "tbsKikaku");
     ChooseItem(dialog, "rgrKikakuValue", 1);
     ShowTab(dialog, "tbsKikaku2");
-    rig::Click(Find<QCheckBox>(dialog, "chkAbs"));
+    Tick(Find<QCheckBox>(dialog, "chkAbs"));
     ChooseItem(dialog, "rgrUpFugo", 3);
     ShowTab(dialog, "tbsAll");
     Find<QComboBox>(dialog, "cmbSoukatsuHyo")->setFocus();
     rig::Type(QStringLiteral("No.7"));
     ChooseItem(dialog, "rgrDH", 1);
     ShowTab(dialog, "tbsAll2");
-    rig::Click(Find<QCheckBox>(dialog, "chkSa"));
-    rig::Click(Find<QAbstractButton>(dialog, "rbtNull2"));
+    Tick(Find<QCheckBox>(dialog, "chkSa"));
+    Tick(Find<QAbstractButton>(dialog, "rbtNull2"));
     Find<QLineEdit>(dialog, "edtNull")->setFocus();
     rig::Type(QStringLiteral("-"));
     ShowTab(dialog, "tbsInkan");
-    rig::Click(PrintSealColumn(dialog));
+    Tick(PrintSealColumn(dialog));
     ShowTab(dialog, "tbsInkan2");
-    rig::Click(Find<QCheckBox>(dialog, "chkStsIn"));
+    Tick(Find<QCheckBox>(dialog, "chkStsIn"));
   }
 };
 
@@ -185,21 +187,33 @@ TEST_F(Results, RestoreGivesTheShippedSettings) {
   SetValue("LQN21002.ini", "Form Information", "Visible", "False");
   ASSERT_NE(TempFolder::ReadFile(host_.path() / "Data/K001/pavement.INI").find("[LQN21004 Header Attribute]"),
             std::string::npos);
-  std::unique_ptr<rig::MessageBoxAnswer> done;
-  EXPECT_TRUE(Show({[&](QWidget& dialog) {
-    rig::MessageBoxAnswer yes(QStringLiteral("はい"));
-    rig::Click(Find<QPushButton>(dialog, "bbtDefault"));
-    EXPECT_EQ(yes.Text(), Utf8(u8"この詳細設定全体を、初期状態に戻します。"));
-    done = std::make_unique<rig::MessageBoxAnswer>(QStringLiteral("OK"));
-  }}));
-  ASSERT_TRUE(done && done->Answered());
-  EXPECT_EQ(done->Text(), Utf8(u8"詳細設定のプロパティを、システムの初期状態に戻しました。"));
+  // The notice of the restore shows after the dialog has closed, within the
+  // same call: it is the script's second window.
+  bool changed = false;
+  std::string notice;
+  rig::RunModal([&] { changed = plugin_->ShowDetailSettings(); },
+                {[&] {
+                   rig::MessageBoxAnswer yes(QStringLiteral("はい"));
+                   rig::Click(Find<QPushButton>(*rig::ActiveModal(), "bbtDefault"));
+                   EXPECT_EQ(yes.Text(), Utf8(u8"この詳細設定全体を、初期状態に戻します。"));
+                 },
+                 [&] {
+                   auto* box = qobject_cast<QMessageBox*>(rig::ActiveModal());
+                   ASSERT_NE(box, nullptr);
+                   notice = box->text().toStdString();
+                   ASSERT_EQ(box->buttons().size(), 1);
+                   rig::Click(box->buttons().at(0));
+                 }});
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(notice, Utf8(u8"詳細設定のプロパティを、システムの初期状態に戻しました。"));
   EXPECT_EQ(Value("LQN21002.ini", "Form Information", "Name"), "$私の総括表");
   EXPECT_EQ(Value("LQN21002.ini", "Form Information", "Visible"), "True");
   for (const char* file : {"LQN21002.ini", "LQN21003.ini", "LQN21005.ini"}) {
     const auto shipped = Values(host_.Read(Sys(file))), user = Values(ReadUsr(file));
     for (const auto& [key, value] : shipped)
-      if (!key.starts_with("[Form Information]")) EXPECT_EQ(user.count(key) ? user.at(key) : "<none>", value) << file << " " << key;
+      if (!key.starts_with("[Form Information]")) {
+        EXPECT_EQ(user.count(key) ? user.at(key) : "<none>", value) << file << " " << key;
+      }
   }
   EXPECT_EQ(Value("LQN21000.ini", "Kikaku Attribute", "KikakuValue"), "<none>");
   EXPECT_EQ(TempFolder::ReadFile(host_.path() / "Data/K001/pavement.INI").find("[LQN2100"), std::string::npos);

@@ -75,30 +75,11 @@ protected:
   // Sets a box to a state by clicking it.
   static void SetBox(QWidget& dialog, const char* name, bool checked) {
     auto* box = Find<QCheckBox>(dialog, name);
-    if (box->isChecked() != checked) rig::Click(box);
+    if (box->isChecked() != checked) Tick(box);
     EXPECT_EQ(box->isChecked(), checked) << name;
   }
   static QWidget* MeasurerPicture(QWidget& dialog) {
     return Pictures(*Find<QWidget>(dialog, "pnlSetStsEInk")).at(0);
-  }
-  // In the seal chooser the picture opens: 承認 with its PIN, then OK.
-  static void ChooseApproval(QWidget* picture) {
-    rig::RunModal([&] { rig::Click(picture); },
-                  {[] {
-                     auto* chooser = dynamic_cast<TfrmEInkanPrp*>(rig::ActiveModal());
-                     ASSERT_NE(chooser, nullptr);
-                     EXPECT_EQ(chooser->windowTitle().toStdString(), Utf8(u8"簡易電子認証"));
-                     chooser->grdName->setFocus();
-                     rig::Key(Qt::Key_Down);
-                   },
-                   [] { rig::Key(Qt::Key_Down); },
-                   [] {
-                     auto* chooser = dynamic_cast<TfrmEInkanPrp*>(rig::ActiveModal());
-                     EXPECT_EQ(chooser->grdName->Cells(1, chooser->grdName->Row()), "承認");
-                     chooser->edtSCode->setFocus();
-                     rig::Type(QStringLiteral("58132134"));
-                     rig::Click(chooser->btnOK);
-                   }});
   }
 };
 
@@ -238,7 +219,9 @@ TEST_F(Seals, ASealChosenForAColumnIsStoredOnlyAfterOk) {
                                [](QWidget& dialog) { rig::Grab(&dialog, "detail-seal-column-chosen"); },
                                Press(end)});
     EXPECT_EQ(changed, std::string(end) == "bbtOk");
-    if (std::string(end) == "bbtCancel") EXPECT_EQ(ReadUsr("LQN21000.ini"), before);
+    if (std::string(end) == "bbtCancel") {
+      EXPECT_EQ(ReadUsr("LQN21000.ini"), before);
+    }
   }
   EXPECT_EQ(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 0", "Name"), "$承認");
   EXPECT_NE(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 0", "FileName").find("SHONIN.INB"), std::string::npos);

@@ -79,8 +79,9 @@ TEST_F(Settings, StoredNamesShowAsTheirItemsAndOkWritesTheShownItem) {
     Show({[&](QWidget& dialog) {
             ShowTab(dialog, c.tab);
             EXPECT_EQ(c.shown(dialog), c.expected);
-            if (std::string(c.key) == "NullMode")
+            if (std::string(c.key) == "NullMode") {
               EXPECT_EQ(Find<QLineEdit>(dialog, "edtNull")->isEnabled(), c.expected == 2);
+            }
           },
           Press("bbtOk")});
     EXPECT_EQ(Value(c.file, c.section, c.key), c.written);
@@ -126,10 +127,10 @@ TEST_F(Settings, AllConditionsForcePercentagesAndOneKindAllowsBrackets) {
           ShowTab(dialog, "tbsKikaku");
           auto* calc = Find<QWidget>(dialog, "rgrCalKKJ");
           ChooseItem(dialog, "rgrCalKKJ", 0);
-          rig::Click(Find<QCheckBox>(dialog, "chkAllJkn"));
+          Tick(Find<QCheckBox>(dialog, "chkAllJkn"));
           EXPECT_FALSE(calc->isEnabled());
           EXPECT_EQ(ItemOf(dialog, "rgrCalKKJ"), 1);
-          rig::Click(Find<QCheckBox>(dialog, "chkAllJkn"));
+          Tick(Find<QCheckBox>(dialog, "chkAllJkn"));
           EXPECT_TRUE(calc->isEnabled());
           EXPECT_EQ(ItemOf(dialog, "rgrCalKKJ"), 1);
 
@@ -142,11 +143,11 @@ TEST_F(Settings, AllConditionsForcePercentagesAndOneKindAllowsBrackets) {
           };
           for (const Step& s : {Step{"chkKijyun", false}, Step{"chkShanai", true}, Step{"chkKijyun", false},
                                 Step{"chkKijyun", true}, Step{"chkKikaku", false}}) {
-            rig::Click(Find<QCheckBox>(dialog, s.kind));
+            Tick(Find<QCheckBox>(dialog, s.kind));
             EXPECT_EQ(brackets->isEnabled(), s.enabled) << s.kind;
             if (s.enabled) {
               EXPECT_FALSE(brackets->isChecked());
-              rig::Click(brackets);
+              Tick(brackets);
               EXPECT_TRUE(brackets->isChecked());
             } else {
               EXPECT_FALSE(brackets->isChecked()) << s.kind;
@@ -157,7 +158,7 @@ TEST_F(Settings, AllConditionsForcePercentagesAndOneKindAllowsBrackets) {
   EXPECT_EQ(Value(PageFile(2), kSKmk, "IsDrawKikakuInColumn"), "False");
   EXPECT_EQ(Value("LQN21000.ini", "Kikaku Attribute", "Kikaku0"), "False");
   EXPECT_EQ(Value("LQN21000.ini", "Kikaku Attribute", "Kikaku1"), "False");
-  EXPECT_EQ(Value("LQN21000.ini", "Kikaku Attribute", "Kikaku2"), "True");
+  EXPECT_EQ(Value("LQN21000.ini", "Kikaku Attribute", "Kikaku2"), "False");
 }
 
 // The inspection value's switch rules the difference columns and the line
@@ -184,13 +185,13 @@ TEST_F(Settings, TheInspectionValueDecidesTheDifferenceColumns) {
             auto* sa2Pri = Find<QCheckBox>(dialog, "chkSa2Pri");
             auto* sa2 = Find<QCheckBox>(dialog, "chkSa2");
             // From every box on, then as the case says.
-            if (!kensa->isChecked()) rig::Click(kensa);
-            if (sa2Pri->isChecked()) rig::Click(sa2Pri);
-            if (!sa2->isChecked()) rig::Click(sa2);
+            if (!kensa->isChecked()) Tick(kensa);
+            if (sa2Pri->isChecked()) Tick(sa2Pri);
+            if (!sa2->isChecked()) Tick(sa2);
             EXPECT_TRUE(Find<QLineEdit>(dialog, "edtSa2")->isEnabled());
-            if (c.sa2Pri) rig::Click(sa2Pri);
-            if (!c.sa2 && sa2->isChecked()) rig::Click(sa2);
-            if (!c.kensa) rig::Click(kensa);
+            if (c.sa2Pri) Tick(sa2Pri);
+            if (!c.sa2 && sa2->isChecked()) Tick(sa2);
+            if (!c.kensa) Tick(kensa);
             EXPECT_EQ(sa2Pri->isChecked(), c.sa2Pri);
             EXPECT_EQ(sa2Pri->isEnabled(), c.kensa);
             EXPECT_EQ(sa2->isChecked(), c.sa2);

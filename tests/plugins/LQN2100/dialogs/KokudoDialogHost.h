@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,13 +16,17 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/data/HostFunctions.h"
+#include "lib/controls/ExtGrid2.h"
 #include "lib/foundation/ExtIniFiles.h"
 #include "platform/ui/Text.h"
 #include "prf/src/PrfExports.h"
+#include "prf/src/dialogs/EInkanPrp.h"
+#include "prf/src/dialogs/SealPin.h"
 #include "tests/support/PluginLibrary.h"
 #include "tests/support/UiRig.h"
 
@@ -72,6 +77,7 @@ protected:
     }
     plugin->LoadSettings();
     plugin_ = plugin;
+    cachesFilled_ = false;
     return *plugin;
   }
 
@@ -86,6 +92,10 @@ protected:
         ASSERT_NE(dialog, nullptr);
         step(*dialog);
       });
+    // The first run of a loaded library fills its drawing caches.
+    std::optional<LibraryCaches> exempt;
+    if (!cachesFilled_) exempt.emplace();
+    cachesFilled_ = true;
     rig::RunModal([&] { changed = plugin_->ShowDetailSettings(); }, std::move(script));
     return changed;
   }
@@ -108,8 +118,11 @@ public:
     return -1;
   }
   static void ChooseItem(QWidget& dialog, const char* group, int item) {
-    rig::Click(Find<QWidget>(dialog, group)->findChildren<QRadioButton*>().at(item));
+    Tick(Find<QWidget>(dialog, group)->findChildren<QRadioButton*>().at(item));
   }
+  // A click on the mark of a check box or radio button: a button wider than
+  // its caption takes no click beyond it.
+  static void Tick(QAbstractButton* button) { rig::Click(button, QPoint(6, button->height() / 2)); }
   static QTabWidget* Tabs(QWidget& dialog) { return Find<QTabWidget>(dialog, "PageControl"); }
   // Makes the tab of the sheet current.
   static void ShowTab(QWidget& dialog, const char* sheet) {
@@ -148,4 +161,32 @@ protected:
   }
 
   TPrfExports* plugin_ = nullptr;
+  bool cachesFilled_ = false;
 };
+
+// In the seal chooser the picture opens: 承認, the last seal, with its PIN,
+// then OK. The way to the last row goes through the first: the chooser
+// shown again keeps its table's current row from before.
+inline void ChooseApproval(QWidget* picture) {
+  rig::RunModal([&] { rig::Click(picture); },
+                {[] {
+                   auto* chooser = dynamic_cast<TfrmEInkanPrp*>(rig::ActiveModal());
+                   ASSERT_NE(chooser, nullptr);
+                   EXPECT_EQ(chooser->windowTitle().toStdString(), Utf8(u8"簡易電子認証"));
+                   for (Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+                     chooser->grdName->setFocus();
+                     rig::Key(key, Qt::ControlModifier);
+                   }
+                 },
+                 [] {
+                   auto* chooser = dynamic_cast<TfrmEInkanPrp*>(rig::ActiveModal());
+                   if (chooser->grdName->Cells(1, chooser->grdName->Row()) != "承認") {
+                     ADD_FAILURE() << "the chooser is not on 承認";
+                     rig::Click(chooser->btnCancel);
+                     return;
+                   }
+                   chooser->edtSCode->setFocus();
+                   rig::Type(QStringLiteral("58132134"));
+                   rig::Click(chooser->btnOK);
+                 }});
+}
