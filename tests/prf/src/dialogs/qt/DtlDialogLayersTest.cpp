@@ -149,13 +149,13 @@ TEST_F(LayersTest, MissingPageFileStopsTheRunBeforeTheDialogShows) {
   EXPECT_FALSE(dialog.isVisible());
   // The plug-in object shows the error, with the dialog no longer standing
   // for the application, and never passes it on to its host.
-  rig::MessageBoxAnswer box(QStringLiteral("OK"));
+  rig::MessageBoxAnswer message(QStringLiteral("OK"));
   bool changed = true;
   EXPECT_NO_THROW(changed = plugin->ShowDetailSettings());
   EXPECT_FALSE(changed);
-  EXPECT_TRUE(box.Answered());
-  EXPECT_EQ(box.Text(), reinterpret_cast<const char*>(u8"ファイルが存在しない"));
-  EXPECT_EQ(box.Icon(), QMessageBox::Critical);
+  EXPECT_TRUE(message.Answered());
+  EXPECT_EQ(message.Text(), reinterpret_cast<const char*>(u8"ファイルが存在しない"));
+  EXPECT_EQ(message.Icon(), QMessageBox::Critical);
   EXPECT_EQ(ApplicationEx().HookedForm, nullptr);
 }
 
