@@ -145,7 +145,7 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
 
 }  // namespace
 
-void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err) {
+void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
   const FilesReadOncePerJob readOnce;
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
@@ -156,7 +156,9 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
   std::unique_ptr<SheetOutput> output = open(code, files);
   WorkFolder folder(o.hostFolder, err);
   WithPlugin(o, code, settings, *data, folder, [&](TPrfExports& prf) {
-    std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets);
+    std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
+      Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
+    });
     if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
     if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
     Progress progress(static_cast<int>(sheets.size()), err);
@@ -166,7 +168,6 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err)
 }
 
 bool ShowSettingsDialog(const HostOptions& o) {
-  const FilesReadOncePerJob readOnce;
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
@@ -181,7 +182,8 @@ bool ShowSettingsDialog(const HostOptions& o) {
 int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
   try {
     PrintJob(
-        options, [&](const std::string& code, PendingFiles& files) { return OpenOutput(options, code, files); }, err);
+        options, [&](const std::string& code, PendingFiles& files) { return OpenOutput(options, code, files); }, err,
+        program);
     return kExitOk;
   } catch (const InputError& e) {
     Report(err, program, e.what());

@@ -22,9 +22,11 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 
 // Runs one print job with its sheets going to the output that open makes
 // once the job's inputs are checked. Sets LQN_HOST_ROOT to the host folder
-// for the plug-in. A failure throws an exception whose message RunHost
-// reports.
-void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err);
+// for the plug-in. Progress and notes (a page without sheets, as
+// "<program>: <note>") go to err. A failure throws an exception whose
+// message RunHost reports.
+void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,
+              const char* program = "lqnhost");
 
 // Prepares the host folder and opens the plug-in on the data set as a print
 // job does, then shows the plug-in's common or detail settings dialog

@@ -1,6 +1,10 @@
 #include "host/app/SheetPrinter.h"
 
+#include <string>
+
+#include "platform/gfx/CairoDevice.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/rtl/Encoding.h"
 
 namespace host {
 
@@ -38,12 +42,18 @@ void PrintSheets(TPrfExports& prf, const std::vector<SheetToPrint>& sheets, Shee
   for (size_t i = 0; i < sheets.size(); ++i) {
     const SheetToPrint& s = sheets[i];
     progress.Show(static_cast<int>(i), s.page, s.sheet);
-    rtl::gfx::TDeviceContext dc(output.StartSheet(s));
-    PageBinding binding(prf, dc, s.page);
-    // The plug-ins count a page's sheets from 0.
-    prf.DrawPage(s.page, s.sheet - 1);
-    binding.End();
-    output.EndSheet(s);
+    try {
+      rtl::gfx::TDeviceContext dc(output.StartSheet(s));
+      PageBinding binding(prf, dc, s.page);
+      // The plug-ins count a page's sheets from 0.
+      prf.DrawPage(s.page, s.sheet - 1);
+      binding.End();
+      output.EndSheet(s);
+    } catch (const rtl::gfx::EDrawingFailed& e) {
+      throw rtl::gfx::EDrawingFailed(rtl::Utf8ToCp932("cannot draw page " + std::to_string(s.page) + ", sheet " +
+                                                      std::to_string(s.sheet) + ": ") +
+                                     e.Message);
+    }
   }
   output.Finish();
 }

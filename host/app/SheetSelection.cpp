@@ -26,7 +26,8 @@ void ForEachChosen(const NumberRanges& chosen, int32_t count, Visit&& visit) {
 
 }  // namespace
 
-std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const NumberRanges& pages, const NumberRanges& sheets) {
+std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const NumberRanges& pages, const NumberRanges& sheets,
+                                       const std::function<void(int32_t page)>& noSheet) {
   const int32_t pageCount = prf.PageCount();
   for (const auto& range : pages.Ranges())
     if (range.first > pageCount)
@@ -35,7 +36,10 @@ std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const NumberRanges& pag
   std::vector<SheetToPrint> chosen;
   ForEachChosen(pages, pageCount, [&](int32_t page) {
     const int32_t sheetCount = prf.SheetCount(page);
-    if (sheetCount <= 0) return;
+    if (sheetCount < 0)
+      throw rtl::ESettingsError("the plug-in counted " + std::to_string(sheetCount) + " sheets on page " +
+                                std::to_string(page));
+    if (sheetCount == 0) return noSheet(page);
     const int32_t paper = PrintPaperOf(prf, page);
     ForEachChosen(sheets, sheetCount, [&](int32_t sheet) { chosen.push_back({page, sheet, paper}); });
   });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "host/app/HostOptions.h"
@@ -22,9 +23,12 @@ struct SheetToPrint {
 int32_t PrintPaperOf(TPrfExports& prf, int32_t page);
 
 // Every sheet of the chosen pages (all when pages is empty), keeping the
-// chosen sheet numbers (all when sheets is empty), in page and sheet order.
-// Ranges are clipped to the pages and sheets there are; throws
-// rtl::ESettingsError when a chosen range starts beyond the last page.
-std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const NumberRanges& pages, const NumberRanges& sheets);
+// chosen sheet numbers (all when sheets is empty), in page and sheet order;
+// noSheet is told each chosen page that has no sheet. Ranges are clipped to
+// the pages and sheets there are; throws rtl::ESettingsError when a chosen
+// range starts beyond the last page or the plug-in counts a page's sheets
+// below zero.
+std::vector<SheetToPrint> SelectSheets(TPrfExports& prf, const NumberRanges& pages, const NumberRanges& sheets,
+                                       const std::function<void(int32_t page)>& noSheet);
 
 }  // namespace host

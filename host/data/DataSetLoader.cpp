@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cerrno>
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <filesystem>
@@ -79,6 +80,17 @@ FileIdentity IdentityOf(const struct stat& st) {
 
 using nlohmann::json;
 
+// Decimal places beyond the digits a double holds mean nothing (settings
+// bound their decimals alike).
+constexpr int kMaxDecimals = 15;
+// A measured value, design value, tolerance or condition bound with more
+// digits before the point than a double holds cannot be printed or drawn.
+constexpr double kMaxMagnitude = 1e15;
+// A difference factor turns units into units (metres into millimetres is 1000).
+constexpr double kMaxDifferenceFactor = 1e6;
+// Value types: 0 plain, 1, 2, 4, 5 angles, 3 slopes "1:x".
+constexpr int kMaxValueType = 5;
+
 // A fault inside the document, with the place (a JSON path such as
 // "items[2].name") where it was found.
 struct Fault {
@@ -135,7 +147,9 @@ std::string RequiredText(const json& object, const char* key, const std::string&
 std::optional<double> Number(const json& v, const std::string& where) {
   if (v.is_null()) return std::nullopt;
   if (!v.is_number()) throw Fault{where, "a number or null is expected"};
-  return v.get<double>();
+  const double number = v.get<double>();
+  if (!(std::fabs(number) < kMaxMagnitude)) throw Fault{where, "the number " + v.dump() + " is out of range"};
+  return number;
 }
 
 std::optional<double> NumberOf(const json& object, const char* key, const std::string& where) {
@@ -151,6 +165,15 @@ int Integer(const json& object, const char* key, const std::string& where, int d
                                             : v->get<int64_t>() >= INT_MIN && v->get<int64_t>() <= INT_MAX;
   if (!fits) throw Fault{Child(where, key), "the number " + v->dump() + " is out of range"};
   return v->get<int>();
+}
+
+// A whole number from first to last.
+int IntegerIn(const json& object, const char* key, const std::string& where, int def, int first, int last) {
+  const int value = Integer(object, key, where, def);
+  if (value < first || value > last)
+    throw Fault{Child(where, key), "the number " + std::to_string(value) + " is out of range " +
+                                       std::to_string(first) + " to " + std::to_string(last)};
+  return value;
 }
 
 bool Flag(const json& object, const char* key, const std::string& where) {
@@ -242,9 +265,11 @@ Item ItemOf(const json& v, const std::string& where, std::string& id) {
   RequireNumberFormat(item.ValueFormat, Child(where, "valueFormat"));
   RequireNumberFormat(item.DifferenceFormat, Child(where, "differenceFormat"));
   item.DifferenceFactor = NumberOf(v, "differenceFactor", where).value_or(1);
+  if (std::fabs(item.DifferenceFactor) > kMaxDifferenceFactor)
+    throw Fault{Child(where, "differenceFactor"), "a factor of at most 1000000 either way is expected"};
   item.DesignMinusMeasured = Flag(v, "designMinusMeasured", where);
-  item.ValueType = Integer(v, "valueType", where, 0);
-  item.ChartDecimals = Integer(v, "chartDecimals", where, 0);
+  item.ValueType = IntegerIn(v, "valueType", where, 0, 0, kMaxValueType);
+  item.ChartDecimals = IntegerIn(v, "chartDecimals", where, 0, 0, kMaxDecimals);
   item.KikakuMoji = Texts<3>(v, "kikakuMoji", where, {});
   const json& conditions = Array(v, "conditions", where);
   if (conditions.size() > 20) throw Fault{Child(where, "conditions"), "at most 20 conditions"};

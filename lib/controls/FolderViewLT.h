@@ -77,7 +77,8 @@ public:
   void SetPath(const std::string& Path);
   // The chosen folder with a trailing "\" ("\" for "/"); empty when none.
   std::string GetPath() const;
-  // True when nothing is chosen.
+  // True when nothing is chosen: every node is a folder of the file system,
+  // "/" included, and none lies in a network-shortcut folder (there is none).
   bool IsNonFolderSelection() const;
 
   // Whether a folder (a Linux path) can be opened and listed; tried on every

@@ -1,7 +1,11 @@
 #include "lib/foundation/ExtIniFiles.h"
 
+#include <unordered_map>
+
+#include "platform/files/Path.h"
 #include "platform/profile/ProfileFile.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StrUtils.h"
 
 using rtl::ReadProfile;
 using rtl::TProfileText;
@@ -68,14 +72,24 @@ void TExtIniFile::ReadSectionValues(std::string_view section, rtl::TStringList& 
     for (const auto& [key, value] : entries) list.SetValues(key, value);
     return;
   }
+  // The list's lines by name, so that a section of any size reads in one pass.
+  std::unordered_map<std::string, int> index;
+  for (int i = 0; i < list.Count(); ++i)
+    if (const size_t eq = list[i].find('='); eq != std::string::npos)
+      index.try_emplace(rtl::UpperCase(std::string_view(list[i]).substr(0, eq)), i);
   for (const auto& [key, value] : entries) {
     std::string line = key + "=" + value;
-    int i = list.IndexOfName(key);
-    if (i >= 0)
-      list.Put(i, std::move(line));
-    else
+    const auto [at, added] = index.try_emplace(rtl::UpperCase(key), list.Count());
+    if (added)
       list.Add(std::move(line));
+    else
+      list.Put(at->second, std::move(line));
   }
+}
+
+void TExtIniFile::ReadSectionValues(std::string_view section, TExtStringList& list) const {
+  ReadSectionValues(section, static_cast<rtl::TStringList&>(list));
+  list.Source = {rtl::ExtractFileName(fileName_), std::string(section), std::string()};
 }
 
 void TExtIniFile::WriteSectionValues(std::string_view section, const rtl::TStringList& list) {

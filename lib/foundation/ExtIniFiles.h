@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/foundation/ExtStringList.h"
 #include "platform/rtl/StringList.h"
 
 class TExtIniFile {
@@ -47,6 +48,8 @@ public:
   // empty value), replacing a line of that name in the list or added to it.
   // KeepEmpty off: the list is cleared and keys with empty values are left out.
   void ReadSectionValues(std::string_view section, rtl::TStringList& list) const;
+  // As above; the list's Source names this file and the section.
+  void ReadSectionValues(std::string_view section, TExtStringList& list) const;
   // Writes every "name=value" line whose "=" is at position 2 or later, in
   // one write; the section's other keys stay.
   void WriteSectionValues(std::string_view section, const rtl::TStringList& list);

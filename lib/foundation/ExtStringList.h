@@ -16,6 +16,14 @@ public:
   bool CaseSensitive = false;
   bool KeepEmpty = true;
 
+  // Where the lines were read, for messages about their values: the settings
+  // file's name, the section, and what the keys began with there; empty when
+  // the lines were not read from a file.
+  struct TSource {
+    std::string File, Section, KeyPrefix;
+  };
+  TSource Source;
+
   int FindName(std::string_view name) const;
   int IndexOf(std::string_view s) const override;
 

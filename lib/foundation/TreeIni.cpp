@@ -13,7 +13,7 @@
 
 namespace {
 
-bool IsHeader(std::string_view line) { return rtl::ParseProfileHeader(line).has_value(); }
+bool IsHeader(std::string_view line) { return rtl::IsProfileHeader(line); }
 
 // Number of lines before the first header.
 int LinesBeforeFirstHeader(const rtl::TStringList& lines) {
@@ -22,21 +22,17 @@ int LinesBeforeFirstHeader(const rtl::TStringList& lines) {
   return n;
 }
 
-// The non-empty "\"-separated names of a path, stepping by characters.
+// The non-empty "\"-separated names of a path. A "\" byte separates only
+// where it is not the second byte of a character.
 std::vector<std::string> PathNames(std::string_view path) {
   std::vector<std::string> names;
-  std::string name;
-  for (size_t i = 0; i < path.size();) {
-    size_t len = rtl::CharLenAt(path, i);
-    if (len == 1 && path[i] == '\\') {
-      if (!name.empty()) names.push_back(std::move(name));
-      name.clear();
-    } else {
-      name.append(path.substr(i, len));
-    }
-    i += len;
+  size_t start = 0;
+  for (size_t at = path.find('\\'); at != std::string_view::npos; at = path.find('\\', at + 1)) {
+    if (rtl::IsTrailByteAt(path, at)) continue;
+    if (at > start) names.emplace_back(path.substr(start, at - start));
+    start = at + 1;
   }
-  if (!name.empty()) names.push_back(std::move(name));
+  if (start < path.size()) names.emplace_back(path.substr(start));
   return names;
 }
 
@@ -60,12 +56,20 @@ void CreateFolderOf(std::string_view fileName) {
 
 }  // namespace
 
-TTreeIniItem* TTreeIniItem::FindChild(std::string_view name) const {
-  for (TExtListItem* item : Items) {
-    auto* child = static_cast<TTreeIniItem*>(item);
-    if (child && rtl::SameText(child->Name, name)) return child;
+TTreeIniItem::~TTreeIniItem() { Clear(); }
+
+TTreeIniItem* TTreeIniItem::FindChild(std::string_view name) const { return FindChildByKey(rtl::UpperCase(name)); }
+
+TTreeIniItem* TTreeIniItem::FindChildByKey(const std::string& key) const {
+  if (childIndexStale_ || indexedSlots_ != Items.size()) {
+    childIndex_.clear();
+    for (TExtListItem* item : Items)
+      if (auto* child = static_cast<TTreeIniItem*>(item)) childIndex_.try_emplace(rtl::UpperCase(child->Name), child);
+    childIndexStale_ = false;
+    indexedSlots_ = Items.size();
   }
-  return nullptr;
+  const auto it = childIndex_.find(key);
+  return it == childIndex_.end() ? nullptr : it->second;
 }
 
 bool TTreeIniItem::Modified() const {
@@ -131,15 +135,32 @@ TExtListItem* TTreeIniItem::CreateItem(int) {
   return item;
 }
 
+void TTreeIniItem::FreeItem(int index) {
+  if (Items[index]) childIndexStale_ = true;
+  TExtList::FreeItem(index);
+}
+
 TTreeIniItem* TTreeIniItem::FindOrAddPath(std::string_view path) {
   TTreeIniItem* item = this;
   for (std::string& name : PathNames(path)) {
-    TTreeIniItem* child = item->FindChild(name);
-    if (!child) child = item->Child(item->Add());
+    std::string key = rtl::UpperCase(name);
+    TTreeIniItem* child = item->FindChildByKey(key);
+    if (!child) {
+      child = item->Child(item->Add());
+      item->childIndex_.emplace(std::move(key), child);
+      item->indexedSlots_ = item->Items.size();
+    }
     child->Name = std::move(name);
     item = child;
   }
   return item;
+}
+
+void TTreeIniItem::NameSources(const std::string& file) {
+  std::string path = GetPath();
+  Lines.Source = {file, path.empty() ? path : path.substr(1), std::string()};
+  for (TExtListItem* item : Items)
+    if (item) static_cast<TTreeIniItem*>(item)->NameSources(file);
 }
 
 void TTreeIniItem::AppendWritten(rtl::TStringList& out) const {
@@ -243,6 +264,7 @@ void TTreeIni::LoadFromFile(std::string_view fileName, int mode) {
       FileName = name;
       if (!CurrentName.empty()) CurrentName = name;
     }
+    NameSources(rtl::ExtractFileName(name));
   }
   if (FileName.empty()) {
     FileName = name;

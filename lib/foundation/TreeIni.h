@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lib/foundation/ExtList.h"
@@ -30,9 +31,13 @@ public:
   TTreeIniItem* Parent = nullptr;
   TExtStringList Lines;
 
+  ~TTreeIniItem() override;
+
   // The child at index, created when missing.
   TTreeIniItem* Child(int index) { return static_cast<TTreeIniItem*>(GetItem(index)); }
-  // The child whose name equals name, letter case ignored; nullptr.
+  // The first child whose name equals name, letter case ignored; nullptr.
+  // Children are indexed by name (a child's Name changes only by the lookups,
+  // which keep the letters), so a lookup costs the same for any number of them.
   TTreeIniItem* FindChild(std::string_view name) const;
 
   // The item or a section below it changed since it was last marked
@@ -60,12 +65,18 @@ public:
 
 protected:
   TExtListItem* CreateItem(int index) override;
+  void FreeItem(int index) override;
 
   // The section at a "\"-separated path below this item, each found or created
   // child taking the spelling of the path.
   TTreeIniItem* FindOrAddPath(std::string_view path);
   // The sections below this item in the written form.
   void AppendChildrenWritten(rtl::TStringList& out) const;
+  // FindChild by the upper-cased name.
+  TTreeIniItem* FindChildByKey(const std::string& key) const;
+  // Names file and each section's path as the Source of its Lines, for this
+  // item and every section below it.
+  void NameSources(const std::string& file);
 
 private:
   void AppendWritten(rtl::TStringList& out) const;
@@ -76,6 +87,12 @@ private:
   int OwnLineCount() const;
   bool OwnLinesChanged() const;
   void MergeEntry(const std::string& entry);
+
+  // The index of the children by upper-cased name, rebuilt when a child
+  // that it may hold was freed or slots were made outside the lookups.
+  mutable std::unordered_map<std::string, TTreeIniItem*> childIndex_;
+  mutable bool childIndexStale_ = false;
+  mutable size_t indexedSlots_ = 0;  // the number of slots the index covers
 
   bool modified_ = false;
   std::vector<std::string> savedLines_;

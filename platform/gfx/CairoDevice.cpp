@@ -300,6 +300,9 @@ struct TCairoDevice::Impl {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool finished = false;
+  // The first refusal of a drawing on a context of the page's own, which
+  // the page's context does not keep.
+  cairo_status_t refused = CAIRO_STATUS_SUCCESS;
   // A page gets its white paper with its first drawing (or when a picture
   // is read): raster operations on vector pages then mix with white too,
   // and a PDF page ended last adds no empty page.
@@ -327,6 +330,13 @@ struct TCairoDevice::Impl {
   void DeviceTransform(cairo_t* c) const {
     if (Vector()) cairo_scale(c, 72.0 / caps.logPixelsX, 72.0 / caps.logPixelsY);
     cairo_translate(c, caps.physicalOffsetX, caps.physicalOffsetY);
+  }
+
+  // Cairo keeps the first error of a context and ignores every drawing
+  // after it: one look at the end of a page finds any refusal on the page.
+  void CheckDrawn() {
+    const cairo_status_t status = refused != CAIRO_STATUS_SUCCESS ? refused : cairo_status(cr);
+    if (status != CAIRO_STATUS_SUCCESS) throw EDrawingFailed(cairo_status_to_string(status));
   }
 
   void Paper() {
@@ -422,6 +432,7 @@ struct TCairoDevice::Impl {
     cairo_t* c = cairo_create(layer);
     cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
     DrawOn(c, state, RasterOp::Copy, draw);
+    if (refused == CAIRO_STATUS_SUCCESS) refused = cairo_status(c);
     cairo_destroy(c);
     cairo_surface_flush(layer);
     cairo_surface_flush(surface);
@@ -670,6 +681,7 @@ void TCairoDevice::StartPage() {
 void TCairoDevice::EndPage() {
   if (impl_->finished) return;
   impl_->EndStroke();
+  impl_->CheckDrawn();
   if (impl_->kind != Kind::Pdf) return;
   cairo_show_page(impl_->cr);
   impl_->paperPending = true;

@@ -6,8 +6,16 @@
 #include <string>
 
 #include "platform/gfx/Device.h"
+#include "platform/rtl/Errors.h"
 
 namespace rtl::gfx {
+
+// Cairo refused a drawing of the page: from then on it ignored every drawing,
+// so the page is not what was drawn. The message is cairo's reason.
+class EDrawingFailed : public Exception {
+public:
+  using Exception::Exception;
+};
 
 class TCairoDevice : public TDevice {
 public:
@@ -47,6 +55,8 @@ public:
 
   DeviceCaps Caps() const override;
   void StartPage() override;
+  // Throws EDrawingFailed when cairo refused a drawing of the page; a PDF
+  // page is then not added.
   void EndPage() override;
   void Polyline(std::span<const Point> points, const DrawState& state) override;
   void Polygon(std::span<const Point> points, const DrawState& state) override;

@@ -36,19 +36,32 @@ std::optional<std::pair<std::string, std::string_view>> SplitKeyLine(std::string
 
 }  // namespace
 
+namespace {
+
+// The position of "]" closing the header that opens at open; npos when the
+// line is no header. Blanks (below 33) are never second bytes, so the last
+// non-blank byte is found from the end.
+size_t HeaderClose(std::string_view line, size_t open) {
+  size_t last = line.size();
+  while (last > open && IsBlank(line[last - 1])) --last;
+  if (last <= open + 1) return std::string_view::npos;
+  --last;
+  return line[last] == ']' && !IsTrailByteAt(line, last) ? last : std::string_view::npos;
+}
+
+}  // namespace
+
 std::optional<TProfileHeader> ParseProfileHeader(std::string_view line) {
   size_t open = Indentation(line).size();
   if (open >= line.size() || line[open] != '[') return std::nullopt;
-  // The last non-blank character, found by stepping whole characters so that
-  // a trail byte 0x5D is not taken for "]".
-  size_t last = open;
-  for (size_t i = open; i < line.size();) {
-    size_t len = CharLenAt(line, i);
-    if (len == 2 || !IsBlank(line[i])) last = i;
-    i += len;
-  }
-  if (last == open || line[last] != ']' || CharLenAt(line, last) != 1) return std::nullopt;
-  return TProfileHeader{std::string(line.substr(open + 1, last - open - 1)), static_cast<int>(open) + 1};
+  const size_t close = HeaderClose(line, open);
+  if (close == std::string_view::npos) return std::nullopt;
+  return TProfileHeader{std::string(line.substr(open + 1, close - open - 1)), static_cast<int>(open) + 1};
+}
+
+bool IsProfileHeader(std::string_view line) {
+  size_t open = Indentation(line).size();
+  return open < line.size() && line[open] == '[' && HeaderClose(line, open) != std::string_view::npos;
 }
 
 TProfileText::TProfileText(std::string_view bytes) {
@@ -60,6 +73,17 @@ TProfileText::TProfileText(std::string_view bytes) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines_.emplace_back(line);
     start = stop + 1;
+  }
+  IndexSections();
+}
+
+void TProfileText::IndexSections() {
+  headers_.clear();
+  sections_.clear();
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (!IsProfileHeader(lines_[i])) continue;
+    sections_.try_emplace(UpperCase(ParseProfileHeader(lines_[i])->Name), headers_.size());
+    headers_.push_back(i);
   }
 }
 
@@ -74,8 +98,7 @@ std::string TProfileText::Bytes() const {
 
 std::vector<std::string> TProfileText::SectionNames() const {
   std::vector<std::string> names;
-  for (const std::string& line : lines_)
-    if (auto header = ParseProfileHeader(line)) names.push_back(std::move(header->Name));
+  for (size_t at : headers_) names.push_back(ParseProfileHeader(lines_[at])->Name);
   return names;
 }
 
@@ -103,6 +126,7 @@ void TProfileText::SetValue(std::string_view section, std::string_view key, std:
     if (!lines_.empty() && !IsBlankLine(lines_.back())) lines_.emplace_back();
     lines_.push_back("[" + std::string(section) + "]");
     lines_.push_back(Trim(key) + "=" + std::string(value));
+    IndexSections();
     return;
   }
   if (auto at = FindKey(*range, key)) {
@@ -115,29 +139,31 @@ void TProfileText::SetValue(std::string_view section, std::string_view key, std:
   // A new key takes the header's indentation, as tree-ini sections are written.
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                 std::string(Indentation(lines_[range->header])) + Trim(key) + "=" + std::string(value));
+  IndexSections();
 }
 
 void TProfileText::DeleteKey(std::string_view section, std::string_view key) {
   auto range = FindSection(section);
   if (!range) return;
-  if (auto at = FindKey(*range, key)) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*at));
+  if (auto at = FindKey(*range, key)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*at));
+    IndexSections();
+  }
 }
 
 void TProfileText::DeleteSection(std::string_view section) {
-  if (auto range = FindSection(section))
+  if (auto range = FindSection(section)) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+    IndexSections();
+  }
 }
 
 std::optional<TProfileText::Range> TProfileText::FindSection(std::string_view section) const {
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    auto header = ParseProfileHeader(lines_[i]);
-    if (!header || !SameText(header->Name, section)) continue;
-    size_t end = i + 1;
-    while (end < lines_.size() && !ParseProfileHeader(lines_[end])) ++end;
-    return Range{i, end};
-  }
-  return std::nullopt;
+  const auto it = sections_.find(UpperCase(section));
+  if (it == sections_.end()) return std::nullopt;
+  const size_t k = it->second;
+  return Range{headers_[k], k + 1 < headers_.size() ? headers_[k + 1] : lines_.size()};
 }
 
 std::optional<size_t> TProfileText::FindKey(const Range& range, std::string_view key) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,14 @@ struct TProfileHeader {
   int Column = 0;
 };
 std::optional<TProfileHeader> ParseProfileHeader(std::string_view line);
+// Whether line is a header line, without copying its name.
+bool IsProfileHeader(std::string_view line);
 
 // Section and key names match without regard to the case of ASCII letters
 // (keys also without regard to blanks around them);
 // bytes 0x80-0xFF pass unchanged. When a section name occurs more than once,
-// the first occurrence is the one read and edited.
+// the first occurrence is the one read and edited. The sections are indexed
+// by name, so a lookup costs no more than the section it finds.
 class TProfileText {
 public:
   using Entry = std::pair<std::string, std::string>;
@@ -58,8 +62,12 @@ private:
   };
   std::optional<Range> FindSection(std::string_view section) const;
   std::optional<size_t> FindKey(const Range& range, std::string_view key) const;
+  // Rebuilds the index of the header lines after the lines changed.
+  void IndexSections();
 
   std::vector<std::string> lines_;
+  std::vector<size_t> headers_;                        // the header lines, in file order
+  std::unordered_map<std::string, size_t> sections_;  // upper-cased name: its first entry of headers_
 };
 
 }  // namespace rtl

@@ -17,6 +17,16 @@ inline size_t CharLenAt(std::string_view s, size_t i) {
   return (i + 1 < s.size() && IsLeadByte(static_cast<unsigned char>(s[i]))) ? 2 : 1;
 }
 
+// Whether s[i] is the second byte of a double-byte character, as stepping by
+// CharLenAt from the start finds it, without that walk: a byte that cannot
+// lead always ends a character, so the lead bytes after the last such byte
+// before i pair up from their start.
+inline bool IsTrailByteAt(std::string_view s, size_t i) {
+  size_t run = 0;
+  while (run < i && IsLeadByte(static_cast<unsigned char>(s[i - run - 1]))) ++run;
+  return run % 2 == 1;
+}
+
 // Conversions through iconv "CP932". The lenient forms replace what cannot be
 // converted (U+FFFD towards UTF-8, "?" towards CP932); the strict forms throw
 // EConvertError.

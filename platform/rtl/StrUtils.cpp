@@ -10,16 +10,22 @@ namespace {
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Changes the single-byte characters of s with f; double-byte characters stay.
-template <typename F>
-std::string MapSingleBytes(std::string_view s, F f) {
+// Moves the single-byte letters from first to first + 25 of s by shift;
+// double-byte characters stay. One pass without calls but the lead-byte
+// test, so that a long name costs little even unoptimised.
+std::string ShiftLetters(std::string_view s, char first, int shift) {
   std::string out(s);
-  for (size_t i = 0; i < out.size();) {
-    size_t len = CharLenAt(s, i);
-    if (len == 1) out[i] = f(out[i]);
-    i += len;
+  char* p = out.data();
+  char* const end = p + out.size();
+  const char last = static_cast<char>(first + 25);
+  while (p < end) {
+    if (IsLeadByte(static_cast<unsigned char>(*p)) && p + 1 < end) {
+      p += 2;
+      continue;
+    }
+    if (*p >= first && *p <= last) *p = static_cast<char>(*p + shift);
+    ++p;
   }
   return out;
 }
@@ -68,9 +74,9 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, e));
 }
 
-std::string UpperCase(std::string_view s) { return MapSingleBytes(s, Upper); }
+std::string UpperCase(std::string_view s) { return ShiftLetters(s, 'a', 'A' - 'a'); }
 
-std::string LowerCase(std::string_view s) { return MapSingleBytes(s, Lower); }
+std::string LowerCase(std::string_view s) { return ShiftLetters(s, 'A', 'a' - 'A'); }
 
 int CompareText(std::string_view a, std::string_view b) {
   FoldedBytes fa(a), fb(b);

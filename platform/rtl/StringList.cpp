@@ -1,5 +1,8 @@
 #include "platform/rtl/StringList.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -93,15 +96,25 @@ std::string TStringList::Text() const {
 
 void TStringList::SetText(std::string_view text) {
   lines_.clear();
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines_.emplace_back(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  // Line breaks are found with memchr, each kind searched again only once
+  // passed: a long line costs no more than its copy.
+  const char* const end = text.data() + text.size();
+  const auto next = [end](const char* from, char c) {
+    const void* at = std::memchr(from, c, static_cast<size_t>(end - from));
+    return at ? static_cast<const char*>(at) : end;
+  };
+  const char* start = text.data();
+  const char* cr = next(start, '\r');
+  const char* lf = next(start, '\n');
+  while (start < end) {
+    if (cr < start) cr = next(start, '\r');
+    if (lf < start) lf = next(start, '\n');
+    const char* stop = std::min(cr, lf);
+    lines_.emplace_back(start, stop);
+    if (stop == end) break;
+    start = stop + 1;
+    if (*stop == '\r' && start < end && *start == '\n') ++start;
   }
-  if (start < text.size()) lines_.emplace_back(text.substr(start));
 }
 
 }  // namespace rtl

@@ -1,7 +1,9 @@
 #include "plugins/LQN2000/ChartPage.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
+#include "prf/src/PrtParts/JknTexts.h"
 
 void TChartPage::LoadChartSettings() {
   PointNameCaption.LoadTitleText(*this, "測点");
@@ -10,10 +12,10 @@ void TChartPage::LoadChartSettings() {
   TitleKind = static_cast<TPrfDll&>(*Plugin).ReadDataSection("").ReadInteger("DHTitle", 0);
   const TExtStringList& info = Plugin->FormInfo;
   KikKij = info.ReadInteger("KikKij", 0);
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
-  DwFugo = info.ReadInteger("DwFugo", 0);
-  UpFugo = info.ReadInteger("UpFugo", 0);
-  UDFugo = info.ReadInteger("UDFugo", 0);
+  CalKKJ = ReadFlags({info, "CalKKJ"}, 0);
+  DwFugo = ZeroSignCode(info.ReadInteger("DwFugo", 0));
+  UpFugo = ZeroSignCode(info.ReadInteger("UpFugo", 0));
+  UDFugo = ZeroSignCode(info.ReadInteger("UDFugo", 0));
   KKJAbs = info.ReadBool("KKJAbs", false);
   KKJKara = info.ReadBool("KKJKara", false);
   AllJkn = info.ReadBool("AllJkn", false);

@@ -4,8 +4,10 @@
 // failure while loading, the silent cancel of a missing shipped page
 // template included, leaves no object, and CreatePrf then returns null.
 #include "plugins/LQN2000/LQN20000.h"
+#include "plugins/LQN2000/ValueTexts.h"
 #include "prf/src/Attribute/SealService.h"
 #include "prf/src/PrfLibrary.h"
+#include "prf/src/dialogs/ComDialog.h"
 #include "prf/src/dialogs/GraphicINB.h"
 #include "prf/src/dialogs/SealMetafile.h"
 
@@ -16,7 +18,9 @@ namespace {
 std::unique_ptr<TPrfExports> CreatePlugin() {
   TGraphicINB::Register();
   SetSealService(std::make_unique<TSealMetafiles>());
-  return std::make_unique<TPrfDll>("LQN2000", TDtlOriginClass(), TComOriginClass());
+  return std::make_unique<TPrfDll>("LQN2000", TDtlOriginClass(), [] {
+    return std::make_unique<TComDialog>(TPrfFrame::FixedLayout, ReadGrpLineFreeLines);
+  });
 }
 
 const TPrfLibrary gLibrary(CreatePlugin);

@@ -8,6 +8,7 @@
 #include "lib/drawing/DrawTools.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
@@ -49,6 +50,9 @@ void THistgram::LoadSettings(TPrfOrigin& plugin, int32_t page) {
   ResetCaptions();
   try {
     ReadKeys(plugin.Pages(page).PageSettings);
+  } catch (const rtl::ESettingsError&) {
+    // A number beyond what it can be on paper is the settings' fault, said as such.
+    throw;
   } catch (const rtl::Exception&) {
     // The keys not read yet keep their values.
   }
@@ -65,42 +69,42 @@ void THistgram::ResetCaptions() {
 
 void THistgram::ReadKeys(const TExtStringList& s) {
   const auto key = [this](const char* name) { return prefix_ + "." + name; };
-  GLeft = s.ReadFloat(key("GLeft"), 0);
-  GRight = s.ReadFloat(key("GRight"), 0);
-  GTop = s.ReadFloat(key("GTop"), 0);
-  GBottom = s.ReadFloat(key("GBottom"), 0);
-  WTop = s.ReadFloat(key("WTop"), 0);
-  WLeft = s.ReadFloat(key("WLeft"), 0);
-  WRight = s.ReadFloat(key("WRight"), 0);
-  SMemCount = s.ReadInteger(key("SMemCount"), 0);
-  DMemCount = s.ReadInteger(key("DMemCount"), 0);
-  SMemInt = s.ReadInteger(key("SMemInt"), 0);
-  DMemInt = s.ReadInteger(key("DMemInt"), 0);
-  SMemBottom = s.ReadFloat(key("SMemBottom"), 0);
-  DMemRight = s.ReadFloat(key("DMemRight"), 0);
-  LineWidth = s.ReadInteger(key("LineWidth"), 0);
-  DMemShift = s.ReadFloat(key("DMemShift"), 0);
+  GLeft = ReadLength({s, key("GLeft")});
+  GRight = ReadLength({s, key("GRight")});
+  GTop = ReadLength({s, key("GTop")});
+  GBottom = ReadLength({s, key("GBottom")});
+  WTop = ReadLength({s, key("WTop")});
+  WLeft = ReadLength({s, key("WLeft")});
+  WRight = ReadLength({s, key("WRight")});
+  SMemCount = ReadCount({s, key("SMemCount")});
+  DMemCount = ReadCount({s, key("DMemCount")});
+  SMemInt = ReadCount({s, key("SMemInt")});
+  DMemInt = ReadCount({s, key("DMemInt")});
+  SMemBottom = ReadLength({s, key("SMemBottom")});
+  DMemRight = ReadLength({s, key("DMemRight")});
+  LineWidth = ReadLineWidth({s, key("LineWidth")});
+  DMemShift = ReadLength({s, key("DMemShift")});
   SMemLine = s.ReadBool(key("SMemLine"), false);
   DMemLine = s.ReadBool(key("DMemLine"), false);
-  DLinClum = s.ReadFloat(key("DLinClum"), 0);
+  DLinClum = ReadStep({s, key("DLinClum")});
   KikLine = s.ReadBool(key("KikLine"), false);
   KikTitle = s.ReadBool(key("KikTitle"), false);
   SekOvrFlg = s.ReadBool(key("SekOvrFlg"), false);
   KikMem = s.ReadBool(key("KikMem"), false);
-  KikMemZ = s.ReadFloat(key("KikMemZ"), 0);
-  KijMemZ = s.ReadFloat(key("KijMemZ"), 0);
+  KikMemZ = ReadLength({s, key("KikMemZ")});
+  KijMemZ = ReadLength({s, key("KijMemZ")});
   KikYajirusi = s.ReadBool(key("KikYajirusi"), false);
   AveLine = s.ReadBool(key("AveLine"), false);
   AveTitle = s.ReadBool(key("AveTitle"), false);
   AveMem = s.ReadBool(key("AveMem"), false);
-  AveMemZ = s.ReadFloat(key("AveMemZ"), 0);
+  AveMemZ = ReadLength({s, key("AveMemZ")});
   VDosu = s.ReadBool(key("VDosu"), false);
   KikNm1 = s.ReadString("KikNm1", "");
   KikNm2 = s.ReadString("KikNm2", "");
   AveNm = s.ReadString("AveNm", "平均値");
   KikTtl1 = ReadStoredText(s, key("KikTtl1"), "規格値");
   KikTtl2 = ReadStoredText(s, key("KikTtl2"), "管理基準値");
-  Keta = s.ReadInteger(key("Keta"), 0);
+  Keta = ReadDecimals({s, key("Keta")});
   KikKetaUp = s.ReadBool(key("KikKetaUp"), false);
   AveKetaUp = s.ReadBool(key("AveKetaUp"), false);
   OptMojFlg = s.ReadBool(key("OptMojFlg"), true);

@@ -2,6 +2,7 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/PrfOrigin.h"
 #include "plugins/LQN2000/LQN20000.h"
@@ -83,8 +84,8 @@ void TLQN20001::LoadRequest() {
 void TLQN20001::LoadPlaces() {
   for (size_t i = 0; i < TtlLin.size(); ++i) {
     const std::string n = " " + std::to_string(i);
-    TtlLin[i] = {PageSettings.ReadFloat("TtlLin.X" + n, 0), PageSettings.ReadFloat("TtlLin.Y" + n, 0),
-                 PageSettings.ReadFloat("TtlLin.W" + n, 0)};
+    TtlLin[i] = {ReadLength({PageSettings, "TtlLin.X" + n}), ReadLength({PageSettings, "TtlLin.Y" + n}),
+                 ReadSize({PageSettings, "TtlLin.W" + n})};
   }
   YosiPos = ReadPos(PageSettings, "YosiPos");
   SCmtPos = ReadPos(PageSettings, "SCmtPos");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
@@ -46,13 +47,12 @@ void TLQN20005::LoadPageSettings() {
   SktCap.LoadTitleText(*this, "測点");
   BikoCap.LoadTitleText(*this, "測点毎の備考");
   LoadOptions();
-  KmkWid = PageSettings.ReadInteger("KmkWid", 0);
-  if (KmkWid < 1) KmkWid = 1;
+  KmkWid = std::max(ReadCount({PageSettings, "KmkWid"}), 1);
   GyoHei = PageSettings.ReadInteger("GyoHei", 0);
   if (GyoHei < 1 || GyoHei > 3) GyoHei = 1;
-  const double x = PageSettings.ReadFloat("Rkz.X", 0), y = PageSettings.ReadFloat("Rkz.Y", 0);
-  Rkz = {x, y, x + PageSettings.ReadFloat("Rkz.W", 0), y + PageSettings.ReadFloat("Rkz.H", 0)};
-  siz_ = Plugin->PluginIni->ReadInteger("Inkan Setting", "Siz", 0);
+  const double x = ReadLength({PageSettings, "Rkz.X"}), y = ReadLength({PageSettings, "Rkz.Y"});
+  Rkz = {x, y, x + ReadSize({PageSettings, "Rkz.W"}), y + ReadSize({PageSettings, "Rkz.H"})};
+  siz_ = ReadWhole(TNumberKind::Length, {*Plugin->PluginIni, "Inkan Setting", "Siz"}, 0);
   BuildPages();
   yosiY_ = YosiPos.Y;
 }

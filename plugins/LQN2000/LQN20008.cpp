@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/UNSoukatsuTools.h"
 
@@ -30,7 +31,7 @@ void TLQN20008::LoadOptions() {
   Hist.AveLine = Hist.AveMem = info.ReadBool("AveLine", false);
   HstKKJ = Hist.KikLine = Hist.KikMem = info.ReadBool("HstKKJ", false);
   KikKij = info.ReadInteger("KikKij", 0);
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
+  CalKKJ = ReadFlags({info, "CalKKJ"}, 0);
   AllJkn = info.ReadBool("AllJkn", false);
 }
 

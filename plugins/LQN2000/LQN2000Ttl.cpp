@@ -1,6 +1,7 @@
 #include "plugins/LQN2000/LQN2000Ttl.h"
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/PrfOrigin.h"
 #include "plugins/LQN2000/LQN20000.h"
@@ -28,7 +29,7 @@ void CaptionAt(lqn2000::TDrawTitle& caption, const TTtlPos& pos, double dy = 0) 
 }  // namespace
 
 TTtlPos ReadPos(const TExtStringList& section, const std::string& name) {
-  return {section.ReadFloat(name + ".X", 0), section.ReadFloat(name + ".Y", 0), section.ReadFloat(name + ".W", 0)};
+  return {ReadLength({section, name + ".X"}), ReadLength({section, name + ".Y"}), ReadSize({section, name + ".W"})};
 }
 
 void DrawFormNotes(TPrfOrigin& plugin, const TTtlPos& scmtPos, const std::string& scmt0, const std::string& scmt1,
@@ -86,9 +87,9 @@ void TLQN2000Ttl::LoadPlaces() {
   YosiNo = ReadStoredText(PageSettings, "YosiNo", "");
   SCmt0 = ReadStoredText(PageSettings, "SCmt0", "");
   SCmt1 = ReadStoredText(PageSettings, "SCmt1", "");
-  InkRight = PageSettings.ReadFloat("Ink_Right", 0);
-  const int32_t size = Plugin->PluginIni->ReadInteger("Inkan Setting", "Siz", 0);
-  InkTop = PageSettings.ReadFloat("Ink_Top " + std::to_string(size), 0);
+  InkRight = ReadLength({PageSettings, "Ink_Right"});
+  const int32_t size = ReadWhole(TNumberKind::Length, {*Plugin->PluginIni, "Inkan Setting", "Siz"}, 0);
+  InkTop = ReadLength({PageSettings, "Ink_Top " + std::to_string(size)});
   for (int i = 0; i < 2; ++i) LoadSealMetafile(*Plugin, "SokInk", i, Seals[static_cast<size_t>(i)]);
 }
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
+#include "prf/src/PrtParts/JknTexts.h"
 #include "prf/src/PrfOrigin.h"
 #include "plugins/LQN2000/ValueTexts.h"
 
@@ -35,13 +37,13 @@ void TTablePage::LoadTableSettings() {
   KijTitle = ReadStoredText(info, "KijTitle", "");
   KikClTitle = ReadStoredText(info, "KikClTitle", "規格値");
   KijClTitle = ReadStoredText(info, "KijClTitle", "管理基準値");
-  CalKKJ = info.ReadInteger("CalKKJ", 0);
+  CalKKJ = ReadFlags({info, "CalKKJ"}, 0);
   AllJkn = info.ReadBool("AllJkn", false);
   Kensa = info.ReadBool("Kensa", false);
   KensaTtl = ReadStoredText(info, "KensaTtl", "");
-  DwFugo = info.ReadInteger("DwFugo", 0);
-  UpFugo = info.ReadInteger("UpFugo", 0);
-  UDFugo = info.ReadInteger("UDFugo", 0);
+  DwFugo = ZeroSignCode(info.ReadInteger("DwFugo", 0));
+  UpFugo = ZeroSignCode(info.ReadInteger("UpFugo", 0));
+  UDFugo = ZeroSignCode(info.ReadInteger("UDFugo", 0));
   SaZero = info.ReadBool("SaZero", false);
   Blank = info.ReadInteger("Blank", 0);
   BlankTxt = ReadStoredText(info, "BlankTxt", "");

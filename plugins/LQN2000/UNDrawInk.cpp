@@ -5,6 +5,7 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "plugins/LQN2000/SealChoice.h"
 #include "plugins/LQN2000/ValueTexts.h"
@@ -51,7 +52,7 @@ void ReadInkanSetting(TPrfOrigin& plugin, TSealColumnSettings& settings) {
   settings.TitleLine2 = (list.ReadInteger("EdtVisible", 1) & 1) != 0;
   settings.BodyText = (list.ReadInteger("EdtVisible", 2) & 2) != 0 && !settings.EInkOn;
   settings.SizVisible = list.ReadBool("SizVisible", false);
-  settings.Siz = list.ReadInteger("Siz", 0);
+  settings.Siz = ReadWhole(TNumberKind::Length, {list, "Siz"}, 0);
   for (int k = 0; k < 4; ++k) {
     settings.Texts[static_cast<size_t>(k)] = SplitBoxText(ReadStoredText(list, "Ttl" + std::to_string(k), ""));
     LoadSealMetafile(plugin, "Def", k, settings.Seals[static_cast<size_t>(k)]);

@@ -151,6 +151,16 @@ bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent) {
   return GrpLineSwitch(plugin, IndexedKey(upper ? "UpFlg" : "DnFlg", n), false);
 }
 
+TFreeLineState ReadGrpLineFreeLines(TPrfOrigin& plugin) {
+  TFreeLineState state;
+  for (int32_t n = 0; n < 3; ++n) {
+    state.On[n] = FreeLineSideOn(plugin, 0, n) || FreeLineSideOn(plugin, 1, n);
+    ReadFreeLine(plugin, false, n, state.Percent[n]);
+  }
+  state.BandsExist = KikakuLineOn(plugin, YekKikakuKind::Standard) || KikakuLineOn(plugin, YekKikakuKind::Control);
+  return state;
+}
+
 void FreeLineText(TPrfOrigin& plugin, int32_t percent, const std::string& thisRaw, const std::string& otherRaw,
                   int32_t item, std::string& text, double& value) {
   const TFreeLineStyle style{GrpLineKasouOn(plugin), GrpLineCalMode(plugin), GrpLineHugouOn(plugin)};

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "prf/src/PrtParts/YekDrawTools.h"
+#include "prf/src/dialogs/FreeLineState.h"
 
 class TExtCanvas;
 class TPrfOrigin;
@@ -105,6 +106,13 @@ bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n);
 // Whether free line n of the side is on ("UpFlg <n>" / "DnFlg <n>", off when
 // missing) and its percentage ("UpData <n>" / "DnData <n>", 0 when missing).
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent);
+
+// The free lines as the common-settings dialog's band panel sees them:
+// each line on when its lower or upper side is ("DnFlg <n>", "UpFlg <n>", on
+// when missing), its lower percentage ("DnData <n>"), and bands between them
+// when the free lines are drawn for the standard value or the control
+// reference value ("KikOn", "KijOn").
+TFreeLineState ReadGrpLineFreeLines(TPrfOrigin& plugin);
 
 // The free line at percent % of this side's tolerance (thisRaw; the other
 // side's otherRaw, negated, when this side has none and "KasouOn" is on):

@@ -10,6 +10,7 @@
 #include "prf/src/Draw/DrawObject/ParentsPrfDOFunction.h"
 #include "prf/src/Draw/OneKmk/PrfDrawObjectForOneKmk.h"
 #include "prf/src/PrfLibrary.h"
+#include "prf/src/dialogs/ComDialog.h"
 #include "prf/src/dialogs/DeferredDtlDialog.h"
 #include "prf/src/dialogs/GraphicINB.h"
 #include "prf/src/dialogs/SealMetafile.h"
@@ -30,7 +31,7 @@ std::unique_ptr<TPrfExports> CreatePlugin() {
   const TDtlOriginClass detailDialog = [] {
     return std::make_unique<TDeferredDtlDialog>([] { return std::make_unique<TFrmKokudo>(); });
   };
-  return std::make_unique<TPrfDll>("LQN2100", detailDialog, TComOriginClass());
+  return std::make_unique<TPrfDll>("LQN2100", detailDialog, [] { return std::make_unique<TComDialog>(); });
 }
 
 // Removes the temporary seal folder once the plug-in object is freed: it is

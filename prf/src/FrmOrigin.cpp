@@ -1,14 +1,36 @@
 #include "prf/src/FrmOrigin.h"
 
+#include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/PrfTreeIni.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "lib/foundation/Tools.h"
+#include "platform/files/Path.h"
 #include "prf/src/PrfOrigin.h"
 
 namespace {
 
 constexpr const char* kFormInformation = "Form Information";
 constexpr const char* kDefaultAdjust = "100 0 0";
+
+// The paper code of key when it names a paper with both sides; 0 otherwise.
+int32_t PaperCodeOf(const TExtIniFile& ini, const char* key) {
+  const int32_t code = ini.ReadInteger(kFormInformation, key, 0);
+  const rtl::gfx::Size size = PaperSizeOf(code);
+  return size.cx > 0 && size.cy > 0 ? code : 0;
+}
+
+// A print adjustment value: its three numbers each bounded, the ratio as a
+// zoom and the offsets as print offsets in millimetres; one outside is that
+// of the default "100 0 0".
+TPrintAdjust BoundedPrintAdjust(std::string_view text, const TSettingsNumber& number) {
+  int pos = 1;
+  TPrintAdjust adjust;
+  adjust.Ratio = Bounded(TNumberKind::Scale, TKstring::ParseFloatAt(text, pos) / 100, number, 1);
+  adjust.X = Bounded(TNumberKind::Offset, TKstring::ParseFloatAt(text, pos), number, 0) / 25.4 * 10;
+  adjust.Y = Bounded(TNumberKind::Offset, TKstring::ParseFloatAt(text, pos), number, 0) / 25.4 * 6 - 1;
+  return adjust;
+}
 
 // The last character of a page name as a hexadecimal digit; 0 when it is none.
 int32_t HexDigitValue(std::string_view name) {
@@ -22,14 +44,7 @@ int32_t HexDigitValue(std::string_view name) {
 
 }  // namespace
 
-TPrintAdjust ParsePrintAdjust(std::string_view text) {
-  int pos = 1;
-  TPrintAdjust adjust;
-  adjust.Ratio = TKstring::ParseFloatAt(text, pos) / 100;
-  adjust.X = TKstring::ParseFloatAt(text, pos) / 25.4 * 10;
-  adjust.Y = TKstring::ParseFloatAt(text, pos) / 25.4 * 6 - 1;
-  return adjust;
-}
+TPrintAdjust ParsePrintAdjust(std::string_view text) { return BoundedPrintAdjust(text, {std::string(text), {}}); }
 
 TFrmOrigin::TFrmOrigin(const std::string& name)
     : TExtIniFile(ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name)),
@@ -37,13 +52,19 @@ TFrmOrigin::TFrmOrigin(const std::string& name)
 
 void TFrmOrigin::LoadPageSettings() {
   PageSettings.Clear();
+  // A fixed layout lies wholly in the section of its paper: without it every
+  // sheet would come out blank.
+  if (Plugin && Plugin->IsFixedLayout() && !SectionExists(FormSection()))
+    throw rtl::ESettingsError("用紙の設定がありません。" + rtl::ExtractFileName(FileName()) + " [" + FormSection() +
+                              "]");
   ReadSectionValues(FormSection(), PageSettings);
-  const int32_t key = ReadInteger(kFormInformation, "PaperSize", 0) & 15;
-  const std::string adjust =
-      Plugin && Plugin->PluginIni
-          ? Plugin->PluginIni->ReadString(kFormInformation, "PaperAdjust " + std::to_string(key), kDefaultAdjust)
-          : kDefaultAdjust;
-  Adjust = ParsePrintAdjust(adjust);
+  const std::string key = "PaperAdjust " + std::to_string(PrintPaperCode() & 15);
+  if (Plugin && Plugin->PluginIni) {
+    const TSettingsNumber adjust(*Plugin->PluginIni, kFormInformation, key);
+    Adjust = BoundedPrintAdjust(adjust.Text.empty() ? kDefaultAdjust : adjust.Text, adjust);
+  } else {
+    Adjust = ParsePrintAdjust(kDefaultAdjust);
+  }
   DefaultAdjust = ParsePrintAdjust(kDefaultAdjust);
   if (!Plugin || !Plugin->IsFixedLayout()) LoadFreeText();
 }
@@ -75,12 +96,14 @@ void TFrmOrigin::DrawOverlaySection(const std::string& suffix) {
 std::string TFrmOrigin::FormSection() const { return "Form " + std::to_string(PaperCode()); }
 
 int32_t TFrmOrigin::PaperCode() const {
-  const int32_t origin = ReadInteger(kFormInformation, "PaperOrgn", 0);
-  return origin != 0 ? origin : ReadInteger(kFormInformation, "PaperSize", 0);
+  const int32_t origin = PaperCodeOf(*this, "PaperOrgn");
+  return origin != 0 ? origin : PrintPaperCode();
 }
 
-double TFrmOrigin::Magnify() const { return ReadFloatVal(kFormInformation, "Magnify", 1); }
-double TFrmOrigin::HorzOfs() const { return ReadFloatVal(kFormInformation, "HorzOfs", 0); }
-double TFrmOrigin::VertOfs() const { return ReadFloatVal(kFormInformation, "VertOfs", 0); }
+int32_t TFrmOrigin::PrintPaperCode() const { return PaperCodeOf(*this, "PaperSize"); }
+
+double TFrmOrigin::Magnify() const { return ReadScale({*this, kFormInformation, "Magnify"}, 1); }
+double TFrmOrigin::HorzOfs() const { return ReadOffset({*this, kFormInformation, "HorzOfs"}, 0); }
+double TFrmOrigin::VertOfs() const { return ReadOffset({*this, kFormInformation, "VertOfs"}, 0); }
 
 void TNewFrmOrigin::SetCommonAttribute(TCommonPrfAttribute&) {}

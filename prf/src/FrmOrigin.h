@@ -33,7 +33,9 @@ public:
   TFrmOrigin& operator=(const TFrmOrigin&) = delete;
 
   // PageSettings, the print adjustment of the page's paper and, but for a
-  // page of the fixed-layout plug-in, the free texts.
+  // page of the fixed-layout plug-in, the free texts. A page of the
+  // fixed-layout plug-in without the section of its paper is a settings
+  // error "用紙の設定がありません。" naming the file and the section.
   virtual void LoadPageSettings();
   // Draws one sheet of the page.
   virtual void DrawSheet(int32_t sheet) = 0;
@@ -43,8 +45,12 @@ public:
 
   // "Form " + the paper code.
   std::string FormSection() const;
-  // "PaperOrgn" when not 0, else "PaperSize".
+  // "PaperOrgn" when not 0, else "PaperSize"; a code that names no paper
+  // (a side of size 0) counts as 0.
   int32_t PaperCode() const;
+  // "PaperSize", the paper the page prints on, counted the same way.
+  int32_t PrintPaperCode() const;
+  // Bounded, each outside value being the default: 1 for the zoom, 0 for the offsets.
   double Magnify() const;
   double HorzOfs() const;
   double VertOfs() const;
@@ -80,8 +86,10 @@ std::unique_ptr<TPage> MakeFormPage(const std::string& name) {
   return std::make_unique<TPage>(name);
 }
 
-// The print adjustment that "<percent> <x mm> <y mm>" gives; missing or
-// malformed numbers count as 0.
+// The print adjustment that "<percent> <x mm> <y mm>" gives: missing or
+// malformed offsets count as 0; a percent that gives no zoom of 0.01 to 100
+// (missing, malformed or 0 included) and an offset beyond any paper count as
+// those of "100 0 0".
 TPrintAdjust ParsePrintAdjust(std::string_view text);
 
 // The name of the settings file of page n (0: the plug-in settings file) of

@@ -58,6 +58,9 @@ public:
   // 1 after OK, 2 after cancel, 4 after restoring the shipped settings.
   virtual int ShowModal() = 0;
   virtual void ClearActiveControl() = 0;
+  // The window the dialog shows in, which stands for the application while
+  // it runs: the dialog itself unless it makes a window of its own.
+  virtual rtl::desktop::FormWindow* Window() { return this; }
 
   TPrfOrigin* Plugin = nullptr;  // the plug-in object that owns the dialog
 };

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Format.h"
 #include "prf/src/PrfOrigin.h"
 
@@ -67,7 +68,7 @@ int32_t TPrfOrigin::TitleColor(const std::string& text) {
 void TPrfOrigin::SetTitlePen(const std::string& text) {
   const TExtStringList& settings = CommonSettings();
   const int n = TitleTexts.IndexOf(text) + 1;
-  const int32_t width = settings.IndexedIntValue0("LW", n);
+  const int32_t width = ReadLineWidth({settings, TExtStringList::IndexedName("LW", n)}, 0);
   const int32_t style = settings.IndexedIntValue0("LS", n);
   const bool dashed = width > 0 && style >= 0 && style < static_cast<int32_t>(std::size(kStandardDashMasks));
   DrawCanvas->SetPen(TitleColor(text), width > 0 ? width : 1, dashed ? kStandardDashMasks[style] : kDashSolid, 4);

@@ -52,6 +52,15 @@ void SelectEverything(TPrfOrigin& plugin) {
   plugin.DataScales = plugin.DataScaleDefaults;
 }
 
+// The keys of a section that the list does not name are deleted, so that
+// writing the list gives the section the list's keys alone.
+void RemoveKeysNotListed(TExtIniFile& ini, const char* section, const TExtStringList& list) {
+  rtl::TStringList keys;
+  ini.ReadSection(section, keys);
+  for (const std::string& key : keys)
+    if (list.FindName(key) < 0) ini.DeleteKey(section, key);
+}
+
 bool IsKeptSection(const std::string& name) {
   return rtl::SameText(name, "Pref Information") || rtl::SameText(name, kCommonSetting) ||
          rtl::SameText(name, "Data Info");
@@ -111,7 +120,7 @@ bool TPrfOrigin::ShowCommonSettings() {
   }
   int result = 0;
   {
-    THookedForm hook(CommonDialog.get());
+    THookedForm hook(CommonDialog->Window());
     result = CommonDialog->ShowModal();
   }
   bool changed = false;
@@ -127,6 +136,7 @@ bool TPrfOrigin::ShowCommonSettings() {
     TExtStringList& settings = CommonSettings();
     settings.Clear();
     TExtIniFile(SysFolder + FormPageName(Code, 0) + ".INI").ReadSectionValues(kCommonSetting, settings);
+    RemoveKeysNotListed(*PluginIni, kCommonSetting, settings);
     PluginIni->WriteSectionValues(kCommonSetting, settings);
     if (!IsFixedLayout()) RefreshScaleDefaults(*this);
     DataOpened = OpenDataFile(DataFileName);

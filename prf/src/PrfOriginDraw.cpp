@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kFormInformation = "Form Information";
-
 // A recording made without a device of the host's draws through one of the
 // output paper's size at 254 pixels per inch, so that a device pixel is
 // 0.1 mm as in the records.
@@ -24,7 +22,7 @@ constexpr int kReferenceDpi = 254;
 // The sketch box's scale for the size steps 0 to 5.
 constexpr double kSketchSizeFactors[] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
 
-int32_t PaperSizeOfPage(const TFrmOrigin& page) { return page.ReadInteger(kFormInformation, "PaperSize", 0); }
+int32_t PaperSizeOfPage(const TFrmOrigin& page) { return page.PrintPaperCode(); }
 
 // The zoom that fits the page's form paper onto its print paper.
 double PageFitZoom(const TFrmOrigin& page) { return PaperFitZoom(page.PaperCode(), PaperSizeOfPage(page)); }

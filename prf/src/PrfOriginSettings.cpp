@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
@@ -238,7 +239,7 @@ void TPrfOrigin::LoadToleranceSettings() {
     throw rtl::ESettingsError("未知のタイプです。ValueKikaku = " + valueKikaku);
 
   MeasuredSeriesCount =
-      PluginIni->ReadInteger("Data Info", "JisCnt", PluginIni->ReadInteger("Data Info", "JisNo", 1));
+      ReadCount({*PluginIni, "Data Info", "JisCnt"}, ReadCount({*PluginIni, "Data Info", "JisNo"}, 1));
 }
 
 std::string TPrfOrigin::SekOvrMoji() { return CommonSettings().ReadString("SekOvrMoji", "設計値以上"); }

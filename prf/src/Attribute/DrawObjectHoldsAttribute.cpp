@@ -32,7 +32,7 @@ void TDrawObjectHoldsAttribute::ApplyKeys(const TExtStringList& list) {
                    [](const std::string& x, const std::string& y) { return rtl::CompareText(x, y) < 0; });
   rtl::TStringList sorted;
   for (std::string& line : lines) sorted.Add(std::move(line));
-  ReadAttributeHolds(holds_, sorted);
+  ReadAttributeHolds(holds_, sorted, list.Source);
 }
 
 void OrderByDrawPriority(TAttributeHoldList& holds) {

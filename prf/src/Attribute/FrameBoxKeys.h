@@ -4,16 +4,17 @@
 #pragma once
 
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 
 // Reads Visible, Left, Top, Width and Height of one section list into keys,
 // any struct with those members.
 template <class Keys>
 void ReadFrameBoxKeys(const TExtStringList& list, Keys& keys) {
   keys.Visible = list.ReadBool("Visible", keys.Visible);
-  keys.Left = list.ReadFloat("Left", keys.Left);
-  keys.Top = list.ReadFloat("Top", keys.Top);
-  keys.Width = list.ReadFloat("Width", keys.Width);
-  keys.Height = list.ReadFloat("Height", keys.Height);
+  keys.Left = ReadLength({list, "Left"}, keys.Left);
+  keys.Top = ReadLength({list, "Top"}, keys.Top);
+  keys.Width = ReadSize({list, "Width"}, keys.Width);
+  keys.Height = ReadSize({list, "Height"}, keys.Height);
 }
 
 struct TFrameBoxKeys {

@@ -22,6 +22,7 @@ TExtStringList SortedCopy(const TExtStringList& list) {
   std::stable_sort(lines.begin(), lines.end(),
                    [](const std::string& x, const std::string& y) { return rtl::CompareText(x, y) < 0; });
   TExtStringList sorted;
+  sorted.Source = list.Source;
   for (std::string& line : lines) sorted.Add(std::move(line));
   return sorted;
 }

@@ -22,9 +22,16 @@ int THeaderItemKeys::Int(std::string_view field, int def) {
   return rtl::TryStrToInt(Take(field).value_or(""), value) ? value : def;
 }
 
-double THeaderItemKeys::Float(std::string_view field, double def) {
-  double value = 0;
-  return rtl::TryStrToFloat(Take(field).value_or(""), value) ? value : def;
+double THeaderItemKeys::Number(TNumberKind kind, std::string_view field, double def) {
+  return ReadNumber(kind, {Take(field).value_or(""), Place(field)}, def);
+}
+
+int THeaderItemKeys::Whole(TNumberKind kind, std::string_view field, int def) {
+  return ReadWhole(kind, {Take(field).value_or(""), Place(field)}, def);
+}
+
+TSettingsPlace THeaderItemKeys::Place(std::string_view field) const {
+  return {lines_.Source.File, lines_.Source.Section, lines_.Source.KeyPrefix + Key(field)};
 }
 
 std::string THeaderItemKeys::Text(std::string_view field, std::string_view def) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 
 class THeaderItemKeys {
 public:
@@ -19,7 +20,9 @@ public:
   // Each read gives def when the key is absent or its value malformed or empty.
   bool Bool(std::string_view field, bool def);
   int Int(std::string_view field, int def);
-  double Float(std::string_view field, double def);
+  // Numbers of a kind, def also outside the kind's range.
+  double Number(TNumberKind kind, std::string_view field, double def);
+  int Whole(TNumberKind kind, std::string_view field, int def);
   // The stored value without its first character (the "$" of a stored text).
   std::string Text(std::string_view field, std::string_view def);
   // Consumes a key that is accepted and has no effect.
@@ -29,6 +32,7 @@ private:
   // Removes the key and gives its value; nothing when the key is absent.
   std::optional<std::string> Take(std::string_view field);
   std::string Key(std::string_view field) const { return item_ + "." + std::string(field); }
+  TSettingsPlace Place(std::string_view field) const;
 
   TExtStringList& lines_;
   std::string item_;

@@ -20,10 +20,10 @@ T& FindOrAdd(std::vector<T>& list, const std::string& name) {
 
 // Left, Top, Width and Height into a box, each keeping its current value.
 void ReadBoxKeys(THeaderItemKeys& keys, TDblBox& box) {
-  box.X = keys.Float("Left", box.X);
-  box.Y = keys.Float("Top", box.Y);
-  box.Width = keys.Float("Width", box.Width);
-  box.Height = keys.Float("Height", box.Height);
+  box.X = keys.Number(TNumberKind::Length, "Left", box.X);
+  box.Y = keys.Number(TNumberKind::Length, "Top", box.Y);
+  box.Width = keys.Number(TNumberKind::Size, "Width", box.Width);
+  box.Height = keys.Number(TNumberKind::Size, "Height", box.Height);
 }
 
 // The host's date style; 0 writes dates with the era name.
@@ -56,8 +56,8 @@ bool THeaderAttribute::ReadText(THeaderItemKeys& keys) {
            keys.Has("Font.Bold");
   }
   keys.Skip("Font.Name");
-  text.Font.Size = keys.Int("Font.Size", text.Font.Size);
-  text.Font.Align = keys.Int("Align", text.Font.Align);
+  text.Font.Size = keys.Whole(TNumberKind::FontSize, "Font.Size", text.Font.Size);
+  text.Font.Align = keys.Whole(TNumberKind::Flags, "Align", text.Font.Align);
   text.Font.Color = keys.Int("Font.Color", text.Font.Color);
   text.Font.Bold = keys.Bool("Font.Bold", text.Font.Bold);
   return false;
@@ -66,13 +66,13 @@ bool THeaderAttribute::ReadText(THeaderItemKeys& keys) {
 bool THeaderAttribute::ReadLine(THeaderItemKeys& keys) {
   TLineAttribute& line = FindOrAdd(lines_, keys.Item());
   line.Visible = keys.Bool("Visible", line.Visible);
-  line.XStart = keys.Float("XStart", line.XStart);
-  line.YStart = keys.Float("YStart", line.YStart);
-  line.XEnd = keys.Float("XEnd", line.XEnd);
-  line.YEnd = keys.Float("YEnd", line.YEnd);
+  line.XStart = keys.Number(TNumberKind::Length, "XStart", line.XStart);
+  line.YStart = keys.Number(TNumberKind::Length, "YStart", line.YStart);
+  line.XEnd = keys.Number(TNumberKind::Length, "XEnd", line.XEnd);
+  line.YEnd = keys.Number(TNumberKind::Length, "YEnd", line.YEnd);
   line.Color = keys.Int("Color", line.Color);
-  line.Width = keys.Int("Width", line.Width);
-  line.Width = keys.Int("LineWidth", line.Width);
+  line.Width = keys.Whole(TNumberKind::LineWidth, "Width", line.Width);
+  line.Width = keys.Whole(TNumberKind::LineWidth, "LineWidth", line.Width);
   return false;
 }
 
@@ -80,10 +80,11 @@ bool THeaderAttribute::ReadLine(THeaderItemKeys& keys) {
 // left edge, read afresh from this layer alone.
 bool THeaderAttribute::ReadBox(THeaderItemKeys& keys) {
   const bool visible = keys.Bool("Visible", false);
-  const double left = keys.Float("Left", 0), top = keys.Float("Top", 0);
-  const double right = left + keys.Float("Width", 0), bottom = top + keys.Float("Height", 0);
+  const double left = keys.Number(TNumberKind::Length, "Left", 0), top = keys.Number(TNumberKind::Length, "Top", 0);
+  const double right = left + keys.Number(TNumberKind::Size, "Width", 0);
+  const double bottom = top + keys.Number(TNumberKind::Size, "Height", 0);
   const int32_t color = keys.Int("Color", 0);
-  const int32_t width = keys.Int("LineWidth", 0);
+  const int32_t width = keys.Whole(TNumberKind::LineWidth, "LineWidth", 0);
   const double corners[5][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
   for (int edge = 0; edge < 4; ++edge) {
     TLineAttribute& line = FindOrAdd(lines_, keys.Item() + std::to_string(edge));
@@ -126,9 +127,9 @@ bool THeaderAttribute::ReadConnect(THeaderItemKeys& keys) {
 bool THeaderAttribute::ReadMaruIn(THeaderItemKeys& keys) {
   TMaruInAttribute& maruIn = FindOrAdd(maruIns_, keys.Item());
   maruIn.Visible = keys.Bool("Visible", maruIn.Visible);
-  const double width = keys.Float("Width", maruIn.Box.Width);
-  const double left = keys.Float("Left", maruIn.Box.X);
-  const double top = keys.Float("Top", maruIn.Box.Y);
+  const double width = keys.Number(TNumberKind::Size, "Width", maruIn.Box.Width);
+  const double left = keys.Number(TNumberKind::Length, "Left", maruIn.Box.X);
+  const double top = keys.Number(TNumberKind::Length, "Top", maruIn.Box.Y);
   maruIn.IsMaru = keys.Bool("IsMaru", maruIn.IsMaru);
   maruIn.Box = DblBox(left, top, width, width / 2);
   maruIn.Font.Size = static_cast<int32_t>(std::trunc(4.5 * width));
@@ -141,8 +142,9 @@ bool THeaderAttribute::ReadMaruIn(THeaderItemKeys& keys) {
 // leaves its parts as they are.
 bool THeaderAttribute::ReadDate(THeaderItemKeys& keys) {
   const bool visible = keys.Bool("Visible", false);
-  const double left = keys.Float("Left", 0), top = keys.Float("Top", 0);
-  const double width = keys.Float("Width", 0), height = keys.Float("Height", 0);
+  const double left = keys.Number(TNumberKind::Length, "Left", 0), top = keys.Number(TNumberKind::Length, "Top", 0);
+  const double width = keys.Number(TNumberKind::Size, "Width", 0);
+  const double height = keys.Number(TNumberKind::Size, "Height", 0);
   const int dateFlg = keys.Int("DateFlg", 7);
   const std::string name = keys.Text("KmkIndexName", "");
   if (!visible) return false;

@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/InkanAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
@@ -24,19 +25,19 @@ const TEInkanAttribute& TInkanAttribute::EInkan(int i) const {
 
 void TInkanAttribute::ApplyKeys(const TExtStringList& list) {
   Keys.Visible = list.ReadBool("Visible", Keys.Visible);
-  Keys.InkNum = list.ReadInteger("InkNum", Keys.InkNum);
+  Keys.InkNum = ReadCount({list, "InkNum"}, Keys.InkNum);
   Keys.InkOn = list.ReadBool("InkOn", Keys.InkOn);
-  Keys.Size = list.ReadInteger("Size", Keys.Size);
+  Keys.Size = ReadWhole(TNumberKind::Length, {list, "Size"}, Keys.Size);
   Keys.EInkOn = list.ReadBool("EInkOn", Keys.EInkOn);
   Keys.EdtVisible = list.ReadInteger("EdtVisible", Keys.EdtVisible);
   Keys.SizeVisible = list.ReadBool("SizeVisible", Keys.SizeVisible);
   Keys.ConnectMode = list.ReadBool("ConnectMode", Keys.ConnectMode);
   Keys.BlankMode = list.ReadBool("BlankMode", Keys.BlankMode);
   Keys.UpRowMode = list.ReadBool("UpRowMode", Keys.UpRowMode);
-  Keys.InkFrameWidth = list.ReadInteger("InkFrameWidth", Keys.InkFrameWidth);
-  Keys.InkInsideLineWidth = list.ReadInteger("InkInsideLineWidth", Keys.InkInsideLineWidth);
+  Keys.InkFrameWidth = ReadLineWidth({list, "InkFrameWidth"}, Keys.InkFrameWidth);
+  Keys.InkInsideLineWidth = ReadLineWidth({list, "InkInsideLineWidth"}, Keys.InkInsideLineWidth);
   for (int i = 0; i < 4; ++i) Keys.Slash[i] = list.ReadBool("Slash" + std::to_string(i), Keys.Slash[i]);
-  Keys.TitleHeight = list.ReadFloat("TitleHeight", Keys.TitleHeight);
+  Keys.TitleHeight = ReadRatio({list, "TitleHeight"}, Keys.TitleHeight);
   for (int n = 0; list.FindName("InkanTitle" + std::to_string(n)) >= 0; ++n)
     titles_.push_back(ReadStoredText(list, "InkanTitle" + std::to_string(n), ""));
   if (Fonts().Count() > 0) {

@@ -1,6 +1,7 @@
 #include "prf/src/Attribute/RyakuzuAttribute.h"
 
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TRyakuzuAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
@@ -14,11 +15,11 @@ void TRyakuzuAttribute::ApplyKeys(const TExtStringList& list) {
   k.IsTitle = list.ReadBool("IsTitle", k.IsTitle);
   k.IsLine = list.ReadBool("IsLine", k.IsLine);
   k.Title = TKstring::LeftStr(ReadStoredText(list, "Title", k.Title), kMaxTitleLength);
-  k.RTitleHeight = list.ReadFloat("RTitleHeight", k.RTitleHeight);
-  k.TitleWidth = list.ReadFloat("TitleWidth", k.TitleWidth);
-  k.RDataHeight = list.ReadFloat("RDataHeight", k.RDataHeight);
-  k.TitleFontSize = list.ReadInteger("TitleFontSize", k.TitleFontSize);
-  k.RMarginRatio = list.ReadFloat("RMarginRatio", k.RMarginRatio);
-  k.LineWidth = list.ReadInteger("LineWidth", k.LineWidth);
+  k.RTitleHeight = ReadRatio({list, "RTitleHeight"}, k.RTitleHeight);
+  k.TitleWidth = ReadSize({list, "TitleWidth"}, k.TitleWidth);
+  k.RDataHeight = ReadRatio({list, "RDataHeight"}, k.RDataHeight);
+  k.TitleFontSize = ReadFontSize({list, "TitleFontSize"}, k.TitleFontSize);
+  k.RMarginRatio = ReadRatio({list, "RMarginRatio"}, k.RMarginRatio);
+  k.LineWidth = ReadLineWidth({list, "LineWidth"}, k.LineWidth);
   k.IsAdjustTitleHeight = list.ReadBool("IsAdjustTitleHeight", k.IsAdjustTitleHeight);
 }

@@ -19,7 +19,9 @@ public:
   // and reads the value of key in [Title Text] of the page file, written as
   // "%d %d %d %d %s": the edit mask and largest size the font settings
   // offer, the size in points, the alignment word and the face. A missing
-  // key gives size 0; an empty face keeps the caption's face.
+  // key gives size 0; an empty face keeps the caption's face. A number beyond
+  // what its field can take gives 0 for the first two, size 10 and
+  // alignment 0.
   void LoadTitleText(const TFrmOrigin& page, const std::string& key);
 
   // values: x, y and optionally width, alignment word and size, each used

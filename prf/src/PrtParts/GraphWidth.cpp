@@ -3,5 +3,8 @@
 #include <algorithm>
 
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 
-int32_t ReadGraphWidth(const TExtStringList& commonSettings) { return std::max(commonSettings.IntValue0("GW"), 1); }
+int32_t ReadGraphWidth(const TExtStringList& commonSettings) {
+  return std::max(ReadCount({commonSettings, "GW"}, 0), 1);
+}

@@ -34,6 +34,8 @@ const char* ZeroSign(int32_t index) {
   return kZeroSigns[index];
 }
 
+int32_t ZeroSignCode(int32_t code) { return code >= 0 && code < 4 ? code : 0; }
+
 int32_t SideZeroSign(const TJknBuildOptions& options, int side) {
   return side == 0 ? options.LowerZeroSign : options.UpperZeroSign;
 }

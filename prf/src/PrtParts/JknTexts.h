@@ -47,6 +47,8 @@ inline constexpr const char* kPercentMark = "％";
 
 // Entry index of the sign table; EAssertionFailed outside 0 to 3.
 const char* ZeroSign(int32_t index);
+// A zero-sign setting as the table knows it: a code it has no sign for is 0.
+int32_t ZeroSignCode(int32_t code);
 // The zero sign of side 0 (lower) or 1 (upper).
 int32_t SideZeroSign(const TJknBuildOptions& options, int side);
 // A side of a tolerance: the display text signed by its raw value, or the

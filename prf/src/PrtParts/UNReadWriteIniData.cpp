@@ -82,7 +82,10 @@ void ReadIniSection(TPrfOrigin& plugin, std::string_view store, std::string_view
     if (plugin.DataIni) plugin.DataIni->ReadSectionValues(KshSection(plugin, *n, section), list);
   } else if (store == kSystemStore) {
     TPrfTreeIni tree(SystemFile(plugin, *n));
-    if (const TExtStringList* lines = tree.FindSection(section)) list.Assign(*lines);
+    if (const TExtStringList* lines = tree.FindSection(section)) {
+      list.Assign(*lines);
+      list.Source = lines->Source;
+    }
     tree.SetModified(false);
   }
 }

@@ -24,6 +24,3 @@ public:
 
 // Makes the panel on a tab sheet (its parent), filling it.
 using TFontPanelClass = std::function<std::unique_ptr<TFontPanel>(QWidget* tab)>;
-
-// An empty panel that loads and saves nothing.
-std::unique_ptr<TFontPanel> MakeEmptyFontPanel(QWidget* tab);

@@ -12,7 +12,7 @@
 class TNewDtlDialog : public TSemiDtlDialog {
 public:
   // The form "NewDtlDialog"; its events, then its two attributes.
-  explicit TNewDtlDialog(QWidget* parent = nullptr, const TFontPanelClass& fontPanelClass = MakeEmptyFontPanel,
+  explicit TNewDtlDialog(QWidget* parent = nullptr, const TFontPanelClass& fontPanelClass = MakeFrmSetAllFont,
                          const TBinderClass& binderClass = MakeBinder);
 
   int Execute(TPrfOrigin& plugin) override;

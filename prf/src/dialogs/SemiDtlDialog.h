@@ -13,7 +13,7 @@
 #include "prf/src/Attribute/Custom/EventList.h"
 #include "prf/src/dialogs/ConnectIniToForm.h"
 #include "prf/src/dialogs/DtlDialog.h"
-#include "prf/src/dialogs/FontPanel.h"
+#include "prf/src/dialogs/FrmSetAllFont.h"
 
 // Makes the binder a dialog owns.
 using TBinderClass = std::function<std::unique_ptr<TConnectIniToForm>()>;
@@ -26,7 +26,7 @@ public:
 
   // The form "SemiDtlDialog": the inherited components, the tab tbsFontCL
   // with the panel that fontPanelClass makes on it, and the binder.
-  explicit TSemiDtlDialog(QWidget* parent = nullptr, const TFontPanelClass& fontPanelClass = MakeEmptyFontPanel,
+  explicit TSemiDtlDialog(QWidget* parent = nullptr, const TFontPanelClass& fontPanelClass = MakeFrmSetAllFont,
                           const TBinderClass& binderClass = MakeBinder);
 
   int Execute(TPrfOrigin& plugin) override;

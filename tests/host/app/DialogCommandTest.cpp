@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/HostCommand.h"
@@ -95,6 +96,14 @@ TEST_F(DialogCommand, BothPluginsRenderTheirDialogsOffscreen) {
       ASSERT_TRUE(fs::exists(picture)) << picture;
       const std::string png = TempFolder::ReadFile(picture);
       EXPECT_EQ(png.substr(1, 3), "PNG");
+      if (std::string(dialog) == "common") {
+        // The dialog, not the message box that stood for it: its size from the header.
+        ASSERT_GE(png.size(), 24u);
+        const auto at = [&](size_t i) {
+          return (static_cast<unsigned char>(png[i]) << 8) | static_cast<unsigned char>(png[i + 1]);
+        };
+        EXPECT_EQ(std::make_pair(at(18), at(22)), std::make_pair(676, 500)) << code;
+      }
       // Kept with the build for looking at.
       fs::create_directories(LQN_SCREENSHOT_DIR);
       fs::copy_file(picture, fs::path(LQN_SCREENSHOT_DIR) / ("lqnhost-" + fs::path(picture).filename().string()),

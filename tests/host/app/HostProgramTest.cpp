@@ -326,6 +326,38 @@ TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
   EXPECT_TRUE(Listing("out").empty());
 }
 
+// A sheet the output device refuses to draw (a text too large for the font
+// engine) fails the job naming its page and sheet, rather than leaving the
+// sheet and every later one blank.
+TEST_F(HostProgram, ASheetTheDeviceRefusesFailsTheJob) {
+  WritePage(2, "PaperSize=4\r\nSheets=1\r\nTextHeight=1000000000\r\n");
+  // The font library's refusal leaves an allocation of cairo's behind, which
+  // the leak check knows by its full stack only.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string saved = asan ? asan : "";
+  setenv("ASAN_OPTIONS", (saved + ":fast_unwind_on_malloc=0").c_str(), 1);
+  for (const std::vector<std::string>& output : {std::vector<std::string>{"-o", dir_ / "out/x.pdf"},
+                                                 std::vector<std::string>{"--png", dir_ / "out"}}) {
+    Outcome r = Print(output);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find("lqnhost: cannot draw page 2, sheet 1: "), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(Listing("out").empty());
+  }
+  setenv("ASAN_OPTIONS", saved.c_str(), 1);
+}
+
+// A page without sheets prints nothing and is said on the terminal; the
+// other pages print.
+TEST_F(HostProgram, APageWithoutSheetsIsSaid) {
+  WritePage(1, "PaperSize=4\r\nSheets=0\r\n");
+  const std::string pdf = dir_ / "out/forms.pdf";
+  Outcome r = Print({"-o", pdf});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "lqnhost: page 1 has no sheet to print\n");
+  ExpectSizes(PdfPageSizes(pdf), {kA3Landscape});
+}
+
 // The output goes to a file system that is full: a tmpfs of its own, in a
 // mount namespace of the job's (skipped where none can be made).
 TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {

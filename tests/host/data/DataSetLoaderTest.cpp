@@ -91,6 +91,18 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
       {u8R"({"items": [{"id": "a", "name": "x", "chartDecimals": 99999999999}]})",
        "items[0].chartDecimals: the number 99999999999 is out of range"},
       {u8R"({"dateStyle": -2147483649})", "dateStyle: the number -2147483649 is out of range"},
+      // Numbers the drawing takes are bounded by what it can print.
+      {u8R"({"items": [{"id": "a", "name": "x", "chartDecimals": 2147483647}]})",
+       "items[0].chartDecimals: the number 2147483647 is out of range 0 to 15"},
+      {u8R"({"items": [{"id": "a", "name": "x", "chartDecimals": -1}]})",
+       "items[0].chartDecimals: the number -1 is out of range 0 to 15"},
+      {u8R"({"items": [{"id": "a", "name": "x", "valueType": 6}]})", "items[0].valueType: the number 6 is out of range"},
+      {u8R"({"items": [{"id": "a", "name": "x", "differenceFactor": -1e7}]})",
+       "items[0].differenceFactor: a factor of at most 1000000 either way is expected"},
+      {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1e300]}}}]})",
+       "points[0].values.a.measured[0]: the number 1e+300 is out of range"},
+      {u8R"({"items": [{"id": "a", "name": "x", "conditions": [{"from": -1e16, "tolerances": [[-1, 1]]}]}]})",
+       "items[0].conditions[0].from: the number -1e+16 is out of range"},
   };
   fs::create_directories(folder_ / "folder.json");
   ASSERT_EQ(::mkfifo((folder_ / "pipe.json").c_str(), 0600), 0);

@@ -210,6 +210,26 @@ TEST(TreeIni, PathsStepByCharacters) {
   EXPECT_EQ(tree.Count(), 1);
 }
 
+// A file of 200,000 sections loads in one pass: each header finds its
+// section by name, not by a walk over the sections before it.
+TEST(TreeIni, ManySectionsLoadAndAreFoundByName) {
+  TempFolder dir;
+  constexpr int kSections = 200000;
+  std::string text;
+  for (int i = 0; i < kSections; ++i) text += "[S" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\n";
+  text += "[s7]\r\nlater=1\r\n";
+  dir.Write("many.ini", text);
+  TPrfTreeIni tree(WinPath(dir, "many.ini"));
+  ASSERT_EQ(tree.Count(), kSections);
+  for (int i = 8; i < kSections; ++i) ASSERT_EQ(tree.ReadString("S" + std::to_string(i), "k", ""), std::to_string(i));
+  // A section met again starts anew.
+  EXPECT_EQ(Joined(*tree.FindSection("S7")), "later=1\r\n");
+  tree.Delete(0);
+  EXPECT_EQ(tree.FindSection("S0"), nullptr);
+  EXPECT_NE(tree.FindSection("S1"), nullptr);
+  tree.SetModified(false);
+}
+
 TEST(TreeIni, FailedSaveIsReportedNotSwallowed) {
   TempFolder dir;
   dir.Write("file", "");

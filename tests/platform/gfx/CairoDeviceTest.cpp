@@ -501,6 +501,25 @@ TEST(CairoFiles, AFileThatCannotBeCreatedIsReported) {
   EXPECT_THROW(device->WritePng("/nonexistent/folder/a.png"), EInOutError);
 }
 
+// Cairo ignores every drawing after one it refused: the page ends with the
+// refusal instead of passing for drawn.
+TEST(CairoDevices, APageWithARefusedDrawingFailsAtItsEnd) {
+  TempDir dir;
+  TextRun refused{{10, 50}, "A", {10}, {}, kBlack};
+  refused.font.em = 1e300;
+  const std::function<std::unique_ptr<TCairoDevice>()> devices[] = {
+      [&] { return TCairoDevice::Pdf(dir.File("refused.pdf"), PrinterCaps(Paper::A4, false)); },
+      [&] { return TCairoDevice::Svg(dir.File("refused.svg"), ScreenCaps(200, 100)); },
+      [] { return TCairoDevice::Image(ScreenCaps(200, 100)); },
+  };
+  for (const auto& make : devices) {
+    std::unique_ptr<TCairoDevice> device = make();
+    device->StartPage();
+    device->Text(refused, DrawState{});
+    EXPECT_THROW(device->EndPage(), EDrawingFailed);
+  }
+}
+
 TEST(CairoImage, NewCapsMakeANewPicture) {
   auto device = TCairoDevice::Image(ScreenCaps(40, 30));
   device->SetCaps(ScreenCaps(20, 10));

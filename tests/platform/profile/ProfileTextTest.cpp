@@ -24,10 +24,14 @@ TEST(ProfileHeader, RecognisesIndentedHeadersAndStepsByCharacters) {
       // "\x83\x5D" is one double-byte character whose trail byte is "]".
       {"[\x83\x5D", false, "", 0},
       {"[\x83\x5D]", true, "\x83\x5D", 1},
+      {"[\x83\x83]", true, "\x83\x83", 1},
+      {"[\x83\x83\x83]", false, "", 0},
+      {"[a\x83]  ", false, "", 0},
   };
   for (const Case& c : cases) {
     auto header = ParseProfileHeader(c.line);
     ASSERT_EQ(header.has_value(), c.header) << c.line;
+    EXPECT_EQ(rtl::IsProfileHeader(c.line), c.header) << c.line;
     if (!header) continue;
     EXPECT_EQ(header->Name, c.name);
     EXPECT_EQ(header->Column, c.column);
@@ -126,6 +130,25 @@ TEST(ProfileText, FirstSectionOfAnEmptyText) {
   TProfileText text;
   text.SetValue("S", "k", "v");
   EXPECT_EQ(text.Bytes(), "[S]\r\nk=v\r\n");
+}
+
+// Sections are found by name, so the number of sections and the length of
+// the lines do not multiply the cost of a lookup: 200,000 sections, each
+// looked up, and a 64 MiB header line passed by thousands of lookups.
+TEST(ProfileText, LookupsCostNoMoreWithManySectionsOrLongLines) {
+  constexpr int kSections = 200000;
+  std::string many;
+  for (int i = 0; i < kSections; ++i) many += "[S" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\n";
+  const TProfileText sections(many);
+  for (int i = 0; i < kSections; i += 1) ASSERT_EQ(sections.Value("s" + std::to_string(i), "K"), std::to_string(i));
+
+  const std::string longName(64 << 20, 'z');
+  TProfileText text("[A]\r\nx=1\r\n[" + longName + "]\r\nlong=1\r\n[B]\r\ny=2\r\n");
+  for (int i = 0; i < 10000; ++i) ASSERT_EQ(text.Value("B", "y"), "2");
+  EXPECT_EQ(text.Value(longName, "long"), "1");
+  text.SetValue("B", "z", "3");
+  EXPECT_EQ(text.Value("B", "z"), "3");
+  EXPECT_EQ(text.SectionNames().size(), 3u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +160,29 @@ TEST_F(ValueTexts, FreeLineSettingsAreReadByKindSideAndNumber) {
   EXPECT_FALSE(ReadFreeLine(*plugin, false, 1, percent));  // "DnFlg1" is not the key "DnFlg 1"
   EXPECT_FALSE(ReadFreeLine(*plugin, false, 2, percent));  // only "True" is on
   EXPECT_EQ(percent, 0);
+}
+
+// What the common-settings dialog's band panel is told of the free lines.
+TEST_F(ValueTexts, TheBandPanelSeesTheFreeLinesOnTheirLowerPercentagesAndWhetherBandsExist) {
+  struct Case {
+    const char* grpLine;
+    std::array<bool, 3> on;
+    std::array<int32_t, 3> percent;
+    bool bands;
+  };
+  const Case cases[] = {
+      {"", {true, true, true}, {0, 0, 0}, true},
+      {"DnFlg 0=False\r\nUpFlg 0=False\r\nDnFlg 1=False\r\nDnData 1=80\r\nUpData 2=20\r\nKikOn=False\r\n",
+       {false, true, true}, {0, 80, 0}, true},
+      {"KikOn=False\r\nKijOn=False\r\n", {true, true, true}, {0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    auto plugin = OpenPlugin("", c.grpLine);
+    const TFreeLineState state = ReadGrpLineFreeLines(*plugin);
+    EXPECT_EQ(state.On, c.on) << c.grpLine;
+    EXPECT_EQ(state.Percent, c.percent) << c.grpLine;
+    EXPECT_EQ(state.BandsExist, c.bands) << c.grpLine;
+  }
 }
 
 TEST_F(ValueTexts, AnEmptyCellIsMarkedByItsBlankMode) {

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(FixedLayoutFrame, ASheetTakesThePrintAdjustmentButNotThePagesMagnifyAndOffsets) {
   WriteUsr("LQN21000.ini", "[Form Information]\r\nPaperAdjust 4=95 2 -3\r\n");
-  WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=4\r\nMagnify=0.9\r\nHorzOfs=1\r\nVertOfs=2\r\n");
+  WriteUsr("LQN21001.ini",
+           "[Form Information]\r\nPaperSize=4\r\nMagnify=0.9\r\nHorzOfs=1\r\nVertOfs=2\r\n[Form 4]\r\n");
   auto plugin = MakeFixed();
   plugin->LoadSettings();
   TRecordingDevice screen(rtl::gfx::ScreenCaps(4000, 4000, 600));
@@ -127,7 +128,7 @@ TEST_F(FixedLayoutFrame, LoadingReadsNoToleranceTypeNorMeasuredSeries) {
 
 TEST_F(FixedLayoutFrame, PagesReadNoFreeTexts) {
   WriteUsr("LQN21000.ini", "[FreeText Attribute]\r\nA=plugin\r\n");
-  WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=4\r\n[FreeText Attribute]\r\nB=page\r\n");
+  WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=4\r\n[Form 4]\r\n[FreeText Attribute]\r\nB=page\r\n");
   auto plugin = MakeFixed();
   plugin->LoadSettings();
   EXPECT_EQ(plugin->Page(1).FreeText.Texts().Count(), 0);

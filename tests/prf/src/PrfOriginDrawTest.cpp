@@ -103,7 +103,8 @@ TEST_F(PrfOriginDraw, TheMarginLimitBoxIsDrawnForSixPapersAndInTheFixedLayoutFra
   const TCase cases[] = {{67, true, true}, {76, true, true}, {68, true, true},  {3, true, false},
                          {12, true, true}, {4, true, false}, {9, false, false}, {2, false, false}};
   for (const TCase& c : cases) {
-    WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=" + std::to_string(c.Code) + "\r\n");
+    const std::string code = std::to_string(c.Code);
+    WriteUsr("LQN21001.ini", "[Form Information]\r\nPaperSize=" + code + "\r\n[Form " + code + "]\r\n");
     for (const TPrfFrame frame : {TPrfFrame::AttributeDriven, TPrfFrame::FixedLayout}) {
       auto plugin = MakePlugin({}, {}, frame);
       plugin->LoadSettings();

@@ -391,6 +391,16 @@ TEST_F(PrfOriginCommonDialog, RestoringTakesTheShippedSettingsAndSelectsEverythi
   EXPECT_EQ(Shown().back().text, "共通設定のプロパティを、システムの初期状態に戻しました。");
 }
 
+TEST_F(PrfOriginCommonDialog, RestoringLeavesNoKeyTheShippedSettingsLack) {
+  WriteSys("LQN21000.ini", "[Common Setting]\r\nKF=2\r\n");
+  UsrIni("LQN21000.ini").WriteString("Common Setting", "KC 1", "$0000FF");
+  plugin_->LoadSettings();
+  dialog_->Result = 4;
+  EXPECT_TRUE(plugin_->ShowCommonSettings());
+  EXPECT_EQ(ListLines(plugin_->CommonSettings()), (std::vector<std::string>{"KF=2"}));
+  EXPECT_FALSE(UsrIni("LQN21000.ini").ValueExists("Common Setting", "KC 1"));
+}
+
 TEST_F(PrfOriginSettings, RestoringTheDetailSettingsKeepsOnlyWhatIsTheUsersOwn) {
   WriteSys("LQN21000.ini",
            "[Pref Information]\r\nName=出荷\r\n[Form Information]\r\nSelection=True\r\nX=shipped\r\n"

@@ -13,6 +13,7 @@ void ReadSectionValues(const TPrfTreeIni& c, std::string_view section, TExtStrin
   list.Clear();
   const TExtStringList* lines = c.FindSection(section);
   if (!lines) return;
+  list.Source = lines->Source;
   for (const std::string& line : *lines) {
     size_t eq = line.find('=');
     if (eq != std::string::npos && eq >= 1) list.Add(line);
@@ -26,6 +27,8 @@ std::unique_ptr<TExtStringList> TCustomPrfAttribute::ExtractPrefixed(const TExtS
   if (!list || list->Count() == 0) return nullptr;
   auto result = std::make_unique<TExtStringList>();
   const std::string prefix = std::string(section) + ".";
+  result->Source = list->Source;
+  result->Source.KeyPrefix += prefix;
   for (const std::string& line : *list) {
     const size_t eq = line.find('=');
     if (line.compare(0, prefix.size(), prefix) == 0 && (eq == std::string::npos || eq >= prefix.size()))

@@ -20,6 +20,12 @@ int32_t LineCodeDashMask(int lineCode) {
   }
 }
 
+int FontToken(TNumberKind kind, const std::string& token, const TExtStringList& list, std::string_view key,
+              int def) {
+  const TSettingsNumber number(token, {list.Source.File, list.Source.Section, list.Source.KeyPrefix + std::string(key)});
+  return static_cast<int>(Bounded(kind, TKstring::StrToIntEx(token), number, def));
+}
+
 void TFontAttribute::ReadFont(const TExtStringList& list, std::string_view key) {
   *this = TFontAttribute{};
   if (list.Count() == 0) throw rtl::ESettingsError("設定ファイルがありません。");
@@ -28,10 +34,10 @@ void TFontAttribute::ReadFont(const TExtStringList& list, std::string_view key) 
   TKstring tokens;
   tokens.SetText(list.ValueFromIndex(i));
   Title = tokens.NextQuoted();
-  Flags = TKstring::StrToIntEx(tokens.NextQuoted());
-  MaxSize = TKstring::StrToIntEx(tokens.NextQuoted());
-  Size = TKstring::StrToIntEx(tokens.NextQuoted());
-  Align = TKstring::StrToIntEx(tokens.NextQuoted());
+  Flags = FontToken(TNumberKind::Flags, tokens.NextQuoted(), list, key, Flags);
+  MaxSize = FontToken(TNumberKind::FontSize, tokens.NextQuoted(), list, key, MaxSize);
+  Size = FontToken(TNumberKind::FontSize, tokens.NextQuoted(), list, key, Size);
+  Align = FontToken(TNumberKind::Flags, tokens.NextQuoted(), list, key, Align);
   FontName = tokens.NextQuoted();
   Color = TKstring::HexToIntEx(tokens.NextQuoted());
   LineCode = TKstring::StrToIntEx(tokens.NextQuoted());

@@ -8,12 +8,16 @@
 
 #include "lib/drawing/FontCL.h"
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 
 // The pen width of a line code: its last digit modulo 4.
 int32_t LineCodeWidth(int lineCode);
 // The dash mask of a line code by its tens digit: 1 solid, 2 dash, 3 dot,
 // 4 dash dot, 5 dash dot dot; any other code draws solid.
 int32_t LineCodeDashMask(int lineCode);
+// A number token of the font of key in list: its value when it lies in the
+// range of kind, else def.
+int FontToken(TNumberKind kind, const std::string& token, const TExtStringList& list, std::string_view key, int def);
 // A plain (not bold) text of the face, size, alignment and colour drawn with
 // the pen of the line code.
 void SetFontCL(TFontCL& font, const std::string& name, int size, int align, int32_t color, int lineCode);

@@ -28,7 +28,8 @@ TAttributeHold& FindOrAddHold(TAttributeHoldList& holds, const std::string& clas
 
 }  // namespace
 
-void ReadAttributeHolds(TAttributeHoldList& holds, const rtl::TStringList& lines) {
+void ReadAttributeHolds(TAttributeHoldList& holds, const rtl::TStringList& lines,
+                        const TExtStringList::TSource& source) {
   rtl::TStringList rest;
   rest.Assign(lines);
   while (rest.Count() > 0) {
@@ -40,6 +41,7 @@ void ReadAttributeHolds(TAttributeHoldList& holds, const rtl::TStringList& lines
     const size_t dot = prefix.find('.');
     TAttributeHold& hold = FindOrAddHold(holds, prefix.substr(0, dot), prefix.substr(dot + 1, prefix.size() - dot - 2));
     hold.DrawPriority = -1;
+    hold.Values.Source = {source.File, source.Section, source.KeyPrefix + prefix};
     for (int i = 0; i < rest.Count();) {
       const std::string& line = rest[i];
       if (line.compare(0, prefix.size(), prefix) != 0) {

@@ -22,5 +22,7 @@ using TAttributeHoldList = std::vector<std::unique_ptr<TAttributeHold>>;
 // found by class and object name (exact letter case) or appended, its
 // DrawPriority set anew from this layer (-1 when the layer does not give it)
 // and its other keys written into its lines. Lines not of the
-// "<class>.<object>.<key>=" form name no object and are skipped.
-void ReadAttributeHolds(TAttributeHoldList& holds, const rtl::TStringList& lines);
+// "<class>.<object>.<key>=" form name no object and are skipped. A holder's
+// lines take the source of the layer's lines, with the object's key prefix.
+void ReadAttributeHolds(TAttributeHoldList& holds, const rtl::TStringList& lines,
+                        const TExtStringList::TSource& source = {});

@@ -11,8 +11,8 @@ void TDrawObjectFontAttribute::ReadFont(const TExtStringList& list, std::string_
   if (i < 0) return;
   TKstring tokens;
   tokens.SetText(list.ValueFromIndex(i));
-  Size = TKstring::StrToIntEx(tokens.NextQuoted());
-  Align = TKstring::StrToIntEx(tokens.NextQuoted());
+  Size = FontToken(TNumberKind::FontSize, tokens.NextQuoted(), list, key, Size);
+  Align = FontToken(TNumberKind::Flags, tokens.NextQuoted(), list, key, Align);
   FontName = tokens.NextQuoted();
   Color = TKstring::HexToIntEx(tokens.NextQuoted());
   LineCode = TKstring::StrToIntEx(tokens.NextQuoted());

@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/Data/ColumnAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 namespace {
@@ -41,12 +42,12 @@ void TColumnAttribute::ApplyKeys(const TExtStringList& list) {
   TColumnKeys& k = Keys;
   k.Visible = list.ReadBool("Visible", k.Visible);
   k.KmkIndexName = ReadStoredText(list, "KmkIndexName", k.KmkIndexName);
-  k.RWidth = list.ReadInteger("RWidth", k.RWidth);
+  k.RWidth = ReadWhole(TNumberKind::Ratio, {list, "RWidth"}, k.RWidth);
   k.IsDrawTitle = list.ReadBool("IsDrawTitle", k.IsDrawTitle);
   k.IsDrawData = list.ReadBool("IsDrawData", k.IsDrawData);
   k.Name = ReadStoredText(list, "Name", k.Name);
   k.SubName = ReadStoredText(list, "SubName", k.SubName);
-  k.ColumnCount = list.ReadInteger("ColumnCount", k.ColumnCount);
+  k.ColumnCount = ReadCount({list, "ColumnCount"}, k.ColumnCount);
   k.DataOrder = list.ReadInteger("DataOrder", k.DataOrder);
   k.SaZeroPlusMinus = ReadEnum(list, "SaZeroPlusMinus", kSaZeroPlusMinusNames, stNone);
   k.NullMode = ReadNullMode(list);
@@ -59,7 +60,7 @@ void TColumnAttribute::ApplyKeys(const TExtStringList& list) {
 void TColumnAttribute::ApplyCellKeys(const TExtStringList& list) {
   TColumnKeys& k = Keys;
   k.IsDivisionLine = list.ReadBool("IsDivisionLine", k.IsDivisionLine);
-  k.RTitleHeight = list.ReadFloat("RTitleHeight", k.RTitleHeight);
+  k.RTitleHeight = ReadRatio({list, "RTitleHeight"}, k.RTitleHeight);
   k.IsMeshHeight = list.ReadBool("IsMeshHeight", k.IsMeshHeight);
   k.IsSKmkAndKigo = list.ReadBool("IsSKmkAndKigo", k.IsSKmkAndKigo);
   k.IsSKmkVisible = list.ReadBool("IsSKmkVisible", k.IsSKmkVisible);
@@ -80,13 +81,13 @@ void TColumnAttribute::ApplyCellKeys(const TExtStringList& list) {
 // keys wherever the same section does not name those.
 void TColumnAttribute::ApplyLineWidths(const TExtStringList& list) {
   TColumnKeys& k = Keys;
-  k.TitleLineWidth = list.ReadInteger("TitleLineWidth", k.TitleLineWidth);
-  k.TitleTateLineWidth = list.ReadInteger("TitleTateLineWidth", k.TitleLineWidth);
-  k.TitleYokoLineWidth = list.ReadInteger("TitleYokoLineWidth", k.TitleLineWidth);
-  k.YokoLineWidth = list.ReadInteger("YokoLineWidth", k.YokoLineWidth);
-  k.YokoDataLineWidth = list.ReadInteger("YokoDataLineWidth", k.YokoLineWidth);
-  k.YokoToukeiLineWidth = list.ReadInteger("YokoToukeiLineWidth", k.YokoLineWidth);
-  k.TateLineWidth = list.ReadInteger("TateLineWidth", k.TateLineWidth);
+  k.TitleLineWidth = ReadLineWidth({list, "TitleLineWidth"}, k.TitleLineWidth);
+  k.TitleTateLineWidth = ReadLineWidth({list, "TitleTateLineWidth"}, k.TitleLineWidth);
+  k.TitleYokoLineWidth = ReadLineWidth({list, "TitleYokoLineWidth"}, k.TitleLineWidth);
+  k.YokoLineWidth = ReadLineWidth({list, "YokoLineWidth"}, k.YokoLineWidth);
+  k.YokoDataLineWidth = ReadLineWidth({list, "YokoDataLineWidth"}, k.YokoLineWidth);
+  k.YokoToukeiLineWidth = ReadLineWidth({list, "YokoToukeiLineWidth"}, k.YokoLineWidth);
+  k.TateLineWidth = ReadLineWidth({list, "TateLineWidth"}, k.TateLineWidth);
 }
 
 void TColumnAttribute::ReadColumnFont() {

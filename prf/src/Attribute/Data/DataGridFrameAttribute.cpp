@@ -1,6 +1,7 @@
 #include "prf/src/Attribute/Data/DataGridFrameAttribute.h"
 
 #include "lib/foundation/PrfTreeIni.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 
 TDataGridFrameAttribute::TDataGridFrameAttribute() : toukeiInformation_(std::make_unique<TToukeiInformation>()) {}
@@ -29,11 +30,11 @@ TSktRightAttribute& TDataGridFrameAttribute::SktRight(int i) const {
 // anew; a number that is missing or malformed gives 0.
 void TDataGridFrameAttribute::ApplyKeys(const TExtStringList& list) {
   Visible = list.ReadBool("Visible", false);
-  Box.X = list.ReadFloat("Left", 0);
-  Box.Y = list.ReadFloat("Top", 0);
-  Box.Width = list.ReadFloat("Width", 0);
-  Box.Height = list.ReadFloat("Height", 0);
-  FrameLineWidth = list.ReadInteger("FrameLineWidth", FrameLineWidth);
+  Box.X = ReadLength({list, "Left"}, 0);
+  Box.Y = ReadLength({list, "Top"}, 0);
+  Box.Width = ReadSize({list, "Width"}, 0);
+  Box.Height = ReadSize({list, "Height"}, 0);
+  FrameLineWidth = ReadLineWidth({list, "FrameLineWidth"}, FrameLineWidth);
   FrameLineVisible = list.ReadBool("FrameLineVisible", FrameLineVisible);
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 namespace {
@@ -19,7 +20,7 @@ void TSKmkAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* 
 void TSKmkAttribute::ApplyBlockKeys(const TExtStringList& list) {
   TSKmkKeys& k = Keys;
   k.Visible = list.ReadBool("Visible", k.Visible);
-  k.RWidth = list.ReadInteger("RWidth", k.RWidth);
+  k.RWidth = ReadWhole(TNumberKind::Ratio, {list, "RWidth"}, k.RWidth);
   k.IsSKmkColor = list.ReadBool("IsSKmkColor", k.IsSKmkColor);
   k.IsAbs = list.ReadBool("IsAbs", k.IsAbs);
   k.IsKaraUpDown = list.ReadBool("IsKaraUpDown", k.IsKaraUpDown);
@@ -28,8 +29,8 @@ void TSKmkAttribute::ApplyBlockKeys(const TExtStringList& list) {
   k.DrawUnderLine = list.ReadBool("DrawUnderLine", k.DrawUnderLine);
   k.IsDrawKikakuInColumn = list.ReadBool("IsDrawKikakuInColumn", k.IsDrawKikakuInColumn);
   k.IsKikakuFormat = list.ReadBool("IsKikakuFormat", k.IsKikakuFormat);
-  k.TateLineWidth = list.ReadInteger("TateLineWidth", k.TateLineWidth);
-  k.YokoLineWidth = list.ReadInteger("YokoLineWidth", k.YokoLineWidth);
+  k.TateLineWidth = ReadLineWidth({list, "TateLineWidth"}, k.TateLineWidth);
+  k.YokoLineWidth = ReadLineWidth({list, "YokoLineWidth"}, k.YokoLineWidth);
   k.IsDrawUnitInTitle = list.ReadBool("IsDrawUnitInTitle", k.IsDrawUnitInTitle);
   k.IsUnitKakko = list.ReadBool("IsUnitKakko", k.IsUnitKakko);
   k.IsSKmkDividingKigo = list.ReadBool("IsSKmkDividingKigo", k.IsSKmkDividingKigo);

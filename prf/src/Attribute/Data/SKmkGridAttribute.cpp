@@ -2,6 +2,7 @@
 
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/PrfTreeIni.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
@@ -71,10 +72,10 @@ void TSKmkGridAttribute::ApplyGridKeys(const TExtStringList& list) {
 // Each ratio is read only while the part it sizes is drawn.
 void TSKmkGridAttribute::ApplyHeightRatios(const TExtStringList& list) {
   TSKmkGridKeys& k = GridKeys;
-  if (k.IsSKmkTitle) k.SKmkTitleHeightRatio = list.ReadFloat("SKmkTitleHeightRatio", k.SKmkTitleHeightRatio);
+  if (k.IsSKmkTitle) k.SKmkTitleHeightRatio = ReadRatio({list, "SKmkTitleHeightRatio"}, k.SKmkTitleHeightRatio);
   if (k.IsDrawKikaku || k.IsDrawKikakuInTitle)
-    k.KikakuHeightRatio = list.ReadFloat("KikakuHeightRatio", k.KikakuHeightRatio);
-  if (k.IsDrawData) k.DataTitleHeightRatio = list.ReadFloat("DataTitleHeightRatio", k.DataTitleHeightRatio);
+    k.KikakuHeightRatio = ReadRatio({list, "KikakuHeightRatio"}, k.KikakuHeightRatio);
+  if (k.IsDrawData) k.DataTitleHeightRatio = ReadRatio({list, "DataTitleHeightRatio"}, k.DataTitleHeightRatio);
 }
 
 // "<title> <data>"; a value with a single word gives no data weight.

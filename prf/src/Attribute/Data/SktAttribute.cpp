@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/Data/SktAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TSktAttribute::LoadBlock(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& grid, const std::string& section,
@@ -11,11 +12,11 @@ void TSktAttribute::LoadBlock(TPrfTreeIni* a, TPrfTreeIni* b, const std::string&
 void TSktAttribute::ApplyBlockKeys(const TExtStringList& list) {
   TSktKeys& k = Keys;
   k.Visible = list.ReadBool("Visible", k.Visible);
-  k.RWidth = list.ReadInteger("RWidth", k.RWidth);
+  k.RWidth = ReadWhole(TNumberKind::Ratio, {list, "RWidth"}, k.RWidth);
   k.Name = ReadStoredText(list, "Name", k.Name);
-  k.RHeight = list.ReadInteger("RHeight", k.RHeight);
+  k.RHeight = ReadWhole(TNumberKind::Ratio, {list, "RHeight"}, k.RHeight);
   k.IsConnect = list.ReadBool("IsConnect", k.IsConnect);
   k.IsSlash = list.ReadBool("IsSlash", k.IsSlash);
-  k.TateLineWidth = list.ReadInteger("TateLineWidth", k.TateLineWidth);
-  k.YokoLineWidth = list.ReadInteger("YokoLineWidth", k.YokoLineWidth);
+  k.TateLineWidth = ReadLineWidth({list, "TateLineWidth"}, k.TateLineWidth);
+  k.YokoLineWidth = ReadLineWidth({list, "YokoLineWidth"}, k.YokoLineWidth);
 }

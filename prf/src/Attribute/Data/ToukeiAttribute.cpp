@@ -2,6 +2,7 @@
 
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
@@ -58,7 +59,7 @@ void TToukeiAttribute::ReadKeys(const TExtStringList& list) {
   Keys.CalMethod = ReadEnum(list, "CalMethod", kCalMethodNames, cmNormal);
   Keys.TitleColumn = ReadStoredText(list, "TitleColumn", "");
   Keys.IsSekkeichiKyousei = list.ReadBool("Is設計値強制表示", Keys.IsSekkeichiKyousei);
-  Keys.AverageDecimals = list.ReadInteger("平均値桁数", Keys.AverageDecimals);
+  Keys.AverageDecimals = ReadDecimals({list, "平均値桁数"}, Keys.AverageDecimals);
   for (int i = 0; i < kToukeiCount; ++i) {
     const std::string name(kToukeiNames[i]);
     TToukeiStatistic& statistic = Keys.Statistics[i];

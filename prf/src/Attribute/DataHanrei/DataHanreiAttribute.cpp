@@ -1,6 +1,7 @@
 #include "prf/src/Attribute/DataHanrei/DataHanreiAttribute.h"
 
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 namespace {
@@ -33,14 +34,14 @@ void TDataHanreiAttribute::ApplyKeys(const TExtStringList& list) {
   k.IsDrawSKmkName = list.ReadBool("IsDrawSKmkName", k.IsDrawSKmkName);
   k.FugoWithData = list.ReadBool("FugoWithData", k.FugoWithData);
   k.KikakuTitleFugo2Steps = list.ReadBool("KikakuTitleFugo2Steps", k.KikakuTitleFugo2Steps);
-  k.TitleHeight = list.ReadFloat("TitleHeight", k.TitleHeight);
+  k.TitleHeight = ReadRatio({list, "TitleHeight"}, k.TitleHeight);
   k.DrawPattern = list.ReadInteger("DrawPattern", k.DrawPattern);
   k.Direction = list.ReadInteger("Direction", k.Direction);
   k.SKmkTitle = list.ReadString("SKmkTitle", k.SKmkTitle);
   k.UnitTitle = list.ReadString("UnitTitle", k.UnitTitle);
-  k.FrameLineWidth = list.ReadInteger("FrameLineWidth", k.FrameLineWidth);
-  k.SKmkNameWidth = list.ReadFloat("SKmkNameWidth", k.SKmkNameWidth);
-  k.SktTaniWidth = list.ReadFloat("SktTaniWidth", k.SktTaniWidth);
-  k.SingleKikWidth = list.ReadFloat("SingleKikWidth", k.SingleKikWidth);
+  k.FrameLineWidth = ReadLineWidth({list, "FrameLineWidth"}, k.FrameLineWidth);
+  k.SKmkNameWidth = ReadRatio({list, "SKmkNameWidth"}, k.SKmkNameWidth);
+  k.SktTaniWidth = ReadRatio({list, "SktTaniWidth"}, k.SktTaniWidth);
+  k.SingleKikWidth = ReadRatio({list, "SingleKikWidth"}, k.SingleKikWidth);
   k.KikakuFugo = ReadSymbols(ReadStoredText(list, "KikakuFugo", ""), KikakuCount());
 }

@@ -1,6 +1,7 @@
 #include "prf/src/Attribute/DataHanrei/VerticalDataHanreiAttribute.h"
 
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 namespace {
@@ -28,7 +29,8 @@ void ReadRatio(const TExtStringList& list, std::array<double, 2>& ratio) {
   if (value.empty()) return;
   rtl::TStringList pieces;
   TKstring::SplitWords(value, pieces);
-  for (int i = 0; i < 2 && i < pieces.Count(); ++i) ratio[i] = TKstring::StrToFloatEx(pieces[i]);
+  for (int i = 0; i < 2 && i < pieces.Count(); ++i)
+    ratio[i] = Bounded(TNumberKind::Ratio, TKstring::StrToFloatEx(pieces[i]), {list, "SKmkKigoRatio"}, ratio[i]);
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void TVerticalDataHanreiAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b,
 void TVerticalDataHanreiAttribute::ApplyKeys(const TExtStringList& list) {
   TVerticalDataHanreiKeys& k = Keys;
   k.Visible = list.ReadBool("Visible", k.Visible);
-  k.FrameLineWidth = list.ReadInteger("FrameLineWidth", k.FrameLineWidth);
+  k.FrameLineWidth = ReadLineWidth({list, "FrameLineWidth"}, k.FrameLineWidth);
   k.IsDrawSKmk = list.ReadBool("IsDrawSKmk", k.IsDrawSKmk);
   k.IsDrawKigo = list.ReadBool("IsDrawKigo", k.IsDrawKigo);
   k.IsDrawKikaku = list.ReadBool("IsDrawKikaku", k.IsDrawKikaku);
@@ -51,9 +53,9 @@ void TVerticalDataHanreiAttribute::ApplyKeys(const TExtStringList& list) {
   k.IsKaraUpDown = ReadKara(list, "IsKaraUpDown", k.IsKaraUpDown);
   k.IsKaraOnlyOne = ReadKara(list, "IsKaraOnlyOne", k.IsKaraOnlyOne);
   k.IsAbs = list.ReadBool("IsAbs", k.IsAbs);
-  k.TitleWidth = list.ReadFloat("TitleWidth", k.TitleWidth);
-  k.ValueWidth = list.ReadFloat("ValueWidth", k.ValueWidth);
-  k.HanreiTitleHeight = list.ReadInteger("HanreiTitleHeight", k.HanreiTitleHeight);
+  k.TitleWidth = ReadRatio({list, "TitleWidth"}, k.TitleWidth);
+  k.ValueWidth = ReadRatio({list, "ValueWidth"}, k.ValueWidth);
+  k.HanreiTitleHeight = ReadWhole(TNumberKind::Size, {list, "HanreiTitleHeight"}, k.HanreiTitleHeight);
   k.RightPlus = list.ReadBool("RightPlus", k.RightPlus);
   k.IsBrushSKmk = list.ReadBool("IsBrushSKmk", k.IsBrushSKmk);
   k.IsSingleDataHanrei = list.ReadBool("IsSingleDataHanrei", k.IsSingleDataHanrei);
@@ -63,7 +65,7 @@ void TVerticalDataHanreiAttribute::ApplyKeys(const TExtStringList& list) {
   k.KikakuMode = ReadKikakuMode(list);
   k.KikakuUpZeroFugo = ReadEnum(list, "KikakuUpZeroFugo", kKikakuZeroFugoNames, kzNone);
   k.KikakuDownZeroFugo = ReadEnum(list, "KikakuDownZeroFugo", kKikakuZeroFugoNames, kzNone);
-  k.SKmkBottomLineWidth = list.ReadInteger("SKmkBottomLineWidth", k.SKmkBottomLineWidth);
+  k.SKmkBottomLineWidth = ReadLineWidth({list, "SKmkBottomLineWidth"}, k.SKmkBottomLineWidth);
   // An empty or absent title gives the pattern's own title.
   k.SKmkTitle = ReadStoredText(list, "SKmkTitle", "");
   if (k.SKmkTitle.empty() && IsFramePattern()) k.SKmkTitle = "測定項目";

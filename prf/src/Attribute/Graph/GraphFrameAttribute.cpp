@@ -1,5 +1,7 @@
 #include "prf/src/Attribute/Graph/GraphFrameAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
+
 namespace {
 
 // Creates the child at the first load; announces it and loads it at every load.
@@ -23,9 +25,9 @@ void TGraphFrameAttribute::LoadSection(TPrfTreeIni* a, TPrfTreeIni* b, const std
 
 void TGraphFrameAttribute::ApplyKeys(const TExtStringList& list) {
   Keys.Visible = list.ReadBool("Visible", false);
-  Keys.Left = list.ReadFloat("Left", 0);
-  Keys.Top = list.ReadFloat("Top", 0);
-  Keys.Width = list.ReadFloat("Width", 0);
-  Keys.Height = list.ReadFloat("Height", 0);
+  Keys.Left = ReadLength({list, "Left"}, 0);
+  Keys.Top = ReadLength({list, "Top"}, 0);
+  Keys.Width = ReadSize({list, "Width"}, 0);
+  Keys.Height = ReadSize({list, "Height"}, 0);
   Keys.IsSingleGraph = list.ReadBool("IsSingleGraph", Keys.IsSingleGraph);
 }

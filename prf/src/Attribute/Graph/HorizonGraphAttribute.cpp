@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/Graph/HorizonGraphAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 namespace {
@@ -47,11 +48,11 @@ void THorizonGraphAttribute::ApplyKeys(const TExtStringList& list) {
   g.AllKKJFlg = list.ReadBool("Grp.AllKKJFlg", g.AllKKJFlg);
   g.SclMojiFlg = list.ReadBool("Grp.SclMojiFlg", g.SclMojiFlg);
   g.UniFlg = list.ReadInteger("Grp.UniFlg", g.UniFlg);
-  g.MemCnt = list.ReadInteger("Grp.MemCnt", g.MemCnt);
-  g.MaxMjWid = list.ReadFloat("Grp.MaxMjWid", g.MaxMjWid);
+  g.MemCnt = ReadCount({list, "Grp.MemCnt"}, g.MemCnt);
+  g.MaxMjWid = ReadSize({list, "Grp.MaxMjWid"}, g.MaxMjWid);
   g.GrpLine = list.ReadBool("Grp.GrpLine", g.GrpLine);
   g.LineOnSkt = list.ReadBool("Grp.LineOnSkt", g.LineOnSkt);
-  g.TitleWidth = list.ReadFloat("Grp.TitleWidth", g.TitleWidth);
+  g.TitleWidth = ReadSize({list, "Grp.TitleWidth"}, g.TitleWidth);
   g.IsKmkDraw = list.ReadBool("Grp.IsKmkDraw", g.IsKmkDraw);
   g.SKmkUnit = list.ReadBool("Grp.SKmkUnit", g.SKmkUnit);
   g.ScaleMaxVisible = list.ReadBool("Grp.ScaleMaxVisible", g.ScaleMaxVisible);
@@ -66,6 +67,6 @@ void THorizonGraphAttribute::ApplyKeys(const TExtStringList& list) {
   if (list.FindName("Grp.ScaleTitle") >= 0) g.ScaleTitle = SplitLines(ReadStoredText(list, "Grp.ScaleTitle", ""));
   g.GraphLeftLineFlg = list.ReadBool("Grp.GraphLeftLineFlg", g.GraphLeftLineFlg);
   g.GraphBottomLineFlg = list.ReadBool("Grp.GraphBottomLineFlg", g.GraphBottomLineFlg);
-  g.GraphLeftLineWidth = list.ReadInteger("Grp.GraphLeftLineWidth", g.GraphLeftLineWidth);
-  g.GraphBottomLineWidth = list.ReadInteger("Grp.GraphBottomLineWidth", g.GraphBottomLineWidth);
+  g.GraphLeftLineWidth = ReadLineWidth({list, "Grp.GraphLeftLineWidth"}, g.GraphLeftLineWidth);
+  g.GraphBottomLineWidth = ReadLineWidth({list, "Grp.GraphBottomLineWidth"}, g.GraphBottomLineWidth);
 }

@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/Graph/HorizonGridAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void THorizonGridAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
@@ -25,13 +26,13 @@ std::string THorizonGridAttribute::ValueTitle(int i) const {
 void THorizonGridAttribute::ApplyKeys(const TExtStringList& list) {
   THorizonGridKeys& g = Grid;
   g.Visible = list.ReadBool("Grid.Visible", g.Visible);
-  g.Height = list.ReadFloat("Grid.Height", g.Height);
-  g.TitleWidth = list.ReadFloat("Grid.TitleWidth", g.TitleWidth);
+  g.Height = ReadSize({list, "Grid.Height"}, g.Height);
+  g.TitleWidth = ReadSize({list, "Grid.TitleWidth"}, g.TitleWidth);
   g.IsMeshWidth = list.ReadBool("Grid.IsMeshWidth", g.IsMeshWidth);
-  g.SktHeightRatio = list.ReadFloat("Grid.SktHeightRatio", g.SktHeightRatio);
-  g.SJSStepHeightRatio = list.ReadFloat("Grid.SJSStepHeightRatio", g.SJSStepHeightRatio);
-  g.DateHeightRatio = list.ReadFloat("Grid.DateHeightRatio", g.DateHeightRatio);
-  g.SktBikoHeightRatio = list.ReadFloat("Grid.SktBikoHeightRatio", g.SktBikoHeightRatio);
+  g.SktHeightRatio = ReadRatio({list, "Grid.SktHeightRatio"}, g.SktHeightRatio);
+  g.SJSStepHeightRatio = ReadRatio({list, "Grid.SJSStepHeightRatio"}, g.SJSStepHeightRatio);
+  g.DateHeightRatio = ReadRatio({list, "Grid.DateHeightRatio"}, g.DateHeightRatio);
+  g.SktBikoHeightRatio = ReadRatio({list, "Grid.SktBikoHeightRatio"}, g.SktBikoHeightRatio);
   g.SktTitle = ReadStoredText(list, "Grid.SktTitle", g.SktTitle);
   g.SekTitle = ReadStoredText(list, "Grid.SekTitle", g.SekTitle);
   g.JisTitle = ReadStoredText(list, "Grid.JisTitle", g.JisTitle);
@@ -42,7 +43,7 @@ void THorizonGridAttribute::ApplyKeys(const TExtStringList& list) {
   g.BikoTitle = ReadStoredText(list, "Grid.BikoTitle", g.BikoTitle);
   g.DrawOrder = list.ReadInteger("Grid.DrawOrder", g.DrawOrder);
   g.DrawItem = list.ReadInteger("Grid.DrawItem", g.DrawItem);
-  g.RMargin = list.ReadFloat("Grid.RMargin", g.RMargin);
+  g.RMargin = ReadRatio({list, "Grid.RMargin"}, g.RMargin);
   g.DrawPatternSet = ReadEnum(list, "Grid.DrawPatternSet", kDrawPatternSetNames, dpNormal, "DrawPatternSet");
   g.BikoWithSkt = list.ReadBool("Grid.BikoWithSkt", g.BikoWithSkt);
   g.SJSUnit = list.ReadBool("Grid.SJSUnit", g.SJSUnit);
@@ -55,8 +56,8 @@ void THorizonGridAttribute::ApplyKeys(const TExtStringList& list) {
   g.BlankMoji = ReadStoredText(list, "Grid.BlankMoji", g.BlankMoji);
   g.IsSlash = list.ReadBool("Grid.IsSlash", g.IsSlash);
   g.SktTitleRightLineFlg = list.ReadBool("Grid.SktTitleRightLineFlg", g.SktTitleRightLineFlg);
-  g.SktTitleBottomLineWidth = list.ReadInteger("Grid.SktTitleBottomLineWidth", g.SktTitleBottomLineWidth);
-  g.SktTitleRightLineWidth = list.ReadInteger("Grid.SktTitleRightLineWidth", g.SktTitleRightLineWidth);
+  g.SktTitleBottomLineWidth = ReadLineWidth({list, "Grid.SktTitleBottomLineWidth"}, g.SktTitleBottomLineWidth);
+  g.SktTitleRightLineWidth = ReadLineWidth({list, "Grid.SktTitleRightLineWidth"}, g.SktTitleRightLineWidth);
 }
 
 // "Grid.DateMode" by name, else the older "Grid.DateFlg" as 0 or 1; any

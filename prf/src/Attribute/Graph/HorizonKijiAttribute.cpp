@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/Graph/HorizonKijiAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void THorizonKijiAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
@@ -10,8 +11,8 @@ void THorizonKijiAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTr
 void THorizonKijiAttribute::ApplyKeys(const TExtStringList& list) {
   THorizonKijiKeys& k = Kiji;
   k.Visible = list.ReadBool("Kiji.Visible", k.Visible);
-  k.Height = list.ReadFloat("Kiji.Height", k.Height);
-  k.TitleWidth = list.ReadFloat("Kiji.TitleWidth", k.TitleWidth);
+  k.Height = ReadSize({list, "Kiji.Height"}, k.Height);
+  k.TitleWidth = ReadSize({list, "Kiji.TitleWidth"}, k.TitleWidth);
   k.HnrFlg = list.ReadInteger("Kiji.HnrFlg", k.HnrFlg);
   k.KikDirection = list.ReadInteger("Kiji.KikDirection", k.KikDirection);
   k.OptKKJFlg = list.ReadBool("Kiji.OptKKJFlg", k.OptKKJFlg);
@@ -21,6 +22,6 @@ void THorizonKijiAttribute::ApplyKeys(const TExtStringList& list) {
   k.IsMeshWidth = list.ReadBool("Kiji.IsMeshWidth", k.IsMeshWidth);
   k.KijiTitleTopLineFlg = list.ReadBool("Kiji.KijiTitleTopLineFlg", k.KijiTitleTopLineFlg);
   k.KijiTitleRightLineFlg = list.ReadBool("Kiji.KijiTitleRightLineFlg", k.KijiTitleRightLineFlg);
-  k.KijiTitleTopLineWidth = list.ReadInteger("Kiji.KijiTitleTopLineWidth", k.KijiTitleTopLineWidth);
-  k.KijiTitleRightLineWidth = list.ReadInteger("Kiji.KijiTitleRightLineWidth", k.KijiTitleRightLineWidth);
+  k.KijiTitleTopLineWidth = ReadLineWidth({list, "Kiji.KijiTitleTopLineWidth"}, k.KijiTitleTopLineWidth);
+  k.KijiTitleRightLineWidth = ReadLineWidth({list, "Kiji.KijiTitleRightLineWidth"}, k.KijiTitleRightLineWidth);
 }

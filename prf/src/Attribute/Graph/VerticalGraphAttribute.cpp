@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/Graph/VerticalGraphAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TVerticalGraphAttribute::LoadAttribute(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
@@ -11,11 +12,11 @@ void TVerticalGraphAttribute::ApplyKeys(const TExtStringList& list) {
   TVerticalGraphKeys& k = Keys;
   k.Visible = list.ReadBool("Visible", false);
   k.MeshFlg = list.ReadInteger("MeshFlg", k.MeshFlg);
-  k.MemCnt = list.ReadInteger("MemCnt", k.MemCnt);
-  k.SKmkAreaHeight = list.ReadFloat("SKmkAreaHeight", k.SKmkAreaHeight);
+  k.MemCnt = ReadCount({list, "MemCnt"}, k.MemCnt);
+  k.SKmkAreaHeight = ReadSize({list, "SKmkAreaHeight"}, k.SKmkAreaHeight);
   k.SKmkTitle = ReadStoredText(list, "SKmkTitle", k.SKmkTitle);
   k.SKmkColor = list.ReadBool("SKmkColor", k.SKmkColor);
-  k.GraphTopLineWidth = list.ReadInteger("GraphTopLineWidth", k.GraphTopLineWidth);
+  k.GraphTopLineWidth = ReadLineWidth({list, "GraphTopLineWidth"}, k.GraphTopLineWidth);
   k.SignTitle = list.ReadBool("SignTitle", k.SignTitle);
   k.SclMojiFlg = list.ReadBool("SclMojiFlg", k.SclMojiFlg);
   k.SclMojiSignFlg = list.ReadBool("SclMojiSignFlg", k.SclMojiSignFlg);
@@ -29,5 +30,5 @@ void TVerticalGraphAttribute::ApplyKeys(const TExtStringList& list) {
   k.AverageLine = list.ReadBool("AverageLine", k.AverageLine);
   k.KKJChange = list.ReadBool("KKJChange", k.KKJChange);
   k.OptLineColor = list.ReadBool("OptLineColor", k.OptLineColor);
-  k.SKmkTitleWidthRate = list.ReadFloat("SKmkTitleWidthRate", k.SKmkTitleWidthRate);
+  k.SKmkTitleWidthRate = ReadRatio({list, "SKmkTitleWidthRate"}, k.SKmkTitleWidthRate);
 }

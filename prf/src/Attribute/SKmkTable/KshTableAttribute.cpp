@@ -1,5 +1,7 @@
 #include "prf/src/Attribute/SKmkTable/KshTableAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
+
 void TKshTableAttribute::SetDefaults() {
   Keys = TKshTableKeys{};
   InitFontCL(KshFont);
@@ -22,5 +24,5 @@ void TKshTableAttribute::ApplyKeys(const TExtStringList& list) {
   k.KshVisible = list.ReadBool("Ksh.Visible", k.KshVisible);
   k.SbtVisible = list.ReadBool("Sbt.Visible", k.SbtVisible);
   k.DrawUnderLine = list.ReadBool("DrawUnderLine", k.DrawUnderLine);
-  k.LineWidth = list.ReadInteger("LineWidth", k.LineWidth);
+  k.LineWidth = ReadLineWidth({list, "LineWidth"}, k.LineWidth);
 }

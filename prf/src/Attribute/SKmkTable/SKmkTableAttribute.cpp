@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/SKmkTable/SKmkTableAttribute.h"
 
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TSKmkTableAttribute::SetDefaults() {
@@ -27,8 +28,8 @@ void TSKmkTableAttribute::ApplyKeys(const TExtStringList& list) {
   k.KigoVisible = list.ReadBool("Kigo.Visible", k.KigoVisible);
   k.IsSKmkColor = list.ReadBool("IsSKmkColor", k.IsSKmkColor);
   k.IsKigoKakko = list.ReadBool("IsKigoKakko", k.IsKigoKakko);
-  k.SKmkRation = list.ReadFloat("SKmkRation", k.SKmkRation);
-  k.KigoRation = list.ReadFloat("KigoRation", k.KigoRation);
+  k.SKmkRation = ReadRatio({list, "SKmkRation"}, k.SKmkRation);
+  k.KigoRation = ReadRatio({list, "KigoRation"}, k.KigoRation);
   k.DrawUnderLine = list.ReadBool("DrawUnderLine", k.DrawUnderLine);
   k.IsCommonFont = list.ReadBool("IsCommonFont", k.IsCommonFont);
   k.RowPartition = ReadEnum(list, "RowPartition", kRowPartitionNames, rpEven);

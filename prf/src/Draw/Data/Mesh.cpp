@@ -5,6 +5,7 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Draw/UNUnitConversion.h"
 
 namespace {
@@ -24,7 +25,7 @@ int32_t Weight(int32_t v, int32_t m) {
 
 void TMeshArea::LoadSettings(const TExtStringList& list) {
   MF = list.IntValue0("MF");
-  if (list.FindName("MW") >= 0) MW = list.IntValue0("MW");
+  if (list.FindName("MW") >= 0) MW = ReadLineWidth({list, "MW"}, 0);
 }
 
 void TMeshArea::SetTop(double y) {

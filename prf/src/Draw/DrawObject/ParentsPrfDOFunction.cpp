@@ -7,6 +7,7 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/UnDrawText.h"
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/PDObjectAttribute.h"
 #include "prf/src/Draw/DrawObject/Command/CommandPrfDrawObject.h"
 #include "prf/src/PrfOrigin.h"
@@ -68,8 +69,8 @@ void TParentsPrfDOFunction::Execute(TParentsHoldPDObjectAttr& holder, const TExt
   ForPositions(firstPoint, pointCount, PointsInColumn(data, firstItem),
                [&](int32_t i) { points_.Add(data.PointAt(static_cast<int32_t>(firstItem - 1), i - 1)); });
 
-  const TDblBox rect{properties.ReadFloat("Left", 0), properties.ReadFloat("Top", 0), properties.ReadFloat("Width", 0),
-                     properties.ReadFloat("Height", 0)};
+  const TDblBox rect{ReadLength({properties, "Left"}, 0), ReadLength({properties, "Top"}, 0),
+                     ReadSize({properties, "Width"}, 0), ReadSize({properties, "Height"}, 0)};
   drawOneData_.reset();
   grid_ = std::make_unique<TDivideToCell>(rect, Ratios(properties, kColRatioKey), Ratios(properties, kRowRatioKey));
   if (!holder.Plugin.IsKmkInfo()) return;
@@ -82,6 +83,7 @@ void TParentsPrfDOFunction::Execute(TParentsHoldPDObjectAttr& holder, const TExt
 void TParentsPrfAutoDrawCommand::Execute(TParentsHoldPDObjectAttr& holder, const TExtStringList& properties) {
   TExtStringList working;
   working.Assign(properties);
+  working.Source = properties.Source;
   AdjustStatistics(holder, working);
   TParentsPrfDOFunction::Execute(holder, working);
   TCommandHoldPDObjectAttr commands(holder.Plugin, &holder.Attribute, Items(), Points());

@@ -4,18 +4,19 @@
 
 #include "lib/drawing/UnDrawText.h"
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/PrtParts/UnGetData.h"
 
 TOneKmkBox ReadOneKmkBox(const TExtStringList& properties) {
   return {properties.ReadBool("Visible", false),
-          DblBox(properties.ReadFloat("Left", 0), properties.ReadFloat("Top", 0), properties.ReadFloat("Width", 0),
-                 properties.ReadFloat("Height", 0))};
+          DblBox(ReadLength({properties, "Left"}, 0), ReadLength({properties, "Top"}, 0),
+                 ReadSize({properties, "Width"}, 0), ReadSize({properties, "Height"}, 0))};
 }
 
 TOneKmkBox ReadOneKmkTextBox(const TExtStringList& properties) {
   TOneKmkBox box = ReadOneKmkBox(properties);
-  const double margin = properties.ReadFloat("Margin", 0);
+  const double margin = ReadRatio({properties, "Margin"}, 0);
   TDblBox& b = box.Box;
   b = DblBox(b.X + b.Width * margin, b.Y, b.Width * (1 - 2 * margin), b.Height);
   return box;

@@ -2,6 +2,7 @@
 
 #include "lib/drawing/UnDrawText.h"
 #include "lib/foundation/ExtStringList.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/Attribute/Custom/FontAttribute.h"
@@ -44,9 +45,9 @@ void TPrfDrawText::Load(const TOneKmkAttribute& attribute, TExtStringList& prope
     return;
   }
   font_.Color = properties.ReadColor("Font.Color", 0);
-  font_.Size = properties.ReadInteger("Font.Size", 10);
+  font_.Size = ReadFontSize({properties, "Font.Size"}, 10);
   font_.Name = ReadStoredText(properties, "Font.Name", "");
-  font_.Align = properties.ReadInteger("Align", 0);
+  font_.Align = ReadFlags({properties, "Align"}, 0);
 }
 
 void TPrfDrawText::Draw(TPrfOrigin& plugin, const TDataListItem&) {
@@ -59,12 +60,12 @@ void TPrfDrawText::Draw(TPrfOrigin& plugin, const TDataListItem&) {
 void TPrfDrawLine::Load(const TOneKmkAttribute& attribute, TExtStringList& properties) {
   TPrfDrawObjectForOneKmk::Load(attribute, properties);
   visible_ = properties.ReadBool("Visible", false);
-  xStart_ = properties.ReadFloat("XStart", 0);
-  yStart_ = properties.ReadFloat("YStart", 0);
-  xEnd_ = properties.ReadFloat("XEnd", 0);
-  yEnd_ = properties.ReadFloat("YEnd", 0);
+  xStart_ = ReadLength({properties, "XStart"}, 0);
+  yStart_ = ReadLength({properties, "YStart"}, 0);
+  xEnd_ = ReadLength({properties, "XEnd"}, 0);
+  yEnd_ = ReadLength({properties, "YEnd"}, 0);
   color_ = properties.ReadColor("Color", 0);
-  width_ = properties.ReadInteger("LineWidth", 1);
+  width_ = ReadLineWidth({properties, "LineWidth"}, 1);
   style_ = properties.ReadInteger("LineStyle", -1);
   mode_ = PenModeOfName(properties.ReadString("LineMode", "pmCopy"));
 }
@@ -81,7 +82,7 @@ void TPrfDrawRepeatDivideLine::Load(const TOneKmkAttribute& attribute, TExtStrin
   TPrfDrawObjectForOneKmk::Load(attribute, properties);
   lines_.clear();
   const TOneKmkBox box = ReadOneKmkBox(properties);
-  const int32_t color = properties.ReadColor("Color", 0), width = properties.ReadInteger("LineWidth", 1);
+  const int32_t color = properties.ReadColor("Color", 0), width = ReadLineWidth({properties, "LineWidth"}, 1);
   const int32_t count = properties.ReadInteger("DivideCount", 0);
   if (count <= 0) return;
   rtl::Assert(count != 1, "DivideCountが正しくありません。");
@@ -105,7 +106,7 @@ void TPrfDrawRepeatDivideLine::Draw(TPrfOrigin& plugin, const TDataListItem& pag
 void TPrfDrawBox::Load(const TOneKmkAttribute& attribute, TExtStringList& properties) {
   TPrfDrawObjectForOneKmk::Load(attribute, properties);
   const TOneKmkBox box = ReadOneKmkBox(properties);
-  const int32_t color = properties.ReadColor("Color", 0), width = properties.ReadInteger("LineWidth", 1);
+  const int32_t color = properties.ReadColor("Color", 0), width = ReadLineWidth({properties, "LineWidth"}, 1);
   const TDblBox& b = box.Box;
   const double right = b.X + b.Width, bottom = b.Y + b.Height;
   const std::array<TExtStringList, 4> edges{LineProperties(box.Visible, color, width, b.X, b.Y, b.X, bottom),

@@ -2,6 +2,7 @@
 
 #include "lib/drawing/DataXWPoint.h"
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/Attribute/Custom/FontAttribute.h"
 #include "prf/src/Attribute/OneKmkAttribute.h"
@@ -55,11 +56,14 @@ void TPrfDrawKikakuLineHanrei::Load(const TOneKmkAttribute& attribute, TExtStrin
   const TOneKmkBox box = ReadOneKmkBox(properties);
   const TDblBox& b = box.Box;
   const std::string kind = "$" + ReadStoredText(properties, "KmkIndexName", "");
-  const int32_t size = properties.ReadInteger("Font.Size", 10), align = properties.ReadInteger("Align", 0);
+  const int32_t size = ReadFontSize({properties, "Font.Size"}, 10);
+  const int32_t align = ReadFlags({properties, "Align"}, 0);
   const std::string ratio = properties.ReadString("Ratio", kDefaultRatio);
   std::array<double, 3> ratios{};
-  int pos = 1;
-  for (double& r : ratios) r = TKstring::ParseFloatAt(ratio, pos);
+  int pos = 1, defaultPos = 1;
+  for (double& r : ratios)
+    r = Bounded(TNumberKind::Ratio, TKstring::ParseFloatAt(ratio, pos), {properties, "Ratio"},
+                TKstring::ParseFloatAt(kDefaultRatio, defaultPos));
   TDataXWPoint parts;
   parts.Setup(ratios, b.Width);
   parts.Left = b.X;

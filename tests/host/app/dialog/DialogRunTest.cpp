@@ -24,11 +24,12 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
   struct Case {
     const char* plugin;
     const char* dialog;
-    const char8_t* text;
+    const char8_t* text;  // of the message box, or the dialog's title
   };
   const Case cases[] = {
-      {LQN2100_LIBRARY, "common", u8"「出来形管理図表」には、共通設定項目はありません。"},
-      {LQN2000_LIBRARY, "common", u8"「出来形管理図表」には、共通設定項目はありません。"},
+      {LQN2100_LIBRARY, "common", u8"共通設定"},
+      {LQN2100_LIBRARY, "detail", u8"詳細設定"},
+      {LQN2000_LIBRARY, "common", u8"共通設定"},
       {LQN2000_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
   };
   for (const Case& c : cases) {
@@ -45,36 +46,20 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
       __lsan::ScopedDisabler caches;
 #endif
       changed = host::RunPluginDialog(options, [&](QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        ASSERT_NE(box, nullptr);
-        text = box->text().toStdString();
-        rig::Click(box->button(QMessageBox::Ok));
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+          text = box->text().toStdString();
+          rig::Click(box->button(QMessageBox::Ok));
+          return;
+        }
+        text = window->windowTitle().toStdString();
+        auto* cancel = window->findChild<QAbstractButton*>("bbtCancel");
+        ASSERT_NE(cancel, nullptr);
+        rig::Click(cancel);
       });
     }
     EXPECT_FALSE(changed) << c.plugin << " " << c.dialog;
     EXPECT_EQ(text, Utf8(c.text)) << c.plugin << " " << c.dialog;
   }
-}
-
-TEST_F(DialogRun, TheDetailDialogOfLQN2100Shows) {
-  host::HostOptions options;
-  options.plugin = LQN2100_LIBRARY;
-  options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json";
-  options.hostFolder = dir_ / "host";
-  options.dialog = "detail";
-  std::string title;
-  bool changed = true;
-  {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler caches;
-#endif
-    changed = host::RunPluginDialog(options, [&](QWidget* window) {
-      title = window->windowTitle().toStdString();
-      rig::Click(window->findChild<QAbstractButton*>(QStringLiteral("bbtCancel")));
-    });
-  }
-  EXPECT_FALSE(changed);
-  EXPECT_EQ(title, Utf8(u8"詳細設定"));
 }
 
 }  // namespace

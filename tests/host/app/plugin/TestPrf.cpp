@@ -2,9 +2,10 @@
 // is chosen by the registry value PrfCode ("TestPrf") and takes its settings
 // from the host folder: "Yek\Prf3\Sys\TestPrf0.ini" (required) and one page
 // per "Yek\Prf3\Sys\TestPrf<n>.ini" for n = 1, 2, ... whose [Form
-// Information] gives "PaperSize", "PaperOrgn", "Sheets" and "Fail" (not 0:
-// drawing a sheet of the page raises a settings error). Each sheet is a
-// frame inside the printable area and the text "TestPrf page <p> sheet <s>
+// Information] gives "PaperSize", "PaperOrgn", "Sheets", "Fail" (not 0:
+// drawing a sheet of the page raises a settings error) and "TextHeight" (the
+// text's height in device pixels, a sixth of an inch when 0). Each sheet is
+// a frame inside the printable area and the text "TestPrf page <p> sheet <s>
 // items <item count of the open data>" (s counted from 1, while the host
 // passes it counted from 0). Any operation called out of the host
 // calling order raises an error.
@@ -76,7 +77,7 @@ public:
     const int margin = caps.logPixelsX / 4;
     dc_->Rectangle({margin, margin, caps.horzRes - margin, caps.vertRes - margin});
     rtl::gfx::Font font;
-    font.height = caps.logPixelsY / 6;
+    font.height = FormInfo(page, "TextHeight") != 0 ? FormInfo(page, "TextHeight") : caps.logPixelsY / 6;
     dc_->SelectFont(font);
     dc_->TextOut({2 * margin, 2 * margin}, std::string(kCode) + " page " + std::to_string(page) + " sheet " +
                                                std::to_string(sheet + 1) + " items " + std::to_string(items_));

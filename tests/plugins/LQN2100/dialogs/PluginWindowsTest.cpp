@@ -20,9 +20,9 @@ TEST_F(LQN2100Windows, AMessageBoxFromInsideTheLibraryIsAnsweredByTheTest) {
   TPrfExports* plugin = Load();
   ASSERT_NE(plugin, nullptr);
   rig::MessageBoxAnswer box("OK");
-  EXPECT_FALSE(plugin->ShowCommonSettings());
+  EXPECT_FALSE(plugin->ShowDetailSettings());
   ASSERT_TRUE(box.Answered());
-  EXPECT_EQ(box.Text(), Utf8(u8"「出来形管理図表」には、共通設定項目はありません。"));
+  EXPECT_EQ(box.Text(), Utf8(u8"「出来形管理図表」には、詳細設定項目はありません。"));
   EXPECT_EQ(box.Icon(), QMessageBox::Information);
 }
 

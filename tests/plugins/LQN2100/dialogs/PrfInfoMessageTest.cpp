@@ -108,4 +108,13 @@ TEST_F(PrfInfoNoticeWindow, ShownOnceModelessAndOpensWhereItWasClosed) {
   EXPECT_EQ(NotShowAgain(), "False");
 }
 
+// A notice left open goes with the library, without answering for the box.
+TEST_F(PrfInfoNoticeWindow, LeftOpenItGoesWithTheLibrary) {
+  LoadAndDraw();
+  ASSERT_EQ(Notices().size(), 1u);
+  Unload();
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(NotShowAgain(), "");
+}
+
 }  // namespace

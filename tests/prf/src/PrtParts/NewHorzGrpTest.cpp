@@ -255,10 +255,10 @@ TEST_F(HorzGrp, TheScaleRequestNamesTheShownKindsWithTheDisplayFactor) {
       // The all-kinds mode keeps every kind of every item, at factor 2.
       {"Grp.AllKKJFlg=True\r\n", kAllKinds, {1, 2}, {2, 2, 2}, 6, YekCode::KikakuRange},
       {"Grp.AllKKJFlg=True\r\nGrp.MtmFlg=1\r\n", kAllKinds, {1, 2}, {0, 1, 1}, 6, YekCode::Kikaku},
-      // The divisions are kept between 1 and 1000.
+      // At least one division; more than a sheet holds is the start value 6.
       {"Grp.MemCnt=4\r\n", kAllKinds, {1}, {1, 1, 1}, 4, 0},
       {"Grp.MemCnt=0\r\n", kAllKinds, {1}, {1, 1, 1}, 1, 0},
-      {"Grp.MemCnt=5000\r\n", kAllKinds, {1}, {1, 1, 1}, 1000, 0},
+      {"Grp.MemCnt=5000\r\n", kAllKinds, {1}, {1, 1, 1}, 6, 0},
   };
   for (const Case& c : cases) {
     // The bands ask for the tolerances in every mode.

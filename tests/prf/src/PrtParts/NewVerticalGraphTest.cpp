@@ -492,8 +492,8 @@ TEST_F(VerticalGraph, OutOfRangeSettingsAndStepsDrawFiniteSheets) {
   } cases[] = {
       {"GW=0\r\n", "", 10, true, 6, 59.0551, true},
       {"", "MemCnt=0\r\n", 10, true, 1, 59.0551, true},
-      {"", "MemCnt=-3\r\n", 10, true, 1, 59.0551, true},
-      {"", "MemCnt=2000000000\r\n", 1, true, 1000, 59.0551, true},
+      {"", "MemCnt=-3\r\n", 10, true, 6, 59.0551, true},
+      {"", "MemCnt=2000000000\r\n", 1, true, 6, 59.0551, true},
       {"", "", 0, true, 6, 59.0551, false},
       {"", "", -1, true, 6, 59.0551, false},
       {"", "", nan, true, 6, 59.0551, false},
