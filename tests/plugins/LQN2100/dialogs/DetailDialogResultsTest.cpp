@@ -78,9 +78,15 @@ bool TabsOwnPageKey(const std::string& entry) {
   return false;
 }
 
+// With the page-selection tab's switch and the font tab's keys, which every
+// OK writes.
 bool TabsOwnPluginKey(const std::string& entry) {
+  static const std::set<std::string> formInformation = {"Selection", "SetGridFont", "FontTitleText", "SetAllFont",
+                                                        "SameText"};
+  const std::string section = "[Form Information] ";
   return entry.starts_with("[Kikaku Attribute] ") || entry.starts_with("[Inkan Attribute] ") ||
-         entry.starts_with("[EInkan Attribute ") || entry == "[Form Information] Selection";
+         entry.starts_with("[EInkan Attribute ") ||
+         (entry.starts_with(section) && formInformation.count(entry.substr(section.size())));
 }
 
 bool TabsOwnDataKey(const std::string& entry) {
@@ -224,6 +230,7 @@ TEST_F(Results, AnErrorOfTheRunIsShownAndNotPassedOn) {
   std::filesystem::remove(host_.path() / Usr(PageFile(3)));
   rig::MessageBoxAnswer box(QStringLiteral("OK"));
   bool changed = true;
+  const LibraryCaches exempt;  // the library's first run
   EXPECT_NO_THROW(changed = plugin_->ShowDetailSettings());
   EXPECT_FALSE(changed);
   EXPECT_TRUE(box.Answered());
