@@ -73,6 +73,9 @@ public:
   // restoring the defaults.
   virtual int Execute(TPrfOrigin& plugin) = 0;
   virtual void ClearActiveControl() = 0;
+  // The window the dialog shows in, which stands for the application while
+  // it runs: the dialog itself unless it makes a window of its own.
+  virtual rtl::desktop::FormWindow* Window() { return this; }
 
   std::string Name;  // the component name: the plug-in code
 };

@@ -5,6 +5,7 @@
 #include "lib/foundation/FormUtils.h"
 #include "lib/foundation/PrfTreeIni.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrfOriginScales.h"
@@ -155,26 +156,35 @@ bool TPrfOrigin::ShowDetailSettings() {
     return false;
   }
   int result = 0;
-  {
-    THookedForm hook(DetailDialog.get());
-    result = DetailDialog->Execute(*this);
-  }
   bool changed = false;
-  if (result == 1) {
-    PluginIni->WriteSectionValues(kFormInformation, FormInfo);
-    for (const auto& page : pages_) page->WriteSectionValues(page->FormSection(), page->PageSettings);
-    LoadSettings();
-    changed = true;
-  } else if (result == 2) {
-    changed = SealRegisterChanged;
-  } else if (result == 4) {
-    if (IsFixedLayout())
-      RestoreShippedForms();
-    else
-      ResetDetailToDefaults();
-    LoadSettings();
-    ShowInformation("詳細設定のプロパティを、システムの初期状態に戻しました。");
-    changed = true;
+  // An error of the run ends here, as in the classic application: its
+  // message is shown and the host gets the settings' state, never the error.
+  try {
+    {
+      THookedForm hook(DetailDialog->Window());
+      result = DetailDialog->Execute(*this);
+    }
+    if (result == 1) {
+      PluginIni->WriteSectionValues(kFormInformation, FormInfo);
+      for (const auto& page : pages_) page->WriteSectionValues(page->FormSection(), page->PageSettings);
+      LoadSettings();
+      changed = true;
+    } else if (result == 2) {
+      changed = SealRegisterChanged;
+    } else if (result == 4) {
+      if (IsFixedLayout())
+        RestoreShippedForms();
+      else
+        ResetDetailToDefaults();
+      LoadSettings();
+      ShowInformation("詳細設定のプロパティを、システムの初期状態に戻しました。");
+      changed = true;
+    }
+  } catch (const rtl::ESilentCancel&) {
+    changed = result == 1 || result == 4 || SealRegisterChanged;
+  } catch (const std::exception& e) {
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Error, "", e.what(), rtl::desktop::mbOK);
+    changed = result == 1 || result == 4 || SealRegisterChanged;
   }
   SealRegisterChanged = false;
   DetailDialog->ClearActiveControl();

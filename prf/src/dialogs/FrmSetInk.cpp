@@ -69,13 +69,13 @@ QLabel* Note(const char* text, QWidget* parent) {
 
 }  // namespace
 
-const TInkanKeys& InkanAttributeKeys() {
-  static const TInkanKeys keys{"Inkan Attribute", "InkOnVisible", "InkOn", "InkNum", "EdtVisible", "MaxLength",
+const TInkanKeyNames& InkanAttributeKeys() {
+  static const TInkanKeyNames keys{"Inkan Attribute", "InkOnVisible", "InkOn", "InkNum", "EdtVisible", "MaxLength",
                                "SizeVisible",     "Size",         "InkanTitle", "EInkVisible", "EInkOn", "ConnectMode"};
   return keys;
 }
 
-TFrmSetInk::TFrmSetInk(QWidget* owner, const TInkanKeys& keys)
+TFrmSetInk::TFrmSetInk(QWidget* owner, const TInkanKeyNames& keys)
     : QWidget(rtl::ui::CheckedParent(owner)),
       chkPrnInk(new QCheckBox(ToQString("印鑑欄を印刷する"), this)),
       gbxInkan(new QGroupBox(ToQString("   "), this)),

@@ -35,14 +35,14 @@ class TPaintBox;
 }
 
 // The names of the seal-column settings.
-struct TInkanKeys {
+struct TInkanKeyNames {
   std::string Section;
   std::string InkOnVisible, InkOn, InkNum, EdtVisible, MaxLength, SizeVisible, Size, Title, EInkVisible, EInkOn;
   // Empty: the panel has no note on merged titles.
   std::string ConnectMode;
 };
 // The section "Inkan Attribute" of a form page's settings.
-const TInkanKeys& InkanAttributeKeys();
+const TInkanKeyNames& InkanAttributeKeys();
 
 class TFrmSetInk : public QWidget {
 public:
@@ -50,7 +50,7 @@ public:
   static constexpr int kLines = 3;
 
   // Fills owner. Throws ESettingsError without a QApplication.
-  explicit TFrmSetInk(QWidget* owner, const TInkanKeys& keys = InkanAttributeKeys());
+  explicit TFrmSetInk(QWidget* owner, const TInkanKeyNames& keys = InkanAttributeKeys());
 
   // Reads the settings section of the store and page and shows it.
   void LoadSettings(TPrfOrigin& plugin, std::string_view store, std::string_view page);
@@ -109,7 +109,7 @@ private:
   TMovEdit* Edit(int column, int line) const { return edtInk[static_cast<size_t>(kLines * column + line)]; }
   bool LineShown(int column, int line) const;
 
-  const TInkanKeys& keys_;
+  const TInkanKeyNames& keys_;
   int thirdLineBits_ = 0;
   bool eSeal_ = false;
   bool connectMode_ = false;

@@ -65,6 +65,19 @@ TEST_F(LQN2100, CreatePrfGivesTheSameObjectEveryTime) {
   EXPECT_EQ(create_(), plugin);
 }
 
+// A batch host has no QApplication: the plug-in loads without making its
+// dialog, and asking for the dialog there is refused with a message, not
+// with an error thrown at the host.
+TEST_F(LQN2100, WithoutAScreenTheDetailDialogIsRefused) {
+  InstallShippedSettings();
+  ChoosePlugin("LQN2100");
+  TPrfExports* plugin = Load();
+  ASSERT_NE(plugin, nullptr);
+  bool changed = true;
+  EXPECT_NO_THROW(changed = plugin->ShowDetailSettings());
+  EXPECT_FALSE(changed);
+}
+
 TEST_F(LQN2100, PageWalkStopsAtTheFirstMissingFile) {
   WritePluginSettings();
   WriteSys("LQN21001.ini", Page("$A"));

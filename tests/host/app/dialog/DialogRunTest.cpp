@@ -33,7 +33,7 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
   };
   const Case cases[] = {
       {LQN2100_LIBRARY, "common", u8"共通設定"},
-      {LQN2100_LIBRARY, "detail", u8"「出来形管理図表」には、詳細設定項目はありません。"},
+      {LQN2100_LIBRARY, "detail", u8"詳細設定"},
       {LQN2000_LIBRARY, "common", u8"共通設定"},
   };
   for (const Case& c : cases) {

@@ -9,14 +9,15 @@
 
 namespace {
 
-class LQN2100Windows : public PluginLibraryHost {
+// LQN2000, whose detail settings are a message only.
+class PluginWindows : public PluginLibraryHost {
 protected:
-  LQN2100Windows() : PluginLibraryHost(LQN2100_LIBRARY, LQN2100_SETTINGS) {}
+  PluginWindows() : PluginLibraryHost(LQN2000_LIBRARY, LQN2000_SETTINGS) {}
 };
 
-TEST_F(LQN2100Windows, AMessageBoxFromInsideTheLibraryIsAnsweredByTheTest) {
+TEST_F(PluginWindows, AMessageBoxFromInsideTheLibraryIsAnsweredByTheTest) {
   InstallShippedSettings();
-  ChoosePlugin("LQN2100");
+  ChoosePlugin("LQN2000");
   TPrfExports* plugin = Load();
   ASSERT_NE(plugin, nullptr);
   rig::MessageBoxAnswer box("OK");

@@ -147,9 +147,15 @@ TEST_F(LayersTest, MissingPageFileStopsTheRunBeforeTheDialogShows) {
   EXPECT_THROW(dialog.Execute(*plugin), rtl::ESettingsError);
   EXPECT_EQ(Log(), (std::vector<std::string>{"load common", "load form", "binder load"}));
   EXPECT_FALSE(dialog.isVisible());
-  // The plug-in object passes the error on to its host, with the dialog
-  // no longer standing for the application.
-  EXPECT_THROW(plugin->ShowDetailSettings(), rtl::ESettingsError);
+  // The plug-in object shows the error, with the dialog no longer standing
+  // for the application, and never passes it on to its host.
+  rig::MessageBoxAnswer message(QStringLiteral("OK"));
+  bool changed = true;
+  EXPECT_NO_THROW(changed = plugin->ShowDetailSettings());
+  EXPECT_FALSE(changed);
+  EXPECT_TRUE(message.Answered());
+  EXPECT_EQ(message.Text(), reinterpret_cast<const char*>(u8"ファイルが存在しない"));
+  EXPECT_EQ(message.Icon(), QMessageBox::Critical);
   EXPECT_EQ(ApplicationEx().HookedForm, nullptr);
 }
 

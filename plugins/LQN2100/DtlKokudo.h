@@ -1,0 +1,275 @@
+// The detail-settings dialog of LQN2100 "詳細設定": for every form page the
+// plug-in offers, the settings of its page settings file (store "system",
+// page n), of the per-data settings file (store "ksh") and of the plug-in
+// settings file (store "system", page "0").
+//
+// A form is known by its form identifier ([Form Information] "FormID" of
+// its page). A tab shows when one of the forms it serves is present; a
+// setting shared by several forms shows the value of the present form with
+// the highest page number (HighestPage) and OK writes it to every present
+// form of its group. Reads and writes for an absent form go to page "-1",
+// which the stores skip.
+//
+// Each run rebuilds the form pages and the bindings: the visible tabs read
+// their keys into their controls or bind them to the binder, the layers
+// load the bindings, the rules run before the dialog shows
+// (UpdateAllControls), and after OK the binder saves and then the visible
+// tabs write the keys they do not bind, so a written key wins over a bound
+// one. Each tab has its own construction, load and save, in the units named
+// after the tabs.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+#include "platform/rtl/StringList.h"
+#include "prf/src/dialogs/NewDtlDialog.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class TEInkan;
+class TFrmSetEInk;
+class TFrmSetInk;
+class TFrmSetKKJ;
+class TFrmSetLCmt;
+class TFrmSetLine;
+class TMovComboBox;
+class TRadioGroup;
+
+namespace rtl::ui {
+class TEdit;
+}
+
+// The eleven forms the dialog knows, in the order of FormPages.
+enum TKokudoForm : int {
+  fmKakuninNegai,
+  fmTachiaiNegai,
+  fmTachiaiNegai2,
+  fmHyoushi,
+  fmHyoushi2,
+  fmHyoushiMie,
+  fmSoukatsuHyo,
+  fmIchiranHyo,
+  fmKanrizuHyo,
+  fmKouteiNouryokuzu,
+  fmDosuHyo,
+  kKokudoFormCount
+};
+// The form identifier of each form.
+extern const std::array<const char*, kKokudoFormCount> kKokudoFormIds;
+
+// "現場代理人" (item 0 of rgrShunin) and "主任技術者" (item 1).
+extern const std::array<const char*, 2> ChiefEngineerTexts;
+
+// A tab sheet that tells its owner when its size changes.
+class TTabSheet : public QWidget {
+public:
+  using QWidget::QWidget;
+  std::function<void()> OnResize;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+class TFrmKokudo : public TNewDtlDialog {
+public:
+  // The form "FrmKokudo" with its tabs after the page-selection tab, the
+  // seal service, the embedded panels and the pickers.
+  explicit TFrmKokudo(QWidget* parent = nullptr);
+  ~TFrmKokudo() override;
+
+  // The run for the plug-in object: 1 after OK, 2 after cancel, 4 after the
+  // restore was confirmed.
+  int Execute(TPrfOrigin& plugin) override;
+
+  // Whether any of the forms has a page.
+  bool AnyFormPresent(std::initializer_list<std::string_view> identifiers) const;
+  // The highest of the page numbers as decimal text; "-1" when all are -1.
+  static std::string HighestPage(const std::vector<std::string>& pages);
+
+  // The rules of every tab, then the tolerance kinds counted; before show.
+  void UpdateAllControls();
+  virtual void UpdateSealControls();
+  void UpdateToleranceControls();
+  void ChangeChkEnabled(int count);
+  void UpdateInspectionControls();
+  void rbtNullClick();
+  void UpdateCalMethodControl();
+  void ShowFormNumberRows();
+  void ArrangeFormNumberRows();
+  void ShowCalMethod();
+  void ShowChiefEngineerColumn(bool visible);
+  // Fills the box's list from the "YosiItem" of the page's form section;
+  // nothing for a page that is not above 0.
+  void FillFormNumberItems(TPrfOrigin& plugin, TMovComboBox* box, const std::string& page);
+  void tbsInkan2Enter();
+
+  // The page of each form ("-1" when absent), in the order of TKokudoForm.
+  std::array<std::string, kKokudoFormCount> FormPages;
+  // Entry 0 empty, entry n the form identifier of page n.
+  rtl::TStringList FormIds;
+  TPrfOrigin* Prf = nullptr;
+  bool ChiefColumnOn = false;
+  bool OfficeGroupOn = false;
+  double FreeValue = 0;
+  // The column names' parts from their first "#13#10" on.
+  std::string KensaNameTail, Sa2NameTail;
+
+  TTabSheet* tbsKikaku;
+  TTabSheet* tbsKikaku2;
+  TTabSheet* tbsAll;
+  TTabSheet* tbsAll2;
+  TTabSheet* tbsInkan;
+  TTabSheet* tbsInkan2;
+  TTabSheet* tbsKakunin;
+  TTabSheet* tbsTachiai2;
+  TTabSheet* tbsHyoushi;
+  TTabSheet* tbsHyoushi2;
+  TTabSheet* tbsHyoushiMie;
+  TTabSheet* tbsSoukatsuHyo;
+  TTabSheet* tbsIchiranHyo;
+  TTabSheet* tbsKanrizuHyo;
+  TTabSheet* tbsGraphHist;
+  TTabSheet* tbsNini;
+  TTabSheet* tbsFukidashi;
+
+  // 許容範囲①
+  QWidget* pnlSetKKJ;
+  TRadioGroup* rgrCalKKJ;
+  TRadioGroup* rgrKikakuValue;
+  QGroupBox* gbxAllJkn;
+  QCheckBox* chkAllJkn;
+  QCheckBox* chkKikPrint;
+  // 許容範囲②
+  QGroupBox* gbxAbs;
+  QCheckBox* chkAbs;
+  QCheckBox* chkKara;
+  TRadioGroup* rgrUpFugo;
+  TRadioGroup* rgrDownFugo;
+  QGroupBox* gbxKKJNull;
+  QRadioButton* rbtKKJNull0;
+  QRadioButton* rbtKKJNull1;
+  QLabel* lblKKJNull;
+  // 全体設定①: the form-number boxes and their labels in the order of
+  // TKokudoForm (cmbHyoushi serves Hyoushi and HyoushiMie).
+  QGroupBox* gbxYosi;
+  TMovComboBox* cmbKakuninNegai;
+  TMovComboBox* cmbTachiaiNegai;
+  TMovComboBox* cmbTachiaiNegai2;
+  TMovComboBox* cmbHyoushi;
+  TMovComboBox* cmbHyoushi2;
+  TMovComboBox* cmbSoukatsuHyo;
+  TMovComboBox* cmbIchiranHyo;
+  TMovComboBox* cmbKanrizuHyo;
+  TMovComboBox* cmbKouteiNouryokuzu;
+  TMovComboBox* cmbDosuHyo;
+  std::array<QLabel*, 10> lblYosi{};
+  TRadioGroup* rgrDH;
+  // 全体設定②
+  QCheckBox* chkKensa;
+  QGroupBox* gbxKensa;
+  QWidget* pnlKensa;
+  rtl::ui::TEdit* edtKensa;
+  QCheckBox* chkSa2;
+  QGroupBox* gbxSa2;
+  QWidget* pnlSa2;
+  rtl::ui::TEdit* edtSa2;
+  QLabel* zzzlblKensa;
+  QLabel* zzzlblSa22;
+  QGroupBox* gbxSa2Pri;
+  QCheckBox* chkSa2Pri;
+  QLabel* zzzlblSa2Pri;
+  QGroupBox* gbxNull;
+  QRadioButton* rbtNull0;
+  QRadioButton* rbtNull1;
+  QRadioButton* rbtNull2;
+  rtl::ui::TEdit* edtNull;
+  TRadioGroup* rgrSoukatsuAbs;
+  QCheckBox* chkSoukatsu;
+  TRadioGroup* rgrCalMethod;
+  QCheckBox* chkSa;
+  // 印鑑欄①
+  QWidget* pnlSetInk;
+  // 印鑑欄②
+  TRadioGroup* rgrShunin;
+  QWidget* pnlBaseShunin;
+  QGroupBox* gbxShunin;
+  QCheckBox* chkShunin;
+  QCheckBox* chkShuninIn;
+  QCheckBox* chkShuninEInk;
+  QWidget* pnlSetShuninEInk;
+  QWidget* pnlBaseSts;
+  QGroupBox* gbxSts;
+  QCheckBox* chkSts;
+  QCheckBox* chkStsIn;
+  QCheckBox* chkStsEInk;
+  QWidget* pnlSetStsEInk;
+  // 任意線, 吹き出し
+  QWidget* pnlSetLine;
+  QWidget* pnlSetLCmt;
+
+  // The embedded panels and the pickers, on their panels above.
+  TFrmSetKKJ* FrmSetKKJ = nullptr;
+  TFrmSetLCmt* FrmSetLCmt = nullptr;
+  TFrmSetLine* FrmSetLine = nullptr;
+  TFrmSetInk* FrmSetInk = nullptr;
+  TFrmSetEInk* FrmSetStsEInk = nullptr;
+  TFrmSetEInk* FrmSetShuninEInk = nullptr;
+
+private:
+  // A tab: its sheet, caption, the forms it serves, and what it reads or
+  // binds before the run and writes after OK (none where it has no keys).
+  struct TTab {
+    TTabSheet* TFrmKokudo::*Sheet;
+    const char* Name;
+    const char* Caption;
+    std::vector<TKokudoForm> Forms;
+    void (TFrmKokudo::*Load)();
+    void (TFrmKokudo::*Save)();
+  };
+  static const std::vector<TTab>& Tabs();
+
+  void CreateTabs();
+  void CreateKikakuTabs();
+  void CreateAllTabs();
+  void CreateInkanTabs();
+  void CreateTableAndChartTabs();
+
+  void LoadKikaku();
+  void SaveKikaku();
+  void LoadKikaku2();
+  void SaveKikaku2();
+  void LoadAll();
+  void SaveAll();
+  void LoadAll2();
+  void SaveAll2();
+  void LoadInkan();
+  void SaveInkan();
+  void LoadInkan2();
+  void SaveInkan2();
+
+  // The page of a form; the highest page of present forms.
+  const std::string& Page(TKokudoForm form) const { return FormPages[form]; }
+  std::string Max(std::initializer_list<TKokudoForm> forms) const;
+  // Binds control to the key of each form's page file, in the given order.
+  void Bind(QWidget* control, std::initializer_list<TKokudoForm> forms, std::string_view section,
+            std::string_view key);
+  // The form-number boxes in the order of TKokudoForm, cmbHyoushi standing
+  // for Hyoushi and HyoushiMie; the form each box writes first.
+  std::array<TMovComboBox*, 10> FormNumberBoxes() const;
+  // Places the measurer's group in the middle of its tab while the chief
+  // engineer's column is not shown.
+  void PlaceSealGroups();
+
+  std::unique_ptr<TEInkan> EInkan;
+  bool beforeShowAdded_ = false;
+};

@@ -1,0 +1,102 @@
+// What the detail dialog stores is what the host prints next: the host
+// shows the dialog over a host folder, a seal-column title is typed and a
+// seal chosen, and the tables printed after OK carry them.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/app/DialogRun.h"
+#include "host/app/HostRun.h"
+#include "lib/controls/ExtGrid2.h"
+#include "lib/foundation/ExtIniFiles.h"
+#include "platform/files/Path.h"
+#include "prf/src/dialogs/EInkanPrp.h"
+#include "prf/src/dialogs/Image.h"
+#include "prf/src/dialogs/SealPin.h"
+#include "tests/plugins/LQN2100/dialogs/KokudoDialogHost.h"
+#include "tests/support/HostCommand.h"
+#include "tests/support/UiRig.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrintAfterOk : public HostCommandTest {
+protected:
+  host::HostOptions Options() const {
+    host::HostOptions options;
+    options.plugin = LQN2100_LIBRARY;
+    options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/pavement.json";
+    options.hostFolder = dir_ / "host";
+    return options;
+  }
+  // Page 2 (the summary table), sheet 1, as a picture.
+  QImage PrintSummary(const std::string& folder) const {
+    host::HostOptions options = Options();
+    options.pngFolder = dir_ / folder;
+    options.pages.Add(2, 2);
+    options.sheets.Add(1, 1);
+    EXPECT_EQ(host::RunHost(options, "lqnhost", stderr), 0);
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::directory_iterator(options.pngFolder)) pictures.push_back(entry.path());
+    EXPECT_EQ(pictures.size(), 1u);
+    fs::create_directories(LQN_SCREENSHOT_DIR);
+    const fs::path kept = fs::path(LQN_SCREENSHOT_DIR) / ("detail-print-" + folder + ".png");
+    fs::copy_file(pictures.at(0), kept, fs::copy_options::overwrite_existing);
+    return QImage(QString::fromStdString(kept.string()));
+  }
+};
+
+TEST_F(PrintAfterOk, TheTablesPrintTheTitleTypedAndTheSealChosen) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The plug-in's process-wide caches go with the library at its unload.
+  __lsan::ScopedDisabler caches;
+#endif
+  const QImage before = PrintSummary("before");
+  // The seal column offers electronic seals.
+  TExtIniFile(rtl::FromLinuxPath(dir_ / "host") + "\\Yek\\Prf3\\Usr\\LQN21000.ini")
+      .WriteString("Inkan Attribute", "EInkVisible", "True");
+
+  host::HostOptions options = Options();
+  options.dialog = "detail";
+  const bool changed = host::RunPluginDialog(options, [](QWidget* dialog) {
+    ASSERT_EQ(rig::ActiveModal(), dialog);  // typing goes to the active window
+    KokudoDialogHost::ShowTab(*dialog, "tbsInkan");
+    QWidget* panel = KokudoDialogHost::Find<QWidget>(*dialog, "FrmSetInk");
+    for (QCheckBox* box : panel->findChildren<QCheckBox*>())
+      if (box->text() == QStringLiteral("電子印鑑を印刷する")) KokudoDialogHost::Tick(box);
+    const QList<QLineEdit*> titles = panel->findChildren<QLineEdit*>();
+    ASSERT_EQ(titles.size(), 12);
+    titles[9]->setFocus();  // column 3, first line
+    titles[9]->selectAll();
+    rig::Key(Qt::Key_Delete);
+    rig::Type(QStringLiteral("検査"));
+    TImage* column0 = nullptr;
+    for (QWidget* child : panel->findChildren<QWidget*>())
+      if (auto* picture = dynamic_cast<TImage*>(child); picture && (!column0 || picture->mapTo(panel, QPoint()).x() <
+                                                                                    column0->mapTo(panel, QPoint()).x()))
+        column0 = picture;
+    ASSERT_NE(column0, nullptr);
+    ChooseApproval(column0);
+    rig::Grab(dialog, "detail-print-dialog");
+    rig::Click(KokudoDialogHost::Find<QPushButton>(*dialog, "bbtOk"));
+  });
+  EXPECT_TRUE(changed);
+
+  const QImage after = PrintSummary("after");
+  ASSERT_FALSE(before.isNull());
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NE(after, before);
+}
+
+}  // namespace
