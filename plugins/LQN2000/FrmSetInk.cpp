@@ -13,8 +13,8 @@ constexpr const char* kSystemStore = "system";
 constexpr const char* kPluginPage = "0";
 constexpr const char* kDefaultSeals = "Def";
 
-const TInkanKeys& InkanSettingKeys() {
-  static const TInkanKeys keys{"Inkan Setting", "InkOnVisible", "InkOn", "Num", "EdtVisible", "MaxLength",
+const TInkanKeyNames& InkanSettingKeys() {
+  static const TInkanKeyNames keys{"Inkan Setting", "InkOnVisible", "InkOn", "Num", "EdtVisible", "MaxLength",
                                "SizVisible",    "Siz",          "Ttl",   "EInkVisible", "EInkOn", ""};
   return keys;
 }
