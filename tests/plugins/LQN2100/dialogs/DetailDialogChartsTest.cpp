@@ -17,7 +17,7 @@
 
 namespace {
 
-using Charts = KokudoDialogHost;
+using KokudoCharts = KokudoDialogHost;
 
 constexpr const char* kPage0 = "Page Attribute 0";
 constexpr const char* kGraph = "HorizonGraph Attribute";
@@ -28,7 +28,7 @@ QLineEdit* EditOf(QWidget& dialog, const char* name) { return KokudoDialogHost::
 
 // The frame count gives the summary table's count of items and the place of
 // all four frames, shown or not.
-TEST_F(Charts, SummaryFramesShareTheRowsEvenly) {
+TEST_F(KokudoCharts, SummaryFramesShareTheRowsEvenly) {
   struct Case {
     int frames;
     const char* count;
@@ -63,7 +63,7 @@ TEST_F(Charts, SummaryFramesShareTheRowsEvenly) {
 
 // Items and points a block follow the priority: by points the page counts
 // twice the points, by items twice the items; what OK stores loads again.
-TEST_F(Charts, ListCountsFollowThePriorityAndLoadAgain) {
+TEST_F(KokudoCharts, ListCountsFollowThePriorityAndLoadAgain) {
   struct Case {
     int item, items, points;
     const char *itemCount, *pointCount;
@@ -94,7 +94,7 @@ TEST_F(Charts, ListCountsFollowThePriorityAndLoadAgain) {
 
 // Stored values out of the controls' ranges show as the nearest end; a
 // priority that is neither 0 nor 1 reads as by points.
-TEST_F(Charts, HostileListCountsShowWithinTheirRanges) {
+TEST_F(KokudoCharts, HostileListCountsShowWithinTheirRanges) {
   struct Case {
     const char *priority, *items, *points;
     int item, itemsShown, pointsShown;
@@ -120,7 +120,7 @@ TEST_F(Charts, HostileListCountsShowWithinTheirRanges) {
 
 // The work-name switch is bound to nine header keys; six more are written
 // as its opposite.
-TEST_F(Charts, TheWorkNameSwitchWritesItsOppositeToTheSingleLineKeys) {
+TEST_F(KokudoCharts, TheWorkNameSwitchWritesItsOppositeToTheSingleLineKeys) {
   UsePages({"IchiranHyo"});
   Open();
   for (bool on : {false, true}) {
@@ -140,7 +140,7 @@ TEST_F(Charts, TheWorkNameSwitchWritesItsOppositeToTheSingleLineKeys) {
 
 // The control chart's points a column give the summary's half drawing and
 // its ダミー rows.
-TEST_F(Charts, ControlChartPointsGiveTheSummaryRows) {
+TEST_F(KokudoCharts, ControlChartPointsGiveTheSummaryRows) {
   struct Case {
     int points;
     const char* halfDraw;
@@ -170,7 +170,7 @@ TEST_F(Charts, ControlChartPointsGiveTheSummaryRows) {
 // With the sketch a column takes two points on the first page and three on
 // the second, the graphs are narrower and the data frames beside them go;
 // without it three and four, wider graphs and the frames shown.
-TEST_F(Charts, TheSketchDecidesCountsWidthsAndDataFrames) {
+TEST_F(KokudoCharts, TheSketchDecidesCountsWidthsAndDataFrames) {
   struct Case {
     bool sketch;
     const char *first, *second, *graph, *box, *frames;
@@ -200,7 +200,7 @@ TEST_F(Charts, TheSketchDecidesCountsWidthsAndDataFrames) {
 }
 
 // A stored count shows divided by the points a column takes.
-TEST_F(Charts, AStoredControlChartCountShowsPerColumn) {
+TEST_F(KokudoCharts, AStoredControlChartCountShowsPerColumn) {
   struct Case {
     const char *sketch, *count;
     int shown;
@@ -220,7 +220,7 @@ TEST_F(Charts, AStoredControlChartCountShowsPerColumn) {
 // Without the histogram the average-line box loads from no file: it keeps
 // its state from the run before (unticked at first), and OK writes the
 // charts' average-line flag from that state.
-TEST_F(Charts, TheAverageLineFlagFollowsTheBoxWithoutTheHistogram) {
+TEST_F(KokudoCharts, TheAverageLineFlagFollowsTheBoxWithoutTheHistogram) {
   struct Run {
     const char* stored;
     bool tick, shown;
@@ -245,7 +245,7 @@ TEST_F(Charts, TheAverageLineFlagFollowsTheBoxWithoutTheHistogram) {
 
 // The chart switches: the capability chart's own two, the shared ones to
 // both charts, the histogram's to it, the capability chart's point count.
-TEST_F(Charts, ChartSwitchesGoToTheFormsTheyServe) {
+TEST_F(KokudoCharts, ChartSwitchesGoToTheFormsTheyServe) {
   UsePages({"KanrizuHyo", "KouteiNouryokuzu", "DosuHyo"});
   Open();
   Show({[](QWidget& dialog) {
@@ -270,7 +270,7 @@ TEST_F(Charts, ChartSwitchesGoToTheFormsTheyServe) {
 
 // Without the capability chart its options go and the tab is captioned for
 // the control chart and the histogram; shown again with it, all come back.
-TEST_F(Charts, WithoutTheCapabilityChartItsOptionsGo) {
+TEST_F(KokudoCharts, WithoutTheCapabilityChartItsOptionsGo) {
   for (bool capability : {false, true}) {
     SCOPED_TRACE(capability);
     UsePages(capability ? std::vector<std::string>{"KanrizuHyo", "KouteiNouryokuzu", "DosuHyo"}
@@ -299,7 +299,7 @@ TEST_F(Charts, WithoutTheCapabilityChartItsOptionsGo) {
   }
 }
 
-class FreeValue : public KokudoDialogHost {
+class KokudoFreeValue : public KokudoDialogHost {
 protected:
   // Types text into edtNin and leaves it with Tab.
   static void Enter(QWidget& dialog, const QString& text) {
@@ -311,7 +311,7 @@ protected:
   }
 };
 
-TEST_F(FreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) {
+TEST_F(KokudoFreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) {
   UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
   Open();
   Show({[](QWidget& dialog) {
@@ -350,7 +350,7 @@ TEST_F(FreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) {
 
 // A stored value outside the range, or no number, shows as 0; a stored
 // value of the highest chart's page shows.
-TEST_F(FreeValue, AStoredValueOutsideTheRangeShowsAsZero) {
+TEST_F(KokudoFreeValue, AStoredValueOutsideTheRangeShowsAsZero) {
   const std::pair<const char*, const char*> cases[] = {
       {"999.999", " 999.999"}, {"-1000", "   0.000"}, {"1e308", "   0.000"}, {"nan", "   0.000"}, {"x", "   0.000"}};
   UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
@@ -365,7 +365,7 @@ TEST_F(FreeValue, AStoredValueOutsideTheRangeShowsAsZero) {
 }
 
 // With the histogram alone no free-value key is read or written.
-TEST_F(FreeValue, TheHistogramAloneKeepsNoFreeValue) {
+TEST_F(KokudoFreeValue, TheHistogramAloneKeepsNoFreeValue) {
   UsePages({"DosuHyo"});
   Open();
   const auto before = Files();
@@ -381,7 +381,7 @@ TEST_F(FreeValue, TheHistogramAloneKeepsNoFreeValue) {
 }
 
 // Each tab of this group with the sample project's settings, every form present.
-TEST_F(Charts, EveryChartTabAsItIsDrawn) {
+TEST_F(KokudoCharts, EveryChartTabAsItIsDrawn) {
   UsePages({"Hyoushi", "SoukatsuHyo", "IchiranHyo", "KanrizuHyo", "KouteiNouryokuzu", "DosuHyo"});
   Open();
   Show({[](QWidget& dialog) {
