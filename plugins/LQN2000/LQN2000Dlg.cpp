@@ -22,6 +22,7 @@
 #include "plugins/LQN2000/LQN20000.h"
 #include "plugins/LQN2000/LQN20003.h"
 #include "prf/src/PrfFrmOrigin.h"
+#include "prf/src/PrtParts/YekDrawTools.h"
 #include "prf/src/dialogs/SelGrid.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QSlider>
 #include <QTabWidget>
 
-#include <cstdio>
 
 #include "lib/controls/FocusMoves.h"
 #include "lib/controls/Inkanran.h"
@@ -522,14 +521,6 @@ void TLQN2000Org::UpdateSmkControls() {
 void TLQN2000Org::UpdateNinControls() { EnablePanel(pnlNin, chkNin->isChecked()); }
 
 void TLQN2000Org::UpdateKKJOControls() { EnablePanel(pnlKKJO, chkKKJO->isChecked()); }
-
-std::string TLQN2000Org::FormatSignedValue(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  std::string text = rtl::Trim(buffer);
-  if (TKstring::StrToFloatEx(text) > 0) text.insert(0, "+");
-  return text;
-}
 
 void TLQN2000Org::ShowNinValue() { edtNin->SetText(FormatSignedValue("%8.3f", NinValue)); }
 

@@ -59,8 +59,6 @@ public:
   // OnExit of edtNin: a value in -999.999 to 999.999 is kept (and names an
   // empty caption), anything else is refused with a message.
   void CheckNinValue();
-  // The value in the format, trimmed, with "+" before a positive number.
-  static std::string FormatSignedValue(const char* format, double value);
   void ShowNinValue();
 
   double NinValue = 0;  // the last accepted free value

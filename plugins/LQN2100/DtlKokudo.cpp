@@ -5,7 +5,9 @@
 #include <QTabWidget>
 
 #include "lib/controls/MovCombo.h"
+#include "lib/foundation/ExtString.h"
 #include "platform/rtl/Format.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Text.h"
 #include "prf/src/PrtParts/UNReadWriteIniData.h"
 #include "prf/src/dialogs/EInkan.h"
@@ -59,13 +61,18 @@ const std::vector<TFrmKokudo::TTab>& TFrmKokudo::Tabs() {
       {&TFrmKokudo::tbsHyoushi, "tbsHyoushi", " 表紙", {fmHyoushi}, nullptr, nullptr},
       {&TFrmKokudo::tbsHyoushi2, "tbsHyoushi2", " 表紙", {fmHyoushi2}, nullptr, nullptr},
       {&TFrmKokudo::tbsHyoushiMie, "tbsHyoushiMie", " 表紙", {fmHyoushiMie}, nullptr, nullptr},
-      {&TFrmKokudo::tbsSoukatsuHyo, "tbsSoukatsuHyo", "総括表", {fmSoukatsuHyo}, nullptr, nullptr},
-      {&TFrmKokudo::tbsIchiranHyo, "tbsIchiranHyo", "一覧表", {fmIchiranHyo}, nullptr, nullptr},
-      {&TFrmKokudo::tbsKanrizuHyo, "tbsKanrizuHyo", "管理図表", {fmKanrizuHyo}, nullptr, nullptr},
+      {&TFrmKokudo::tbsSoukatsuHyo, "tbsSoukatsuHyo", "総括表", {fmSoukatsuHyo}, &TFrmKokudo::LoadSoukatsuHyo,
+       &TFrmKokudo::SaveSoukatsuHyo},
+      {&TFrmKokudo::tbsIchiranHyo, "tbsIchiranHyo", "一覧表", {fmIchiranHyo}, &TFrmKokudo::LoadIchiranHyo,
+       &TFrmKokudo::SaveIchiranHyo},
+      {&TFrmKokudo::tbsKanrizuHyo, "tbsKanrizuHyo", "管理図表", {fmKanrizuHyo}, &TFrmKokudo::LoadKanrizuHyo,
+       &TFrmKokudo::SaveKanrizuHyo},
       {&TFrmKokudo::tbsGraphHist, "tbsGraphHist", "管理図/度数表", {fmKanrizuHyo, fmKouteiNouryokuzu, fmDosuHyo},
-       nullptr, nullptr},
-      {&TFrmKokudo::tbsNini, "tbsNini", "任意線", {fmKanrizuHyo, fmKouteiNouryokuzu, fmDosuHyo}, nullptr, nullptr},
-      {&TFrmKokudo::tbsFukidashi, "tbsFukidashi", "吹き出し", {fmKanrizuHyo, fmKouteiNouryokuzu}, nullptr, nullptr},
+       &TFrmKokudo::LoadGraphHist, &TFrmKokudo::SaveGraphHist},
+      {&TFrmKokudo::tbsNini, "tbsNini", "任意線", {fmKanrizuHyo, fmKouteiNouryokuzu, fmDosuHyo}, &TFrmKokudo::LoadNini,
+       &TFrmKokudo::SaveNini},
+      {&TFrmKokudo::tbsFukidashi, "tbsFukidashi", "吹き出し", {fmKanrizuHyo, fmKouteiNouryokuzu},
+       &TFrmKokudo::LoadFukidashi, &TFrmKokudo::SaveFukidashi},
   };
   return tabs;
 }
@@ -181,6 +188,8 @@ void TFrmKokudo::UpdateAllControls() {
   UpdateSealControls();
   UpdateInspectionControls();
   UpdateToleranceControls();
+  FreeValue = TKstring::StrToFloatEx(edtNin->Text());
+  UpdateFreeLineControls();
   UpdateCalMethodControl();
   ChangeChkEnabled(FrmSetKKJ->CheckedCount());
 }

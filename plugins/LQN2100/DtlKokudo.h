@@ -36,12 +36,14 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QSlider;
 class TEInkan;
 class TFrmSetEInk;
 class TFrmSetInk;
 class TFrmSetKKJ;
 class TFrmSetLCmt;
 class TFrmSetLine;
+class TMovCheckBox;
 class TMovComboBox;
 class TRadioGroup;
 
@@ -217,6 +219,42 @@ public:
   QWidget* pnlSetLine;
   QWidget* pnlSetLCmt;
 
+  // 総括表, 一覧表, 管理図表, 管理図/度数表, 任意線: the controls and rules.
+  QSlider* tbrSoukatsuFrameCount;
+  QSlider* tbrKmkWid;
+  QSlider* tbrGyoHei;
+  TMovCheckBox* chkKojOn;
+  TRadioGroup* rgrPriorityData;
+  QSlider* tbrKanrizuhyouSktCount;
+  QCheckBox* chkKanrizuhyouRkz;
+  QGroupBox* gbxGraph;
+  QWidget* pnlBaseOnlyKoutei;
+  QCheckBox* chkKmkCol;
+  QCheckBox* chkKmkKKJ;
+  QWidget* pnlBaseGraph;
+  QCheckBox* chkSktBiko;
+  QCheckBox* chkKKJChange;
+  QCheckBox* chkAveLine;
+  TMovCheckBox* chkVDosu;
+  QLabel* zzzlblHist;
+  QWidget* pnlBaseSktCount;
+  QSlider* tbrSktCount;
+  QCheckBox* chkNin;
+  QWidget* pnlNin;
+  rtl::ui::TEdit* edtNin;
+  rtl::ui::TEdit* edtNinMj;
+  // Without the capability chart the tab is the control chart's and the
+  // histogram's only: its caption, the group's title, the chart's own
+  // switches and the point count go, and the rest moves up.
+  void ShowProcessCapabilityOptions(bool present);
+  // pnlNin and its edits follow chkNin.
+  void UpdateFreeLineControls();
+  // Leaving edtNin: a value in range becomes FreeValue (and names an empty
+  // caption with its signed digits); any other is refused with a message.
+  // Either way the edit then shows FreeValue.
+  void CheckFreeValue();
+  void ShowFreeValue();
+
   // The embedded panels and the pickers, on their panels above.
   TFrmSetKKJ* FrmSetKKJ = nullptr;
   TFrmSetLCmt* FrmSetLCmt = nullptr;
@@ -269,6 +307,19 @@ private:
   // Places the measurer's group in the middle of its tab while the chief
   // engineer's column is not shown.
   void PlaceSealGroups();
+
+  void LoadSoukatsuHyo();
+  void SaveSoukatsuHyo();
+  void LoadIchiranHyo();
+  void SaveIchiranHyo();
+  void LoadKanrizuHyo();
+  void SaveKanrizuHyo();
+  void LoadGraphHist();
+  void SaveGraphHist();
+  void LoadNini();
+  void SaveNini();
+  void LoadFukidashi();
+  void SaveFukidashi();
 
   std::unique_ptr<TEInkan> EInkan;
   bool beforeShowAdded_ = false;

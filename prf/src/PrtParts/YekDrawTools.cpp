@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "lib/foundation/ExtString.h"
 #include "platform/rtl/Format.h"
@@ -57,6 +58,14 @@ std::string FormatSignedDifference(std::string_view text, std::string_view raw, 
     }
   }
   return rtl::Format("%7s", {result});
+}
+
+std::string FormatSignedValue(const char* format, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  std::string text = rtl::Trim(buffer);
+  if (TKstring::StrToFloatEx(text) > 0) text.insert(0, "+");
+  return text;
 }
 
 std::string FormatValueText(std::string_view text) {

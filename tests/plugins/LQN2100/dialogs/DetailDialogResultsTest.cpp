@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSlider>
 
 #include <map>
 #include <set>
@@ -53,8 +54,37 @@ std::set<std::string> ChangedKeys(const std::string& before, const std::string& 
   return changed;
 }
 
+// Whether a key of a page file belongs to the table, chart and histogram
+// tabs' layout choices.
+bool ChartTabsOwnPageKey(const std::string& entry) {
+  static const std::vector<std::pair<std::string, std::set<std::string>>> owned = {
+      {"[Page Attribute 0] ", {"SKmk.Count", "Skt.Count"}},
+      {"[Page Attribute 1] ", {"Skt.Count"}},
+      {"[Prf Attribute] ", {"PriorityItemFrame"}},
+      {"[Soukatsu Attribute] ", {"IsHalfDraw", "ダミー0", "ダミー1", "ダミー2", "ダミー3", "ダミー4"}},
+      {"[Ryakuzu Attribute] ", {"Visible"}},
+      {"[HorizonGraph Attribute] ",
+       {"Grid.BikoWithSkt", "Grp.SclMojiFlg", "Grp.KKJChange", "Grp.AveLineFlg", "Grp.InputValueFlg",
+        "Grp.InputValue", "Grp.InputValueText"}},
+      {"[HorizonHistogram Attribute] ", {"AveLine", "VDosu"}},
+      {"[VerticalDataHanrei Attribute] ", {"IsBrushSKmk", "IsDrawKikaku"}},
+      {"[Header Attribute] ",
+       {"Boxグラフ.Width", "Text工事名.Visible", "Text工種1.Visible", "Text種別1.Visible", "Line工事名.Visible",
+        "Line工種1.Visible", "Line種別1.Visible", "Connect工事名.Visible", "Kmk工種1.Visible", "Kmk種別名1.Visible",
+        "Text工種.Visible", "Text種別.Visible", "Line工種.Visible", "Line種別.Visible", "Kmk工種.Visible",
+        "Kmk種別名.Visible"}},
+      {"[SoukatsuDataFrame Attribute 0 ", {"Visible", "Top", "Height"}},
+      {"[GraphFrame Attribute ", {"Width"}},
+      {"[DataFrame Attribute ", {"Visible"}},
+  };
+  for (const auto& [section, keys] : owned)
+    if (entry.starts_with(section) && keys.count(entry.substr(entry.find("] ") + 2))) return true;
+  return false;
+}
+
 // Whether a key of a page file belongs to the tabs of this dialog.
 bool TabsOwnPageKey(const std::string& entry) {
+  if (ChartTabsOwnPageKey(entry)) return true;
   static const std::vector<std::pair<std::string, std::set<std::string>>> owned = {
       {"[SKmk Attribute] ", {"CalcKikakuMode", "IsDrawKikakuInColumn", "IsAbs", "IsKaraOnlyOne", "KikakuNullMode"}},
       {"[VerticalDataHanrei Attribute] ",
@@ -84,6 +114,8 @@ bool TabsOwnPluginKey(const std::string& entry) {
   static const std::set<std::string> formInformation = {"Selection", "SetGridFont", "FontTitleText", "SetAllFont",
                                                         "SameText"};
   const std::string section = "[Form Information] ";
+  for (const char* panel : {"[Nini Attribute] ", "[Kikaku Fukidashi Attribute] ", "[Nini Fukidashi Attribute] "})
+    if (entry.starts_with(panel)) return true;
   return entry.starts_with("[Kikaku Attribute] ") || entry.starts_with("[Inkan Attribute] ") ||
          entry.starts_with("[EInkan Attribute ") ||
          (entry.starts_with(section) && formInformation.count(entry.substr(section.size())));
@@ -129,6 +161,23 @@ protected:
     Tick(PrintSealColumn(dialog));
     ShowTab(dialog, "tbsInkan2");
     Tick(Find<QCheckBox>(dialog, "chkStsIn"));
+    EditChartTabs(dialog);
+  }
+
+  // One edit on each of the table, chart and histogram tabs.
+  static void EditChartTabs(QWidget& dialog) {
+    ShowTab(dialog, "tbsSoukatsuHyo");
+    Find<QSlider>(dialog, "tbrSoukatsuFrameCount")->setValue(2);
+    ShowTab(dialog, "tbsIchiranHyo");
+    Tick(Find<QCheckBox>(dialog, "chkKojOn"));
+    ShowTab(dialog, "tbsKanrizuHyo");
+    Tick(Find<QCheckBox>(dialog, "chkKanrizuhyouRkz"));
+    ShowTab(dialog, "tbsGraphHist");
+    Tick(Find<QCheckBox>(dialog, "chkKKJChange"));
+    ShowTab(dialog, "tbsNini");
+    Tick(Find<QCheckBox>(dialog, "chkNin"));
+    ShowTab(dialog, "tbsFukidashi");
+    Tick(Find<QCheckBox>(dialog, "chkLCmt"));
   }
 };
 
@@ -153,7 +202,11 @@ TEST_F(Results, OkAfterEditsChangesOnlyTheKeysTheTabsOwn) {
         "pavement.INI [LQN21004 Header Attribute] Textサブタイトル1.Visible",
         "LQN21003.ini [Column Attribute SKmk 3] SaZeroPlusMinus", "LQN21004.ini [Column Attribute SKmk 1] NullMode",
         "LQN21004.ini [Column Attribute SKmk 1] NullMoji", "LQN21000.ini [Inkan Attribute] InkOn",
-        "LQN21006.ini [Header Attribute] MaruIn測定者.Visible"})
+        "LQN21006.ini [Header Attribute] MaruIn測定者.Visible",
+        "LQN21002.ini [SoukatsuDataFrame Attribute 0 2] Visible", "LQN21003.ini [Header Attribute] Text工種.Visible",
+        "LQN21004.ini [Ryakuzu Attribute] Visible", "LQN21004.ini [GraphFrame Attribute 0 0] Width",
+        "LQN21005.ini [HorizonGraph Attribute] Grp.KKJChange", "LQN21004.ini [HorizonGraph Attribute] Grp.InputValueFlg",
+        "LQN21000.ini [Kikaku Fukidashi Attribute] Visible"})
     EXPECT_TRUE(changed.count(edited)) << edited;
   EXPECT_EQ(Value("LQN21002.ini", "Header Attribute", "Text様式.Text"), "$No.7");
 }

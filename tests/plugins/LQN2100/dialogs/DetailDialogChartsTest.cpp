@@ -1,0 +1,396 @@
+// The table, chart and histogram tabs of the detail dialog through the
+// loaded plug-in: the layout keys each choice writes, what a stored value
+// shows, the free value's check and the tabs as they are drawn.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSlider>
+
+#include <string>
+#include <vector>
+
+#include "tests/plugins/LQN2100/dialogs/KokudoDialogHost.h"
+#include "tests/support/UiRig.h"
+
+namespace {
+
+using KokudoCharts = KokudoDialogHost;
+
+constexpr const char* kPage0 = "Page Attribute 0";
+constexpr const char* kGraph = "HorizonGraph Attribute";
+constexpr const char* kSoukatsu = "Soukatsu Attribute";
+
+QSlider* Bar(QWidget& dialog, const char* name) { return KokudoDialogHost::Find<QSlider>(dialog, name); }
+QLineEdit* EditOf(QWidget& dialog, const char* name) { return KokudoDialogHost::Find<QLineEdit>(dialog, name); }
+
+// The frame count gives the summary table's count of items and the place of
+// all four frames, shown or not.
+TEST_F(KokudoCharts, SummaryFramesShareTheRowsEvenly) {
+  struct Case {
+    int frames;
+    const char* count;
+    std::vector<const char*> visible, top;
+    const char* height;
+  };
+  const Case cases[] = {
+      {2, "10", {"True", "True", "False", "False"}, {"15", "42", "69", "96"}, "26"},
+      {4, "20", {"True", "True", "True", "True"}, {"15", "28.5", "42", "55.5"}, "12.5"},
+      {1, "5", {"True", "False", "False", "False"}, {"15", "69", "123", "177"}, "53"},
+  };
+  UsePages({"SoukatsuHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsSoukatsuHyo");
+            Bar(dialog, "tbrSoukatsuFrameCount")->setValue(c.frames);
+          },
+          Press("bbtOk")});
+    EXPECT_EQ(Value(PageFile(1), kPage0, "SKmk.Count"), c.count);
+    for (int i = 0; i < 4; ++i) {
+      const std::string frame = "SoukatsuDataFrame Attribute 0 " + std::to_string(i);
+      EXPECT_EQ(Value(PageFile(1), frame, "Visible"), c.visible[i]) << i;
+      EXPECT_EQ(Value(PageFile(1), frame, "Top"), c.top[i]) << i;
+      EXPECT_EQ(Value(PageFile(1), frame, "Height"), c.height) << i;
+    }
+    Show({[&](QWidget& dialog) { EXPECT_EQ(Bar(dialog, "tbrSoukatsuFrameCount")->value(), c.frames); },
+          Press("bbtCancel")});
+  }
+}
+
+// Items and points a block follow the priority: by points the page counts
+// twice the points, by items twice the items; what OK stores loads again.
+TEST_F(KokudoCharts, ListCountsFollowThePriorityAndLoadAgain) {
+  struct Case {
+    int item, items, points;
+    const char *itemCount, *pointCount;
+  };
+  const Case cases[] = {{1, 5, 8, "5", "16"}, {0, 3, 8, "6", "8"}, {1, 8, 15, "8", "30"}, {0, 1, 1, "2", "1"}};
+  UsePages({"IchiranHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item * 100 + c.items * 10 + c.points);
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsIchiranHyo");
+            ChooseItem(dialog, "rgrPriorityData", c.item);
+            Bar(dialog, "tbrKmkWid")->setValue(c.items);
+            Bar(dialog, "tbrGyoHei")->setValue(c.points);
+          },
+          Press("bbtOk")});
+    EXPECT_EQ(Value(PageFile(1), "Prf Attribute", "PriorityItemFrame"), std::to_string(c.item));
+    EXPECT_EQ(Value(PageFile(1), kPage0, "SKmk.Count"), c.itemCount);
+    EXPECT_EQ(Value(PageFile(1), kPage0, "Skt.Count"), c.pointCount);
+    Show({[&](QWidget& dialog) {
+            EXPECT_EQ(ItemOf(dialog, "rgrPriorityData"), c.item);
+            EXPECT_EQ(Bar(dialog, "tbrKmkWid")->value(), c.items);
+            EXPECT_EQ(Bar(dialog, "tbrGyoHei")->value(), c.points);
+          },
+          Press("bbtCancel")});
+  }
+}
+
+// Stored values out of the controls' ranges show as the nearest end; a
+// priority that is neither 0 nor 1 reads as by points.
+TEST_F(KokudoCharts, HostileListCountsShowWithinTheirRanges) {
+  struct Case {
+    const char *priority, *items, *points;
+    int item, itemsShown, pointsShown;
+  };
+  const Case cases[] = {{"7", "2147483647", "-2147483648", 1, 8, 1},
+                        {"0", "-9", "99999", 0, 1, 15},
+                        {"x", "x", "x", 1, 5, 10}};
+  UsePages({"IchiranHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.priority);
+    SetValue(PageFile(1), "Prf Attribute", "PriorityItemFrame", c.priority);
+    SetValue(PageFile(1), kPage0, "SKmk.Count", c.items);
+    SetValue(PageFile(1), kPage0, "Skt.Count", c.points);
+    Show({[&](QWidget& dialog) {
+            EXPECT_EQ(ItemOf(dialog, "rgrPriorityData"), c.item);
+            EXPECT_EQ(Bar(dialog, "tbrKmkWid")->value(), c.itemsShown);
+            EXPECT_EQ(Bar(dialog, "tbrGyoHei")->value(), c.pointsShown);
+          },
+          Press("bbtCancel")});
+  }
+}
+
+// The work-name switch is bound to nine header keys; six more are written
+// as its opposite.
+TEST_F(KokudoCharts, TheWorkNameSwitchWritesItsOppositeToTheSingleLineKeys) {
+  UsePages({"IchiranHyo"});
+  Open();
+  for (bool on : {false, true}) {
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsIchiranHyo");
+            auto* box = Find<QCheckBox>(dialog, "chkKojOn");
+            if (box->isChecked() != on) Tick(box);
+          },
+          Press("bbtOk")});
+    for (const char* key : {"Text工事名.Visible", "Text工種1.Visible", "Kmk種別名1.Visible", "Connect工事名.Visible"})
+      EXPECT_EQ(Value(PageFile(1), "Header Attribute", key), on ? "True" : "False") << key;
+    for (const char* key : {"Text工種.Visible", "Text種別.Visible", "Line工種.Visible", "Line種別.Visible",
+                            "Kmk工種.Visible", "Kmk種別名.Visible"})
+      EXPECT_EQ(Value(PageFile(1), "Header Attribute", key), on ? "False" : "True") << key;
+  }
+}
+
+// The control chart's points a column give the summary's half drawing and
+// its ダミー rows.
+TEST_F(KokudoCharts, ControlChartPointsGiveTheSummaryRows) {
+  struct Case {
+    int points;
+    const char* halfDraw;
+    const char* dummy[5];
+  };
+  const Case cases[] = {
+      {3, "True", {"0", "0", "0", "0", "0"}},  {4, "True", {"1", "0", "1", "0", "0"}},
+      {5, "True", {"1", "1", "1", "1", "0"}},  {6, "False", {"0", "0", "0", "0", "0"}},
+      {7, "False", {"0", "0", "1", "0", "0"}}, {8, "False", {"1", "0", "1", "0", "0"}},
+      {9, "False", {"1", "0", "1", "1", "0"}}, {10, "False", {"1", "0", "1", "1", "1"}},
+  };
+  UsePages({"KanrizuHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsKanrizuHyo");
+            Bar(dialog, "tbrKanrizuhyouSktCount")->setValue(c.points);
+          },
+          Press("bbtOk")});
+    EXPECT_EQ(Value(PageFile(1), kSoukatsu, "IsHalfDraw"), c.halfDraw);
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(Value(PageFile(1), kSoukatsu, "ダミー" + std::to_string(i)), c.dummy[i]) << i;
+  }
+}
+
+// With the sketch a column takes two points on the first page and three on
+// the second, the graphs are narrower and the data frames beside them go;
+// without it three and four, wider graphs and the frames shown.
+TEST_F(KokudoCharts, TheSketchDecidesCountsWidthsAndDataFrames) {
+  struct Case {
+    bool sketch;
+    const char *first, *second, *graph, *box, *frames;
+  };
+  const Case cases[] = {{true, "10", "15", "107.88", "108", "False"}, {false, "15", "20", "143.88", "144", "True"}};
+  UsePages({"KanrizuHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sketch);
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsKanrizuHyo");
+            auto* sketch = Find<QCheckBox>(dialog, "chkKanrizuhyouRkz");
+            if (sketch->isChecked() != c.sketch) Tick(sketch);
+            Bar(dialog, "tbrKanrizuhyouSktCount")->setValue(5);
+          },
+          Press("bbtOk")});
+    EXPECT_EQ(Value(PageFile(1), kPage0, "Skt.Count"), c.first);
+    EXPECT_EQ(Value(PageFile(1), "Page Attribute 1", "Skt.Count"), c.second);
+    EXPECT_EQ(Value(PageFile(1), "Ryakuzu Attribute", "Visible"), c.sketch ? "True" : "False");
+    EXPECT_EQ(Value(PageFile(1), "GraphFrame Attribute 0 0", "Width"), c.graph);
+    EXPECT_EQ(Value(PageFile(1), "GraphFrame Attribute 1 0", "Width"), c.graph);
+    EXPECT_EQ(Value(PageFile(1), "Header Attribute", "Boxグラフ.Width"), c.box);
+    EXPECT_EQ(Value(PageFile(1), "DataFrame Attribute 0 2", "Visible"), c.frames);
+    EXPECT_EQ(Value(PageFile(1), "DataFrame Attribute 1 3", "Visible"), c.frames);
+    Show({[](QWidget& dialog) { EXPECT_EQ(Bar(dialog, "tbrKanrizuhyouSktCount")->value(), 5); }, Press("bbtCancel")});
+  }
+}
+
+// A stored count shows divided by the points a column takes.
+TEST_F(KokudoCharts, AStoredControlChartCountShowsPerColumn) {
+  struct Case {
+    const char *sketch, *count;
+    int shown;
+  };
+  const Case cases[] = {{"False", "10", 3}, {"True", "10", 5}, {"False", "2147483647", 10}, {"True", "-4", 3}};
+  UsePages({"KanrizuHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sketch) + " " + c.count);
+    SetValue(PageFile(1), "Ryakuzu Attribute", "Visible", c.sketch);
+    SetValue(PageFile(1), kPage0, "Skt.Count", c.count);
+    Show({[&](QWidget& dialog) { EXPECT_EQ(Bar(dialog, "tbrKanrizuhyouSktCount")->value(), c.shown); },
+          Press("bbtCancel")});
+  }
+}
+
+// Without the histogram the average-line box loads from no file: it keeps
+// its state from the run before (unticked at first), and OK writes the
+// charts' average-line flag from that state.
+TEST_F(KokudoCharts, TheAverageLineFlagFollowsTheBoxWithoutTheHistogram) {
+  struct Run {
+    const char* stored;
+    bool tick, shown;
+    const char* written;
+  };
+  const Run runs[] = {{"3", false, false, "0"}, {"0", true, false, "3"}, {"0", false, true, "3"}};
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
+  Open();
+  for (const Run& r : runs) {
+    SCOPED_TRACE(std::string(r.stored) + (r.tick ? " tick" : ""));
+    for (int n : {1, 2}) SetValue(PageFile(n), kGraph, "Grp.AveLineFlg", r.stored);
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsGraphHist");
+            auto* box = Find<QCheckBox>(dialog, "chkAveLine");
+            EXPECT_EQ(box->isChecked(), r.shown);
+            if (r.tick) Tick(box);
+          },
+          Press("bbtOk")});
+    for (int n : {1, 2}) EXPECT_EQ(Value(PageFile(n), kGraph, "Grp.AveLineFlg"), r.written) << n;
+  }
+}
+
+// The chart switches: the capability chart's own two, the shared ones to
+// both charts, the histogram's to it, the capability chart's point count.
+TEST_F(KokudoCharts, ChartSwitchesGoToTheFormsTheyServe) {
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu", "DosuHyo"});
+  Open();
+  Show({[](QWidget& dialog) {
+          ShowTab(dialog, "tbsGraphHist");
+          EXPECT_EQ(Tabs(dialog)->tabText(Tabs(dialog)->currentIndex()).toStdString(), Utf8(u8"管理図/度数表"));
+          EXPECT_EQ(Bar(dialog, "tbrSktCount")->value(), 40);
+          for (const char* name : {"chkKmkCol", "chkKKJChange", "chkSktBiko"}) Tick(Find<QCheckBox>(dialog, name));
+          Tick(Find<QCheckBox>(dialog, "chkVDosu"));
+          Bar(dialog, "tbrSktCount")->setValue(25);
+        },
+        Press("bbtOk")});
+  EXPECT_EQ(Value(PageFile(2), "VerticalDataHanrei Attribute", "IsBrushSKmk"), "True");
+  EXPECT_EQ(Value(PageFile(2), kPage0, "Skt.Count"), "25");
+  for (int n : {1, 2}) {
+    EXPECT_EQ(Value(PageFile(n), kGraph, "Grid.BikoWithSkt"), "True") << n;
+    EXPECT_EQ(Value(PageFile(n), kGraph, "Grp.SclMojiFlg"), "True") << n;
+    EXPECT_EQ(Value(PageFile(n), kGraph, "Grp.KKJChange"), "True") << n;
+  }
+  EXPECT_EQ(Value(PageFile(3), "HorizonHistogram Attribute", "VDosu"), "False");
+  EXPECT_EQ(Value(PageFile(3), "HorizonHistogram Attribute", "AveLine"), "True");
+}
+
+// Without the capability chart its options go and the tab is captioned for
+// the control chart and the histogram; shown again with it, all come back.
+TEST_F(KokudoCharts, WithoutTheCapabilityChartItsOptionsGo) {
+  for (bool capability : {false, true}) {
+    SCOPED_TRACE(capability);
+    UsePages(capability ? std::vector<std::string>{"KanrizuHyo", "KouteiNouryokuzu", "DosuHyo"}
+                        : std::vector<std::string>{"KanrizuHyo", "DosuHyo"});
+    Open();
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsGraphHist");
+            EXPECT_EQ(Tabs(dialog)->tabText(Tabs(dialog)->currentIndex()).toStdString(),
+                      capability ? Utf8(u8"管理図/度数表") : Utf8(u8"管理図表/度数表"));
+            auto* group = Find<QGroupBox>(dialog, "gbxGraph");
+            EXPECT_EQ(group->title().toStdString(),
+                      capability ? Utf8(u8" 管理図表・管理図(工程能力図) ") : Utf8(u8" 管理図表 "));
+            EXPECT_EQ(Find<QWidget>(dialog, "pnlBaseSktCount")->isVisible(), capability);
+            EXPECT_EQ(Find<QWidget>(dialog, "pnlBaseOnlyKoutei")->isVisible(), capability);
+            if (!capability) {
+              EXPECT_EQ(group->geometry(), QRect(group->x(), 115, group->width(), 96));
+              EXPECT_EQ(Find<QWidget>(dialog, "pnlBaseGraph")->y(), 18);
+              EXPECT_EQ(Find<QWidget>(dialog, "chkAveLine")->y(), 230);
+              EXPECT_EQ(Find<QWidget>(dialog, "chkVDosu")->y(), 255);
+              EXPECT_EQ(Find<QWidget>(dialog, "zzzlblHist")->y(), 275);
+            }
+            rig::Grab(&dialog, capability ? "detail-tbsGraphHist" : "detail-tbsGraphHist-without-capability");
+          },
+          Press("bbtCancel")});
+    Unload();
+  }
+}
+
+class KokudoFreeValue : public KokudoDialogHost {
+protected:
+  // Types text into edtNin and leaves it with Tab.
+  static void Enter(QWidget& dialog, const QString& text) {
+    QLineEdit* edit = EditOf(dialog, "edtNin");
+    edit->setFocus();
+    edit->selectAll();
+    rig::Type(text);
+    rig::Key(Qt::Key_Tab);
+  }
+};
+
+TEST_F(KokudoFreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) {
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
+  Open();
+  Show({[](QWidget& dialog) {
+          ShowTab(dialog, "tbsNini");
+          Tick(Find<QCheckBox>(dialog, "chkNin"));
+          EXPECT_TRUE(EditOf(dialog, "edtNin")->isEnabled());
+          Enter(dialog, QStringLiteral("12.5"));
+          EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), "+12.500");
+          EXPECT_EQ(EditOf(dialog, "edtNinMj")->text().toStdString(), Utf8(u8"＋12.500"));
+          {
+            rig::MessageBoxAnswer box(QStringLiteral("OK"));
+            Enter(dialog, QStringLiteral("1000"));
+            EXPECT_EQ(box.Text(), Utf8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
+            EXPECT_EQ(box.Icon(), QMessageBox::Information);
+            EXPECT_EQ(box.Buttons().size(), 1u);
+          }
+          EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), "+12.500");
+          EXPECT_TRUE(EditOf(dialog, "edtNin")->hasFocus());
+          // A caption already there stays.
+          Enter(dialog, QStringLiteral("-3"));
+          EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), "-3.000");
+          EXPECT_EQ(EditOf(dialog, "edtNinMj")->text().toStdString(), Utf8(u8"＋12.500"));
+        },
+        Press("bbtOk")});
+  for (int n : {1, 2}) {
+    EXPECT_EQ(Value(PageFile(n), kGraph, "Grp.InputValueFlg"), "True") << n;
+    EXPECT_EQ(Value(PageFile(n), kGraph, "Grp.InputValue"), "-3") << n;
+    EXPECT_EQ(Value(PageFile(n), kGraph, "Grp.InputValueText"), "$＋12.500") << n;
+  }
+  Show({[](QWidget& dialog) {
+          EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), "  -3.000");
+          EXPECT_TRUE(Find<QCheckBox>(dialog, "chkNin")->isChecked());
+        },
+        Press("bbtCancel")});
+}
+
+// A stored value outside the range, or no number, shows as 0; a stored
+// value of the highest chart's page shows.
+TEST_F(KokudoFreeValue, AStoredValueOutsideTheRangeShowsAsZero) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"999.999", " 999.999"}, {"-1000", "   0.000"}, {"1e308", "   0.000"}, {"nan", "   0.000"}, {"x", "   0.000"}};
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
+  Open();
+  for (auto [stored, shown] : cases) {
+    SCOPED_TRACE(stored);
+    SetValue(PageFile(1), kGraph, "Grp.InputValue", "5");
+    SetValue(PageFile(2), kGraph, "Grp.InputValue", stored);
+    Show({[shown = shown](QWidget& dialog) { EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), shown); },
+          Press("bbtCancel")});
+  }
+}
+
+// With the histogram alone no free-value key is read or written.
+TEST_F(KokudoFreeValue, TheHistogramAloneKeepsNoFreeValue) {
+  UsePages({"DosuHyo"});
+  Open();
+  const auto before = Files();
+  Show({[](QWidget& dialog) {
+          ShowTab(dialog, "tbsNini");
+          Tick(Find<QCheckBox>(dialog, "chkNin"));
+          Enter(dialog, QStringLiteral("7"));
+        },
+        Press("bbtOk")});
+  for (const auto& [file, text] : Files())
+    EXPECT_EQ(text.find("Grp.Input"), before.count(file) ? before.at(file).find("Grp.Input") : std::string::npos)
+        << file;
+}
+
+// Each tab of this group with the sample project's settings, every form present.
+TEST_F(KokudoCharts, EveryChartTabAsItIsDrawn) {
+  UsePages({"Hyoushi", "SoukatsuHyo", "IchiranHyo", "KanrizuHyo", "KouteiNouryokuzu", "DosuHyo"});
+  Open();
+  Show({[](QWidget& dialog) {
+          for (const char* tab : {"tbsSoukatsuHyo", "tbsIchiranHyo", "tbsKanrizuHyo", "tbsNini", "tbsFukidashi"}) {
+            ShowTab(dialog, tab);
+            rig::Grab(&dialog, std::string("detail-") + tab);
+          }
+        },
+        Press("bbtCancel")});
+}
+
+}  // namespace
