@@ -111,7 +111,7 @@ void TFrmKokudo::CreateCoverTabs() {
   QGroupBox* gbxKsh = GroupBox(pnlSmk, "gbxKsh", " 印刷種目 ", {0, 0, 544, 172});
   grdKshSel = new TStringGrid(gbxKsh);
   grdKshSel->setObjectName("grdKshSel");
-  grdKshSel->setGeometry(8, 18, 436, 146);
+  grdKshSel->setGeometry(8, 18, 446, 146);
   grdKshSel->SetColCount(3);
   grdKshSel->SetFixedCols(0);
   grdKshSel->SetRowCount(2);
@@ -124,10 +124,10 @@ void TFrmKokudo::CreateCoverTabs() {
   cscKshSel->Loaded();
   bbtKshAll = new QPushButton(rtl::ui::ToQString(kReleaseAllCaption), gbxKsh);
   bbtKshAll->setObjectName("bbtKshAll");
-  bbtKshAll->setGeometry(452, 18, 84, 25);
+  bbtKshAll->setGeometry(458, 18, 80, 25);
   bbtKshSelect = new QPushButton(rtl::ui::ToQString("印刷切替"), gbxKsh);
   bbtKshSelect->setObjectName("bbtKshSelect");
-  bbtKshSelect->setGeometry(452, 50, 84, 25);
+  bbtKshSelect->setGeometry(458, 50, 80, 25);
 
   // The seal boxes with their titles above them; the switch on the group's edge.
   gbxHyoInk = GroupBox(t, "gbxHyoInk", "   ", {316, 21, 236, 105});

@@ -260,7 +260,8 @@ void TFrmKokudo::SaveKakunin() {
       if (slash.Box == &TFrmKokudo::iknGijutu) on = on && chkDInk->isChecked();
       WriteIniBool(*Prf, kSystem, page, on, slash.Key, kHeader);
     }
-    for (const TTextKey& text : kRequestTexts) WriteIniString(*Prf, kKsh, page, (this->*text.Edit)->Text(), text.Key, kHeader);
+    for (const TTextKey& text : kRequestTexts)
+      WriteIniString(*Prf, kKsh, page, (this->*text.Edit)->Text(), text.Key, kHeader);
     WriteIniBool(*Prf, kKsh, page, false, "Kmk場所.Visible", kHeader);
     WriteIniString(*Prf, kKsh, page, RequestPairs[kPlacePair].Text(), "Text場所.Text", kHeader);
     WriteIniString(*Prf, kKsh, page, RequestPairs[kSiryouPair].Text(), "Text資料.Text", kHeader);

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kHeader = "Header Attribute";
 constexpr const char* kOneKmk = "OneKmk Attribute";
 
-class Cover : public KokudoDialogHost {
+class KokudoCoverTab : public KokudoDialogHost {
 protected:
   void SetUp() override {
     KokudoDialogHost::SetUp();
@@ -53,7 +53,9 @@ protected:
   }
 };
 
-TStringGrid* Grid(QWidget& dialog) { return dynamic_cast<TStringGrid*>(Cover::Find<QWidget>(dialog, "grdKshSel")); }
+TStringGrid* Grid(QWidget& dialog) {
+  return dynamic_cast<TStringGrid*>(KokudoDialogHost::Find<QWidget>(dialog, "grdKshSel"));
+}
 
 std::string Marks(QWidget& dialog) {
   std::string marks;
@@ -68,7 +70,7 @@ bool Contains(const std::vector<std::string>& texts, const char* text) {
 
 // The office group of the cover sheet: shown only while the page's form
 // section has it on, and then written as its boxes say.
-TEST_F(Cover, TheOfficeLinesFollowTheirSwitches) {
+TEST_F(KokudoCoverTab, TheOfficeLinesFollowTheirSwitches) {
   struct Case {
     const char* officeOn;
     const char* syutVisible;
@@ -95,7 +97,10 @@ TEST_F(Cover, TheOfficeLinesFollowTheirSwitches) {
             ShowTab(dialog, "tbsHyoushi");
             const bool on = std::string(c.officeOn) == "True";
             EXPECT_EQ(Find<QWidget>(dialog, "gbxSytKan")->isVisible(), on);
-            if (!on) return;
+            if (!on) {
+              rig::Grab(&dialog, "detail-tbsHyoushi-without-office");
+              return;
+            }
             auto* office = Find<QCheckBox>(dialog, "chkSyutVisible");
             auto* syut = Find<QCheckBox>(dialog, "chkSyut");
             EXPECT_EQ(office->isVisible(), std::string(c.syutVisible) == "True");
@@ -117,7 +122,7 @@ TEST_F(Cover, TheOfficeLinesFollowTheirSwitches) {
 // The related data sets of the open data: all selected at first; a set
 // unmarked stays so in the next run and leaves the cover sheet's list;
 // the restore selects every set again.
-TEST_F(Cover, TheWorkTypeSelectionLastsAndTheRestoreSelectsAll) {
+TEST_F(KokudoCoverTab, TheWorkTypeSelectionLastsAndTheRestoreSelectsAll) {
   Open();
   Show({[](QWidget& dialog) {
           ShowTab(dialog, "tbsHyoushi");
@@ -147,7 +152,7 @@ TEST_F(Cover, TheWorkTypeSelectionLastsAndTheRestoreSelectsAll) {
   Show({[](QWidget& dialog) { EXPECT_EQ(Marks(dialog), "***"); }, Press("bbtCancel")});
 }
 
-TEST_F(Cover, TheSealColumnSwitchOfTheSecondCoverDisablesItsSixEdits) {
+TEST_F(KokudoCoverTab, TheSealColumnSwitchOfTheSecondCoverDisablesItsSixEdits) {
   Open();
   Show({[](QWidget& dialog) {
           ShowTab(dialog, "tbsHyoushi2");
@@ -177,7 +182,7 @@ TEST_F(Cover, TheSealColumnSwitchOfTheSecondCoverDisablesItsSixEdits) {
 
 // The contractor's address: a blank put in front, split at every "#13#10"
 // with empty pieces dropped, the blank taken off the first piece.
-TEST_F(Cover, TheAddressSplitsIntoItsTwoLinesAndJoinsAgain) {
+TEST_F(KokudoCoverTab, TheAddressSplitsIntoItsTwoLinesAndJoinsAgain) {
   struct Case {
     const char* stored;
     const char* first;
@@ -203,7 +208,7 @@ TEST_F(Cover, TheAddressSplitsIntoItsTwoLinesAndJoinsAgain) {
   }
 }
 
-TEST_F(Cover, EveryCoverTabAsItIsDrawn) {
+TEST_F(KokudoCoverTab, EveryCoverTabAsItIsDrawn) {
   Open();
   Show({[](QWidget& dialog) {
           for (const char* tab : {"tbsHyoushi", "tbsHyoushi2", "tbsHyoushiMie"}) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kHeader = "Header Attribute";
 
-class Request : public KokudoDialogHost {
+class KokudoRequestTab : public KokudoDialogHost {
 protected:
   void SetUp() override {
     KokudoDialogHost::SetUp();
@@ -49,7 +49,7 @@ void Focus(QWidget* widget) {
   QApplication::processEvents();
 }
 
-TEST_F(Request, AnHourIsTidiedOnEntryAndOneOutsideTheDayRefused) {
+TEST_F(KokudoRequestTab, AnHourIsTidiedOnEntryAndOneOutsideTheDayRefused) {
   Show({[](QWidget& dialog) {
           ShowTab(dialog, "tbsKakunin");
           QLineEdit* hour = EditOf(dialog, "edtKibHour");
@@ -77,7 +77,7 @@ TEST_F(Request, AnHourIsTidiedOnEntryAndOneOutsideTheDayRefused) {
 // The place: the host's "施工箇所" while the per-data switch is on or
 // missing, the stored text otherwise; OK stores the shown text and turns
 // the switch off, so the next run shows the stored text.
-TEST_F(Request, ThePlaceComesFromTheHostUntilItIsStored) {
+TEST_F(KokudoRequestTab, ThePlaceComesFromTheHostUntilItIsStored) {
   struct Case {
     const char* visible;
     const char* stored;
@@ -106,13 +106,14 @@ TEST_F(Request, ThePlaceComesFromTheHostUntilItIsStored) {
       EXPECT_EQ(DataValue(page, "Kmk場所.Visible"), "False") << page;
       EXPECT_EQ(DataValue(page, "Text場所.Text"), std::string("$") + c.first + "#$D#$A" + c.second) << page;
     }
-    Show({[&](QWidget& dialog) { EXPECT_EQ(TextOf(dialog, "edtPlace"), rtl::Cp932ToUtf8(c.first)); }, Press("bbtCancel")});
+    Show({[&](QWidget& dialog) { EXPECT_EQ(TextOf(dialog, "edtPlace"), rtl::Cp932ToUtf8(c.first)); },
+          Press("bbtCancel")});
   }
 }
 
 // A stored two-line title as the two edits show it, and what OK stores
 // after the second edit was given the text typed (none: left alone).
-TEST_F(Request, TwoLineTextsSplitAtTheFirstSeparatorAndJoinWithIt) {
+TEST_F(KokudoRequestTab, TwoLineTextsSplitAtTheFirstSeparatorAndJoinWithIt) {
   struct Case {
     const char* stored;
     const char* first;
@@ -147,7 +148,7 @@ TEST_F(Request, TwoLineTextsSplitAtTheFirstSeparatorAndJoinWithIt) {
 
 // The central diagonal is stored only while its box is struck out and the
 // central seal box prints; the three switches of that box follow chkDInk.
-TEST_F(Request, TheCentralDiagonalNeedsTheCentralSealBox) {
+TEST_F(KokudoRequestTab, TheCentralDiagonalNeedsTheCentralSealBox) {
   struct Case {
     bool struck, printed;
     const char* written;
@@ -171,7 +172,7 @@ TEST_F(Request, TheCentralDiagonalNeedsTheCentralSealBox) {
   }
 }
 
-TEST_F(Request, EveryRequestTabAsItIsDrawn) {
+TEST_F(KokudoRequestTab, EveryRequestTabAsItIsDrawn) {
   Show({[](QWidget& dialog) {
           for (const char* tab : {"tbsKakunin", "tbsTachiai2"}) {
             ShowTab(dialog, tab);
