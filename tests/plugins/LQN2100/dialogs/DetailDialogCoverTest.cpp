@@ -208,6 +208,27 @@ TEST_F(KokudoCoverTab, TheAddressSplitsIntoItsTwoLinesAndJoinsAgain) {
   }
 }
 
+// The cover sheet's switches: the item table instead of the work types
+// disables the title and the selection, the seal column's switch its boxes.
+TEST_F(KokudoCoverTab, TheTitleAndSealSwitchesEnableTheirControls) {
+  Open();
+  Show({[](QWidget& dialog) {
+          ShowTab(dialog, "tbsHyoushi");
+          const char* selection[] = {"edtTitle", "grdKshSel", "bbtKshAll", "bbtKshSelect"};
+          for (const char* name : selection) EXPECT_TRUE(Find<QWidget>(dialog, name)->isEnabled()) << name;
+          ChooseItem(dialog, "rgrSmk", 1);
+          for (const char* name : selection) EXPECT_FALSE(Find<QWidget>(dialog, name)->isEnabled()) << name;
+          ChooseItem(dialog, "rgrSmk", 0);
+          for (const char* name : selection) EXPECT_TRUE(Find<QWidget>(dialog, name)->isEnabled()) << name;
+          auto* seal = Find<QCheckBox>(dialog, "chkHyoInkOn");
+          const bool on = seal->isChecked();
+          Tick(seal);
+          for (const char* name : {"Inkanran1", "Inkanran2", "Inkanran3"})
+            EXPECT_EQ(Find<QWidget>(dialog, name)->isEnabled(), !on) << name;
+        },
+        Press("bbtCancel")});
+}
+
 TEST_F(KokudoCoverTab, EveryCoverTabAsItIsDrawn) {
   Open();
   Show({[](QWidget& dialog) {
