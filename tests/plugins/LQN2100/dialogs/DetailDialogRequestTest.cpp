@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,45 @@ TEST_F(KokudoRequestTab, AnHourIsTidiedOnEntryAndOneOutsideTheDayRefused) {
           EXPECT_EQ(hour->text().toStdString(), "");
         },
         Press("bbtCancel")});
+}
+
+// The request date is a date of the era "令和": its second year is a leap
+// year, its fourth is not.
+TEST_F(KokudoRequestTab, TheRequestDateIsCheckedAsADateOfTheEra) {
+  struct Case {
+    const char* year;
+    bool accepted;
+    const char* stored;
+  };
+  const Case cases[] = {{"2", true, "$ 2"}, {"4", false, "$"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    for (int page : {1, 2})
+      for (const char* key : {"Text年月日-年.Text", "Text年月日-月.Text", "Text年月日-日.Text"})
+        SetDataValue(page, key, "$");
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsKakunin");
+            Focus(EditOf(dialog, "edtYear"));
+            for (const char* text : {c.year, "2"}) {
+              rig::Type(QString::fromLatin1(text));
+              rig::Key(Qt::Key_Tab);
+            }
+            rig::Type(QStringLiteral("29"));
+            // A refusal says so; an accepted date shows no box.
+            std::optional<rig::MessageBoxAnswer> box;
+            if (!c.accepted) box.emplace(QStringLiteral("OK"));
+            rig::Key(Qt::Key_Tab);
+            QApplication::processEvents();
+            if (box) {
+              EXPECT_EQ(box->Text(), Utf8(u8"日時の入力に誤りがあります。"));
+            } else {
+              EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+            }
+            EXPECT_EQ(TextOf(dialog, "edtDay"), c.accepted ? "29" : "");
+          },
+          Press("bbtOk")});
+    for (int page : {1, 2}) EXPECT_EQ(DataValue(page, "Text年月日-年.Text"), c.stored) << page;
+  }
 }
 
 // The place: the host's "施工箇所" while the per-data switch is on or
