@@ -56,11 +56,14 @@ const std::vector<TFrmKokudo::TTab>& TFrmKokudo::Tabs() {
       {&TFrmKokudo::tbsInkan2, "tbsInkan2", "印鑑欄②",
        {fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo, fmKouteiNouryokuzu, fmDosuHyo}, &TFrmKokudo::LoadInkan2,
        &TFrmKokudo::SaveInkan2},
-      {&TFrmKokudo::tbsKakunin, "tbsKakunin", "確認・立会願", {fmKakuninNegai, fmTachiaiNegai}, nullptr, nullptr},
-      {&TFrmKokudo::tbsTachiai2, "tbsTachiai2", "立会願(２)", {fmTachiaiNegai2}, nullptr, nullptr},
-      {&TFrmKokudo::tbsHyoushi, "tbsHyoushi", " 表紙", {fmHyoushi}, nullptr, nullptr},
-      {&TFrmKokudo::tbsHyoushi2, "tbsHyoushi2", " 表紙", {fmHyoushi2}, nullptr, nullptr},
-      {&TFrmKokudo::tbsHyoushiMie, "tbsHyoushiMie", " 表紙", {fmHyoushiMie}, nullptr, nullptr},
+      {&TFrmKokudo::tbsKakunin, "tbsKakunin", "確認・立会願", {fmKakuninNegai, fmTachiaiNegai}, &TFrmKokudo::LoadKakunin,
+       &TFrmKokudo::SaveKakunin},
+      {&TFrmKokudo::tbsTachiai2, "tbsTachiai2", "立会願(２)", {fmTachiaiNegai2}, &TFrmKokudo::LoadTachiai2,
+       &TFrmKokudo::SaveTachiai2},
+      {&TFrmKokudo::tbsHyoushi, "tbsHyoushi", " 表紙", {fmHyoushi}, &TFrmKokudo::LoadHyoushi, &TFrmKokudo::SaveHyoushi},
+      {&TFrmKokudo::tbsHyoushi2, "tbsHyoushi2", " 表紙", {fmHyoushi2}, &TFrmKokudo::LoadHyoushi2, &TFrmKokudo::SaveHyoushi2},
+      {&TFrmKokudo::tbsHyoushiMie, "tbsHyoushiMie", " 表紙", {fmHyoushiMie}, &TFrmKokudo::LoadHyoushiMie,
+       &TFrmKokudo::SaveHyoushiMie},
       {&TFrmKokudo::tbsSoukatsuHyo, "tbsSoukatsuHyo", "総括表", {fmSoukatsuHyo}, &TFrmKokudo::LoadSoukatsuHyo,
        &TFrmKokudo::SaveSoukatsuHyo},
       {&TFrmKokudo::tbsIchiranHyo, "tbsIchiranHyo", "一覧表", {fmIchiranHyo}, &TFrmKokudo::LoadIchiranHyo,
@@ -121,6 +124,8 @@ void TFrmKokudo::CreateTabs() {
   CreateKikakuTabs();
   CreateAllTabs();
   CreateInkanTabs();
+  CreateRequestTabs();
+  CreateCoverTabs();
   CreateTableAndChartTabs();
 }
 
@@ -188,8 +193,13 @@ void TFrmKokudo::UpdateAllControls() {
   UpdateSealControls();
   UpdateInspectionControls();
   UpdateToleranceControls();
+  UpdateCoverSealControls();
+  UpdateCover2SealControls();
+  UpdateRequestSealControls();
+  UpdateCoverTitleControls();
   FreeValue = TKstring::StrToFloatEx(edtNin->Text());
   UpdateFreeLineControls();
+  UpdateOfficeControls();
   UpdateCalMethodControl();
   ChangeChkEnabled(FrmSetKKJ->CheckedCount());
 }

@@ -34,6 +34,12 @@
 
 class QCheckBox;
 class QGroupBox;
+class QPushButton;
+class TCellSizeControl;
+class TInkanran;
+class TMovCheckBox;
+class TMovEdit;
+class TStringGrid;
 class QLabel;
 class QRadioButton;
 class QSlider;
@@ -215,6 +221,86 @@ public:
   QCheckBox* chkStsIn;
   QCheckBox* chkStsEInk;
   QWidget* pnlSetStsEInk;
+  // 確認・立会願, 立会願(２) and the three " 表紙" tabs.
+  //
+  // Two edits showing one stored two-line text, split at its first
+  // "#$D#$A". Joined is false for a stored text without the separator: it
+  // shows whole in the first edit and, while the second stays empty, is
+  // stored back as it stands.
+  struct TTextPair {
+    TMovEdit* First = nullptr;
+    TMovEdit* Second = nullptr;
+    bool Joined = true;
+    void Load(const std::string& value);
+    std::string Text() const;
+  };
+  void UpdateRequestSealControls();
+  void UpdateCoverTitleControls();
+  void UpdateCoverSealControls();
+  void UpdateOfficeControls();
+  void UpdateCover2SealControls();
+  void ShowOfficeGroup(bool on);
+  void ShowOfficeCheck();
+  // The grid of the cover sheet's related data sets, marked from
+  // WorkTypeMask; the mask and the cover sheet's name pairs from the grid
+  // (every row selected with reset).
+  void FillWorkTypeGrid();
+  void ApplyWorkTypeSelection(bool reset);
+  void edtHourEnter(TMovEdit* edit);
+  void edtHourExit(TMovEdit* edit);
+  void bbtDefaultClick() override;
+
+  // "*" selected, "-" not, per related data set; kept for the library's life.
+  std::string WorkTypeMask;
+  std::string HourBefore;
+  // 確認・立会願
+  std::array<TMovEdit*, 10> edtHyoTtl{};
+  TInkanran *iknSyuninK, *iknKantoku, *iknGenba, *iknGijutu, *iknSyuninG;
+  QCheckBox* chkDInk;
+  QWidget* pnlDInk;
+  TMovEdit *edtYear, *edtMonth, *edtDay, *edtPlace, *edtPlace2, *edtSiryou, *edtSiryou2;
+  TMovEdit *edtKibMon, *edtKibDay, *edtKibHour, *edtKakunin, *edtJisMon, *edtJisDay, *edtJisHour, *edtKiji, *edtKiji2;
+  // The five seal-column titles, then place, materials and notes.
+  std::array<TTextPair, 8> RequestPairs;
+  // 立会願(２)
+  std::array<TMovEdit*, 3> edtHyoTtl2{};
+  TInkanran *iknSyuninK2, *iknKantoku2, *iknGenba2;
+  TMovEdit *edtYear2, *edtMonth2, *edtDay2, *edtKou, *edtKasyo, *edtTMon, *edtTDay, *edtTHour;
+  TMovEdit *edtSon1, *edtSon2, *edtSon3;
+  // 表紙 (Hyoushi)
+  QGroupBox* gbxTtl;
+  TMovEdit* edtTitle;
+  TRadioGroup* rgrSmk;
+  QWidget* pnlSmk;
+  TStringGrid* grdKshSel;
+  TCellSizeControl* cscKshSel;
+  QPushButton *bbtKshAll, *bbtKshSelect;
+  QGroupBox* gbxHyoInk;
+  QWidget* pnlHyoInk;
+  std::array<TInkanran*, 3> Inkanran{};
+  QCheckBox* chkHyoInkOn;
+  QGroupBox* gbxSytKan;
+  TMovCheckBox *chkSyutVisible, *chkSyut, *chkKan;
+  // 表紙 (Hyoushi2)
+  TMovEdit *edtHeisei, *edtMaker, *edtInkYear, *edtInkMonth, *edtInkDay, *edtInk0, *edtInk1, *edtInk2;
+  QCheckBox* chkInkOn;
+  // 表紙 (HyoushiMie)
+  TMovEdit *edtAddress1, *edtAddress2, *edtName;
+  std::array<QCheckBox*, 6> chkMaru{};
+  QCheckBox* chkSeal;
+  void CreateRequestTabs();
+  void CreateCoverTabs();
+  void LoadKakunin();
+  void SaveKakunin();
+  void LoadTachiai2();
+  void SaveTachiai2();
+  void LoadHyoushi();
+  void SaveHyoushi();
+  void LoadHyoushi2();
+  void SaveHyoushi2();
+  void LoadHyoushiMie();
+  void SaveHyoushiMie();
+
   // 任意線, 吹き出し
   QWidget* pnlSetLine;
   QWidget* pnlSetLCmt;

@@ -102,6 +102,12 @@ bool TabsOwnPageKey(const std::string& entry) {
         .count(key);
   }
   if (entry.starts_with("[EInkanFrame Attribute ")) return entry.ends_with("] Visible");
+  // The request and cover tabs.
+  static const std::set<std::string> requestAndCover = {
+      "[Header Attribute] Textタイトル.Text", "[Header Attribute] Textタイトル.Visible",
+      "[Header Attribute] Connect工種.Visible", "[Header Attribute] Text立会項目.Text",
+      "[OneKmk Attribute] Text2.手入力住所.Text"};
+  if (requestAndCover.count(entry)) return true;
   if (entry.starts_with("[Header Attribute] "))
     return entry == "[Header Attribute] Text様式.Text" || entry.find("測定者") != std::string::npos ||
            entry.find("主任技術者") != std::string::npos;
@@ -122,7 +128,12 @@ bool TabsOwnPluginKey(const std::string& entry) {
 }
 
 bool TabsOwnDataKey(const std::string& entry) {
-  return entry.find("サブタイトル") != std::string::npos || entry.find("取り消し図") != std::string::npos;
+  // The request forms' texts of the data set, and the switch of the host's place.
+  const bool request = (entry.starts_with("[LQN21007 Header Attribute] Text") ||
+                        entry.starts_with("[LQN21008 Header Attribute] Text")) &&
+                       entry.ends_with(".Text");
+  return entry.find("サブタイトル") != std::string::npos || entry.find("取り消し図") != std::string::npos || request ||
+         entry.ends_with("] Kmk場所.Visible");
 }
 
 class Results : public KokudoDialogHost {
@@ -161,6 +172,15 @@ protected:
     Tick(PrintSealColumn(dialog));
     ShowTab(dialog, "tbsInkan2");
     Tick(Find<QCheckBox>(dialog, "chkStsIn"));
+    ShowTab(dialog, "tbsKakunin");
+    Find<QLineEdit>(dialog, "edtKiji")->setFocus();
+    rig::Type(QStringLiteral("k"));
+    ShowTab(dialog, "tbsTachiai2");
+    Find<QLineEdit>(dialog, "edtKou")->setFocus();
+    rig::Type(QStringLiteral("t"));
+    ShowTab(dialog, "tbsHyoushi");
+    Find<QLineEdit>(dialog, "edtTitle")->setFocus();
+    rig::Type(QStringLiteral("h"));
     EditChartTabs(dialog);
   }
 
@@ -206,7 +226,9 @@ TEST_F(Results, OkAfterEditsChangesOnlyTheKeysTheTabsOwn) {
         "LQN21002.ini [SoukatsuDataFrame Attribute 0 2] Visible", "LQN21003.ini [Header Attribute] Text工種.Visible",
         "LQN21004.ini [Ryakuzu Attribute] Visible", "LQN21004.ini [GraphFrame Attribute 0 0] Width",
         "LQN21005.ini [HorizonGraph Attribute] Grp.KKJChange", "LQN21004.ini [HorizonGraph Attribute] Grp.InputValueFlg",
-        "LQN21000.ini [Kikaku Fukidashi Attribute] Visible"})
+        "LQN21000.ini [Kikaku Fukidashi Attribute] Visible",
+        "pavement.INI [LQN21007 Header Attribute] Text記事.Text", "LQN21009.ini [Header Attribute] Text立会項目.Text",
+        "LQN21001.ini [Header Attribute] Textタイトル.Text"})
     EXPECT_TRUE(changed.count(edited)) << edited;
   EXPECT_EQ(Value("LQN21002.ini", "Header Attribute", "Text様式.Text"), "$No.7");
 }
@@ -233,6 +255,8 @@ TEST_F(Results, CancelAfterEditsWritesNothingAndTheNextRunShowsTheStoredValues) 
     EXPECT_FALSE(Find<QLineEdit>(dialog, "edtNull")->isEnabled());
     EXPECT_TRUE(PrintSealColumn(dialog)->isChecked());
     EXPECT_TRUE(Find<QCheckBox>(dialog, "chkStsIn")->isChecked());
+    for (const char* edit : {"edtKiji", "edtKou", "edtTitle"})
+      EXPECT_EQ(Find<QLineEdit>(dialog, edit)->text(), QString()) << edit;
     rig::Click(Find<QPushButton>(dialog, "bbtCancel"));
   }});
   EXPECT_EQ(Files(), before);
