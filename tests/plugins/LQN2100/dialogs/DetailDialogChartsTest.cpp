@@ -328,6 +328,7 @@ TEST_F(KokudoFreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) 
             EXPECT_EQ(box.Icon(), QMessageBox::Information);
             EXPECT_EQ(box.Buttons().size(), 1u);
           }
+          rig::ActiveModal();  // the dialog is active again once the box has gone, as a window manager makes it
           EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), "+12.500");
           EXPECT_TRUE(EditOf(dialog, "edtNin")->hasFocus());
           // A caption already there stays.

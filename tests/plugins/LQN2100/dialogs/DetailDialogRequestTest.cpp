@@ -65,6 +65,7 @@ TEST_F(KokudoRequestTab, AnHourIsTidiedOnEntryAndOneOutsideTheDayRefused) {
             EXPECT_TRUE(box.Answered());
             EXPECT_EQ(box.Text(), Utf8(u8"日時の入力に誤りがあります。"));
           }
+          rig::ActiveModal();  // the dialog is active again once the box has gone, as a window manager makes it
           EXPECT_EQ(hour->text().toStdString(), "9");
           EXPECT_TRUE(hour->hasFocus());
           hour->setText("");
