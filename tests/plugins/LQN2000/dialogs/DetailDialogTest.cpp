@@ -344,6 +344,7 @@ TEST_F(DetailDialogRules, TheFreeValueIsCheckedWhenItsEditIsLeft) {
                   EXPECT_EQ(box->Text(),
                             U8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
                   EXPECT_EQ(d.edtNin->Text(), "-2.000");
+                  rig::ActiveModal();  // active again once the box has gone, as a window manager makes it
                   d.edtNin->selectAll();
                   rig::Type("999.999");
                   d.edtNinMj->setFocus();
