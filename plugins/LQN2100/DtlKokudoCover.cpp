@@ -50,22 +50,6 @@ constexpr const char* kOneKmk = "OneKmk Attribute";
 constexpr const char* kLineBreak = "#13#10";
 constexpr int kGroupGap = 6;
 
-TMovEdit* MovEdit(QWidget* parent, const char* name, int maxLength, QRect place) {
-  auto* edit = new TMovEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->SetMaxLength(maxLength);
-  edit->setGeometry(place);
-  edit->DefaultMove = true;
-  return edit;
-}
-
-TMovEdit* NumberEdit(QWidget* parent, const char* name, int x, int y) {
-  TMovEdit* edit = MovEdit(parent, name, 2, {x, y, 28, 22});
-  edit->KeyMask = TKeyMask::mkNumeric;
-  edit->SetImeMode(rtl::ui::TImeMode::imClose);
-  return edit;
-}
-
 TMovCheckBox* MovCheckBox(QWidget* parent, const char* name, const char* caption, QRect place) {
   auto* box = new TMovCheckBox(parent);
   box->setObjectName(QString::fromLatin1(name));

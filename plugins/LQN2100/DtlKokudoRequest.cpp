@@ -40,23 +40,6 @@ constexpr const char* kPairSeparator = "#$D#$A";
 // The second line of a pair is read up to this many bytes.
 constexpr int kSecondLineBytes = 255;
 
-TMovEdit* MovEdit(QWidget* parent, const char* name, int maxLength, QRect place) {
-  auto* edit = new TMovEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->SetMaxLength(maxLength);
-  edit->setGeometry(place);
-  edit->DefaultMove = true;
-  return edit;
-}
-
-// A two-digit edit of a date or an hour.
-TMovEdit* NumberEdit(QWidget* parent, const char* name, int x, int y) {
-  TMovEdit* edit = MovEdit(parent, name, 2, {x, y, 28, 22});
-  edit->KeyMask = TKeyMask::mkNumeric;
-  edit->SetImeMode(rtl::ui::TImeMode::imClose);
-  return edit;
-}
-
 TInkanran* SealBox(QWidget* parent, const char* name, int x, int y) {
   auto* box = new TInkanran(parent);
   box->setObjectName(QString::fromLatin1(name));

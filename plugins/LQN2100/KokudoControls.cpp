@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "lib/controls/KeyMask.h"
+#include "lib/controls/MovEdit.h"
 #include "lib/controls/RadioGroup.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Text.h"
@@ -54,6 +56,20 @@ QLabel* Label(QWidget* parent, const char* name, const char* text, QRect place, 
 rtl::ui::TEdit* Edit(QWidget* parent, const char* name, int maxLength, QRect place) {
   auto* edit = Placed(new rtl::ui::TEdit(parent), name, place);
   edit->SetMaxLength(maxLength);
+  return edit;
+}
+
+TMovEdit* MovEdit(QWidget* parent, const char* name, int maxLength, QRect place) {
+  auto* edit = Placed(new TMovEdit(parent), name, place);
+  edit->SetMaxLength(maxLength);
+  edit->DefaultMove = true;
+  return edit;
+}
+
+TMovEdit* NumberEdit(QWidget* parent, const char* name, int x, int y) {
+  TMovEdit* edit = MovEdit(parent, name, 2, {x, y, 28, 22});
+  edit->KeyMask = TKeyMask::mkNumeric;
+  edit->SetImeMode(rtl::ui::TImeMode::imClose);
   return edit;
 }
 

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QWidget;
+class TMovEdit;
 class TRadioGroup;
 
 namespace rtl::ui {
@@ -30,6 +31,11 @@ TRadioGroup* RadioGroup(QWidget* parent, const char* name, const char* caption, 
 QLabel* Label(QWidget* parent, const char* name, const char* text, QRect place, bool wrap = false);
 // An edit whose length limit counts CP932 bytes.
 rtl::ui::TEdit* Edit(QWidget* parent, const char* name, int maxLength, QRect place);
+// An edit that moves the focus on Enter and the arrows, its limit in CP932
+// bytes.
+TMovEdit* MovEdit(QWidget* parent, const char* name, int maxLength, QRect place);
+// A two-digit edit of a date or an hour: digits only, input method closed.
+TMovEdit* NumberEdit(QWidget* parent, const char* name, int x, int y);
 
 // Checks or unchecks a radio button; unchecked, no button of its parent
 // need be checked.
