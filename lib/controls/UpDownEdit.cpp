@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "lib/controls/EventFiring.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/foundation/ExtString.h"
@@ -39,12 +41,21 @@ rtl::ui::TMouseButton MouseButton(const QMouseEvent& e) {
 
 TUpDown::TUpDown(QWidget* parent)
     : QWidget(parent), up_(ArrowButton(this, Qt::UpArrow)), down_(ArrowButton(this, Qt::DownArrow)) {
-  connect(up_, &QToolButton::pressed, this, [this] {
-    if (OnStep) OnStep(true);
-  });
-  connect(down_, &QToolButton::pressed, this, [this] {
-    if (OnStep) OnStep(false);
-  });
+  connect(up_, &QToolButton::pressed, this, [this] { Step(true); });
+  connect(down_, &QToolButton::pressed, this, [this] { Step(false); });
+}
+
+void TUpDown::SetRange(int min, int max) {
+  min_ = min;
+  max_ = std::max(min, max);
+  SetPosition(position_);
+}
+
+void TUpDown::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+
+void TUpDown::Step(bool up) {
+  SetPosition(position_ + (up ? 1 : -1));
+  if (OnStep) OnStep(up);
 }
 
 void TUpDown::resizeEvent(QResizeEvent*) {

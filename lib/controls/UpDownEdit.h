@@ -19,7 +19,9 @@
 class QToolButton;
 
 // The arrow buttons: two halves, the upper one stepping up; a press steps
-// and steps again while held. They never take the focus.
+// and steps again while held. They never take the focus. A position between
+// Min and Max (0 and 0 until set) moves one step with each press, the upper
+// button adding, and stays at the ends.
 class TUpDown : public QWidget {
 public:
   explicit TUpDown(QWidget* parent);
@@ -27,15 +29,25 @@ public:
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
 
-  // Each step a button asks for; up tells which.
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return position_; }
+  // A max below min is taken as min; the position is kept within.
+  void SetRange(int min, int max);
+  void SetPosition(int position);
+
+  // Each step a button asks for, after the position moved; up tells which.
   std::function<void(bool up)> OnStep;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  void Step(bool up);
+
   QToolButton* up_;
   QToolButton* down_;
+  int min_ = 0, max_ = 0, position_ = 0;
 };
 
 enum class TBorderStyle { bsNone, bsSingle };

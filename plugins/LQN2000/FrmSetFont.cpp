@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,7 +93,8 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
       pnlYosiki(new QWidget(this)),
       cbxYosiki(new QComboBox(pnlYosiki)),
       UpDown1(new TUpDown(pnlYosiki)),
-      grdTtlSet(new TStringGrid(this)),
+      pnlCli(new QWidget(this)),
+      grdTtlSet(new TStringGrid(pnlCli)),
       cbxGrid(new QComboBox(grdTtlSet)),
       chkSame(new QCheckBox(ToQString("他様式も同じ設定にする"), this)) {
   setObjectName("FrmSetFont");
@@ -100,6 +103,8 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
   cbxFontTxt->setObjectName("cbxFontTxt");
   chkAllFont->setObjectName("chkAllFont");
   cbxYosiki->setObjectName("cbxYosiki");
+  UpDown1->setObjectName("UpDown1");
+  pnlCli->setObjectName("pnlCli");
   grdTtlSet->setObjectName("grdTtlSet");
   cbxGrid->setObjectName("cbxGrid");
   chkSame->setObjectName("chkSame");
@@ -153,6 +158,10 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
     if (row < top || row >= top + grdTtlSet->VisibleRowCount()) cbxGrid->hide();
   };
   rtl::ui::Events(cbxGrid).OnExit = [this](QWidget*) { CloseEdit(); };
+  // The Enter key leaves the list (eventFilter); an Enter character is dropped.
+  rtl::ui::Events(cbxGrid).OnKeyPress = [](QWidget*, std::string& key) {
+    if (key == "\r") key.clear();
+  };
   rtl::ui::Events(cbxGrid).OnClick = [this](QWidget*) { changed_ = true; };
   rtl::ui::Events(chkGridFont).OnClick = [this](QWidget*) { chkGridFontClick(); };
   QObject::connect(cbxFontTxt, &QComboBox::activated, this, [this] {
@@ -169,10 +178,8 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
     ChoosePage(index);
     grdTtlSet->setFocus();
   });
-  UpDown1->OnStep = [this](bool up) {
-    const int index = chosen_ + (up ? -1 : 1);
-    if (index >= 0 && index < static_cast<int>(pages_.size())) ChoosePage(index);
-  };
+  UpDown1->OnStep = [this](bool) { UpDown1Click(); };
+  pnlCli->installEventFilter(this);
 }
 
 void TFrmSetFont::LayOut() {
@@ -191,7 +198,7 @@ void TFrmSetFont::LayOut() {
   UpDown1->setFixedSize(16, 22);
   row->addWidget(UpDown1);
   column->addWidget(pnlYosiki);
-  column->addWidget(grdTtlSet, 1);
+  column->addWidget(pnlCli, 1);
   column->addWidget(chkSame);
   chkGridFont->raise();
 }
@@ -220,7 +227,12 @@ void TFrmSetFont::LoadSettings(TPrfOrigin& plugin, const std::vector<int>& pages
     pages_.push_back(std::move(entry));
   }
   cbxYosiki->setCurrentIndex(chosen_);
+  // The list runs downwards as the position falls: the upper arrow goes to
+  // the entry above.
+  UpDown1->SetRange(1 - static_cast<int>(pages_.size()), 0);
+  UpDown1->SetPosition(-chosen_);
   commonFont_ = f.ReadBool("SetGridFont", false);
+  pnlCliResize();
   FillGrid();
   chkSame->setChecked(f.ReadBool("SameText", false));
   gbxGridFont->setVisible(f.ReadBool("GridFontVisible", false));
@@ -237,8 +249,45 @@ void TFrmSetFont::LoadSettings(TPrfOrigin& plugin, const std::vector<int>& pages
   const bool several = pages_.size() > 1;
   pnlYosiki->setVisible(several);
   chkSame->setVisible(several);
+  firstPaintPosted_ = false;
+  update();
+}
+
+void TFrmSetFont::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!loading_ || firstPaintPosted_) return;
+  firstPaintPosted_ = true;
+  // The focus moves after the paint, not inside it.
+  QTimer::singleShot(0, this, [this] { FormPaint(); });
+}
+
+void TFrmSetFont::FormPaint() {
+  if (!loading_) return;
+  cbxYosiki->setCurrentIndex(chosen_);
   loading_ = false;
-  grdTtlSet->update();
+  grdTtlSet->viewport()->update();
+  if (!cbxGrid->isVisible()) EditCell();
+}
+
+// (row height + line) x whole rows + the frame.
+void TFrmSetFont::pnlCliResize() {
+  const int pitch = grdTtlSet->DefaultRowHeight() + grdTtlSet->GridLineWidth();
+  const int frame = 2 * grdTtlSet->frameWidth();
+  const int rows = std::max((pnlCli->height() - frame) / pitch, 1);
+  grdTtlSet->setGeometry(0, 0, pnlCli->width(), pitch * rows + frame);
+  FitFontColumn();
+}
+
+// The font column takes the width the other three leave, beside the
+// vertical scroll bar when the rows need one.
+void TFrmSetFont::FitFontColumn() {
+  const int line = grdTtlSet->GridLineWidth();
+  const int frame = 2 * grdTtlSet->frameWidth();
+  int client = grdTtlSet->width() - frame;
+  if ((grdTtlSet->DefaultRowHeight() + line) * grdTtlSet->RowCount() > grdTtlSet->height() - frame)
+    client -= grdTtlSet->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdTtlSet);
+  const int others = grdTtlSet->ColWidths(0) + grdTtlSet->ColWidths(1) + grdTtlSet->ColWidths(2) + 3 * line;
+  grdTtlSet->SetColWidths(3, std::max(18 * kCharWidth, client - others - line));
 }
 
 void TFrmSetFont::FillGrid() {
@@ -257,8 +306,7 @@ void TFrmSetFont::FillGrid() {
     grdTtlSet->SetCells(3, row, caption.Font);
     rows_.push_back(caption);
   }
-  const int others = grdTtlSet->ColWidths(0) + grdTtlSet->ColWidths(1) + grdTtlSet->ColWidths(2);
-  grdTtlSet->SetColWidths(3, std::max(18 * kCharWidth, grdTtlSet->viewport()->width() - others - 4));
+  FitFontColumn();
   SelectFirstCell();
   grdTtlSet->update();
 }
@@ -326,11 +374,13 @@ void TFrmSetFont::CloseEdit() {
       StoreRow(row);
     }
   }
+  // A key gives the focus back to the grid; a click elsewhere keeps it there.
+  const bool keyed = cbxGrid->hasFocus();
   cbxGrid->hide();
   const int key = LastKey;
   LastKey = 0;
   changed_ = false;
-  grdTtlSet->setFocus();
+  if (keyed) grdTtlSet->setFocus();
   MoveByKey(key);
 }
 
@@ -364,6 +414,7 @@ bool TFrmSetFont::MoveByKey(int key) {
 }
 
 bool TFrmSetFont::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pnlCli && event->type() == QEvent::Resize && loading_) pnlCliResize();
   if (watched == cbxGrid && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int row = grdTtlSet->Row();
@@ -436,7 +487,12 @@ void TFrmSetFont::ChoosePage(int index) {
   CloseEdit();
   chosen_ = index;
   cbxYosiki->setCurrentIndex(index);
+  UpDown1->SetPosition(-index);
   FillGrid();
+}
+
+void TFrmSetFont::UpDown1Click() {
+  if (-UpDown1->Position() != chosen_) ChoosePage(-UpDown1->Position());
 }
 
 void TFrmSetFont::SaveSettings() {

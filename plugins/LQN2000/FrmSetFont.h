@@ -65,6 +65,8 @@ public:
   // The chosen page's index, and choosing another.
   int ChosenPage() const { return chosen_; }
   void ChoosePage(int index);
+  // From a load to the first paint after it.
+  bool Loading() const { return loading_; }
 
   QGroupBox* gbxGridFont;
   QCheckBox* chkGridFont;  // "フォント名を一括設定する"
@@ -72,7 +74,8 @@ public:
   QCheckBox* chkAllFont;
   QWidget* pnlYosiki;
   QComboBox* cbxYosiki;
-  TUpDown* UpDown1;
+  TUpDown* UpDown1;  // position -(chosen index), from 1 - number of forms to 0
+  QWidget* pnlCli;   // the grid's area
   TStringGrid* grdTtlSet;
   QComboBox* cbxGrid;  // the list over the current cell
   QCheckBox* chkSame;  // "他様式も同じ設定にする"
@@ -84,6 +87,7 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   struct TCaptionPage {
@@ -96,6 +100,13 @@ private:
   bool MoveByKey(int key);
   bool SelectFirstCell();
   void LayOut();
+  // Ends the load: the chosen form shown, the current cell entered as Enter
+  // does.
+  void FormPaint();
+  // While loading: the grid as high as whole rows allow in its area.
+  void pnlCliResize();
+  void FitFontColumn();
+  void UpDown1Click();
   void chkGridFontClick();
 
   TPrfOrigin* plugin_ = nullptr;
@@ -104,5 +115,6 @@ private:
   int chosen_ = 0;
   bool commonFont_ = false;
   bool loading_ = false;
+  bool firstPaintPosted_ = false;
   bool changed_ = false;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "lib/controls/Inkanran.h"
@@ -28,6 +30,7 @@
 #include "platform/rtl/Encoding.h"
 #include "platform/ui/Text.h"
 #include "plugins/LQN2000/EInkan.h"
+#include "plugins/LQN2000/FrmSetFont.h"
 #include "plugins/LQN2000/LQN20003.h"
 #include "plugins/LQN2000/LQN2000Dlg.h"
 #include "tests/plugins/LQN2000/dialogs/DetailDialogHost.h"
@@ -430,6 +433,34 @@ TEST_F(DetailDialogRules, ControlsFollowTheirSwitches) {
     EXPECT_FALSE(d.edtKensa->isEnabled());
     EXPECT_FALSE(d.chkSa2->isEnabled());
   }});
+}
+
+TEST_F(DetailDialogRules, TheFontTabOpensItsListAndEnterStaysInTheDialog) {
+  auto plugin = OpenPlugin();
+  TLQN2000& d = Dialog(*plugin);
+  TFrmSetFont& page = *d.FrmSetFont;
+  int column = 0, row = 0;
+  Run(*plugin, {[&] { Show(d, d.tbsFont); },
+                [&] {
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return page.cbxGrid->isVisible(); }));
+                  EXPECT_TRUE(page.cbxGrid->hasFocus());
+                  rig::Grab(&d, "lqn2000-detail-font-list");
+                  column = page.grdTtlSet->Col();
+                  row = page.grdTtlSet->Row();
+                  rig::Key(Qt::Key_Return);
+                },
+                [&] {
+                  EXPECT_FALSE(page.cbxGrid->isVisible());
+                  EXPECT_TRUE(page.grdTtlSet->hasFocus());
+                  EXPECT_NE(std::make_pair(page.grdTtlSet->Col(), page.grdTtlSet->Row()), std::make_pair(column, row));
+                }});
+}
+
+TEST_F(DetailDialogRules, CancelActsAtOnceWhileTheFontListIsOpen) {
+  auto plugin = OpenPlugin();
+  TLQN2000& d = Dialog(*plugin);
+  Run(*plugin, {[&] { Show(d, d.tbsFont); },
+                [&] { ASSERT_TRUE(QTest::qWaitFor([&] { return d.FrmSetFont->cbxGrid->hasFocus(); })); }});
 }
 
 TEST_F(DetailDialogRules, EveryTabIsGrabbed) {

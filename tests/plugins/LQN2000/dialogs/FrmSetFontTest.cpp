@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "lib/controls/StringGrid.h"
+#include "lib/controls/UpDownEdit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Text.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
@@ -53,6 +55,7 @@ protected:
     form_.show();
     QApplication::setActiveWindow(&form_);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !page_->Loading(); })) << "the first paint ends the load";
     return *page_;
   }
   static std::string Caption(TPrfDll& plugin, int n, const std::string& name) {
@@ -137,6 +140,92 @@ TEST_F(FontPage, OneFormHidesTheChoiceAndAFormWithoutEditableCellsOpens) {
   Load(*plugin, {3, 4}, 1);
   EXPECT_TRUE(page_->pnlYosiki->isVisible());
   EXPECT_EQ(page_->ChosenPage(), 0);
+}
+
+TEST_F(FontPage, TheFirstPaintOpensTheListOnTheFirstEditableCell) {
+  auto plugin = Plugin({{4, "A=0 10 8 0 明朝\r\nB=2 10 8 1 明朝\r\nC=4 10 8 1 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  EXPECT_EQ(page.grdTtlSet->Col(), 2);
+  EXPECT_EQ(page.grdTtlSet->Row(), 2);
+  ASSERT_TRUE(page.cbxGrid->isVisible());
+  EXPECT_TRUE(page.cbxGrid->hasFocus());
+  EXPECT_EQ(page.cbxGrid->count(), 4);
+  EXPECT_EQ(page.cbxGrid->currentText(), rtl::ui::ToQString("中央"));
+  const rtl::gfx::Rect cell = page.grdTtlSet->CellRect(2, 2);
+  EXPECT_EQ(page.cbxGrid->pos(), QPoint(cell.left, cell.top));
+  rig::Grab(&form_, "lqn2000-font-page-first-paint");
+
+  rig::Key(Qt::Key_Return);
+  EXPECT_FALSE(page.cbxGrid->isVisible());
+  EXPECT_EQ(page.grdTtlSet->Col(), 1);
+  EXPECT_EQ(page.grdTtlSet->Row(), 3);
+  page.grab();
+  QApplication::processEvents();
+  EXPECT_FALSE(page.cbxGrid->isVisible()) << "only the first paint opens the list";
+}
+
+TEST_F(FontPage, AClickElsewhereLeavesTheOpenListAndActs) {
+  auto plugin = Plugin({{4, "T=7 20 10 1 明朝\r\n"}, {5, "T=7 20 10 1 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4, 5}, 4);
+  ASSERT_TRUE(page.cbxGrid->hasFocus());
+  rig::Click(page.chkSame, QPoint(5, 5));
+  EXPECT_TRUE(page.chkSame->isChecked());
+  EXPECT_FALSE(page.cbxGrid->isVisible());
+}
+
+TEST_F(FontPage, TheGridHoldsWholeRows) {
+  std::string lines;
+  for (char name = 'A'; name <= 'T'; ++name) lines += std::string(1, name) + "=7 20 10 1 明朝\r\n";
+  auto plugin = Plugin({{4, lines}});
+  for (int height : {300, 307, 313}) {
+    form_.resize(440, height);
+    TFrmSetFont& page = Load(*plugin, {4}, 4);
+    const TStringGrid& grid = *page.grdTtlSet;
+    const int pitch = grid.DefaultRowHeight() + grid.GridLineWidth();
+    const int frame = 2 * grid.frameWidth();
+    EXPECT_EQ((grid.height() - frame) % pitch, 0) << height;
+    EXPECT_LT(page.pnlCli->height() - grid.height(), pitch) << height;
+    int widths = 0;
+    for (int c = 0; c < grid.ColCount(); ++c) widths += grid.ColWidths(c) + grid.GridLineWidth();
+    EXPECT_EQ(widths, grid.viewport()->width()) << "the font column takes the rest";
+  }
+  rig::Grab(&form_, "lqn2000-font-page-whole-rows");
+}
+
+TEST_F(FontPage, TheArrowsStepThroughTheFormsWithinTheirRange) {
+  auto plugin = Plugin({{4, "A=4 10 8 1 明朝\r\n"}, {5, "B=4 10 8 1 明朝\r\n"}, {6, "C=4 10 8 1 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4, 5, 6}, 5);
+  EXPECT_EQ(page.UpDown1->Min(), -2);
+  EXPECT_EQ(page.UpDown1->Max(), 0);
+  EXPECT_EQ(page.UpDown1->Position(), -1);
+  const struct {
+    bool up;
+    int position;
+    const char* caption;
+  } steps[] = {{true, 0, "A"}, {true, 0, "A"}, {false, -1, "B"}, {false, -2, "C"}, {false, -2, "C"}, {true, -1, "B"}};
+  for (const auto& step : steps) {
+    rig::Click(step.up ? page.UpDown1->UpButton() : page.UpDown1->DownButton());
+    EXPECT_EQ(page.UpDown1->Position(), step.position);
+    EXPECT_EQ(page.ChosenPage(), -step.position);
+    EXPECT_EQ(page.cbxYosiki->currentIndex(), -step.position);
+    EXPECT_EQ(page.grdTtlSet->Cells(0, 1), step.caption);
+  }
+  page.cbxYosiki->setCurrentIndex(2);
+  emit page.cbxYosiki->activated(2);
+  EXPECT_EQ(page.UpDown1->Position(), -2) << "the form list sets the position";
+}
+
+TEST_F(FontPage, AnEnterCharacterInTheListIsDropped) {
+  auto plugin = Plugin({{4, "T=4 20 6 1 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  ASSERT_TRUE(page.cbxGrid->hasFocus());
+  // Ctrl+M types the Enter character without the Enter key.
+  QTest::sendKeyEvent(QTest::Click, page.cbxGrid, Qt::Key_M, QStringLiteral("\r"), Qt::ControlModifier);
+  ASSERT_TRUE(page.cbxGrid->isVisible());
+  rig::Type("1");
+  EXPECT_EQ(page.cbxGrid->currentText(), "10") << "the list still finds what is typed";
+  rig::Key(Qt::Key_Return);
+  EXPECT_EQ(page.grdTtlSet->Cells(1, 1), "10");
 }
 
 }  // namespace
