@@ -717,8 +717,9 @@ std::vector<RelatedSet> LoadFolderHere(const std::string& folder) {
 // A fault of a load made by the program's loader for a library's code,
 // carried back as text: the two need not share their exception types.
 struct LoadFault {
-  std::string message;  // CP932 for an rtl::Exception, else what()
+  bool failed = false;
   bool rtlError = false;
+  std::string message;  // CP932 for an rtl::Exception, else what()
 };
 
 // The loader a host program shares with the libraries it loads (the host
@@ -738,9 +739,9 @@ Result Caught(LoadFault& fault, Load&& load) {
   try {
     return load();
   } catch (const rtl::Exception& e) {
-    fault = {e.Message, true};
+    fault = {true, true, e.Message};
   } catch (const std::exception& e) {
-    fault = {e.what(), false};
+    fault = {true, false, e.what()};
   }
   return Result{};
 }
@@ -749,8 +750,8 @@ template <class Result, class Load>
 Result Forwarded(Load load, const std::string& path) {
   LoadFault fault;
   Result result = load(path, fault);
-  if (fault.rtlError) throw rtl::EInOutError(fault.message);
-  if (!fault.message.empty()) throw std::runtime_error(fault.message);
+  if (fault.failed && fault.rtlError) throw rtl::EInOutError(fault.message);
+  if (fault.failed) throw std::runtime_error(fault.message);
   return result;
 }
 
