@@ -139,4 +139,15 @@ TEST_F(KeptHostFolder, EachDataSetFileIsReadOnceAJob) {
   }
 }
 
+// A fault of a data set file that the host data library meets (a stray
+// file in the host folder's data folder, which it lists) is said on the
+// standard error with the file and the fault, as the library says it; the
+// job prints.
+TEST_F(KeptHostFolder, AFaultTheHostDataLibraryMeetsIsSaid) {
+  dir_.Write("host/Data/K001/stray.json", "{");
+  const HostOutcome r = Print("1");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find(Host("Data/K001/stray.json") + ": not valid JSON ("), std::string::npos) << r.err;
+}
+
 }  // namespace
