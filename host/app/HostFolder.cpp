@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include <dirent.h>
@@ -122,16 +123,30 @@ void CopySeals(const fs::path& seals, const fs::path& target, const fs::path& ho
   }
 }
 
+// Copies a data set file to target below host, from the bytes the job read
+// of it when it holds them, unless target is the file itself. The copy
+// replaces what is there: it is the host's own copy of the job's data, which
+// nothing else writes.
+void CopyDataFile(FilesReadOncePerJob& read, const fs::path& file, const fs::path& target, const fs::path& host) {
+  rtl::ForceOwnDirectories(host.string(), target.parent_path().string());
+  std::error_code ec;
+  if (fs::equivalent(file, target, ec)) return;
+  const auto write = [&](std::string_view bytes) { return rtl::WriteCopyAtomic(bytes, file, target); };
+  if (!read.CopyRead(file, target, write) && !rtl::CopyFileAtomic(file, target, false))
+    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot copy " + file.string() + " to " + target.string()));
+}
+
 // Copies a data set file named relative to folder to the same name below
 // copyFolder; the name and, with links followed, the file must lie in folder.
-void CopyDataFile(const fs::path& folder, const std::string& name, const fs::path& copyFolder, const fs::path& host) {
+void CopyRelatedFile(FilesReadOncePerJob& read, const fs::path& folder, const std::string& name,
+                     const fs::path& copyFolder, const fs::path& host) {
   const fs::path named = fs::path(name).lexically_normal();
   std::error_code ec;
   const fs::path file = fs::canonical(folder / named, ec);
   if (named.is_absolute() || named.begin() == named.end() || *named.begin() == ".." || ec || !IsBelow(file, folder))
     throw rtl::EInOutError(rtl::Utf8ToCp932("the data set " + name + " named in " + folder.string() +
                                             " lies outside that folder"));
-  CopyFile(file, copyFolder / named, host);
+  CopyDataFile(read, file, copyFolder / named, host);
 }
 
 // The per-data settings file of a data set: its name without a leading "$"
@@ -217,7 +232,8 @@ WorkFolder::~WorkFolder() {
 }
 
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
-                               const DataSet& data, const std::vector<std::string>& libraries) {
+                               const DataSet& data, FilesReadOncePerJob& read,
+                               const std::vector<std::string>& libraries) {
   const fs::path host = fs::canonical(folder);
   CopyTree(settings, host, host);
 
@@ -225,8 +241,8 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   const fs::path subFolder = set.parent_path();
   const fs::path dataFolder = host / "Data";
   const fs::path copyFolder = dataFolder / subFolder.filename();
-  CopyFile(set, copyFolder / set.filename(), host);
-  for (const RelatedSet& related : data.Related) CopyDataFile(subFolder, related.Path, copyFolder, host);
+  CopyDataFile(read, set, copyFolder / set.filename(), host);
+  for (const RelatedSet& related : data.Related) CopyRelatedFile(read, subFolder, related.Path, copyFolder, host);
   if (fs::path settingsFile = DataSettingsFile(set); fs::is_regular_file(settingsFile))
     CopyFile(settingsFile, copyFolder / settingsFile.filename(), host);
 

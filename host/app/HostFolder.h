@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/data/DataSet.h"
+#include "host/data/DataSetLoader.h"
 
 namespace host {
 
@@ -43,24 +44,28 @@ struct PreparedData {
 // Copies into the host folder (Linux paths throughout) what the job reads:
 // - the plug-in's shipped settings, a folder laid out like the host folder
 //   (settings templates in "Yek/Prf3/Sys", overlays, marker file);
-// - of the project of the data set (data, already loaded): below "Data" the
-//   data set, the related data sets it names and its per-data settings file
-//   in a folder named like the data set's own (the project's data
-//   sub-folder), the project data file beside that, the "略図" (sketch)
-//   folders when the data set names a sketch without a folder, and the
-//   project files "KOJ/Def/KOJSET.SET" and "KOJ/Def/BACKUP.KOJ" of the
+// - of the project of the data set (data, already loaded in the job read):
+//   below "Data" the data set, the related data sets it names and its
+//   per-data settings file in a folder named like the data set's own (the
+//   project's data sub-folder), the project data file beside that, the "略図"
+//   (sketch) folders when the data set names a sketch without a folder, and
+//   the project files "KOJ/Def/KOJSET.SET" and "KOJ/Def/BACKUP.KOJ" of the
 //   nearest folder above the data set that has them, and of the folder
 //   "EInkan" beside them the seal register "EInkan.EIL" and the seal files
 //   it names, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
 // Folders are copied through their own tree only: links are followed only
 // to files inside it, and the host folder is never copied into itself. A
-// related data set must lie in the data set's folder. A file already in the
-// host folder is replaced only by a newer one, so the settings made in a
-// kept host folder stay. Every file is copied under a temporary name and
-// renamed, and no folder is made or written through a link planted in the
-// host folder. Throws on a failed copy.
+// related data set must lie in the data set's folder. The data sets are
+// written from the bytes the job read of them (read keeps them for copies)
+// and count as read in it, so the job never reads them again; they replace
+// what is there. Any other file already in the host folder is replaced only
+// by a newer one, so the settings made in a kept host folder stay. Every
+// file is copied under a temporary name and renamed, and no folder is made
+// or written through a link planted in the host folder. Throws on a failed
+// copy.
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
-                               const DataSet& data, const std::vector<std::string>& libraries);
+                               const DataSet& data, FilesReadOncePerJob& read,
+                               const std::vector<std::string>& libraries);
 
 }  // namespace host

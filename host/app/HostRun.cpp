@@ -121,14 +121,15 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 
 // Sets up the host folder of a job, loads the plug-in with the data set
 // open and runs work with it; the plug-in is unloaded before this returns.
-// The host's copy of the data set serves the host folder only: it goes
-// before the plug-in opens the data set in the host data library, which
-// holds a copy of its own.
+// The data set files of the host folder are written from the bytes the job
+// read of them, which then go. The host data library loads through the
+// host's loader, so it answers from the data sets the job has read.
 template <class Work>
 void WithPlugin(const HostOptions& o, const std::string& code, const std::string& settings,
-                std::shared_ptr<const DataSet> data, const WorkFolder& folder, Work&& work) {
-  PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, OutsideLibraries());
-  data.reset();
+                const std::shared_ptr<const DataSet>& data, FilesReadOncePerJob& read, const WorkFolder& folder,
+                Work&& work) {
+  PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, read, OutsideLibraries());
+  read.ForgetBytes();
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
   const FoundProjectValues found;
   WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
@@ -150,15 +151,15 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
 }  // namespace
 
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
-  const FilesReadOncePerJob readOnce(FilesReadOncePerJob::KeepSets::WhileHeld);
+  FilesReadOncePerJob read(FilesReadOncePerJob::KeepSets::UntilJobEnds, FilesReadOncePerJob::KeepBytes::ForCopies);
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
-  std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
+  const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(code, files);
   WorkFolder folder(o.hostFolder, err);
-  WithPlugin(o, code, settings, std::move(data), folder, [&](TPrfExports& prf) {
+  WithPlugin(o, code, settings, data, read, folder, [&](TPrfExports& prf) {
     std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
       Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
     });
@@ -173,10 +174,11 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
 bool ShowSettingsDialog(const HostOptions& o) {
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
-  std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
+  FilesReadOncePerJob read(FilesReadOncePerJob::KeepSets::UntilJobEnds, FilesReadOncePerJob::KeepBytes::ForCopies);
+  const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
   bool changed = false;
   WorkFolder folder(o.hostFolder, stderr);
-  WithPlugin(o, code, settings, std::move(data), folder, [&](TPrfExports& prf) {
+  WithPlugin(o, code, settings, data, read, folder, [&](TPrfExports& prf) {
     changed = o.dialog == "detail" ? prf.ShowDetailSettings() : prf.ShowCommonSettings();
   });
   return changed;

@@ -12,11 +12,13 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,17 +50,21 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
-// The files read while a job runs (FilesReadOncePerJob), by path: a file
-// whose identity is unchanged is neither read nor hashed again, and the data
-// sets read are held until the job ends (unless the job keeps them itself).
+// The files read while a job runs (FilesReadOncePerJob), by device and
+// inode, so that any path to a file finds it: a file whose identity is
+// unchanged is neither read nor hashed again, and the data sets read are
+// held until the job ends (unless the job keeps them itself). The bytes read
+// stay while the job keeps them for copies.
 struct JobFiles {
   struct Known {
     FileIdentity identity;
     ContentKey key;
+    std::shared_ptr<const std::string> bytes;
   };
-  std::map<std::string, Known> files;
+  std::map<std::pair<dev_t, ino_t>, Known> files;
   std::vector<std::shared_ptr<const DataSet>> sets;
   bool keepSets = true;
+  bool keepBytes = false;
 };
 
 namespace {
@@ -547,32 +553,36 @@ JobFiles*& CurrentJob() {
 }
 
 // A data set file: the key of its contents and, unless the running job had
-// read it already, its bytes.
+// read it already and let its bytes go, its bytes.
 struct DataFile {
   ContentKey key;
-  std::optional<std::string> bytes;
+  std::shared_ptr<const std::string> bytes;
 };
+
+// What the running job knows of the file at path, unchanged since; null when
+// it has not read it.
+JobFiles::Known* KnownToJob(JobFiles* job, const std::filesystem::path& path) {
+  struct stat st{};
+  if (!job || ::stat(path.c_str(), &st) != 0) return nullptr;
+  auto known = job->files.find({st.st_dev, st.st_ino});
+  return known != job->files.end() && IdentityOf(st) == known->second.identity ? &known->second : nullptr;
+}
 
 DataFile ReadOnce(const std::filesystem::path& path) {
   JobFiles* job = CurrentJob();
-  struct stat st{};
-  if (job) {
-    auto known = job->files.find(path.string());
-    if (known != job->files.end() && ::stat(path.c_str(), &st) == 0 && IdentityOf(st) == known->second.identity)
-      return {known->second.key, std::nullopt};
-  }
+  if (const JobFiles::Known* known = KnownToJob(job, path)) return {known->key, known->bytes};
   FileIdentity identity;
   DataFile file;
-  file.bytes = ReadDataFile(path, identity);
+  file.bytes = std::make_shared<const std::string>(ReadDataFile(path, identity));
   file.key = KeyOf(*file.bytes);
-  if (job) job->files[path.string()] = {identity, file.key};
+  if (job) job->files[{identity.device, identity.inode}] = {identity, file.key, job->keepBytes ? file.bytes : nullptr};
   return file;
 }
 
 // The bytes of a file that the job read before, read again now that they are needed.
 const std::string& BytesOf(const std::filesystem::path& path, DataFile& file) {
   FileIdentity identity;
-  if (!file.bytes) file.bytes = ReadDataFile(path, identity);
+  if (!file.bytes) file.bytes = std::make_shared<const std::string>(ReadDataFile(path, identity));
   return *file.bytes;
 }
 
@@ -660,9 +670,8 @@ std::vector<RelatedSet> ResolveRelated(const std::filesystem::path& file, const 
   return related;
 }
 
-}  // namespace
-
-std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
+// The data set at path, read by this code.
+std::shared_ptr<const DataSet> LoadHere(const std::string& path) {
   const std::filesystem::path file(path);
   try {
     DataFile read = ReadOnce(file);
@@ -690,17 +699,8 @@ std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
   }
 }
 
-DataSet LoadDataSet(const std::string& path) { return *LoadSharedDataSet(path); }
-
-FilesReadOncePerJob::FilesReadOncePerJob(KeepSets keep) : job_(std::make_unique<JobFiles>()) {
-  job_->keepSets = keep == KeepSets::UntilJobEnds;
-  outer_ = CurrentJob();
-  CurrentJob() = job_.get();
-}
-
-FilesReadOncePerJob::~FilesReadOncePerJob() { CurrentJob() = outer_; }
-
-std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
+// The related data sets of a folder, read by this code.
+std::vector<RelatedSet> LoadFolderHere(const std::string& folder) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -710,6 +710,127 @@ std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
   std::vector<RelatedSet> sets;
   for (const auto& file : files) sets.push_back(LoadRelated(file, file.filename().string(), ""));
   return sets;
+}
+
+}  // namespace
+
+// A fault of a load made by the program's loader for a library's code,
+// carried back as text: the two need not share their exception types.
+struct LoadFault {
+  bool failed = false;
+  bool rtlError = false;
+  std::string message;  // CP932 for an rtl::Exception, else what()
+};
+
+// The loader a host program shares with the libraries it loads (the host
+// data library), so that they answer from the data sets the program has
+// read, in its job, instead of reading the files again. The sizes tell that
+// both sides were built with the same data set layout.
+struct SharedLoader {
+  size_t dataSetSize, relatedSetSize;
+  std::shared_ptr<const DataSet> (*loadSet)(const std::string& path, LoadFault& fault);
+  std::vector<RelatedSet> (*loadFolder)(const std::string& folder, LoadFault& fault);
+};
+
+namespace {
+
+template <class Result, class Load>
+Result Caught(LoadFault& fault, Load&& load) {
+  try {
+    return load();
+  } catch (const rtl::Exception& e) {
+    fault = {true, true, e.Message};
+  } catch (const std::exception& e) {
+    fault = {true, false, e.what()};
+  }
+  return Result{};
+}
+
+template <class Result, class Load>
+Result Forwarded(Load load, const std::string& path) {
+  LoadFault fault;
+  Result result = load(path, fault);
+  if (fault.failed && fault.rtlError) throw rtl::EInOutError(fault.message);
+  if (fault.failed) throw std::runtime_error(fault.message);
+  return result;
+}
+
+}  // namespace
+
+}  // namespace host
+
+// The program's loader, under a name the host program exports; a library
+// keeps its own copy of this code hidden and finds the program's by name.
+extern "C" __attribute__((visibility("default"))) const host::SharedLoader* GetHostDataLoader() {
+  using namespace host;
+  static const SharedLoader loader{
+      sizeof(DataSet), sizeof(RelatedSet),
+      [](const std::string& path, LoadFault& fault) {
+        return Caught<std::shared_ptr<const DataSet>>(fault, [&] { return LoadHere(path); });
+      },
+      [](const std::string& folder, LoadFault& fault) {
+        return Caught<std::vector<RelatedSet>>(fault, [&] { return LoadFolderHere(folder); });
+      }};
+  return &loader;
+}
+
+namespace host {
+
+namespace {
+
+// The loader of the program this code runs in when that is not this code
+// itself (this code is a library's) and was built alike; null otherwise.
+const SharedLoader* ProgramLoader() {
+  static const SharedLoader* const program = []() -> const SharedLoader* {
+    using Get = const SharedLoader* (*)();
+    const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "GetHostDataLoader"));
+    if (!get || get == &GetHostDataLoader) return nullptr;
+    const SharedLoader* loader = get();
+    return loader->dataSetSize == sizeof(DataSet) && loader->relatedSetSize == sizeof(RelatedSet) ? loader : nullptr;
+  }();
+  return program;
+}
+
+}  // namespace
+
+std::shared_ptr<const DataSet> LoadSharedDataSet(const std::string& path) {
+  if (const SharedLoader* program = ProgramLoader())
+    return Forwarded<std::shared_ptr<const DataSet>>(program->loadSet, path);
+  return LoadHere(path);
+}
+
+DataSet LoadDataSet(const std::string& path) { return *LoadSharedDataSet(path); }
+
+std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
+  if (const SharedLoader* program = ProgramLoader())
+    return Forwarded<std::vector<RelatedSet>>(program->loadFolder, folder);
+  return LoadFolderHere(folder);
+}
+
+FilesReadOncePerJob::FilesReadOncePerJob(KeepSets keep, KeepBytes bytes) : job_(std::make_unique<JobFiles>()) {
+  job_->keepSets = keep == KeepSets::UntilJobEnds;
+  job_->keepBytes = bytes == KeepBytes::ForCopies;
+  outer_ = CurrentJob();
+  CurrentJob() = job_.get();
+}
+
+FilesReadOncePerJob::~FilesReadOncePerJob() { CurrentJob() = outer_; }
+
+bool FilesReadOncePerJob::CopyRead(const std::string& file, const std::string& target,
+                                   const std::function<bool(std::string_view)>& write) {
+  const JobFiles::Known* known = KnownToJob(job_.get(), file);
+  if (!known || !known->bytes) return false;
+  const ContentKey key = known->key;
+  if (const JobFiles::Known* made = KnownToJob(job_.get(), target); made && made->key == key) return true;
+  if (!write(*known->bytes)) return false;
+  struct stat st{};
+  if (::stat(target.c_str(), &st) == 0) job_->files[{st.st_dev, st.st_ino}] = {IdentityOf(st), key, nullptr};
+  return true;
+}
+
+void FilesReadOncePerJob::ForgetBytes() {
+  job_->keepBytes = false;
+  for (auto& [inode, known] : job_->files) known.bytes.reset();
 }
 
 }  // namespace host

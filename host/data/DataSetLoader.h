@@ -2,8 +2,10 @@
 // described in samples/README.md.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/data/DataSet.h"
@@ -31,18 +33,33 @@ std::vector<RelatedSet> LoadFolderSets(const std::string& folder);
 struct JobFiles;
 
 // While an object of this class lives (one print job), each data set file is
-// read and hashed once: a file loaded again under the same path, unchanged
-// (the same device, inode, size and times), is not read again, and the data
-// sets read stay loaded until the object goes. A job that holds its data
-// sets itself keeps them only while it holds them (WhileHeld): a set let go
-// is read again if it is loaded again.
+// read and hashed once: a file loaded again, by any path, unchanged (the same
+// device, inode, size and times), is not read again, and the data sets read
+// stay loaded until the object goes. A job that holds its data sets itself
+// keeps them only while it holds them (WhileHeld): a set let go is read again
+// if it is loaded again. A job that copies the files it read (ForCopies)
+// keeps their bytes until ForgetBytes.
+//
+// A host program that exports its loader (GetHostDataLoader) shares it with
+// the libraries it loads: their loads are the program's, in its running job.
 class FilesReadOncePerJob {
 public:
   enum class KeepSets { UntilJobEnds, WhileHeld };
-  explicit FilesReadOncePerJob(KeepSets keep = KeepSets::UntilJobEnds);
+  enum class KeepBytes { No, ForCopies };
+  explicit FilesReadOncePerJob(KeepSets keep = KeepSets::UntilJobEnds, KeepBytes bytes = KeepBytes::No);
   ~FilesReadOncePerJob();
   FilesReadOncePerJob(const FilesReadOncePerJob&) = delete;
   FilesReadOncePerJob& operator=(const FilesReadOncePerJob&) = delete;
+
+  // Makes target a copy of a data set file this job has read, unchanged
+  // since, from the bytes it keeps: write(bytes) makes target and tells
+  // whether it did (a target the job knows with those contents already is
+  // left as it is). The copy then counts as read with the same contents.
+  // False, with nothing written, when the job keeps no bytes of file.
+  bool CopyRead(const std::string& file, const std::string& target,
+                const std::function<bool(std::string_view)>& write);
+  // Lets the bytes kept for copies go; later reads keep none.
+  void ForgetBytes();
 
 private:
   std::unique_ptr<JobFiles> job_;

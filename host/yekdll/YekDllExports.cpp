@@ -15,7 +15,9 @@
 namespace {
 
 // The library serves one job of the host that loads it: each data set file
-// is read once while it is loaded.
+// is read once while it is loaded. Under a host program that shares its
+// loader, the library's loads are the host's, in the host's job, and this
+// job of its own stays unused.
 const host::FilesReadOncePerJob gFilesOfJob;
 
 // Sends a folder (code 0) or open (code 2) request with a Windows-form path.

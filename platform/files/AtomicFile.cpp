@@ -74,36 +74,48 @@ void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes) {
   if (err != 0) Fail("cannot write", linuxPath, err);
 }
 
-bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfExists) {
-  const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (in < 0) return false;
-  struct stat st{};
-  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(in);
-    return false;
-  }
+namespace {
+
+// Makes dst hold what fill writes into a descriptor: a locked temporary file
+// beside dst, given the permissions and times of st and renamed over dst
+// (linked to it with failIfExists, which never replaces what is there).
+template <class Fill>
+bool ReplaceAtomic(const std::string& dst, const struct stat& st, bool failIfExists, Fill&& fill) {
   RemoveDeadTemporaries(dst + ".");
   std::string temp;
   const int out = CreateLockedTemporary(dst + ".", temp);
-  bool ok = out >= 0;
-  char buf[65536];
-  for (ssize_t n; ok && (n = ::read(in, buf, sizeof buf)) != 0;) {
-    if (n < 0) {
-      ok = errno == EINTR;
-      continue;
-    }
-    ok = WriteAll(out, std::string_view(buf, static_cast<size_t>(n)));
-  }
-  ::close(in);
   if (out < 0) return false;
   const timespec times[2] = {st.st_atim, st.st_mtim};
-  ok = ok && ::fchmod(out, st.st_mode & 07777) == 0 && ::futimens(out, times) == 0;
-  // Renamed while still locked; with failIfExists linked instead, which
-  // never replaces what is there.
+  bool ok = fill(out) && ::fchmod(out, st.st_mode & 07777) == 0 && ::futimens(out, times) == 0;
+  // Renamed while still locked.
   if (ok) ok = failIfExists ? ::link(temp.c_str(), dst.c_str()) == 0 : ::rename(temp.c_str(), dst.c_str()) == 0;
   if (!ok || failIfExists) ::unlink(temp.c_str());
   ::close(out);
   return ok;
+}
+
+}  // namespace
+
+bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfExists) {
+  const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (in < 0) return false;
+  struct stat st{};
+  const bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && ReplaceAtomic(dst, st, failIfExists, [in](int out) {
+    char buf[65536];
+    for (ssize_t n; (n = ::read(in, buf, sizeof buf)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || !WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) return false;
+    }
+    return true;
+  });
+  ::close(in);
+  return ok;
+}
+
+bool WriteCopyAtomic(std::string_view bytes, const std::string& src, const std::string& dst) {
+  struct stat st{};
+  return ::stat(src.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ReplaceAtomic(dst, st, false, [bytes](int out) { return WriteAll(out, bytes); });
 }
 
 int CreateLockedTemporary(const std::string& prefix, std::string& path) {

@@ -24,6 +24,11 @@ void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes);
 // False when src is not a regular file or the copy failed; dst is then
 // unchanged. With failIfExists an existing dst is left alone (false).
 bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfExists);
+// Writes bytes over dst as CopyFileAtomic copies src there, for a copy of
+// src whose bytes are at hand: src is only looked at, for its permissions
+// and last-write time. False when src is not a regular file or the write
+// failed; dst is then unchanged.
+bool WriteCopyAtomic(std::string_view bytes, const std::string& src, const std::string& dst);
 
 // The temporary files of writers: "<prefix>XXXXXX" (prefix a Linux path and
 // the start of a name, six letters or digits chosen for it), created empty

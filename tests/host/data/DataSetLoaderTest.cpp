@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,11 @@ protected:
       return e.MessageUtf8();
     }
     return std::string();
+  }
+
+  static std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   fs::path folder_;
@@ -173,6 +180,33 @@ TEST_F(DataSetLoaderTest, AJobKeepsItsDataSetsUnlessItHoldsThem) {
     EXPECT_EQ(read.expired(), keep == Keep::WhileHeld);
     EXPECT_EQ(host::LoadSharedDataSet(path)->Category, "植生工");
   }
+}
+
+// A job that keeps the bytes it reads makes copies of its files from them:
+// a copy counts as read, whatever path names it, and is never opened to be
+// loaded. Once the bytes are let go, nothing is copied.
+TEST_F(DataSetLoaderTest, AJobCopiesTheFilesItReadFromTheirBytes) {
+  using Job = host::FilesReadOncePerJob;
+  const std::string path = Write("set.json", u8R"({"workType": "法面工"})");
+  auto writeTo = [](const fs::path& copy) {
+    return [copy](std::string_view bytes) { return static_cast<bool>(std::ofstream(copy, std::ios::binary) << bytes); };
+  };
+  Job job(Job::KeepSets::UntilJobEnds, Job::KeepBytes::ForCopies);
+  ASSERT_EQ(host::LoadSharedDataSet(path)->WorkType, "法面工");
+  fs::create_directory(folder_ / "copies");
+  ASSERT_TRUE(job.CopyRead(path, folder_ / "copies/set.json", writeTo(folder_ / "copies/set.json")));
+  EXPECT_EQ(FileBytes(folder_ / "copies/set.json"), FileBytes(path));
+
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(inotify_add_watch(watch, (folder_ / "copies").c_str(), IN_OPEN), 0);
+  EXPECT_EQ(host::LoadSharedDataSet((folder_ / "copies/../copies/set.json").string())->WorkType, "法面工");
+  char event[4096];
+  EXPECT_LT(read(watch, event, sizeof event), 0) << "the copy was opened";
+  close(watch);
+
+  job.ForgetBytes();
+  EXPECT_FALSE(job.CopyRead(path, folder_ / "other.json", writeTo(folder_ / "other.json")));
+  EXPECT_FALSE(fs::exists(folder_ / "other.json"));
 }
 
 TEST_F(DataSetLoaderTest, TextsBecomeCodePage932AndCellsFollowThePoints) {

@@ -99,4 +99,23 @@ TEST(AtomicFile, ACopyIsMadeOnlyOfARegularFile) {
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"dst.ini", "folder", "new.ini", "pipe", "src.ini"}));
 }
 
+// A copy written from bytes at hand takes the permissions and last-write
+// time of the file it copies, which must be a regular file.
+TEST(AtomicFile, ACopyFromBytesIsDatedLikeItsFile) {
+  TempFolder dir;
+  dir.Write("src.json", "{}");
+  dir.Write("dst.json", "old");
+  ASSERT_EQ(::chmod((dir / "src.json").c_str(), 0640), 0);
+  const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "src.json").c_str(), past, 0), 0);
+  ASSERT_TRUE(rtl::WriteCopyAtomic("{ }", dir / "src.json", dir / "dst.json"));
+  EXPECT_EQ(dir.Read("dst.json"), "{ }");
+  EXPECT_EQ(fs::last_write_time(dir / "dst.json"), fs::last_write_time(dir / "src.json"));
+  EXPECT_EQ(fs::status(dir / "dst.json").permissions(), fs::status(dir / "src.json").permissions());
+  for (const std::string& src : {std::string("/dev/zero"), dir.path().string(), dir / "none"})
+    EXPECT_FALSE(rtl::WriteCopyAtomic("x", src, dir / "dst.json")) << src;
+  EXPECT_EQ(dir.Read("dst.json"), "{ }");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"dst.json", "src.json"}));
+}
+
 }  // namespace

@@ -87,26 +87,67 @@ TEST_F(KeptHostFolder, ASealThatCannotPrintIsSaidOnceByItsName) {
   }
 }
 
-// Each data set file of the host folder is opened for reading once a job by
-// the host, however often the plug-in asks for it; the data set the host
-// data library opens for the plug-in on its own is read once more there.
+// Each data set file of the project (the data set, its related data sets,
+// its settings file) is opened once a job, by the host, whichever plug-in
+// prints to whichever output or shows a dialog; the host data library the
+// plug-in asks answers from what the host read, and the copies in the host
+// folder, written from the bytes read, are never read back.
 TEST_F(KeptHostFolder, EachDataSetFileIsReadOnceAJob) {
-  ASSERT_EQ(Print("1-2").status, 0);  // the host folder made
-  const int watch = inotify_init1(IN_NONBLOCK);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, Host("Data/K001").c_str(), IN_CLOSE_NOWRITE), 0);
-  const HostOutcome r = Print("1-2");
-  ASSERT_EQ(r.status, 0) << r.err;
-  std::map<std::string, int> reads;
-  alignas(inotify_event) char buffer[65536];
-  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
-    for (ssize_t at = 0; at < n;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (event->len > 0 && fs::path(event->name).extension() == ".json") ++reads[event->name];
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  close(watch);
-  EXPECT_EQ(reads, (std::map<std::string, int>{{"earthwork.json", 2}, {"pavement.json", 1}, {"surface.json", 1}}));
+  struct Case {
+    const char* plugin;
+    const char* settings;
+    std::vector<std::string> options;
+  };
+  const std::string png = dir_ / "png", shot = dir_ / "dialog.png";
+  const Case cases[] = {{LQN2100_LIBRARY, LQN2100_SETTINGS, {"-o", dir_ / "forms.pdf", "--pages", "1-2"}},
+                        {LQN2100_LIBRARY, LQN2100_SETTINGS, {"--png", png, "--pages", "2"}},
+                        {LQN2000_LIBRARY, LQN2000_SETTINGS, {"-o", dir_ / "forms.pdf", "--pages", "1-2"}},
+                        {LQN2000_LIBRARY, LQN2000_SETTINGS, {"--png", png, "--pages", "2"}},
+                        {LQN2100_LIBRARY, LQN2100_SETTINGS, {"--dialog", "detail", "--screenshot", shot}},
+                        {LQN2000_LIBRARY, LQN2000_SETTINGS, {"--dialog", "common", "--screenshot", shot}}};
+  const std::map<std::string, int> once{{"project/earthwork.INI", 1},
+                                        {"project/earthwork.json", 1},
+                                        {"project/pavement.json", 1},
+                                        {"project/surface.json", 1}};
+  for (const Case& c : cases) {
+    fs::remove_all(Host());
+    fs::create_directories(Host("Data/K001"));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    std::map<int, std::string> folders;
+    for (const char* folder : {"project", "host"})
+      folders[inotify_add_watch(watch, (dir_.path() / folder / "Data/K001").c_str(), IN_OPEN)] = folder;
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--host-folder", Host(), "--settings", c.settings, c.plugin,
+                             dir_ / "project/Data/K001/earthwork.json"});
+    const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM, args, dir_ / "stderr.txt");
+    ASSERT_EQ(r.status, 0) << c.plugin << " " << c.options[0] << r.err;
+    std::map<std::string, int> opened;
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        const fs::path name = event->len > 0 ? event->name : "";
+        // The plug-in reads the settings file of the host folder as its pages need it.
+        const bool plugins = folders[event->wd] == "host" && name.extension() == ".INI";
+        if ((name.extension() == ".json" || name.extension() == ".INI") && !plugins)
+          ++opened[folders[event->wd] + "/" + name.string()];
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    close(watch);
+    EXPECT_EQ(opened, once) << c.plugin << " " << c.options[0];
+  }
+}
+
+// A fault of a data set file that the host data library meets (a stray
+// file in the host folder's data folder, which it lists) is said on the
+// standard error with the file and the fault, as the library says it; the
+// job prints.
+TEST_F(KeptHostFolder, AFaultTheHostDataLibraryMeetsIsSaid) {
+  dir_.Write("host/Data/K001/stray.json", "{");
+  const HostOutcome r = Print("1");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find(Host("Data/K001/stray.json") + ": not valid JSON ("), std::string::npos) << r.err;
 }
 
 }  // namespace
