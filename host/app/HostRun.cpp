@@ -151,7 +151,7 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
 }  // namespace
 
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
-  FilesReadOncePerJob read(FilesReadOncePerJob::KeepSets::UntilJobEnds, FilesReadOncePerJob::KeepBytes::ForCopies);
+  FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
@@ -174,7 +174,7 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
 bool ShowSettingsDialog(const HostOptions& o) {
   const std::string code = fs::path(o.plugin).stem().string();
   const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
-  FilesReadOncePerJob read(FilesReadOncePerJob::KeepSets::UntilJobEnds, FilesReadOncePerJob::KeepBytes::ForCopies);
+  FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
   bool changed = false;
   WorkFolder folder(o.hostFolder, stderr);

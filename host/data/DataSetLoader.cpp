@@ -63,7 +63,6 @@ struct JobFiles {
   };
   std::map<std::pair<dev_t, ino_t>, Known> files;
   std::vector<std::shared_ptr<const DataSet>> sets;
-  bool keepSets = true;
   bool keepBytes = false;
 };
 
@@ -692,7 +691,7 @@ std::shared_ptr<const DataSet> LoadHere(const std::string& path) {
     Parsed().names.emplace(key, RelatedSet{{}, set->WorkType, set->Category, set->Measurer, {}});
     set->Related = ResolveRelated(file, set->Related);
     known = set;
-    if (JobFiles* job = CurrentJob(); job && job->keepSets) job->sets.push_back(set);
+    if (JobFiles* job = CurrentJob(); job) job->sets.push_back(set);
     return set;
   } catch (const Fault& fault) {
     Fail(path, fault);
@@ -807,8 +806,7 @@ std::vector<RelatedSet> LoadFolderSets(const std::string& folder) {
   return LoadFolderHere(folder);
 }
 
-FilesReadOncePerJob::FilesReadOncePerJob(KeepSets keep, KeepBytes bytes) : job_(std::make_unique<JobFiles>()) {
-  job_->keepSets = keep == KeepSets::UntilJobEnds;
+FilesReadOncePerJob::FilesReadOncePerJob(KeepBytes bytes) : job_(std::make_unique<JobFiles>()) {
   job_->keepBytes = bytes == KeepBytes::ForCopies;
   outer_ = CurrentJob();
   CurrentJob() = job_.get();

@@ -35,18 +35,15 @@ struct JobFiles;
 // While an object of this class lives (one print job), each data set file is
 // read and hashed once: a file loaded again, by any path, unchanged (the same
 // device, inode, size and times), is not read again, and the data sets read
-// stay loaded until the object goes. A job that holds its data sets itself
-// keeps them only while it holds them (WhileHeld): a set let go is read again
-// if it is loaded again. A job that copies the files it read (ForCopies)
-// keeps their bytes until ForgetBytes.
+// stay loaded until the object goes. A job that copies the files it read
+// (ForCopies) keeps their bytes until ForgetBytes.
 //
 // A host program that exports its loader (GetHostDataLoader) shares it with
 // the libraries it loads: their loads are the program's, in its running job.
 class FilesReadOncePerJob {
 public:
-  enum class KeepSets { UntilJobEnds, WhileHeld };
   enum class KeepBytes { No, ForCopies };
-  explicit FilesReadOncePerJob(KeepSets keep = KeepSets::UntilJobEnds, KeepBytes bytes = KeepBytes::No);
+  explicit FilesReadOncePerJob(KeepBytes bytes = KeepBytes::No);
   ~FilesReadOncePerJob();
   FilesReadOncePerJob(const FilesReadOncePerJob&) = delete;
   FilesReadOncePerJob& operator=(const FilesReadOncePerJob&) = delete;

@@ -169,17 +169,17 @@ TEST_F(DataSetLoaderTest, TheSameBytesGiveTheSameDataSet) {
   EXPECT_EQ(host::LoadSharedDataSet(first)->WorkType, "舗装工");
 }
 
-// A job keeps the data sets it reads until it ends, unless it holds them
-// itself: a set it lets go is freed, and read again when it is loaded again.
-TEST_F(DataSetLoaderTest, AJobKeepsItsDataSetsUnlessItHoldsThem) {
-  using Keep = host::FilesReadOncePerJob::KeepSets;
+// A job keeps the data sets it reads until it ends, even those no one holds.
+TEST_F(DataSetLoaderTest, AJobKeepsItsDataSetsUntilItEnds) {
   const std::string path = Write("kept.json", u8R"({"workType": "法面工", "category": "植生工"})");
-  for (const Keep keep : {Keep::UntilJobEnds, Keep::WhileHeld}) {
-    const host::FilesReadOncePerJob job(keep);
-    const std::weak_ptr<const host::DataSet> read = host::LoadSharedDataSet(path);
-    EXPECT_EQ(read.expired(), keep == Keep::WhileHeld);
+  std::weak_ptr<const host::DataSet> read;
+  {
+    const host::FilesReadOncePerJob job;
+    read = host::LoadSharedDataSet(path);
+    EXPECT_FALSE(read.expired());
     EXPECT_EQ(host::LoadSharedDataSet(path)->Category, "植生工");
   }
+  EXPECT_TRUE(read.expired());
 }
 
 // A job that keeps the bytes it reads makes copies of its files from them:
@@ -191,7 +191,7 @@ TEST_F(DataSetLoaderTest, AJobCopiesTheFilesItReadFromTheirBytes) {
   auto writeTo = [](const fs::path& copy) {
     return [copy](std::string_view bytes) { return static_cast<bool>(std::ofstream(copy, std::ios::binary) << bytes); };
   };
-  Job job(Job::KeepSets::UntilJobEnds, Job::KeepBytes::ForCopies);
+  Job job(Job::KeepBytes::ForCopies);
   ASSERT_EQ(host::LoadSharedDataSet(path)->WorkType, "法面工");
   fs::create_directory(folder_ / "copies");
   ASSERT_TRUE(job.CopyRead(path, folder_ / "copies/set.json", writeTo(folder_ / "copies/set.json")));
