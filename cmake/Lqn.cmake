@@ -36,14 +36,22 @@ function(lqn_test name)
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
-# lqn_qt_test(<name> [DEPS target...])
-# A GoogleTest executable of every .cpp file in the calling folder that shows
-# widgets: its main is the Qt test rig's (tests/support), which runs the
-# tests headless on Qt's offscreen platform. Pictures the tests grab go to
-# the build tree's folder "screenshots".
+# lqn_qt_test(<name> [SOURCES file...] [EXCLUDE file...] [DEPS target...])
+# A GoogleTest executable of every .cpp file in the calling folder (or of
+# the SOURCES alone; without those in EXCLUDE) that shows widgets: its main
+# is the Qt test rig's (tests/support), which runs the tests headless on
+# Qt's offscreen platform. Pictures the tests grab go to the build tree's
+# folder "screenshots".
 function(lqn_qt_test name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "" "SOURCES;EXCLUDE;DEPS" ${ARGN})
+  if(A_SOURCES)
+    list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE srcs)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  foreach(file IN LISTS A_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_DEPS} qt_test_rig)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
