@@ -189,6 +189,7 @@ TEST_F(DialogPages, TheFourSealDialogsAreDrawnWithTheirTextsWhole) {
     ASSERT_NE(column, nullptr);
     QPushButton* registerButton = ButtonLabelled(column, u8"印鑑登録");
     ASSERT_NE(registerButton, nullptr);
+    ASSERT_TRUE(registerButton->isVisible()) << "the shipped settings show the electronic seals";
     GrabModal([&] { rig::Click(registerButton); }, u8"印鑑管理", "pages-seal-register",
               [&](QWidget* form) {
                 // The first seal of the sample register, 測定, opens with PIN 1
@@ -218,6 +219,19 @@ TEST_F(DialogPages, TheFourSealDialogsAreDrawnWithTheirTextsWhole) {
   std::string all;
   for (const std::string& line : clipped_) all += line + "\n";
   EXPECT_TRUE(clipped_.empty()) << all;
+}
+
+// LQN2000's seal column reaches the seal register as LQN2100's does.
+TEST_F(DialogPages, TheShippedSettingsOfLQN2000ShowTheElectronicSeals) {
+  Run(LQN2000_LIBRARY, "detail", "earthwork.json", [&](QWidget* window) {
+    auto* tabs = window->findChild<QTabWidget*>("PageControl");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentWidget(window->findChild<QWidget*>("tbsSetInk"));
+    QPushButton* registerButton = ButtonLabelled(tabs->currentWidget(), u8"印鑑登録");
+    ASSERT_NE(registerButton, nullptr);
+    EXPECT_TRUE(registerButton->isVisible());
+    Cancel(window);
+  });
 }
 
 }  // namespace
