@@ -9,6 +9,10 @@
 
 TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(rtl::ui::CheckedParent(parent)), group_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
+  // Narrow top and bottom margins: the dialogs give a group the height of
+  // its rows of items, and an item shorter than its mark cuts the mark.
+  layout_->setContentsMargins(9, 3, 9, 3);
+  layout_->setVerticalSpacing(2);
   connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (!checked || !OnClick) return;
     const rtl::ui::TNotifyEvent handler = OnClick;

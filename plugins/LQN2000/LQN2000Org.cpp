@@ -7,6 +7,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <algorithm>
+
 
 #include "lib/controls/FocusMoves.h"
 #include "lib/controls/Inkanran.h"
@@ -389,17 +391,23 @@ void TLQN2000Org::CreateListAndChartTabs() {
 
 void TLQN2000Org::CreateLineTab() {
   tbsSetLine = AddTab(PageControl, "tbsSetLine", "任意線");
-  pnlSetLine = Panel(tbsSetLine, {2, 8, 304, 262});
+  // The free-line panel as wide as its rows of boxes need; the callout
+  // texts take the rest, their edits right of the widest caption.
+  pnlSetLine = Panel(tbsSetLine, {2, 8, 338, 262});
   FrmSetLine = new lqn2000::TFrmSetLine(pnlSetLine);
-  gbxKKJO = Group(tbsSetLine, "   ", {308, 8, 214, 260});
-  chkKKJO = Check(tbsSetLine, "chkKKJO", "許容範囲線・任意線の吹き出し", {316, 4, 204, 20});
-  pnlKKJO = Panel(gbxKKJO, {4, 22, 206, 232});
+  gbxKKJO = Group(tbsSetLine, "   ", {342, 8, 180, 260});
+  chkKKJO = Check(tbsSetLine, "chkKKJO", "許容範囲線・任意線の吹き出し", {346, 4, 176, 20});
+  chkKKJO->resize(chkKKJO->sizeHint().width(), 20);
+  pnlKKJO = Panel(gbxKKJO, {4, 22, 172, 232});
   const char* captions[10] = {"上限規格値",   "下限規格値",   "上限基準値",   "下限基準値",   "任意線１上限",
                               "任意線１下限", "任意線２上限", "任意線２下限", "任意線３上限", "任意線３下限"};
+  int captionsRight = 0;
+  for (int i = 0; i < 10; ++i)
+    captionsRight = std::max(captionsRight, Label(pnlKKJO, captions[i], 4, 4 + 23 * i)->geometry().right());
+  const int left = captionsRight + 5;
   for (int i = 0; i < 10; ++i) {
-    Label(pnlKKJO, captions[i], 4, 4 + 23 * i);
     const std::string name = "edtKKJO" + std::to_string(i + 1);
-    edtKKJO[static_cast<size_t>(i)] = Edit(pnlKKJO, name.c_str(), 16, {84, 1 + 23 * i, 118, 21});
+    edtKKJO[static_cast<size_t>(i)] = Edit(pnlKKJO, name.c_str(), 16, {left, 1 + 23 * i, 172 - 4 - left, 21});
   }
   for (size_t i = 0; i + 1 < edtKKJO.size(); ++i) {
     edtKKJO[i]->ExitByEnter = edtKKJO[i + 1];

@@ -40,6 +40,34 @@ std::string MetafileName(const TEInkanInformation& seal, const std::string& file
   return name;
 }
 
+// The seal file's picture through the picture loader, decoded with pin
+// whether or not pin is the file's code; a file of another picture format
+// is refused naming path only.
+std::unique_ptr<TGraphic> DecodeSealPicture(int32_t pin, const std::string& path) {
+  const std::string name = rtl::ExtractFileName(path);
+  const size_t dot = name.rfind('.');
+  const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+  if (TPicture::ClassFor(extension) != ClassOf<TGraphicINB>())
+    rtl::image::PictureError("Not a seal picture", rtl::ToLinuxPath(path));
+  return TPicture::LoadFromFile(SealLoadName(pin, path));
+}
+
+// Whether the code the picture was loaded with is the one its file holds.
+bool Opens(const TGraphic& picture) {
+  const auto& seal = static_cast<const TGraphicINB&>(picture);
+  return seal.GivenCode() == seal.StoredCode();
+}
+
+// The seal's picture drawn at its own size into the metafile path.
+void WriteSealMetafile(TGraphic& picture, const std::string& path) {
+  const TBitmap& bitmap = static_cast<const TGraphicINB&>(picture).Bitmap;
+  const rtl::gfx::Rect box{0, 0, bitmap.Width(), bitmap.Height()};
+  TMetafile metafile;
+  metafile.SetSize(box.right, box.bottom);
+  metafile.Record([&](rtl::gfx::TDeviceContext& dc) { DrawGraphicInRect(dc, box, picture); });
+  metafile.SaveToFile(path);
+}
+
 // Points the sketch reference at the temporary seal folder for its lifetime,
 // then puts back its second root, UseSecondRoot and file.
 class TSealSketchScope {
@@ -76,14 +104,8 @@ private:
 std::string SealTempFolder() { return ExeFolder() + "YEK\\TEMPORARY\\EINK"; }
 
 std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path) {
-  const std::string name = rtl::ExtractFileName(path);
-  const size_t dot = name.rfind('.');
-  const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  if (TPicture::ClassFor(extension) != ClassOf<TGraphicINB>())
-    rtl::image::PictureError("Not a seal picture", rtl::ToLinuxPath(path));
-  std::unique_ptr<TGraphic> picture = TPicture::LoadFromFile(SealLoadName(pin, path));
-  const TGraphicINB& seal = static_cast<const TGraphicINB&>(*picture);
-  if (seal.GivenCode() != seal.StoredCode())
+  std::unique_ptr<TGraphic> picture = DecodeSealPicture(pin, path);
+  if (!Opens(*picture))
     rtl::image::PictureError("The seal's code does not open the seal picture file", rtl::ToLinuxPath(path));
   return picture;
 }
@@ -107,13 +129,16 @@ void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {
   const std::string file = ExistingSealFile(seal);
   if (file.empty()) return;
   const std::string name = MetafileName(seal, file);
-  std::unique_ptr<TGraphic> picture = LoadSealPicture(seal.PassCode, file);
-  const TBitmap& bitmap = static_cast<const TGraphicINB&>(*picture).Bitmap;
-  const rtl::gfx::Rect box{0, 0, bitmap.Width(), bitmap.Height()};
-  TMetafile metafile;
-  metafile.SetSize(box.right, box.bottom);
-  metafile.Record([&](rtl::gfx::TDeviceContext& dc) { DrawGraphicInRect(dc, box, *picture); });
-  metafile.SaveToFile(MetafileFolder() + name);
+  std::unique_ptr<TGraphic> picture = DecodeSealPicture(seal.PassCode, file);
+  // A code the file no longer holds (its PIN was changed in the register
+  // after the seal was chosen) prepares nothing, so that the settings still
+  // load and the seal can be chosen again; drawing it fails naming the file.
+  // A metafile this job made with the old code goes.
+  if (!Opens(*picture)) {
+    if (emptied_) rtl::DeleteFile(MetafileFolder() + name);
+    return;
+  }
+  WriteSealMetafile(*picture, MetafileFolder() + name);
 }
 
 void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformation& seal, double left, double top,
@@ -123,7 +148,7 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
   rtl::Assert(plugin.SketchRef != nullptr, "A seal is drawn only by a chosen plug-in object");
   const std::string name = MetafileName(seal, file);
   const std::string metafile = MetafileFolder() + name;
-  if (!rtl::FileExists(metafile)) MakeSealMetafile(seal);
+  if (!rtl::FileExists(metafile)) WriteSealMetafile(*LoadSealPicture(seal.PassCode, file), metafile);
   TPicture::LoadFromFile(metafile);  // it reads as a picture before the sketch reference is moved
 
   TSealSketchScope scope(*plugin.SketchRef);

@@ -31,12 +31,15 @@ public:
   // named file that is not is said once on standard error, by its name).
   // Draws the seal at its own size (with the AND operation) into a metafile
   // saved as Suffix + the seal file's name with ".emf", replacing an older
-  // one. A seal file that cannot be loaded, or does not hold the seal's
-  // code, raises the loader's error before anything is drawn; a metafile
-  // name that is not one plain file name a settings error.
+  // one. A seal file that cannot be loaded raises the loader's error before
+  // anything is drawn; one that does not hold the seal's code (a PIN changed
+  // in the register since the choice) prepares nothing and removes an older
+  // metafile. A metafile name that is not one plain file name is a
+  // settings error.
   void MakeSealMetafile(const TEInkanInformation& seal) override;
   // Nothing unless FileName names a regular file in the seal folder.
-  // Draws the seal's metafile (made again when it is missing) into the box
+  // Draws the seal's metafile (made again when it is missing, failing as
+  // LoadSealPicture does) into the box
   // shrunk by 0.1 on every side, through the sketch reference pointed at the
   // temporary seal folder for the call and put back afterwards whatever
   // happens.

@@ -9,10 +9,12 @@
 #include <QTabWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include "host/app/DialogRun.h"
+#include "lib/foundation/ExtString.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
@@ -64,6 +66,42 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
     EXPECT_FALSE(changed) << c.plugin << " " << c.dialog;
     EXPECT_EQ(text, Utf8(c.text)) << c.plugin << " " << c.dialog;
   }
+}
+
+// A seal choice whose code its seal file no longer holds (the seal's PIN
+// was changed in the register after it was chosen) leaves both dialogs
+// open, so that the seal can be chosen again.
+TEST_F(DialogRun, ASealWhosePinChangedSinceItWasChosenLeavesTheDialogsOpen) {
+  host::HostOptions options;
+  options.plugin = LQN2100_LIBRARY;
+  options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json";
+  options.hostFolder = dir_ / "host";
+  const auto titleOf = [&](const char* dialog) {
+    options.dialog = dialog;
+    std::string title;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler caches;
+#endif
+    host::RunPluginDialog(options, [&](QWidget* window) {
+      title = window->windowTitle().toStdString();
+      if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        title += ": " + box->text().toStdString();
+        rig::Click(box->button(QMessageBox::Ok));
+        return;
+      }
+      rig::Click(window->findChild<QAbstractButton*>("bbtCancel"));
+    });
+    return title;
+  };
+  ASSERT_EQ(titleOf("common"), Utf8(u8"共通設定"));
+  const std::filesystem::path settings = dir_ / "host/Data/K001/earthwork.INI";
+  std::string ini = TempFolder::ReadFile(settings);
+  const std::string chosen = "PassCode=" + TKstring::EncodeInt5(58132134);
+  ASSERT_NE(ini.find(chosen), std::string::npos);
+  ini.replace(ini.find(chosen), chosen.size(), "PassCode=" + TKstring::EncodeInt5(1234));
+  std::ofstream(settings, std::ios::binary) << ini;
+  EXPECT_EQ(titleOf("common"), Utf8(u8"共通設定"));
+  EXPECT_EQ(titleOf("detail"), Utf8(u8"詳細設定"));
 }
 
 // Every file below a folder with its bytes.

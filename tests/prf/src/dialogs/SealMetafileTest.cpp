@@ -253,19 +253,24 @@ TEST_F(SealMetafile, FilesThatAreNoSealsFailNamingThePathOnly) {
   }
 }
 
-// A code the seal file does not hold prints no noise: the seal fails before
-// anything is drawn or recorded, naming the seal file and never the code.
-TEST_F(SealMetafile, ACodeTheSealFileDoesNotHoldFailsNamingTheFileOnly) {
+// A code the seal file does not hold (its PIN changed in the register since
+// the seal was chosen) prints no noise: making the seal prepares nothing and
+// drops the metafile made with the old code, so that the settings still
+// load; drawing it fails before anything is drawn, naming the seal file and
+// never the code.
+TEST_F(SealMetafile, ACodeTheSealFileDoesNotHoldPreparesNothingAndFailsTheDrawingNamingTheFileOnly) {
   auto plugin = MakeSealPlugin();
   const std::string path = rtl::Utf8ToCp932(host_ / Utf8(u8"EInkan/測定.INB"));
   for (int32_t pin : {0, 2, 58132134}) {
+    MakeSealMetafile(Sample(u8"測定.INB", 1));
+    ASSERT_TRUE(fs::exists(Metafile(Utf8(u8"A測定.emf")))) << pin;
     const TEInkanInformation seal = Sample(u8"測定.INB", pin);
-    for (const std::string& error :
-         {ErrorOf([&] { MakeSealMetafile(seal); }), ErrorOf([&] { DrawnSeal(*plugin, seal, 10, 20, 30, 40); })}) {
-      EXPECT_NE(error.find(path), std::string::npos) << pin << ": " << error;
-      ExpectNoCode(error, pin);
-      ExpectNoCode(error, 1);
-    }
+    EXPECT_EQ(ErrorOf([&] { MakeSealMetafile(seal); }), "") << pin;
+    EXPECT_FALSE(fs::exists(Metafile(Utf8(u8"A測定.emf")))) << pin;
+    const std::string error = ErrorOf([&] { DrawnSeal(*plugin, seal, 10, 20, 30, 40); });
+    EXPECT_NE(error.find(path), std::string::npos) << pin << ": " << error;
+    ExpectNoCode(error, pin);
+    ExpectNoCode(error, 1);
     EXPECT_FALSE(fs::exists(Metafile(Utf8(u8"A測定.emf")))) << pin;
     EXPECT_TRUE(plugin->Boxes.empty()) << pin;
   }
