@@ -107,7 +107,16 @@ void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {
   const std::string file = ExistingSealFile(seal);
   if (file.empty()) return;
   const std::string name = MetafileName(seal, file);
-  std::unique_ptr<TGraphic> picture = LoadSealPicture(seal.PassCode, file);
+  std::unique_ptr<TGraphic> picture;
+  try {
+    picture = LoadSealPicture(seal.PassCode, file);
+  } catch (const rtl::Exception&) {
+    // A seal this job made earlier under this name (before its PIN was
+    // changed in the register) no longer stands for this choice. Before the
+    // job's first seal there is none: the folder is emptied then.
+    if (emptied_) rtl::DeleteFile(MetafileFolder() + name);
+    throw;
+  }
   const TBitmap& bitmap = static_cast<const TGraphicINB&>(*picture).Bitmap;
   const rtl::gfx::Rect box{0, 0, bitmap.Width(), bitmap.Height()};
   TMetafile metafile;
@@ -122,8 +131,10 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
   if (file.empty()) return;
   rtl::Assert(plugin.SketchRef != nullptr, "A seal is drawn only by a chosen plug-in object");
   const std::string name = MetafileName(seal, file);
+  // Before this job's first seal the folder holds none of this job's: it is
+  // made (and made private) only once the seal is.
+  if (!emptied_ || !rtl::FileExists(MetafileFolder() + name)) MakeSealMetafile(seal);
   const std::string metafile = MetafileFolder() + name;
-  if (!rtl::FileExists(metafile)) MakeSealMetafile(seal);
   TPicture::LoadFromFile(metafile);  // it reads as a picture before the sketch reference is moved
 
   TSealSketchScope scope(*plugin.SketchRef);

@@ -32,8 +32,9 @@ public:
   // Draws the seal at its own size (with the AND operation) into a metafile
   // saved as Suffix + the seal file's name with ".emf", replacing an older
   // one. A seal file that cannot be loaded, or does not hold the seal's
-  // code, raises the loader's error before anything is drawn; a metafile
-  // name that is not one plain file name a settings error.
+  // code, raises the loader's error before anything is drawn, and an older
+  // metafile of that name is gone; a metafile name that is not one plain
+  // file name a settings error.
   void MakeSealMetafile(const TEInkanInformation& seal) override;
   // Nothing unless FileName names a regular file in the seal folder.
   // Draws the seal's metafile (made again when it is missing) into the box

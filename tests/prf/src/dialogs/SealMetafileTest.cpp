@@ -271,6 +271,20 @@ TEST_F(SealMetafile, ACodeTheSealFileDoesNotHoldFailsNamingTheFileOnly) {
   }
 }
 
+// A choice whose code no longer opens its seal file (its PIN was changed in
+// the register after the seal was made) is never drawn from the seal made
+// before: the failed make removes it, and the drawing fails.
+TEST_F(SealMetafile, ASealMadeBeforeItsCodeStoppedOpeningTheFileIsNotDrawn) {
+  auto plugin = MakeSealPlugin();
+  MakeSealMetafile(Sample(u8"測定.INB", 1));
+  ASSERT_TRUE(fs::exists(Metafile(Utf8(u8"A測定.emf"))));
+  const TEInkanInformation changed = Sample(u8"測定.INB", 2);
+  EXPECT_NE(ErrorOf([&] { MakeSealMetafile(changed); }), "");
+  EXPECT_FALSE(fs::exists(Metafile(Utf8(u8"A測定.emf"))));
+  EXPECT_NE(ErrorOf([&] { DrawnSeal(*plugin, changed, 10, 20, 30, 40); }), "");
+  EXPECT_TRUE(plugin->Boxes.empty());
+}
+
 // A job killed before the library unloaded leaves decoded seals in the
 // temporary folder; the next job's first seal empties it, later seals keep
 // what that job made.
