@@ -211,11 +211,13 @@ protected:
     // The plug-in's process-wide caches go with the library at its unload.
     __lsan::ScopedDisabler caches;
 #endif
-    return host::RunPluginDialog(options, [&](QWidget* window) {
+    const bool changed = host::RunPluginDialog(options, [&](QWidget* window) {
       ASSERT_EQ(window->windowTitle().toStdString(), title);
       ASSERT_EQ(rig::ActiveModal(), window);
       script(window);
     });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window is left open";
+    return changed;
   }
   static void Press(QWidget* window, const char* button) { rig::Click(Child<QAbstractButton>(window, button)); }
 
@@ -543,6 +545,10 @@ TEST_F(Lqn2100WalkThrough, EverySettingsAndSealDialogFromTheHost) {
     EXPECT_EQ(done->Text(), Utf8(u8"詳細設定のプロパティを、システムの初期状態に戻しました。"));
     ExpectStep(before, "4-restore.txt");
     ExpectRestored(before, walk::Take(Host()));
+    // Every item and survey point of the earthwork data set is printed again.
+    const walk::IniSections earthwork = walk::ReadIni(TempFolder::ReadFile(Host() / "Data/K001/earthwork.INI"));
+    EXPECT_EQ(earthwork.at("Common Setting").at("KmkSel"), "11111");
+    EXPECT_EQ(earthwork.at("Common Setting").at("SktSel0"), std::string(30, '1'));
     walk::ExpectGolden(walk::Changes(fresh, walk::Take(Host()), Host()), Golden("4-restore-from-fresh.txt"));
     // The next print is the print of the fresh host folder, page by page.
     for (const char* data : {"earthwork", "pavement"}) {
