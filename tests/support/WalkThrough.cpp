@@ -97,6 +97,12 @@ void ListSections(std::ostringstream& out, const std::string& path, const Sectio
 
 }  // namespace
 
+IniSections ReadIni(const std::string& bytes) {
+  IniSections sections;
+  for (const auto& [name, keys] : ParseIni(bytes)) sections[name].insert(keys.begin(), keys.end());
+  return sections;
+}
+
 PrintOutcome Print(const std::string& hostProgram, const fs::path& hostFolder, const std::vector<std::string>& options,
                    const std::string& plugin, const std::string& dataSet) {
   TempFolder scratch;

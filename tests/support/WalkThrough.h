@@ -34,6 +34,12 @@ void MakeHostFolder(const std::string& hostProgram, const std::vector<std::strin
 using Snapshot = std::map<std::string, std::string>;
 Snapshot Take(const std::filesystem::path& folder);
 
+// The sections of a settings file's bytes, each with its keys and values;
+// a key that comes again in its section is told apart by its count,
+// "Key (2)". Lines before the first section are in the section "".
+using IniSections = std::map<std::string, std::map<std::string, std::string>>;
+IniSections ReadIni(const std::string& bytes);
+
 // What changed from before to after, a line per change, in path order: for
 // a settings file (".ini" in any case) each changed, added or removed key,
 //   <path> [<section>] <key>: <old> -> <new>   ("(none)" for a missing key)

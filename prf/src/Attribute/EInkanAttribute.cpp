@@ -1,5 +1,6 @@
 #include "prf/src/Attribute/EInkanAttribute.h"
 
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/Attribute/SealPaths.h"
@@ -18,5 +19,12 @@ void TEInkanAttribute::ApplyKeys(const TExtStringList& list) {
   if (!named.empty() && seal_.FileName.empty()) SayNoSealFile(named);
   seal_.PassCode = DecodePassCode(list.GetValue("PassCode"));
   seal_.Suffix = identifier_;
-  MakeSealMetafile(seal_);
+  try {
+    MakeSealMetafile(seal_);
+  } catch (const rtl::Exception&) {
+    // A seal file that cannot be read now fails the page that draws the
+    // seal, which makes it again, and not the loading of the settings: the
+    // settings dialogs still open, to choose the seal again or restore the
+    // shipped settings.
+  }
 }

@@ -9,6 +9,8 @@
 #include "host/data/HostFunctions.h"
 #include "lib/foundation/ExtIniFiles.h"
 #include "lib/foundation/ExtString.h"
+#include "platform/gfx/DeviceContext.h"
+#include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/PrfExports.h"
 #include "tests/support/PluginLibrary.h"
@@ -173,7 +175,7 @@ TEST_F(LQN2100, UnloadingMarksEveryPageVisible) {
 
 // The data-table page of the tests' settings choosing a sample seal: loading
 // its settings prepares the seal's metafile in the temporary seal folder,
-// which goes when the library unloads.
+// which goes when the library unloads; a damaged seal file fails the page.
 // A damaged seal file makes the page's load fail with the loader's error.
 TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
   fs::copy(LQN2100_DATATABLE_SETTINGS, host_.path(), fs::copy_options::recursive);
@@ -202,9 +204,22 @@ TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
   plugin = Load();
   ASSERT_NE(plugin, nullptr);
   openData(*plugin);
+  // A seal that cannot be made does not stop the settings from loading (the
+  // settings dialogs still open); the page that draws it fails, naming the
+  // seal file and never its code.
+  EXPECT_NO_THROW(plugin->LoadSettings());
+  rtl::gfx::DeviceCaps caps;
+  caps.logPixelsX = caps.logPixelsY = 96;
+  caps.horzRes = caps.physicalWidth = 1587;
+  caps.vertRes = caps.physicalHeight = 1123;
+  caps.technology = rtl::gfx::Technology::RasterPrinter;
+  rtl::gfx::TRecordingDevice device(caps);
+  rtl::gfx::TDeviceContext dc(device);
   try {
-    plugin->LoadSettings();
-    ADD_FAILURE() << "the page loaded";
+    const LibraryCaches exempt;
+    plugin->BeginPage(&dc, 2, 0);
+    plugin->DrawPage(2, 0);
+    ADD_FAILURE() << "the page drew";
   } catch (const rtl::EInOutError& e) {
     EXPECT_NE(e.Message.find(host_ / "EInkan/SHONIN.INB"), std::string::npos) << e.Message;
     EXPECT_EQ(e.Message.find(TKstring::EncodeInt5(58132134)), std::string::npos) << e.Message;

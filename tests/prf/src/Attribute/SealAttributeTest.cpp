@@ -22,7 +22,11 @@ namespace {
 class TRecordingSeals : public TSealService {
 public:
   std::vector<TEInkanInformation> Made;
-  void MakeSealMetafile(const TEInkanInformation& seal) override { Made.push_back(seal); }
+  void MakeSealMetafile(const TEInkanInformation& seal) override {
+    Made.push_back(seal);
+    if (Refuse) throw rtl::EInOutError("The seal's code does not open the seal picture file");
+  }
+  bool Refuse = false;  // every seal fails to be made, as one whose code no longer opens its file
 };
 
 // A host folder with a seal register folder holding "山田.INB".
@@ -80,6 +84,20 @@ TEST_F(EInkanAttribute, TheFrameNamesItsSealAndTheSealIsPreparedAfterEveryLayer)
   EXPECT_EQ(seals_->Made[1].FileName, "");
   EXPECT_EQ(seals_->Made[1].PassCode, 0);
   EXPECT_EQ(frame.EInkan()->Seal().Name, "田中");
+}
+
+// A seal that cannot be made while the settings load is left to the page
+// that draws it: the settings still load, with the seal as chosen.
+TEST_F(EInkanAttribute, ASealThatCannotBeMadeNowStillLoads) {
+  seals_->Refuse = true;
+  TAttributeLayers layers("", "[EInkan Attribute A]\nName=$山田\nFileName=" + SealFile() + "\nPassCode=" +
+                                  TKstring::EncodeInt5(12345) + "\n", "");
+  TEInkanAttribute seal;
+  EXPECT_NO_THROW(seal.Load(layers.A(), layers.B(), " A", layers.C()));
+  EXPECT_EQ(seals_->Made.size(), 1u);
+  EXPECT_EQ(seal.Seal().Name, "山田");
+  EXPECT_EQ(seal.Seal().FileName, SealFile());
+  EXPECT_EQ(seal.Seal().PassCode, 12345);
 }
 
 TEST_F(EInkanAttribute, ACodeTooShortToBePackedOpensTheSealWithCodeZero) {
