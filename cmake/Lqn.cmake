@@ -36,18 +36,26 @@ function(lqn_test name)
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
-# lqn_qt_test(<name> [DEPS target...])
-# A GoogleTest executable of every .cpp file in the calling folder that shows
-# widgets: its main is the Qt test rig's (tests/support), which runs the
-# tests headless on Qt's offscreen platform. Pictures the tests grab go to
-# the build tree's folder "screenshots".
+# lqn_qt_test(<name> [SOURCES file...] [TIMEOUT seconds] [DEPS target...])
+# A GoogleTest executable that shows widgets, of the given sources (default:
+# every .cpp file in the calling folder): its main is the Qt test rig's
+# (tests/support), which runs the tests headless on Qt's offscreen platform.
+# Each test may run TIMEOUT seconds (default 120). Pictures the tests grab go
+# to the build tree's folder "screenshots".
 function(lqn_qt_test name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(A_SOURCES)
+    set(srcs ${A_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_DEPS} qt_test_rig)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LQN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
-               TIMEOUT 120)
+               TIMEOUT ${A_TIMEOUT})
 endfunction()
