@@ -157,9 +157,6 @@ double WordHeight(const std::string& pdf, int page, const std::string& text) {
   return 0;
 }
 
-// Every page picture of a print folder with its bytes.
-walk::Snapshot Pictures(const fs::path& folder) { return walk::Take(folder); }
-
 class Lqn2000Walk : public HostCommandTest {
 protected:
   void SetUp() override {
@@ -377,7 +374,7 @@ TEST_F(Lqn2000Walk, EachDialogKeepsItsChangeOnlyAfterOkAndRestoresTheShippedSett
   walk::MakeHostFolder(LQN_HOST_PROGRAM, {LQN2100_LIBRARY, LQN2000_LIBRARY}, DataSet(), fresh);
   Print(host_, "restored");
   Print(fresh, "fresh-print");
-  const walk::Snapshot restoredPages = Pictures(dir_ / "restored"), freshPages = Pictures(dir_ / "fresh-print");
+  const walk::Snapshot restoredPages = walk::Take(dir_ / "restored"), freshPages = walk::Take(dir_ / "fresh-print");
   ASSERT_EQ(restoredPages.size(), freshPages.size());
   for (const auto& [page, bytes] : freshPages) EXPECT_TRUE(restoredPages.at(page) == bytes) << page;
   KeepPictures("restored");
