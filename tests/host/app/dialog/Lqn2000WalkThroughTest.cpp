@@ -58,6 +58,23 @@ QPushButton* ButtonOf(QWidget* window, const QString& caption) {
   return nullptr;
 }
 
+// The visible one-line edits of a seal window, in the order they were made.
+std::vector<QLineEdit*> Edits(QWidget* window) {
+  std::vector<QLineEdit*> edits;
+  for (QLineEdit* edit : window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    if (edit->isVisible()) edits.push_back(edit);
+  return edits;
+}
+
+// Clicks the edit and types the text into it.
+void TypeInto(QLineEdit* edit, const QString& text) {
+  ASSERT_NE(edit, nullptr);
+  rig::Click(edit);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  QTest::keyClicks(edit, text);
+  EXPECT_EQ(edit->text(), text);
+}
+
 // Clicks the tab with the caption.
 void ClickTab(QTabWidget* tabs, const QString& caption) {
   ASSERT_NE(tabs, nullptr);
@@ -318,15 +335,8 @@ TEST_F(Lqn2000Walk, EachDialogKeepsItsChangeOnlyAfterOkAndRestoresTheShippedSett
                                                   const QModelIndex seal = CellShowing(names, Q(u8"測定"));
                                                   ASSERT_TRUE(seal.isValid());
                                                   ClickCell(names, seal);
-                                                  QLineEdit* pin = nullptr;
-                                                  for (QLineEdit* edit :
-                                                       chooser->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-                                                    if (edit->isVisible()) pin = edit;
-                                                  ASSERT_NE(pin, nullptr);
-                                                  rig::Click(pin);
-                                                  EXPECT_EQ(QApplication::focusWidget(), pin);
-                                                  QTest::keyClicks(pin, QStringLiteral("1"));
-                                                  EXPECT_EQ(pin->text(), QStringLiteral("1"));
+                                                  ASSERT_EQ(Edits(chooser).size(), 1u) << "the PIN";
+                                                  TypeInto(Edits(chooser)[0], QStringLiteral("1"));
                                                   rig::Grab(chooser, "lqn2000-walk-seal-chooser");
                                                   rig::Click(ButtonOf(chooser, QStringLiteral("OK")));
                                                 }});
@@ -378,6 +388,39 @@ TEST_F(Lqn2000Walk, EachDialogKeepsItsChangeOnlyAfterOkAndRestoresTheShippedSett
   ASSERT_EQ(restoredPages.size(), freshPages.size());
   for (const auto& [page, bytes] : freshPages) EXPECT_TRUE(restoredPages.at(page) == bytes) << page;
   KeepPictures("restored");
+}
+
+// The seal register reached from the seal-column page: a seal given a new
+// PIN there, then the dialog cancelled, reports a change (the seal file is
+// new) and leaves every settings file as it was.
+TEST_F(Lqn2000Walk, CancelAfterAPinChangeInTheRegisterReportsAChange) {
+  const walk::Snapshot before = walk::Take(host_);
+  EXPECT_TRUE(Dialog("detail", {[] {
+    QWidget* window = Window(u8"詳細設定");
+    ClickTab(Named<QTabWidget>(window, "PageControl"), Q(u8"印鑑欄①"));
+    rig::RunModal([&] { rig::Click(Named<QPushButton>(window, "btnEInkan")); },
+                  {[] {
+                    QWidget* seals = Window(u8"印鑑管理");
+                    auto* names = seals->findChild<QTableView*>();
+                    ASSERT_NE(names, nullptr);
+                    ClickCell(names, CellShowing(names, Q(u8"確認")));
+                    ASSERT_EQ(Edits(seals).size(), 1u) << "the PIN";
+                    TypeInto(Edits(seals)[0], QStringLiteral("96"));
+                    QTest::keyClick(Edits(seals)[0], Qt::Key_Return);
+                    QPushButton* change = ButtonOf(seals, Q(u8"暗証番号変更"));
+                    ASSERT_TRUE(change && change->isEnabled()) << "the PIN opens the change";
+                    rig::RunModal([&] { rig::Click(change); },
+                                  {[] {
+                                    QWidget* pins = Window(u8"暗証番号変更");
+                                    ASSERT_EQ(Edits(pins).size(), 2u) << "the new PIN twice";
+                                    for (QLineEdit* edit : Edits(pins)) TypeInto(edit, QStringLiteral("97"));
+                                    rig::Click(ButtonOf(pins, QStringLiteral("OK")));
+                                  }});
+                    rig::Click(ButtonOf(seals, Q(u8"閉じる")));
+                  }});
+    rig::Click(Named<QPushButton>(window, "bbtCancel"));
+  }}));
+  EXPECT_EQ(walk::Changes(before, walk::Take(host_), host_), "EInkan/KAKUNIN.INB changed 8352 -> 8352 bytes\n");
 }
 
 }  // namespace
