@@ -295,7 +295,7 @@ TEST_F(Lqn2000Walk, EachDialogKeepsItsChangeOnlyAfterOkAndRestoresTheShippedSett
   walk::ExpectGolden(walk::Changes(made, common, host_), Golden("common-ok"));
   OkAgainKeepsTheBytes("common", u8"共通設定");
 
-  // 詳細設定: a caption one size larger, the seal 測定 in the first seal column.
+  // 詳細設定: a caption from 11 to 14 points, the seal 測定 in the first seal column.
   EXPECT_TRUE(Dialog("detail", {[] {
                                   QWidget* window = Window(u8"詳細設定");
                                   auto* tabs = Named<QTabWidget>(window, "PageControl");
