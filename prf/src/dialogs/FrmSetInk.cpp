@@ -99,6 +99,8 @@ TFrmSetInk::TFrmSetInk(QWidget* owner, const TInkanKeyNames& keys)
 
 void TFrmSetInk::BindControls() {
   chkPrnInk->setAutoFillBackground(true);
+  chkEInkan->setObjectName(QStringLiteral("chkEInkan"));
+  btnEInkan->setObjectName(QStringLiteral("btnEInkan"));
   chkEInkan->setText(ToQString("電子印鑑を印刷する"));
   chkEInkan->adjustSize();
   chkEInkan->move(10, 18);
@@ -129,6 +131,7 @@ void TFrmSetInk::BindControls() {
     pbx[n] = new rtl::ui::TPaintBox(column);
     pbx[n]->OnPaint = [this, n](QWidget*, gfx::TDeviceContext& dc) { pbx0Paint(n, dc); };
     imgEInk[n] = new TImage(column);
+    imgEInk[n]->setObjectName(QStringLiteral("imgEInk%1").arg(n));
     imgEInk[n]->SetTransparent(true);
     rtl::ui::Events(imgEInk[n]).OnClick = [this, n](QWidget*) { ImageEInkClick(n); };
     for (int line = 0; line < kLines; ++line) {

@@ -53,6 +53,12 @@ protected:
 };
 
 TEST_F(GrpLineTest, ShowsAndSavesTheIndexedKeysOfTheTwoKinds) {
+  {
+    // Values the panel does not offer: a percentage below its range, the mode as a word.
+    TExtIniFile usr(host_.Win() + "Yek\\Prf3\\Usr\\LQN20000.ini");
+    usr.WriteString("Grp Line", "UpData 2", "0");
+    usr.WriteString("Grp Line", "CalMode", "False");
+  }
   lqn2000::TFrmSetLine panel(holder_);
   panel.LoadSettings(*plugin_);
   form_.show();
@@ -65,8 +71,8 @@ TEST_F(GrpLineTest, ShowsAndSavesTheIndexedKeysOfTheTwoKinds) {
   EXPECT_EQ(rtl::ui::ToCp932(panel.chkKij->text()), "管理基準値");
   EXPECT_EQ(panel.udeDnLine[0]->Edit()->Text(), "80");
   EXPECT_EQ(panel.udeUpLine[1]->Edit()->Text(), "50");
-  EXPECT_EQ(panel.udeUpLine[2]->Edit()->Text(), "1");  // shipped 0, below the edit's range
-  EXPECT_EQ(panel.rgrCalMode->ItemIndex(), 0);         // shipped "False"
+  EXPECT_EQ(panel.udeUpLine[2]->Edit()->Text(), "1");  // 0, below the edit's range
+  EXPECT_EQ(panel.rgrCalMode->ItemIndex(), 0);         // "False"
   EXPECT_FALSE(panel.chkDnLine[0]->isEnabled() && panel.udeDnLine[0]->Edit()->isEnabled());
 
   rig::Click(panel.chkKik);
