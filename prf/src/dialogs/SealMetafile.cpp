@@ -147,8 +147,14 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
   if (file.empty()) return;
   rtl::Assert(plugin.SketchRef != nullptr, "A seal is drawn only by a chosen plug-in object");
   const std::string name = MetafileName(seal, file);
-  const std::string metafile = MetafileFolder() + name;
-  if (!rtl::FileExists(metafile)) WriteSealMetafile(*LoadSealPicture(seal.PassCode, file), metafile);
+  // Before the job's first seal the folder is not touched until the seal
+  // file has loaded: a seal that fails makes nothing.
+  std::string metafile = emptied_ ? MetafileFolder() + name : std::string();
+  if (metafile.empty() || !rtl::FileExists(metafile)) {
+    const std::unique_ptr<TGraphic> picture = LoadSealPicture(seal.PassCode, file);
+    metafile = MetafileFolder() + name;
+    WriteSealMetafile(*picture, metafile);
+  }
   TPicture::LoadFromFile(metafile);  // it reads as a picture before the sketch reference is moved
 
   TSealSketchScope scope(*plugin.SketchRef);
