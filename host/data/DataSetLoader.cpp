@@ -53,8 +53,8 @@ struct FileIdentity {
 // The files read while a job runs (FilesReadOncePerJob), by device and
 // inode, so that any path to a file finds it: a file whose identity is
 // unchanged is neither read nor hashed again, and the data sets read are
-// held until the job ends (unless the job keeps them itself). The bytes read
-// stay while the job keeps them for copies.
+// held until the job ends. The bytes read stay while the job keeps them for
+// copies.
 struct JobFiles {
   struct Known {
     FileIdentity identity;
