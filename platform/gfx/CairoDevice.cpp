@@ -34,6 +34,33 @@ enum class Kind { Pdf, Svg, Image };
 // through the centres lights exactly the pixels named.
 double C(int v) { return v + 0.5; }
 
+// Strokes the current path, kept when preserve is set. Cairo's vector
+// surfaces write a stroke made under a scaled transform inside a transform
+// of its own ("q … cm … Q" in PDF). The path is already in device space,
+// so under a uniform scale the stroke is made under the identity, with
+// width and dashes scaled as the transform would scale them: the same line,
+// and only the path written.
+void StrokeInDeviceSpace(cairo_t* c, bool preserve) {
+  cairo_matrix_t m;
+  cairo_get_matrix(c, &m);
+  const double s = m.xx;
+  const auto stroke = [c, preserve] { preserve ? cairo_stroke_preserve(c) : cairo_stroke(c); };
+  if (m.xy != 0 || m.yx != 0 || m.yy != s || s <= 0 || s == 1) return stroke();
+  const double width = cairo_get_line_width(c);
+  const int count = cairo_get_dash_count(c);
+  std::vector<double> dashes(static_cast<size_t>(count)), scaled;
+  double offset = 0;
+  cairo_get_dash(c, dashes.data(), &offset);
+  for (double d : dashes) scaled.push_back(d * s);
+  cairo_identity_matrix(c);
+  cairo_set_line_width(c, width * s);
+  cairo_set_dash(c, scaled.data(), count, offset * s);
+  stroke();
+  cairo_set_matrix(c, &m);
+  cairo_set_line_width(c, width);
+  cairo_set_dash(c, dashes.data(), count, offset);
+}
+
 // A polyline through the centres of its pixels, both ends moved back by
 // back along their segments.
 void AddPolyline(cairo_t* c, std::span<const Point> points, double back) {
@@ -315,7 +342,7 @@ struct TCairoDevice::Impl {
   std::optional<StrokePen> gathered;
 
   ~Impl() {
-    if (cr && gathered && !finished) cairo_stroke(cr);
+    if (cr && gathered && !finished) StrokeInDeviceSpace(cr, false);
     if (cr) cairo_destroy(cr);
     if (surface) {
       cairo_surface_finish(surface);
@@ -366,7 +393,7 @@ struct TCairoDevice::Impl {
   // The path gathered so far, stroked.
   void EndStroke() {
     if (!gathered) return;
-    cairo_stroke(cr);
+    StrokeInDeviceSpace(cr, false);
     gathered.reset();
   }
 
@@ -486,11 +513,11 @@ struct TCairoDevice::Impl {
     cairo_set_dash(c, nullptr, 0, 0);
     if (!dashes.empty() && s.background != kNoColor) {
       SetColor(c, Shown(op, s.background));
-      cairo_stroke_preserve(c);
+      StrokeInDeviceSpace(c, true);
     }
     if (!dashes.empty()) cairo_set_dash(c, dashes.data(), static_cast<int>(dashes.size()), 0);
     SetColor(c, Shown(op, s.pen.color));
-    cairo_stroke_preserve(c);
+    StrokeInDeviceSpace(c, true);
   }
 
   // The dashes the walk cuts, each drawn as Polyline and Polygon draw it:
@@ -764,7 +791,7 @@ void TCairoDevice::DashedPolyline(std::span<const Point> points, const DashPatte
     impl_->DashedPaths(points, dashes, state, op, [&](const StrokePen& pen, const std::function<void(cairo_t*)>& path) {
       pen.Apply(c);
       path(c);
-      cairo_stroke(c);
+      StrokeInDeviceSpace(c, false);
     });
   });
 }

@@ -358,6 +358,36 @@ TEST(CairoPdf, LinesOfOnePenAreStrokedTogether) {
   }
 }
 
+// A page at 300 dpi draws in points at 0.24 a pixel. Its strokes are
+// written as bare paths, without a transform of their own, and keep the
+// widths and dashes the page's scale gives them; what is drawn after a
+// stroke is still placed at the page's scale.
+TEST(CairoPdf, StrokesOnAScaledPageAreWrittenAsTheirPathAlone) {
+  if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf missing";
+  TempDir dir;
+  const std::string path = dir.File("scaled.pdf");
+  {
+    auto device = TCairoDevice::Pdf(path, ScreenCaps(400, 100, 300));
+    DrawState dotted;
+    dotted.pen = {kBlack, 1, PenStyle::Dot};
+    device->Polyline(std::vector<Point>{{10, 10}, {300, 10}}, dotted);
+    DrawState boxed;
+    boxed.pen = {Rgb(255, 0, 0), 3};
+    boxed.brush = {Rgb(0, 0, 255), BrushStyle::Solid};
+    device->Figure(FigureKind::Rectangle, {10, 40, 100, 90}, {}, {}, boxed);
+    DrawState solid;
+    solid.pen = {kBlack, 1};
+    device->Polyline(std::vector<Point>{{20, 60}, {300, 60}}, solid);
+  }
+  const std::optional<std::string> content = RunCommand("qpdf --qdf --object-streams=disable '" + path + "' - | strings");
+  ASSERT_TRUE(content);
+  EXPECT_FALSE(std::regex_search(*content, std::regex(R"(\bq [-0-9. ]+ cm)"))) << *content;
+  EXPECT_NE(content->find("[ 0.72 0.72] 0 d"), std::string::npos) << *content;  // 3-pixel dots
+  EXPECT_NE(content->find("0.72 w"), std::string::npos) << *content;           // the 3-pixel pen
+  EXPECT_NE(content->find("0.24 w"), std::string::npos) << *content;           // one pixel
+  EXPECT_NE(content->find("4.801 14.52 m 72 14.52 l S"), std::string::npos) << *content;
+}
+
 TEST(CairoPdf, PagesTakeThePaperSetBeforeThem) {
   if (!HaveTool("pdfinfo")) GTEST_SKIP() << "pdfinfo missing";
   TempDir dir;
