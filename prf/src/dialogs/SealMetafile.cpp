@@ -14,7 +14,7 @@
 #include "prf/src/Attribute/SealPaths.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/dialogs/GraphicINB.h"
-#include "prf/src/dialogs/SealImage.h"
+#include "prf/src/dialogs/SealPreview.h"
 
 namespace {
 
@@ -38,18 +38,6 @@ std::string MetafileName(const TEInkanInformation& seal, const std::string& file
   if (!IsPlainFileName(name))
     throw rtl::ESettingsError("電子印鑑の印刷用ファイル名には「\\」「/」「:」や制御文字を含まない名前を設定して下さい。");
   return name;
-}
-
-// The seal file's picture through the picture loader, decoded with pin
-// whether or not pin is the file's code; a file of another picture format
-// is refused naming path only.
-std::unique_ptr<TGraphic> DecodeSealPicture(int32_t pin, const std::string& path) {
-  const std::string name = rtl::ExtractFileName(path);
-  const size_t dot = name.rfind('.');
-  const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  if (TPicture::ClassFor(extension) != ClassOf<TGraphicINB>())
-    rtl::image::PictureError("Not a seal picture", rtl::ToLinuxPath(path));
-  return TPicture::LoadFromFile(SealLoadName(pin, path));
 }
 
 // Whether the code the picture was loaded with is the one its file holds.
@@ -104,7 +92,7 @@ private:
 std::string SealTempFolder() { return ExeFolder() + "YEK\\TEMPORARY\\EINK"; }
 
 std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path) {
-  std::unique_ptr<TGraphic> picture = DecodeSealPicture(pin, path);
+  std::unique_ptr<TGraphic> picture = OpenSealPicture(pin, path);
   if (!Opens(*picture))
     rtl::image::PictureError("The seal's code does not open the seal picture file", rtl::ToLinuxPath(path));
   return picture;
@@ -129,7 +117,7 @@ void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {
   const std::string file = ExistingSealFile(seal);
   if (file.empty()) return;
   const std::string name = MetafileName(seal, file);
-  std::unique_ptr<TGraphic> picture = DecodeSealPicture(seal.PassCode, file);
+  std::unique_ptr<TGraphic> picture = OpenSealPicture(seal.PassCode, file);
   // A code the file no longer holds (its PIN was changed in the register
   // after the seal was chosen) prepares nothing, so that the settings still
   // load and the seal can be chosen again; drawing it fails naming the file.
