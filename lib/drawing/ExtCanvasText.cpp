@@ -4,6 +4,7 @@
 // the current height, so a text takes the same width on every device.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -240,8 +241,10 @@ std::vector<int> TExtCanvas::SpreadAdvances(const std::string& text, double gap)
       double end = Advances[i + k] + run;
       if (i + k == length && gap > 0) end -= gap;
       Advances[i + k] = end;
+      // Rounded ends saturate, so a huge or undefined end may lie a whole
+      // int range away from the previous one: the step saturates too.
       const int rounded = RoundOff(end);
-      steps[i + k - 1] = rounded - previous;
+      steps[i + k - 1] = static_cast<int>(std::clamp<int64_t>(int64_t{rounded} - previous, INT_MIN, INT_MAX));
       previous = rounded;
     }
   }

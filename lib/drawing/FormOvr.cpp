@@ -19,6 +19,10 @@ constexpr size_t kCommandLength = 4;
 // repetitions could only draw over the earlier ones or off the sheet; a
 // count beyond that (a wrong value) is held to it.
 constexpr double kMaxRepeat = 10000;
+// Character size ("CK", 32 to 10 points): a character taller than the
+// longest side of an A3 sheet (1191 points) could only draw off it, so a
+// size beyond 1200 points either way (a wrong value) is held to it.
+constexpr double kMaxCharSize = 1200 * 32 / 10;
 const char* const kCaption = "フォーム印刷";
 const char* const kMincho = "ＭＳ 明朝";
 const char* const kGothic = "ＭＳ ゴシック";
@@ -198,7 +202,7 @@ int TFormOvr::SetCharFont(const std::string& line, const std::string& face) {
   }
   Canvas->SetFontName(vertical && !name.empty() ? VerticalFace(name) : name);
   Canvas->SetFontAngle(vertical ? 270 : 0);
-  Canvas->SetFontSize(FieldValue(line, "CK", 32) / 32 * 10);
+  Canvas->SetFontSize(std::clamp(FieldValue(line, "CK", 32), -kMaxCharSize, kMaxCharSize) / 32 * 10);
   // Height and width ratio of each shape; 0 is the natural width.
   static constexpr double kShapes[][2] = {{1, 0}, {1, 2}, {2, 0.5}, {2, 0}, {1, 0.5}, {0.5, 0}, {0.5, 2}};
   int shape = FieldInt(line, "SZ", 0);

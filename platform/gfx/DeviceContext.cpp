@@ -194,16 +194,18 @@ void TDeviceContext::Chord(const Rect& box, Point start, Point end) { DrawFigure
 
 namespace {
 
-// Logical em size of a font: a positive height is the cell, a negative one the em.
+// Logical em size of a font: a positive height is the cell, a negative one
+// the em. Heights and widths are taken as doubles, so the most negative int
+// has a size too.
 double LogicalEm(const Font& font, const TFontFace& face) {
   double cell = face.Ascent() + face.Descent();
-  if (font.height < 0) return -font.height;
+  if (font.height < 0) return -static_cast<double>(font.height);
   return (font.height == 0 ? 12.0 : font.height) / cell;
 }
 
 double WidthScale(const Font& font, const TFontFace& face, double em) {
   if (font.width == 0 || face.AveCharWidth() <= 0) return 1;
-  return std::abs(font.width) / (face.AveCharWidth() * em);
+  return std::fabs(static_cast<double>(font.width)) / (face.AveCharWidth() * em);
 }
 
 unsigned CodeAt(std::string_view text, size_t i, size_t len) {

@@ -3,6 +3,7 @@
 // on a 96 dpi screen, so user units are device pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,24 @@ TEST_F(TextTest, LongTextsStillPrint) {
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].run.text, text);
   EXPECT_DOUBLE_EQ(size.X, 300);
+}
+
+// Fonts too large for any sheet still give advances: rounded ends saturate
+// and so do the steps between them, whatever the placement.
+TEST_F(TextTest, HugeFontsGiveSaturatedAdvances) {
+  for (const double height : {1e12, 1e300, HUGE_VAL}) {
+    for (const int flags : {0, 2, 5}) {
+      for (const std::string text : {"あa", "aあb"}) {
+        SCOPED_TRACE(testing::Message() << height << " " << flags << " " << text.size());
+        b.device.Clear();
+        b.canvas.SetFontSizeUnits(height);
+        Out({100, 300, -1, 0, static_cast<double>(flags)}, text);
+        const std::vector<gfx::Record> texts = Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].run.advances.size(), text.size());
+      }
+    }
+  }
 }
 
 TEST_F(TextTest, FiveValuesTurnTheTextAboutItsAnchorForTheCall) {

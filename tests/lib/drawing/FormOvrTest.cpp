@@ -317,6 +317,32 @@ TEST_F(OverlayTest, TextFontFields) {
   EXPECT_DOUBLE_EQ(canvas.calls.back().fontSize, 96 * 20 / 72.0);
 }
 
+// A character size beyond 1200 points either way is held to 1200 points, so
+// a wrong size draws a text no larger than the largest sheet.
+TEST_F(OverlayTest, CharacterSizesAreHeldToWhatASheetCanShow) {
+  const std::string manyDigits = "584444" + std::string(400, '4') + "460";
+  const struct {
+    std::string size;
+    double points;
+  } cases[] = {
+      {"3840", 1200}, {"3841", 1200}, {"2147483648", 1200}, {manyDigits, 1200}, {"-99999", -1200}, {"16", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    device.Clear();
+    canvas.calls.clear();
+    ASSERT_TRUE(Draw({"CHAR S(80,17) E(86,17) CK" + c.size + " CS0 SS2", "\"工事名 A\""}));
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(canvas.calls[0].fontSize, 96 * c.points / 72);
+    const std::vector<gfx::Record> texts = Of(RecordKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    // Right-aligned at E: the text ends at x = 86 whatever its size.
+    double end = texts[0].run.origin.x;
+    for (const double advance : texts[0].run.advances) end += advance;
+    EXPECT_NEAR(end, 86, 1);
+  }
+}
+
 TEST_F(OverlayTest, TextColourAndRepetitions) {
   overlay.Color = kBlue;
   ASSERT_TRUE(Draw({"CHAR S(10,20) E(30,40) RS(5,7) RT 2", "\"ab\""}, gfx::kTestFixedFace));
