@@ -154,8 +154,8 @@ void ReportUnmoved(std::FILE* err, const std::string& name, const std::string& r
 }
 
 // Moves each entry in turn, the product's own ones only when withProduct;
-// the first failure ends the moves, those made stay.
-void MoveEntries(TUninstallRegistry& registry, const std::vector<TEntryToMove>& entries, bool withProduct,
+// the first failure ends the moves, those made stay, and false comes back.
+bool MoveEntries(TUninstallRegistry& registry, const std::vector<TEntryToMove>& entries, bool withProduct,
                  std::FILE* err) {
   for (const auto& [name, listed] : entries) {
     if (!listed && !withProduct) continue;
@@ -163,12 +163,13 @@ void MoveEntries(TUninstallRegistry& registry, const std::vector<TEntryToMove>& 
       registry.MoveKey(kUninstallKey + name, MovedKeyName(registry, name));
     } catch (const rtl::Exception& e) {
       ReportUnmoved(err, name, e.MessageUtf8());
-      return;
+      return false;
     } catch (const std::exception& e) {
       ReportUnmoved(err, name, e.what());
-      return;
+      return false;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -182,8 +183,8 @@ bool AdjustUninstallEntries(const std::vector<std::string>& params, TUninstallRe
   if (!scan.CurrentFound)
     std::fprintf(err, "UninstAdjust: %s%s is no uninstall entry of the product %s: none of its entries was moved\n",
                  kUninstallKey, rtl::Cp932ToUtf8(current).c_str(), rtl::Cp932ToUtf8(guid).c_str());
-  MoveEntries(registry, scan.ToMove, scan.CurrentFound, err);
-  return scan.CurrentFound && scan.CurrentFixed;
+  const bool moved = MoveEntries(registry, scan.ToMove, scan.CurrentFound, err);
+  return scan.CurrentFound && scan.CurrentFixed && moved;
 }
 
 }  // namespace uninst

@@ -27,7 +27,8 @@ inline constexpr char kInstallFolderName[] = "InsLocation";
 // file names: then only the listed entries move), or when the current entry's
 // install folder cannot be made (then none of that entry's values is
 // written). An error while scanning the entries propagates, the changes made
-// before it kept. A move that fails ends the moves with one line on err.
+// before it kept. A move that fails ends the moves with one line on err and
+// false, the moves made before it kept.
 bool AdjustUninstallEntries(const std::vector<std::string>& params, TUninstallRegistry& registry,
                             std::FILE* err);
 

@@ -341,13 +341,15 @@ TEST_F(AdjustUninstallEntries, ANonStringGuidEndsTheScanKeepingEarlierChanges) {
   EXPECT_TRUE(Moved().empty());
 }
 
-TEST_F(AdjustUninstallEntries, AFailedMoveEndsTheMovesWithOneLine) {
+TEST_F(AdjustUninstallEntries, AFailedMoveEndsTheMovesWithOneLineAndFails) {
   for (const char* key : {"Cur", "Old1", "Old2", "Old3"}) AddProductEntry(key);
   FailingMoves registry(2);
-  const std::string err = Adjust({kGuid, "Cur"}, registry);
+  bool done = true;
+  const std::string err = Adjust({kGuid, "Cur"}, registry, &done);
   EXPECT_EQ(err,
             "UninstAdjust: Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Old2 was not moved: "
             "the store refused the move\n");
+  EXPECT_FALSE(done);
   EXPECT_EQ(Names(Uninstall()), (std::vector<std::string>{"Cur", "Old2", "Old3"}));
   EXPECT_EQ(Names(Moved()), (std::vector<std::string>{"0_Old1"}));
 }

@@ -136,6 +136,25 @@ TEST_F(UninstAdjustProgram, AFolderThatCannotBeMadeFailsAndRetriesDoNotNest) {
   EXPECT_FALSE(fs::exists(Drive("C/Prog/X/InsLocation/InsLocation")));
 }
 
+// A registry that cannot be written to (its lock is a folder): the current
+// entry, which needs no fix, is left as it is, the earlier entry cannot move,
+// one line says so, exit 1.
+TEST_F(UninstAdjustProgram, AMoveThatCannotBeWrittenFails) {
+  AddEntry("Cur", {{"ProductGuid", kGuid}});
+  AddProductEntry("Old");
+  fs::remove(dir_ / "registry.txt.lock");
+  fs::create_directory(dir_ / "registry.txt.lock");
+  const std::string before = RegistryText();
+
+  const ProgramOutcome run = Run({kGuid, "Cur"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("UninstAdjust: Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Old was "
+                                  "not moved: "))
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_EQ(RegistryText(), before);
+}
+
 TEST_F(UninstAdjustProgram, ADamagedRegistryFileIsReportedAndLeftUntouched) {
   AddProductEntry("Old");
   const std::string damaged = RegistryText() + "\"x\"=string:unclosed\n";

@@ -2,7 +2,8 @@
 // uninstall entries in the registry. The arguments are UTF-8, as a terminal
 // gives them. Exits with 0, or with 1 and one line on standard error when an
 // error ends the scan of the entries, when the key name names no entry of
-// the product, or when the current entry's install folder cannot be made.
+// the product, when the current entry's install folder cannot be made, or
+// when an entry cannot be moved.
 #include <cstdio>
 #include <exception>
 #include <string>
