@@ -302,6 +302,22 @@ TEST_F(ShippedFormsPrint, TheOrdererAndAttachmentCoverNamesTheFormsAndTheOrderer
   EXPECT_EQ(PdfText(pdf).find(U(u8"工度数表")), std::string::npos);
 }
 
+// An overlay text of a size far beyond any sheet prints at the largest size
+// a sheet can show, and the rest of the sheet with it.
+TEST_F(ShippedFormsPrint, AnOverlayTextOfAHugeSizePrints) {
+  fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+  const std::string overlay = dir_ / "settings/Yek/Prf3/Frm/LQN21004.DAT";
+  const std::string huge = "584444" + std::string(400, '4') + "460";
+  TempFolder::WriteFile(overlay, "[Form 67]\r\nCHAR S(80,17) E(86,17) CK" + huge + " CS0 SS2\r\n\"工事\"\r\n" +
+                                     TempFolder::ReadFile(overlay).substr(std::string("[Form 67]\r\n").size()));
+  const std::string pdf = dir_ / "chart.pdf";
+  const HostOutcome r =
+      Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", dir_ / "settings"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(PdfText(pdf).find(U(u8"出来形管理図表")), std::string::npos);
+}
+
 // The summary table prints an item's tolerances over all its survey points
 // (the shipped tolerance value kvNormal): those of the first point's
 // condition. 法長's first point lies below 5 m (−200, −160, −140), though
