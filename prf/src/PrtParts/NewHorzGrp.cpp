@@ -828,14 +828,22 @@ void THorzGrp::DrawInputValueLine() {
   TFontCL font;
   attribute_->GetFont("手入力した値", font);
   ApplyLinePen(font);
-  const std::string text = rtl::Format("%.10f", {value});
-  DrawLimitLinePair(text, text, kLowerSide, kStyleLabels | kStyleLines);
+  const std::string valueText = rtl::Format("%.10f", {value});
+  DrawLimitLinePair(valueText, valueText, kLowerSide, kStyleLabels | kStyleLines);
   if (!lowerLineY_) return;
   const double height = font.Size / kPointsPerLine;
   TFontCL labelFont = font;
   labelFont.Color = ChartColor(font, 0);
-  DrawMultiLineText(*prf_, {plotLeft_ - labelWidth_ - kLabelGap, *lowerLineY_ - height / 2, labelWidth_, height},
-                    attribute_->Grp.InputValueText, labelFont);
+  const std::string& caption = attribute_->Grp.InputValueText;
+  // Without a label width the box is as wide as the caption's longest line,
+  // as a value label then takes its natural width: a box of no width would
+  // squeeze every character onto the first.
+  double width = labelWidth_;
+  if (width <= 0)
+    for (const std::string& line : TextLines(caption))
+      width = std::max(width, TextWidthCols(static_cast<double>(line.size()), labelFont.Size));
+  DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, *lowerLineY_ - height / 2, width, height}, caption,
+                    labelFont);
 }
 
 // --- Scale labels --------------------------------------------------------------------

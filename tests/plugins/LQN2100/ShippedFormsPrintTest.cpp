@@ -318,6 +318,28 @@ TEST_F(ShippedFormsPrint, AnOverlayTextOfAHugeSizePrints) {
   EXPECT_NE(PdfText(pdf).find(U(u8"出来形管理図表")), std::string::npos);
 }
 
+// The caption of the free value line (任意の線 of the detail dialog, value
+// +12.5) stands whole left of the chart at its line's height, between the
+// labels +35 and the average's +3.0, though the shipped chart gives its
+// labels no width of their own.
+TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeLeftOfTheChart) {
+  fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+  const std::string page = dir_ / "settings/Yek/Prf3/Sys/LQN21004.ini";
+  std::string text = TempFolder::ReadFile(page);
+  const std::string off = "Grp.InputValueFlg=False\r\nGrp.InputValue=0\r\nGrp.InputValueText=$";
+  const size_t at = text.find(off);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, off.size(), "Grp.InputValueFlg=True\r\nGrp.InputValue=12.5\r\nGrp.InputValueText=$管理線");
+  TempFolder::WriteFile(page, text);
+  const std::string pdf = dir_ / "chart.pdf";
+  const HostOutcome r =
+      Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", dir_ / "settings"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The title column left of the chart, from +50 down to -50.
+  const std::string labels = PdfAreaText(pdf, 1, 70, 250, 80, 150);
+  EXPECT_NE(labels.find(U(u8"＋35管理線＋3.0")), std::string::npos) << labels;
+}
+
 // The summary table prints an item's tolerances over all its survey points
 // (the shipped tolerance value kvNormal): those of the first point's
 // condition. 法長's first point lies below 5 m (−200, −160, −140), though
