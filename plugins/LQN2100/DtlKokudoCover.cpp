@@ -13,7 +13,9 @@
 //   Hyoushi2     the year, maker, seal-column date and titles, and the
 //                fifteen switches of the seal column bound to chkInkOn
 //   HyoushiMie   [OneKmk Attribute]: the two-line address, the orderer, the
-//                six circles and the two seal marks
+//                six circles and the two seal marks; "Kmk発注者.Visible"
+//                written off while an orderer is typed, as the typed one
+//                takes the box of the project's office
 // The work-type selection lives in WorkTypeMask and the cover sheet's name
 // pairs only, in no settings file.
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include "lib/controls/StringGrid.h"
 #include "lib/drawing/UnDrawText.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
 #include "plugins/LQN2100/DtlKokudo.h"
@@ -336,8 +339,10 @@ void TFrmKokudo::LoadHyoushiMie() {
 }
 
 void TFrmKokudo::SaveHyoushiMie() {
-  WriteIniString(*Prf, kSystem, Page(fmHyoushiMie), edtAddress1->Text() + kLineBreak + edtAddress2->Text(),
-                 "Text2.手入力住所.Text", kOneKmk);
+  const std::string& page = Page(fmHyoushiMie);
+  WriteIniString(*Prf, kSystem, page, edtAddress1->Text() + kLineBreak + edtAddress2->Text(), "Text2.手入力住所.Text",
+                 kOneKmk);
+  WriteIniBool(*Prf, kSystem, page, rtl::Trim(edtName->Text()).empty(), "Kmk発注者.Visible", kHeader);
 }
 
 void TFrmKokudo::UpdateCoverTitleControls() {

@@ -3,6 +3,7 @@
 // seal chosen, and the tables printed after OK carry them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "prf/src/dialogs/SealPin.h"
 #include "tests/plugins/LQN2100/dialogs/KokudoDialogHost.h"
 #include "tests/support/HostCommand.h"
+#include "tests/support/SamplePrint.h"
 #include "tests/support/UiRig.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,6 +56,23 @@ protected:
     const fs::path kept = fs::path(LQN_SCREENSHOT_DIR) / ("detail-print-" + folder + ".png");
     fs::copy_file(pictures.at(0), kept, fs::copy_options::overwrite_existing);
     return QImage(QString::fromStdString(kept.string()));
+  }
+  // The text of the cover with the orderer (page 11) as the host prints it
+  // (UTF-8, without blanks and line breaks), kept as a picture too.
+  std::string PrintOrdererCover(const std::string& name) const {
+    host::HostOptions options = Options();
+    options.pages.Add(11, 11);
+    options.pdfFile = dir_ / (name + ".pdf");
+    EXPECT_EQ(host::RunHost(options, "lqnhost", stderr), 0);
+    options.pdfFile.clear();
+    options.pngFolder = dir_ / name;
+    options.dpi = 50;
+    EXPECT_EQ(host::RunHost(options, "lqnhost", stderr), 0);
+    fs::create_directories(LQN_SCREENSHOT_DIR);
+    fs::copy_file(dir_ / (name + "/LQN2100-p11-s1.png"),
+                  fs::path(LQN_SCREENSHOT_DIR) / ("detail-print-orderer-" + name + ".png"),
+                  fs::copy_options::overwrite_existing);
+    return PdfPageText(dir_ / (name + ".pdf"), 1);
   }
 };
 
@@ -97,6 +116,44 @@ TEST_F(PrintAfterOk, TheTablesPrintTheTitleTypedAndTheSealChosen) {
   ASSERT_FALSE(before.isNull());
   ASSERT_EQ(after.size(), before.size());
   EXPECT_NE(after, before);
+}
+
+// The orderer typed on the third cover's tab takes the box of the
+// project's office; emptied again, the office comes back.
+TEST_F(PrintAfterOk, TheOrdererTypedTakesTheBoxOfTheOffice) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The plug-in's process-wide caches go with the library at its unload.
+  __lsan::ScopedDisabler caches;
+#endif
+  const std::string office = Utf8(u8"東山河川国道事務所"), typed = Utf8(u8"北川県土木部");
+  const std::string fresh = PrintOrdererCover("orderer-fresh");
+  EXPECT_NE(fresh.find(office), std::string::npos) << fresh;
+
+  const struct {
+    QString name;
+    const char* picture;
+    bool officeShown;
+  } steps[] = {{QString::fromStdString(typed), "orderer-typed", false}, {QString(), "orderer-emptied", true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.picture);
+    host::HostOptions options = Options();
+    options.dialog = "detail";
+    EXPECT_TRUE(host::RunPluginDialog(options, [&](QWidget* dialog) {
+      KokudoDialogHost::ShowTab(*dialog, "tbsHyoushiMie");
+      ASSERT_EQ(rig::ActiveModal(), dialog);  // typing goes to the active window
+      auto* name = KokudoDialogHost::Find<QLineEdit>(*dialog, "edtName");
+      name->setFocus();
+      ASSERT_EQ(QApplication::focusWidget(), name);
+      name->selectAll();
+      rig::Key(Qt::Key_Delete);
+      if (!step.name.isEmpty()) rig::Type(step.name);
+      rig::Grab(dialog, std::string("detail-print-") + step.picture);
+      rig::Click(KokudoDialogHost::Find<QPushButton>(*dialog, "bbtOk"));
+    }));
+    const std::string printed = PrintOrdererCover(step.picture);
+    EXPECT_EQ(printed.find(office) != std::string::npos, step.officeShown) << printed;
+    EXPECT_EQ(printed.find(typed) != std::string::npos, !step.officeShown) << printed;
+  }
 }
 
 }  // namespace
