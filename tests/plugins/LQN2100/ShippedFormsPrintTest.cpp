@@ -340,6 +340,44 @@ TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeLeftOfTheChart) {
   EXPECT_NE(labels.find(U(u8"＋35管理線＋3.0")), std::string::npos) << labels;
 }
 
+// The marks of the line-and-mark dialog's last five choices print from the
+// shipped marker file: the capability chart's five items, each with its own
+// mark, against the same sheet printed without marks. Each item's chart
+// band (in inches from the sheet's top left corner) gains dark pixels at
+// its points. At 100 pixels an inch: a plus's bars are as wide as a printed
+// mark's halo, which rounds to nothing at lower resolutions.
+TEST_F(ShippedFormsPrint, TheLastFiveMarksOfTheDialogPrint) {
+  const auto print = [&](const std::string& name, char size) {
+    const std::string settings = dir_ / name;
+    fs::copy(LQN2100_SETTINGS, settings, fs::copy_options::recursive);
+    const std::string plugin = settings + "/Yek/Prf3/Sys/LQN21000.ini";
+    std::string text = TempFolder::ReadFile(plugin);
+    for (int item = 1; item <= 5; ++item) {
+      const std::string shipped = "MK " + std::to_string(item) + "=10002012\r\n";
+      const size_t at = text.find(shipped);
+      EXPECT_NE(at, std::string::npos) << shipped;
+      const int marker = 6 + item;  // 07 to 11
+      if (at != std::string::npos)
+        text.replace(at, shipped.size(),
+                     "MK " + std::to_string(item) + "=10" + (marker < 10 ? "0" : "") + std::to_string(marker) + size +
+                         "012\r\n");
+    }
+    TempFolder::WriteFile(plugin, text);
+    const HostOutcome r = Print("earthwork.json", {"--png", dir_ / (name + "-png"), "--dpi", "100", "--pages", "5",
+                                                   "--sheets", "1", "--settings", settings});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return dir_ / (name + "-png/LQN2100-p5-s1.png");
+  };
+  const std::string marked = print("marked", '3'), plain = print("plain", '0');
+  const auto dark = [](int r, int g, int b) { return r + g + b < 200; };
+  for (int item = 0; item < 5; ++item) {
+    const double top = 3.55 + 1.5 * item, bottom = top + 1.4;
+    const int gained =
+        PixelsIn(marked, 3.3, top, 15.5, bottom, 100, dark) - PixelsIn(plain, 3.3, top, 15.5, bottom, 100, dark);
+    EXPECT_GT(gained, 500) << "item " << item + 1;
+  }
+}
+
 // The summary table prints an item's tolerances over all its survey points
 // (the shipped tolerance value kvNormal): those of the first point's
 // condition. 法長's first point lies below 5 m (−200, −160, −140), though
