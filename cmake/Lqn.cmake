@@ -19,9 +19,10 @@ endfunction()
 # Narrow literals of the target's sources (and, PUBLIC, of its users') in
 # CP932 with characters that CP932 lacks transliterated instead of refused:
 # Qt's headers include <chrono>, whose C++20 duration suffix "µs" has no
-# CP932 form. Every character CP932 has is encoded as before.
+# CP932 form. Every character CP932 has is encoded as before. Only g++ has
+# other execution charsets; other compilers keep UTF-8 and need none.
 function(lqn_qt_charset target scope)
-  target_compile_options(${target} ${scope} -fexec-charset=CP932//TRANSLIT)
+  target_compile_options(${target} ${scope} $<$<CXX_COMPILER_ID:GNU>:-fexec-charset=CP932//TRANSLIT>)
 endfunction()
 
 # lqn_test(<name> [DEPS target...])

@@ -10,7 +10,9 @@ packages=(
   qpdf poppler-utils
 )
 # Installed without their recommended packages (Qt recommends a desktop's worth).
-lean_packages=(qt6-base-dev)
+# clang with its runtime libraries (libFuzzer, the sanitizers) builds the
+# fuzz targets.
+lean_packages=(qt6-base-dev clang libclang-rt-14-dev)
 missing() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
