@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -188,6 +190,45 @@ TEST_F(ComDialogTest, AnyKeyInAGridMarksTheSelectionChangedAndSpaceTurnsMarksOve
   }
 }
 
+// The colour a grid shows near the right edge of a cell, clear of its text.
+QColor CellColour(TStringGrid* grid, int column, int row) {
+  const rtl::gfx::Rect cell = grid->CellRect(column, row);
+  const QImage image = grid->grab().toImage();
+  return image.pixelColor(grid->contentsRect().topLeft() + QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
+}
+
+// The row a click or an arrow key selects shows in the highlight colour,
+// while the grid has the focus and after a button took it.
+TEST_F(ComDialogTest, TheSelectedRowOfTheItemAndPointGridsCanBeSeen) {
+  auto plugin = MakeCommonPlugin("", WriteData(Items(4), 4));
+  TComDialog& dialog = DialogOf(*plugin);
+  Show(*plugin, {[&] {
+    const QColor highlight = dialog.grdKmkSel->palette().color(QPalette::Highlight);
+    struct Case {
+      TStringGrid* grid;
+      QWidget* tab;
+      QPushButton* button;
+      int first;  // the first data row
+    };
+    for (const Case& c : {Case{dialog.grdKmkSel, dialog.tabSetKmk, dialog.bbtKmkSelect, 2},
+                          Case{dialog.grdSktSel, dialog.tabSetData, dialog.bbtSktSelect, 1}}) {
+      SCOPED_TRACE(c.grid->objectName().toStdString());
+      dialog.pageSetPrint->setCurrentWidget(c.tab);
+      const rtl::gfx::Rect cell = c.grid->CellRect(1, c.first + 1);
+      rig::Click(c.grid->viewport(), c.grid->viewport()->mapFrom(c.grid, c.grid->contentsRect().topLeft()) +
+                                         QPoint(cell.left + 4, cell.top + 4));
+      EXPECT_EQ(CellColour(c.grid, 1, c.first + 1), highlight) << "clicked";
+      EXPECT_NE(CellColour(c.grid, 1, c.first), highlight);
+      rig::Key(Qt::Key_Down);
+      EXPECT_EQ(CellColour(c.grid, 1, c.first + 2), highlight) << "moved down";
+      EXPECT_NE(CellColour(c.grid, 1, c.first + 1), highlight);
+      c.button->setFocus();
+      EXPECT_EQ(CellColour(c.grid, 1, c.first + 2), highlight) << "after the focus left";
+    }
+    rig::Click(dialog.bbtCancel);
+  }});
+}
+
 TEST_F(ComDialogTest, RestoreAnsweredNoKeepsEveryEdit) {
   auto plugin = MakeCommonPlugin("KF=1\r\n", WriteData(Items(2), 1));
   TComDialog& dialog = DialogOf(*plugin);
@@ -294,6 +335,7 @@ TEST_F(ComDialogTest, TheLineAndMarkCodeGoesToTheSelectedRows) {
   TComDialog& dialog = DialogOf(*plugin);
   Show(*plugin, {[&] {
     TStringGrid* grid = dialog.grdKmkSel;
+    grid->SetRow(3);  // row 2 not highlighted
     const QImage cells = grid->grab().toImage();
     const rtl::gfx::Rect name = grid->CellRect(1, 2);
     const QPoint inside = QPoint(name.right - 3, name.bottom - 3) + grid->contentsRect().topLeft();
