@@ -244,8 +244,7 @@ private:
   // with "淡色".
   rtl::ui::TColor SeriesColorOf(int row) const;
   // The column captions of a grid: a panel with a title over both fixed
-  // rows of each column (a fixed column's title in its second fixed row),
-  // the titles in order of the columns before and
+  // rows of each column, the titles in order of the columns before and
   // after the tolerance columns, and a panel with the kind's title over the
   // first fixed row of each tolerance kind's two columns, from
   // firstKindColumn on.

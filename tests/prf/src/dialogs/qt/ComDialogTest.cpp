@@ -229,6 +229,31 @@ TEST_F(ComDialogTest, TheSelectedRowOfTheItemAndPointGridsCanBeSeen) {
   }});
 }
 
+// The mark column of the item grids has one header cell over both fixed
+// rows, as the other columns have: no line runs through it.
+TEST_F(ComDialogTest, TheMarkColumnsHeaderIsOneCell) {
+  auto plugin = MakeCommonPlugin("", WriteData(Items(2), 1));
+  TComDialog& dialog = DialogOf(*plugin);
+  Show(*plugin, {[&] {
+    for (QWidget* tab : {dialog.tabSetKmk, dialog.tbsSekOvr}) {
+      dialog.pageSetPrint->setCurrentWidget(tab);
+      TStringGrid* grid = tab == dialog.tabSetKmk ? dialog.grdKmkSel : dialog.grdSekOvr;
+      SCOPED_TRACE(grid->objectName().toStdString());
+      QLabel* header = nullptr;
+      for (QLabel* label : grid->FixedCorner()->findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8(Utf8(u8"印 刷"))) header = label;
+      ASSERT_NE(header, nullptr);
+      EXPECT_TRUE(header->isVisible());
+      EXPECT_EQ(header->geometry(), grid->FixedCorner()->rect());
+      // Between the two fixed rows, left of the centred title.
+      const QImage image = grid->grab().toImage();
+      const QPoint between = grid->contentsRect().topLeft() + QPoint(4, grid->RowHeights(0));
+      EXPECT_NE(image.pixelColor(between), QColor(Qt::black));
+    }
+    rig::Click(dialog.bbtCancel);
+  }});
+}
+
 TEST_F(ComDialogTest, RestoreAnsweredNoKeepsEveryEdit) {
   auto plugin = MakeCommonPlugin("KF=1\r\n", WriteData(Items(2), 1));
   TComDialog& dialog = DialogOf(*plugin);
