@@ -235,6 +235,9 @@ private:
   // The grids' texts from the data lists, the point grid's rows.
   void FillGrids();
   void FillValueColours();
+  // The grid as high as the whole rows of its row height that fit in the
+  // room it was made with (its maximum height): no half row at its foot.
+  static void FitToWholeRows(TStringGrid* grid);
   void SaveValueColours(TExtStringList& out) const;
   // Where the graph group's controls stand for the graph mode.
   void LayoutGraphGroup();

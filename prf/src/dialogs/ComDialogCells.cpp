@@ -111,6 +111,12 @@ void TComDialog::PlaceTitlePanels() {
   }
 }
 
+void TComDialog::FitToWholeRows(TStringGrid* grid) {
+  const int frame = 2 * grid->frameWidth();
+  const int pitch = grid->DefaultRowHeight() + grid->GridLineWidth();
+  grid->resize(grid->width(), frame + pitch * std::max((grid->maximumHeight() - frame) / pitch, 2));
+}
+
 void TComDialog::FillValueColours() {
   const TExtStringList& settings = CommonSettings;
   // Each value row has its lines in the section: no more rows than lines.

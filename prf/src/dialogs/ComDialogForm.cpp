@@ -88,6 +88,8 @@ TStringGrid* SelectionGrid(const char* name, QWidget* parent, QRect geometry, in
   auto* grid = new TStringGrid(parent);
   grid->setObjectName(name);
   grid->setGeometry(geometry);
+  // The room it is made with: it shows as many whole rows as fit in it.
+  grid->setMaximumHeight(geometry.height());
   grid->SetColCount(columns);
   grid->SetRowCount(fixedRows + 1);
   grid->SetFixedRows(fixedRows);
@@ -199,6 +201,7 @@ void TComDialog::FormCreate() {
     grdDatColor = new TStringGrid(tabSetData);
     grdDatColor->setObjectName("grdDatColor");
     grdDatColor->setGeometry(310, 6, 342, 318);
+    grdDatColor->setMaximumHeight(grdDatColor->height());
     grdDatColor->SetColCount(3);
     grdDatColor->SetFixedCols(0);
     grdDatColor->SetScrollBars(ssVertical);

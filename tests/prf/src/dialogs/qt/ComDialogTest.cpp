@@ -467,6 +467,25 @@ TEST_F(ComDialogTest, TheFixedLayoutValueColoursLoadAndSaveTheirRows) {
   EXPECT_EQ(settings.FindName("LS 2"), -1);
 }
 
+// The grids show whole rows, of either height, down to their bottom edge.
+TEST_F(ComDialogTest, TheGridsShowWholeRows) {
+  for (const int rows : {3, 12}) {
+    std::string common = "TNm=" + std::to_string(rows) + "\r\n";
+    for (int n = 1; n <= rows; ++n) common += "TX " + std::to_string(n) + "=値" + std::to_string(n) + "\r\nTC " + std::to_string(n) + "=$0000FF\r\n";
+    auto plugin = MakeCommonPlugin(common, WriteData(Items(2), rows), TPrfFrame::FixedLayout);
+    TComDialog& dialog = DialogOf(*plugin);
+    Show(*plugin, {[&] {
+      for (TStringGrid* grid : {dialog.grdDatColor, dialog.grdSktSel, dialog.grdKmkSel, dialog.grdSekOvr}) {
+        const int pitch = grid->RowHeights(1) + grid->GridLineWidth();
+        EXPECT_EQ((grid->height() - 2 * grid->frameWidth()) % pitch, 0)
+            << grid->objectName().toStdString() << ", " << rows << " rows of " << pitch - 1;
+        EXPECT_GT(grid->height(), grid->maximumHeight() - pitch);
+      }
+      rig::Click(dialog.bbtCancel);
+    }});
+  }
+}
+
 }  // namespace
 
 namespace {
