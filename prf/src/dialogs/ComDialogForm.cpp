@@ -25,6 +25,7 @@
 #include "prf/src/dialogs/ComDialog.h"
 #include "prf/src/dialogs/ComPictures.h"
 #include "prf/src/dialogs/SelGrid.h"
+#include "prf/src/dialogs/TabCycle.h"
 
 using rtl::ui::ToQString;
 
@@ -147,6 +148,7 @@ void TComDialog::FormCreate() {
   pageSetPrint->addTab(tabSetData, ToQString(fixed ? " 印刷測点 ／ 数値色 " : " 印刷測点 "));
   pageSetPrint->addTab(tabSetGraph, ToQString(" グラフ設定 ／ 略図設定 "));
   pageSetPrint->addTab(tbsSekOvr, ToQString(fixed ? "その他" : "許容範囲文字"));
+  CycleTabsByCtrlTab(pageSetPrint);
 
   chkMonoTone = new QCheckBox(ToQString("白黒で印刷する（略図枠以外）"), &form);
   chkMonoTone->setObjectName("chkMonoTone");

@@ -18,6 +18,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/SelGrid.h"
+#include "prf/src/dialogs/TabCycle.h"
 #include "prf/src/dialogs/WindowPos.h"
 
 using rtl::ui::ToQString;
@@ -68,6 +69,7 @@ TDtlDialog::TDtlDialog(QWidget* parent)
   PageControl->setObjectName("PageControl");
   TabSheet0->setObjectName("TabSheet0");
   PageControl->addTab(TabSheet0, ToQString("印刷切替"));
+  CycleTabsByCtrlTab(PageControl);
   gbxSefFrm->setObjectName("gbxSefFrm");
   gbxSefFrm->setGeometry(8, 6, 432, 210);
   chkSelection->setObjectName("chkSelection");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -178,6 +180,58 @@ TEST_F(DialogPages, EveryPageOfBothPluginsDialogsIsDrawnWithItsTextsWhole) {
   std::string all;
   for (const std::string& line : clipped_) all += line + "\n";
   EXPECT_TRUE(clipped_.empty()) << all;
+}
+
+// Ctrl+Tab walks every shown tab of each dialog and wraps to the first,
+// Ctrl+Shift+Tab walks back, from whatever control has the focus (the
+// font grid of LQN2000's detail dialog included).
+TEST_F(DialogPages, CtrlTabWalksEveryTabAndWraps) {
+  struct Case {
+    const char* plugin;
+    const char* dialog;
+    const char* tabs;  // the page control's name
+  };
+  const Case cases[] = {
+      {LQN2100_LIBRARY, "common", "pageSetPrint"},
+      {LQN2100_LIBRARY, "detail", "PageControl"},
+      {LQN2000_LIBRARY, "common", "pageSetPrint"},
+      {LQN2000_LIBRARY, "detail", "PageControl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.plugin) + " " + c.dialog);
+    Run(c.plugin, c.dialog, "earthwork.json", [&](QWidget* window) {
+      auto* tabs = window->findChild<QTabWidget*>(c.tabs);
+      ASSERT_NE(tabs, nullptr);
+      std::vector<int> shown;
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) shown.push_back(i);
+      ASSERT_GT(shown.size(), 2u);
+      tabs->setCurrentIndex(shown.front());
+      ASSERT_EQ(rig::ActiveModal(), window);
+      for (QWidget* w : tabs->currentWidget()->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+          w->setFocus();
+          break;
+        }
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      std::vector<int> forward{tabs->currentIndex()}, backward{tabs->currentIndex()};
+      for (size_t step = 0; step < shown.size(); ++step) {
+        rig::Key(Qt::Key_Tab, Qt::ControlModifier);
+        forward.push_back(tabs->currentIndex());
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+      }
+      for (size_t step = 0; step < shown.size(); ++step) {
+        rig::Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        backward.push_back(tabs->currentIndex());
+      }
+      std::vector<int> expected = shown;
+      expected.push_back(shown.front());
+      EXPECT_EQ(forward, expected);
+      std::reverse(expected.begin() + 1, expected.end() - 1);
+      EXPECT_EQ(backward, expected);
+      Cancel(window);
+    });
+  }
 }
 
 TEST_F(DialogPages, TheFourSealDialogsAreDrawnWithTheirTextsWhole) {
