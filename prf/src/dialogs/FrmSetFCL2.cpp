@@ -31,6 +31,7 @@
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 #include "prf/src/dialogs/FontLine.h"
+#include "prf/src/dialogs/FontSizes.h"
 #include "prf/src/dialogs/SettingPanel.h"
 
 namespace gfx = rtl::gfx;
@@ -530,8 +531,8 @@ void TFrmSetFCL2::gscSizGCSetText() {
   filling_ = true;
   cbxSiz->clear();
   const int largest = std::min(rows_[static_cast<size_t>(row_ - 1)].MaxSize, kLargestSize);
-  for (int size = 6; size <= largest; size += 2)
-    cbxSiz->addItem(QString::number(size));
+  for (const std::string& size : FontSizeChoices(largest, TKstring::StrToIntEx(grdFCLSet->Cells(1, row_))))
+    cbxSiz->addItem(ToQString(size));
   SelectItem(cbxSiz, grdFCLSet->Cells(1, row_));
   filling_ = false;
 }

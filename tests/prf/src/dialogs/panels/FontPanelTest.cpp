@@ -21,6 +21,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/FontLine.h"
+#include "prf/src/dialogs/FontSizes.h"
 #include "prf/src/dialogs/FrmSetAllFont.h"
 #include "tests/prf/src/dialogs/panels/PanelHost.h"
 #include "tests/support/UiRig.h"
@@ -190,6 +191,31 @@ TEST_F(FontPanelTest, TheSizeListEndsAtTheRowsMaximum) {
     for (int k = 0; k < panel_.cbxSiz->count(); ++k) sizes.push_back(ToCp932(panel_.cbxSiz->itemText(k)));
     for (int size = 6; size <= cases[i].largest; size += 2) expected.push_back(std::to_string(size));
     EXPECT_EQ(sizes, expected) << cases[i].maxSize;
+  }
+}
+
+// A size the even list lacks is offered in its place and chosen when the
+// list opens, so that it can be kept or chosen again.
+TEST_F(FontPanelTest, TheSizeListHoldsTheCellsOwnSize) {
+  const struct {
+    int size;
+    const char* sizes;
+  } cases[] = {{9, "6 8 9 10 12"}, {11, "6 8 10 11 12"}, {5, "5 6 8 10 12"}, {8, "6 8 10 12"}, {13, "6 8 10 12"}};
+  MakePages(1);
+  std::string lines;
+  for (const auto& c : cases)
+    lines += "寸" + std::to_string(c.size) + "=" + Font("寸", 4, 12, c.size, 0) + "\r\n";
+  SetFonts(1, lines);
+  Load();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].size);
+    const int row = static_cast<int>(i) + 1;
+    ClickCell(1, row);
+    ASSERT_TRUE(FocusedOverlayOver(1, row));
+    std::string sizes;
+    for (int k = 0; k < panel_.cbxSiz->count(); ++k) sizes += (k ? " " : "") + ToCp932(panel_.cbxSiz->itemText(k));
+    EXPECT_EQ(sizes, cases[i].sizes);
+    EXPECT_EQ(ToCp932(panel_.cbxSiz->currentText()), cases[i].size <= 12 ? std::to_string(cases[i].size) : "6");
   }
 }
 
@@ -425,6 +451,20 @@ TEST_F(FontPanelTest, ThreePagesOfShippedFontsAsTheTabShowsThem) {
 }
 
 // A font line read, written and read again keeps its eight fields.
+TEST(FontSizes, TheEvenSizesAndTheOwnSizeInItsPlace) {
+  const struct {
+    int largest, current;
+    std::vector<std::string> sizes;
+  } cases[] = {
+      {10, 9, {"6", "8", "9", "10"}},   {9, 9, {"6", "8", "9"}},        {10, 3, {"3", "6", "8", "10"}},
+      {10, 4, {"4", "6", "8", "10"}},   {10, 8, {"6", "8", "10"}},      {10, 11, {"6", "8", "10"}},
+      {10, 0, {"6", "8", "10"}},        {10, -7, {"6", "8", "10"}},     {5, 5, {"5"}},
+      {4, 6, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FontSizeChoices(c.largest, c.current), c.sizes) << c.largest << " " << c.current;
+}
+
 TEST(FontLine, ReadWrittenAndReadAgainKeepsItsFields) {
   const char* const values[] = {
       "$'規格値','7','20','9','33','ＭＳ 明朝','$000000','11'",
