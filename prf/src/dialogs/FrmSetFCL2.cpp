@@ -424,6 +424,9 @@ bool TFrmSetFCL2::CanEditCell(int ACol, int ARow) const {
 bool TFrmSetFCL2::InDialogShowing() const { return window()->isVisible(); }
 
 void TFrmSetFCL2::FitFontColumn() {
+  // Every column at its own width of characters first: a fit never builds
+  // on the one before.
+  cscTtlSet->SetDefaultColChars(cscTtlSet->DefaultColChars());
   int others = 5;
   for (int c = 0; c < grdFCLSet->ColCount(); ++c)
     if (c != 3) others += grdFCLSet->ColWidths(c) + (c == 5 ? 1 : 0);
@@ -431,7 +434,29 @@ void TFrmSetFCL2::FitFontColumn() {
   const int rowsHeight = (kRowHeight + 1) * grdFCLSet->RowCount();
   if (rowsHeight > grdFCLSet->height() - 2 * grdFCLSet->frameWidth())
     client -= grdFCLSet->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdFCLSet);
-  grdFCLSet->SetColWidths(3, std::max(client - others, kRowHeight));
+  int font = client - others;
+  // Too little for a font name: the line, colour and alignment columns give
+  // way, each down to the characters its own content needs.
+  const gfx::TDeviceContext& measure = *grdFCLSet->Canvas();
+  const int need = FontNamesWidth();
+  for (const auto& [col, chars] : {std::pair{5, 6}, {4, 4}, {2, 7}}) {
+    if (font >= need || col >= grdFCLSet->ColCount()) continue;
+    const int least = TKstring::CharsSize(measure, chars).cx + 4;
+    const int give = std::min(need - font, grdFCLSet->ColWidths(col) - least);
+    if (give <= 0) continue;
+    grdFCLSet->SetColWidths(col, grdFCLSet->ColWidths(col) - give);
+    font += give;
+  }
+  grdFCLSet->SetColWidths(3, std::max(font, kRowHeight));
+}
+
+int TFrmSetFCL2::FontNamesWidth() {
+  const gfx::TDeviceContext& measure = *grdFCLSet->Canvas();
+  int widest = TKstring::TextSize(measure, grdFCLSet->Cells(3, 0)).cx;
+  for (int i = 0; i < cbxFon->count(); ++i)
+    widest = std::max(widest, TKstring::TextSize(measure, ToCp932(cbxFon->itemText(i))).cx);
+  // Never more than the column's own width of 16 characters.
+  return std::min(widest + 8, TKstring::CharsSize(measure, 16).cx + 4);
 }
 
 void TFrmSetFCL2::pnlCliResize() {

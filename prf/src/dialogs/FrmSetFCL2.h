@@ -184,8 +184,13 @@ private:
   // order, leaving puts it back and hides the overlay; its keys move.
   void WireOverlay(QWidget* control, TGhostControl* ghost, int ACol);
   void ChoosePage(int index);
-  // Column 3 takes the width the other columns leave.
+  // Column 3 takes the width the other columns leave, beside the vertical
+  // scroll bar when the rows need it; the line, colour and alignment
+  // columns give way while that is too little for a font name.
   void FitFontColumn();
+  // What the font column needs: its title and every font name the list
+  // offers, with the cell's margins; at most 16 characters.
+  int FontNamesWidth();
   // The page combo as wide as its names want, as far as pnlTop holds it.
   void FitPageCombo();
   // From (ACol, ARow) on by (dc, dr), the first editable cell; false when none.

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "lib/controls/ExtGrid2.h"
 #include "lib/controls/MovCheckBox.h"
 #include "lib/controls/MovCombo.h"
+#include "lib/foundation/ExtString.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Text.h"
@@ -431,6 +433,35 @@ TEST_F(FontPanelTest, OneFontForAllReachesEveryPageAfterOk) {
   EXPECT_EQ(plugin_->FormInfo.GetValue("FontTitleText"), "ＭＳ ゴシック");
   EXPECT_EQ(plugin_->FormInfo.GetValue("SetAllFont"), "False");
   EXPECT_EQ(plugin_->FormInfo.GetValue("SameText"), "False");
+}
+
+// On the tab's width the font column takes what the other columns leave,
+// the scroll bar's width too, and every font name the list offers fits it;
+// the columns fit the grid, which never scrolls sideways.
+TEST_F(FontPanelTest, TheFontColumnFitsAFontNameBesideTheScrollBar) {
+  for (const int rows : {40, 3}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    MakePages(1);
+    std::string lines;
+    for (int r = 1; r <= rows; ++r) lines += "行" + std::to_string(r) + "=" + Font("行", 31, 20, 10, 0) + "\r\n";
+    SetFonts(1, lines);
+    form_.form.resize(552, 330);
+    Load();
+    TExtGrid2& grid = *panel_.grdFCLSet;
+    EXPECT_EQ(grid.verticalScrollBar()->isVisible(), rows == 40);
+    int columns = 0;
+    for (int c = 0; c < grid.ColCount(); ++c) columns += grid.ColWidths(c) + grid.GridLineWidth();
+    const int bar = grid.verticalScrollBar()->isVisible() ? grid.verticalScrollBar()->width() : 0;
+    EXPECT_LE(columns, grid.contentsRect().width() - bar);
+    const gfx::TDeviceContext& measure = *grid.Canvas();
+    for (int i = 0; i < panel_.cbxFon->count(); ++i) {
+      const std::string name = ToCp932(panel_.cbxFon->itemText(i));
+      EXPECT_LE(TKstring::TextSize(measure, name).cx + 4, grid.ColWidths(3)) << name;
+    }
+    ClickCell(3, 2);
+    EXPECT_EQ(grid.LeftCol(), 1) << "no sideways scroll";
+    rig::Grab(&form_.form, "font-tab-column-" + std::to_string(rows));
+  }
 }
 
 TEST_F(FontPanelTest, ThreePagesOfShippedFontsAsTheTabShowsThem) {
