@@ -471,10 +471,13 @@ void TFrmSetFCL2::FitPageCombo() {
   cbxYosiki->setFixedWidth(std::max(std::min(pageComboWidth_, room), 40));
 }
 
+bool TFrmSetFCL2::Shaded(int ACol, int ARow) const {
+  return grdFCLSet->isVisible() && ARow >= 1 && ACol >= 1 && !CanEditCell(ACol, ARow);
+}
+
 void TFrmSetFCL2::grdFCLSetSetCellAtr(int ACol, int ARow, TExtGrid2::TCellAtr& atr) {
   if (ARow == 0 || ACol == 1 || ACol == 2) atr.Alignment[0] = TAlignment::taCenter;
-  const bool shaded = ACol == 1 || ACol == 2 || ACol == 3 || ACol == 5;
-  if (grdFCLSet->isVisible() && ARow >= 1 && shaded && !CanEditCell(ACol, ARow)) atr.CellColor = rtl::ui::cl3DLight;
+  if (Shaded(ACol, ARow)) atr.CellColor = rtl::ui::cl3DLight;
 }
 
 void TFrmSetFCL2::grdFCLSetDrawCell(int ACol, int ARow, const gfx::Rect& Rect) {
@@ -492,9 +495,9 @@ void TFrmSetFCL2::grdFCLSetDrawCell(int ACol, int ARow, const gfx::Rect& Rect) {
     font.face = "ＭＳ Ｐゴシック";
     dc.SelectFont(font);
   } else if (ACol == 4) {
-    DrawColorCell(dc, Rect, row.Color);
+    if (!Shaded(ACol, ARow)) DrawColorCell(dc, Rect, row.Color);
   } else if (ACol == 5) {
-    DrawLineSample(dc, Rect, row.LineCode, row.Color);
+    DrawLineSample(dc, Rect, row.LineCode, row.Color, Shaded(ACol, ARow) ? rtl::ui::cl3DLight : rtl::ui::clWindow);
   }
 }
 
@@ -502,9 +505,10 @@ void TFrmSetFCL2::DrawColorCell(gfx::TDeviceContext& dc, const gfx::Rect& rect, 
   FillRect(dc, rect, static_cast<rtl::ui::TColor>(color));
 }
 
-void TFrmSetFCL2::DrawLineSample(gfx::TDeviceContext& dc, const gfx::Rect& rect, int lineCode, int32_t color) {
+void TFrmSetFCL2::DrawLineSample(gfx::TDeviceContext& dc, const gfx::Rect& rect, int lineCode, int32_t color,
+                                 rtl::ui::TColor background) {
   if (lineCode <= 10) return;
-  FillRect(dc, rect, rtl::ui::clWindow);
+  FillRect(dc, rect, background);
   const double middle = (rect.top + rect.bottom) / 2;
   canvas_.BeginDraw(dc);
   canvas_.SetPen(static_cast<int32_t>(rtl::ui::ColorToRGB(static_cast<rtl::ui::TColor>(color))),

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
@@ -169,8 +170,23 @@ TEST_F(FontPanelTest, TheFlagsOfARowDecideTheCellsThatCanBeEntered) {
       EXPECT_EQ(Where(), editable ? std::to_string(col) + "," + std::to_string(row) : "1,1");
       TExtGrid2::TCellAtr atr;
       panel_.grdFCLSet->GetCellAtr(col, row, atr);
-      const bool shaded = !editable && col != 4;
-      EXPECT_EQ(atr.CellColor, shaded ? rtl::ui::cl3DLight : rtl::ui::clWindow);
+      EXPECT_EQ(atr.CellColor, editable ? rtl::ui::clWindow : rtl::ui::cl3DLight);
+    }
+  }
+  // The colour cell shows the row's colour (black here) and the line cell its
+  // sample on white only where they can be entered; else both are grey.
+  ClickCell(1, 1);
+  const QImage image = panel_.grdFCLSet->grab().toImage();
+  const QPoint client = panel_.grdFCLSet->contentsRect().topLeft();
+  const QColor grey = rtl::ui::ToQColor(rtl::ui::cl3DLight);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int row = static_cast<int>(i) + 2;
+    for (int col : {4, 5}) {
+      SCOPED_TRACE("flags " + std::to_string(cases[i].flags) + ", column " + std::to_string(col));
+      const gfx::Rect cell = panel_.grdFCLSet->CellRect(col, row);
+      const QColor corner = image.pixelColor(client + QPoint(cell.left + 1, cell.top + 2));
+      const bool editable = cases[i].editable[col - 1] == '1';
+      EXPECT_EQ(corner, editable ? (col == 4 ? QColor(Qt::black) : QColor(Qt::white)) : grey);
     }
   }
 }
