@@ -9,8 +9,9 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   qpdf poppler-utils
 )
-# Installed without their recommended packages (Qt recommends a desktop's worth).
-lean_packages=(qt6-base-dev)
+# Installed without their recommended packages (Qt recommends a desktop's worth);
+# Qt's own texts in Japanese come from its translations.
+lean_packages=(qt6-base-dev qt6-translations-l10n)
 missing() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
