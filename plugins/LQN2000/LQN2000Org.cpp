@@ -146,8 +146,9 @@ void EnablePanel(QWidget* panel, bool enabled) {
   CopyEnabledToChildren(panel);
 }
 
-void ShowInformation(const std::string& text) {
-  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "", text, rtl::desktop::mbOK);
+// A refused entry is said with the warning icon.
+void ShowRefusal(const std::string& text) {
+  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "", text, rtl::desktop::mbOK);
 }
 
 }  // namespace
@@ -553,7 +554,7 @@ void TLQN2000Org::CheckNinValue() {
     }
     NinValue = x;
   } else {
-    ShowInformation("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
+    ShowRefusal("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
                     FormatSignedValue("%8.3f", kNinLimit) + "」\rの範囲内の数値を入力して下さい");
     edtNin->setFocus();
   }

@@ -188,7 +188,7 @@ void TDtlDialog::bbtOkClick() {
   for (int row = 1; row < grdFrmSel->RowCount(); ++row)
     if (grdFrmSel->Cells(0, row) == kSelMarkOn) ++marked;
   if (marked == 0) {
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, Caption(),
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, Caption(),
                                  "全様式が「印刷しない」に設定されています。", rtl::desktop::mbOK);
     SetModalResult(0);
     return;
