@@ -45,7 +45,11 @@ std::vector<std::string> ClippedTexts(QWidget* page) {
   };
   for (QWidget* w : page->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(page) || w->width() <= 0) continue;
-    if (w->parentWidget() == page && !page->rect().contains(w->geometry()))
+    // Inside the page and clear of its foot, which a taller tab row of a
+    // real window raises by a few pixels; a panel that fills the page is
+    // its client.
+    if (w->parentWidget() == page && w->geometry() != page->rect() &&
+        !page->rect().adjusted(0, 0, 0, -6).contains(w->geometry()))
       report(w, "runs past the page's edge");
     const QFontMetrics metrics(w->font());
     if (auto* label = qobject_cast<QLabel*>(w)) {
