@@ -67,7 +67,7 @@ TSealListForm::TSealListForm(const TDAT& dat, QWidget* parent)
   edtSCode->setGeometry(160, 26, 100, 22);
   lblSCode->setBuddy(edtSCode);
   lblPinMismatch->setObjectName("lblPinMismatch");
-  lblPinMismatch->setGeometry(160, 52, 164, 18);
+  lblPinMismatch->setGeometry(8, 153, 160, 18);
   QPalette warning = lblPinMismatch->palette();
   warning.setColor(QPalette::WindowText, rtl::ui::ToQColor(rtl::ui::clRed));
   lblPinMismatch->setPalette(warning);

@@ -32,7 +32,7 @@ public:
   TImage* ImgEInkanPrv;  // 140 x 140
   QLabel* lblSCode;
   TPinEdit* edtSCode;
-  // "暗証番号が違います。" beside the preview while it shows the noise of a
+  // "暗証番号が違います。" under the preview while it shows the noise of a
   // PIN typed for the selected seal that does not open it.
   QLabel* lblPinMismatch;
   QGroupBox* gbxSize;
