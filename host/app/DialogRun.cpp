@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
-#include <QWidget>
 #include <QTimer>
+#include <QTranslator>
+#include <QWidget>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -12,6 +15,7 @@
 
 #include "host/app/HostRun.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Font.h"
 
 namespace host {
 
@@ -42,6 +46,17 @@ void ScreenshotAndCancel(QWidget* window, const std::string& file) {
 
 }  // namespace
 
+bool PrepareDialogApplication(QApplication& application) {
+  QApplication::setFont(rtl::ui::FormFont());
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
 bool RunPluginDialog(const HostOptions& options, const DialogScript& script) {
   QObject watch;  // the script's timer ends with this call
   QTimer poll;
@@ -71,6 +86,8 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
   char name[] = "lqnhost";
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
+  if (!PrepareDialogApplication(application))
+    std::fprintf(err, "%s: Qt's Japanese translation is not installed; Qt's own texts show in English\n", program);
   bool shot = false;
   std::string screenshotError;
   DialogScript script;

@@ -7,6 +7,7 @@
 
 #include "host/app/HostOptions.h"
 
+class QApplication;
 class QWidget;
 
 namespace host {
@@ -15,6 +16,14 @@ namespace host {
 // stands in for it), once it is active. It may drive the window and should
 // end it.
 using DialogScript = std::function<void(QWidget* window)>;
+
+// What the host gives the QApplication it makes for the dialogs, so that
+// every text a person sees is Japanese and in the dialogs' font: Qt's own
+// Japanese translation (its colour dialog, the edits' context menu, ...)
+// from Qt's translations folder, and the forms' font for every window,
+// Qt's own dialogs and menus among them. False when the translation is
+// missing; the dialogs then still show, Qt's own texts in English.
+bool PrepareDialogApplication(QApplication& application);
 
 // ShowSettingsDialog with the script run once the dialog shows. Needs a
 // QApplication.

@@ -315,6 +315,8 @@ void TStringGrid::updateGeometries() {
   corner_->raise();
 }
 
+QWidget* TStringGrid::FixedCorner() const { return corner_; }
+
 void TStringGrid::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
   AlignScrolling();

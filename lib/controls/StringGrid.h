@@ -141,6 +141,11 @@ public:
   // grid's font (TextExtent of "0" for sizing columns) and shows nothing.
   rtl::gfx::TDeviceContext* Canvas();
 
+  // The widget that shows the fixed cells where the fixed rows and columns
+  // meet, kept over the grid's other parts: a caption that covers those
+  // cells is made its child.
+  QWidget* FixedCorner() const;
+
   // Whether Tab and Shift+Tab stop at the grid (it takes the focus by
   // clicking either way).
   bool TabStop() const { return focusPolicy() & Qt::TabFocus; }

@@ -59,8 +59,11 @@ std::optional<int> ShowQtMessageBox(MsgKind kind, const std::string& caption, co
                                     unsigned buttons) {
   if (!HasQtScreen()) return std::nullopt;
   if ((buttons & (mbOK | mbCancel | mbAbort | mbRetry | mbIgnore | mbYes | mbNo)) == 0) buttons = mbOK;
-  QMessageBox box(IconOf(kind), FromCp932(caption), FromCp932(text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  // A box without a caption is titled as the window that raised it, never
+  // with the program's name.
+  QWidget* owner = QApplication::activeWindow();
+  const QString title = caption.empty() && owner ? owner->windowTitle() : FromCp932(caption);
+  QMessageBox box(IconOf(kind), title, FromCp932(text), QMessageBox::NoButton, owner);
   box.setFont(BoxFont());
   const int defaultResult = MessageService::DefaultAnswer(buttons);
   for (const BoxButton& b : kButtons) {

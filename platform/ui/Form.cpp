@@ -40,6 +40,7 @@ int TForm::ShowModal() {
   RequireApplication();
   modalResult_ = 0;
   setWindowModality(Qt::ApplicationModal);
+  OfferOnlyWhatTheSizeAllows();
   show();
   QEventLoop loop;
   loop_ = &loop;
@@ -54,6 +55,15 @@ int TForm::ShowModal() {
   loop_ = nullptr;
   hide();
   return modalResult_;
+}
+
+void TForm::OfferOnlyWhatTheSizeAllows() {
+  const bool fixed = minimumSize() == maximumSize();
+  const Qt::WindowFlags frame = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags flags = windowFlags();
+  const Qt::WindowFlags wanted = fixed ? (flags & ~Qt::WindowMinMaxButtonsHint) | frame : flags;
+  if (wanted != flags) setWindowFlags(wanted);
 }
 
 void TForm::SetModalResult(int result) {

@@ -71,6 +71,10 @@ protected:
 private:
   // OnCloseQuery and OnClose: whether the form may end.
   bool CloseModal();
+  // A form of fixed size offers no maximise (or minimise) button: its frame
+  // has only the title, the system menu and the close button. Set before
+  // the form shows, as the window manager reads it when the form maps.
+  void OfferOnlyWhatTheSizeAllows();
 
   int modalResult_ = 0;
   QEventLoop* loop_ = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Text.h"
 #include "prf/src/PrfOrigin.h"
+#include "prf/src/dialogs/FontSizes.h"
 #include "prf/src/dialogs/SettingPanel.h"
 
 namespace {
@@ -337,8 +338,8 @@ std::vector<std::string> TFrmSetFont::CellChoices(int column, int row) const {
   std::vector<std::string> choices;
   if (row < 1 || row > static_cast<int>(rows_.size())) return choices;
   if (column == 1) {
-    for (int size = 6; size <= rows_[static_cast<size_t>(row - 1)].MaxSize; size += 2)
-      choices.push_back(std::to_string(size));
+    const int own = TKstring::StrToIntEx(grdTtlSet->Cells(1, row));
+    choices = FontSizeChoices(rows_[static_cast<size_t>(row - 1)].MaxSize, own);
   } else if (column == 2) {
     choices.assign(std::begin(kAligns), std::end(kAligns));
   } else if (column == 3) {

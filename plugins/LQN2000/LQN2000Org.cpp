@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
-
+#include <vector>
 
 #include "lib/controls/FocusMoves.h"
 #include "lib/controls/Inkanran.h"
@@ -61,6 +61,14 @@ QLabel* Label(QWidget* parent, const char* caption, int x, int y) {
   auto* label = new QLabel(ToQString(caption), parent);
   label->move(x, y);
   label->adjustSize();
+  return label;
+}
+
+// A note that wraps within its width, growing downwards as its lines need.
+QLabel* Note(QWidget* parent, const char* text, QRect rect) {
+  auto* label = new QLabel(ToQString(text), parent);
+  label->setWordWrap(true);
+  label->setGeometry(rect.x(), rect.y(), rect.width(), std::max(rect.height(), label->heightForWidth(rect.width())));
   return label;
 }
 
@@ -138,8 +146,9 @@ void EnablePanel(QWidget* panel, bool enabled) {
   CopyEnabledToChildren(panel);
 }
 
-void ShowInformation(const std::string& text) {
-  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "", text, rtl::desktop::mbOK);
+// A refused entry is said with the warning icon.
+void ShowRefusal(const std::string& text) {
+  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "", text, rtl::desktop::mbOK);
 }
 
 }  // namespace
@@ -223,9 +232,9 @@ void TLQN2000Org::CreateAllTabs() {
   rbtBlank2 = Radio(gbxBlank, "rbtBlank2", "任意文字", {156, 22, 90, 20});
   edtBlank = Edit(gbxBlank, "edtBlank", 8, {250, 20, 100, 22});
   rgrDH = RadioGroup(tbsAll2, "rgrDH", " タイトル ", {"出来形", "品質"}, 2, {8, 204, 220, 54});
-  Label(tbsAll2, "※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。", 8, 266);
-  Label(tbsAll2, "※この設定は測定結果一覧表,管理図表に反映されます。", 8, 286);
-  Label(tbsAll2, "※この設定は測定結果一覧表に反映さ    れます。", 8, 306);
+  Note(tbsAll2, "※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。", {8, 266, 508, 18});
+  Note(tbsAll2, "※この設定は測定結果一覧表,管理図表に反映されます。", {8, 286, 508, 18});
+  Note(tbsAll2, "※この設定は測定結果一覧表に反映されます。", {8, 306, 508, 18});
 }
 
 void TLQN2000Org::CreateToleranceTabs() {
@@ -344,14 +353,18 @@ void TLQN2000Org::CreateCoverTab() {
                       {8, 156, 508, 54});
   QGroupBox* gbxTitle = Group(tbsHyosi, " タイトル ", {8, 212, 508, 48});
   edtTitle = Edit(gbxTitle, "edtTitle", 40, {12, 18, 320, 22});
-  QGroupBox* gbxHyoInk = Group(tbsHyosi, "   ", {8, 266, 250, 100});
+  QGroupBox* gbxHyoInk = Group(tbsHyosi, "   ", {8, 266, 250, 84});
   chkHyoInkOn = Check(tbsHyosi, "chkHyoInkOn", "印鑑欄を印刷する", {18, 264, 150, 20});
-  pnlHyoInk = Panel(gbxHyoInk, {4, 18, 242, 80});
+  pnlHyoInk = Panel(gbxHyoInk, {4, 18, 242, 62});
+  // The five titles over the three boxes, as the cover prints them; the
+  // boxes of the size the seal column has on the form.
   const char* names[3] = {"Inkanran1", "Inkanran2", "Inkanran3"};
-  const char* captions[3] = {"主  任", "監督員", "現  場"};
+  const std::vector<std::vector<const char*>> titles = {{"主  任", "監督員"}, {"監督員"}, {"現  場", "監督員"}};
   for (int i = 0; i < 3; ++i) {
-    Label(pnlHyoInk, captions[i], 14 + 78 * i, 0);
-    Inkanran[static_cast<size_t>(i)] = StampBox(pnlHyoInk, names[i], 4 + 78 * i, 16);
+    for (size_t line = 0; line < titles[static_cast<size_t>(i)].size(); ++line)
+      Label(pnlHyoInk, titles[static_cast<size_t>(i)][line], 14 + 78 * i, 13 * static_cast<int>(line));
+    Inkanran[static_cast<size_t>(i)] = StampBox(pnlHyoInk, names[i], 4 + 78 * i, 28);
+    Inkanran[static_cast<size_t>(i)]->resize(59, 30);
   }
   QGroupBox* gbxSyut = Group(tbsHyosi, " 出張所・監督官 ", {266, 266, 250, 74});
   chkSyut = Check(gbxSyut, "chkSyut", "出張所に２重線を引く", {12, 20, 230, 20});
@@ -414,8 +427,8 @@ void TLQN2000Org::CreateLineTab() {
     edtKKJO[i]->ExitByDown = edtKKJO[i + 1];
     edtKKJO[i + 1]->ExitByUp = edtKKJO[i];
   }
-  QGroupBox* gbxNin = Group(tbsSetLine, "   ", {8, 300, 292, 68});
-  chkNin = Check(tbsSetLine, "chkNin", "任意の線を描画する", {18, 296, 200, 20});
+  QGroupBox* gbxNin = Group(tbsSetLine, "   ", {8, 292, 292, 68});
+  chkNin = Check(tbsSetLine, "chkNin", "任意の線を描画する", {18, 288, 200, 20});
   pnlNin = Panel(gbxNin, {4, 16, 284, 50});
   Label(pnlNin, "  値  ", 4, 4);
   edtNin = Edit(pnlNin, "edtNin", 8, {60, 1, 100, 22});
@@ -541,7 +554,7 @@ void TLQN2000Org::CheckNinValue() {
     }
     NinValue = x;
   } else {
-    ShowInformation("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
+    ShowRefusal("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
                     FormatSignedValue("%8.3f", kNinLimit) + "」\rの範囲内の数値を入力して下さい");
     edtNin->setFocus();
   }

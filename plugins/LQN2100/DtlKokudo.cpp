@@ -61,8 +61,9 @@ const std::vector<TFrmKokudo::TTab>& TFrmKokudo::Tabs() {
       {&TFrmKokudo::tbsTachiai2, "tbsTachiai2", "立会願(２)", {fmTachiaiNegai2}, &TFrmKokudo::LoadTachiai2,
        &TFrmKokudo::SaveTachiai2},
       {&TFrmKokudo::tbsHyoushi, "tbsHyoushi", " 表紙", {fmHyoushi}, &TFrmKokudo::LoadHyoushi, &TFrmKokudo::SaveHyoushi},
-      {&TFrmKokudo::tbsHyoushi2, "tbsHyoushi2", " 表紙", {fmHyoushi2}, &TFrmKokudo::LoadHyoushi2, &TFrmKokudo::SaveHyoushi2},
-      {&TFrmKokudo::tbsHyoushiMie, "tbsHyoushiMie", " 表紙", {fmHyoushiMie}, &TFrmKokudo::LoadHyoushiMie,
+      // The covers' tabs are told apart as the page list names their forms.
+      {&TFrmKokudo::tbsHyoushi2, "tbsHyoushi2", " 表紙（年度・作成者）", {fmHyoushi2}, &TFrmKokudo::LoadHyoushi2, &TFrmKokudo::SaveHyoushi2},
+      {&TFrmKokudo::tbsHyoushiMie, "tbsHyoushiMie", " 表紙（発注者・添付資料）", {fmHyoushiMie}, &TFrmKokudo::LoadHyoushiMie,
        &TFrmKokudo::SaveHyoushiMie},
       {&TFrmKokudo::tbsSoukatsuHyo, "tbsSoukatsuHyo", "総括表", {fmSoukatsuHyo}, &TFrmKokudo::LoadSoukatsuHyo,
        &TFrmKokudo::SaveSoukatsuHyo},

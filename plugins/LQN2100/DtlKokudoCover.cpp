@@ -144,7 +144,7 @@ void TFrmKokudo::CreateCoverTabs() {
 
   QWidget* t2 = tbsHyoushi2;
   QGroupBox* gbxNendo = GroupBox(t2, "gbxNendo", " 年度 ", {8, 8, 160, 52});
-  Text(gbxNendo, "平成", 12, 24);
+  Text(gbxNendo, "令和", 12, 24);
   edtHeisei = NumberEdit(gbxNendo, "edtHeisei", 48, 20);
   Text(gbxNendo, "年度", 82, 24);
   QGroupBox* gbxMaker = GroupBox(t2, "gbxMaker", " 作成者 ", {176, 8, 200, 52});
@@ -153,7 +153,7 @@ void TFrmKokudo::CreateCoverTabs() {
   chkInkOn = CheckBox(gbxInk, "chkInkOn", "印鑑欄の印刷を行う", {8, 0, 150, 18});
   chkInkOn->setAutoFillBackground(true);
   chkInkOn->setChecked(true);
-  Text(gbxInk, "平成", 12, 28);
+  Text(gbxInk, "令和", 12, 28);
   edtInkYear = NumberEdit(gbxInk, "edtInkYear", 48, 24);
   Text(gbxInk, "年", 80, 28);
   edtInkMonth = NumberEdit(gbxInk, "edtInkMonth", 98, 24);

@@ -314,7 +314,7 @@ void TFrmKokudo::CheckFreeValue() {
     }
     FreeValue = value;
   } else {
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "",
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "",
                                  "任意値は「" + FormatSignedValue("%8.3f", kFreeValueLimits[0]) + " ～ " +
                                  FormatSignedValue("%8.3f", kFreeValueLimits[1]) +
                                      "」\rの範囲内の数値を入力して下さい",

@@ -185,6 +185,8 @@ void TComDialog::FormShow() {
     for (int column = 0; column < grdKmkSel->ColCount(); ++column)
       if (column != 3) grdKmkSel->SetCells(column, row, "");
   }
+  for (TStringGrid* grid : {grdKmkSel, grdSktSel, grdSekOvr, grdDatColor})
+    if (grid) FitToWholeRows(grid);
   SelGridUpdateAllButton(grdKmkSel, bbtKmkAll);
   SelGridUpdateAllButton(grdSktSel, bbtSktAll);
   SelGridUpdateAllButton(grdSekOvr, bbtSekOvrAll);

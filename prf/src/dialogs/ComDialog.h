@@ -235,6 +235,9 @@ private:
   // The grids' texts from the data lists, the point grid's rows.
   void FillGrids();
   void FillValueColours();
+  // The grid as high as the whole rows of its row height that fit in the
+  // room it was made with (its maximum height): no half row at its foot.
+  static void FitToWholeRows(TStringGrid* grid);
   void SaveValueColours(TExtStringList& out) const;
   // Where the graph group's controls stand for the graph mode.
   void LayoutGraphGroup();
@@ -244,8 +247,7 @@ private:
   // with "淡色".
   rtl::ui::TColor SeriesColorOf(int row) const;
   // The column captions of a grid: a panel with a title over both fixed
-  // rows of each column (a fixed column's title in its second fixed row),
-  // the titles in order of the columns before and
+  // rows of each column, the titles in order of the columns before and
   // after the tolerance columns, and a panel with the kind's title over the
   // first fixed row of each tolerance kind's two columns, from
   // firstKindColumn on.

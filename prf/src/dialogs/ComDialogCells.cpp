@@ -51,7 +51,7 @@ void TComDialog::grdSelDrawCell(TStringGrid* grid, int column, int row, const gf
   if (grid == grdKmkSel && row >= 2 && column == 3 && graphMode_ > 0) {
     gfx::TDeviceContext& dc = *grid->Canvas();
     const int saved = dc.SaveDC();
-    Fill(dc, rect, rtl::ui::clWindow);
+    Fill(dc, rect, SelGridHighlighted(grid, state) ? rtl::ui::clHighlight : rtl::ui::clWindow);
     dc.IntersectClipRect(rect);
     if (itemRow) {
       canvas_->BeginDraw(dc);
@@ -72,7 +72,9 @@ void TComDialog::grdSelDrawCell(TStringGrid* grid, int column, int row, const gf
 
 void TComDialog::MakeTitlePanels(TStringGrid* grid, const std::vector<const char*>& titles, int firstKindColumn) {
   const auto panel = [&](const std::string& text, int first, int last, bool bothRows) {
-    auto* label = new QLabel(rtl::ui::ToQString(text), grid);
+    // Over the fixed corner the panel is the corner's own, which stays on top.
+    QWidget* parent = first < grid->FixedCols() ? grid->FixedCorner() : static_cast<QWidget*>(grid);
+    auto* label = new QLabel(rtl::ui::ToQString(text), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Raised);
     label->setAutoFillBackground(true);
@@ -83,13 +85,8 @@ void TComDialog::MakeTitlePanels(TStringGrid* grid, const std::vector<const char
     return label;
   };
   size_t title = 0;
-  for (int column = 0; column < firstKindColumn && title < titles.size(); ++column) {
-    // The grid keeps its fixed corner on top: a fixed column's title is its cell's.
-    if (column < grid->FixedCols())
-      grid->SetCells(column, 1, titles[title++]);
-    else
-      panel(titles[title++], column, column, true);
-  }
+  for (int column = 0; column < firstKindColumn && title < titles.size(); ++column)
+    panel(titles[title++], column, column, true);
   const int afterKinds = firstKindColumn + 2 * KindCount();
   for (int kind = 1; kind <= KindCount(); ++kind) {
     const int first = firstKindColumn + 2 * (kind - 1);
@@ -101,16 +98,23 @@ void TComDialog::MakeTitlePanels(TStringGrid* grid, const std::vector<const char
 
 void TComDialog::PlaceTitlePanels() {
   for (const TTitlePanel& p : panels_) {
-    const QRect client = p.grid->contentsRect();
-    int left = client.left();
+    // The fixed corner's origin is the grid's client origin.
+    const QPoint origin = p.label->parentWidget() == p.grid ? p.grid->contentsRect().topLeft() : QPoint();
+    int left = origin.x();
     for (int column = 0; column < p.first; ++column) left += p.grid->ColWidths(column) + p.grid->GridLineWidth();
     int width = 0;
     for (int column = p.first; column <= p.last; ++column) width += p.grid->ColWidths(column) + p.grid->GridLineWidth();
     int height = p.grid->RowHeights(0) + p.grid->GridLineWidth();
     if (p.bothRows) height += p.grid->RowHeights(1) + p.grid->GridLineWidth();
-    p.label->setGeometry(left, client.top(), width, height);
+    p.label->setGeometry(left, origin.y(), width, height);
     p.label->raise();
   }
+}
+
+void TComDialog::FitToWholeRows(TStringGrid* grid) {
+  const int frame = 2 * grid->frameWidth();
+  const int pitch = grid->DefaultRowHeight() + grid->GridLineWidth();
+  grid->resize(grid->width(), frame + pitch * std::max((grid->maximumHeight() - frame) / pitch, 2));
 }
 
 void TComDialog::FillValueColours() {

@@ -25,6 +25,7 @@
 #include "prf/src/dialogs/ComDialog.h"
 #include "prf/src/dialogs/ComPictures.h"
 #include "prf/src/dialogs/SelGrid.h"
+#include "prf/src/dialogs/TabCycle.h"
 
 using rtl::ui::ToQString;
 
@@ -88,6 +89,8 @@ TStringGrid* SelectionGrid(const char* name, QWidget* parent, QRect geometry, in
   auto* grid = new TStringGrid(parent);
   grid->setObjectName(name);
   grid->setGeometry(geometry);
+  // The room it is made with: it shows as many whole rows as fit in it.
+  grid->setMaximumHeight(geometry.height());
   grid->SetColCount(columns);
   grid->SetRowCount(fixedRows + 1);
   grid->SetFixedRows(fixedRows);
@@ -145,6 +148,7 @@ void TComDialog::FormCreate() {
   pageSetPrint->addTab(tabSetData, ToQString(fixed ? " 印刷測点 ／ 数値色 " : " 印刷測点 "));
   pageSetPrint->addTab(tabSetGraph, ToQString(" グラフ設定 ／ 略図設定 "));
   pageSetPrint->addTab(tbsSekOvr, ToQString(fixed ? "その他" : "許容範囲文字"));
+  CycleTabsByCtrlTab(pageSetPrint);
 
   chkMonoTone = new QCheckBox(ToQString("白黒で印刷する（略図枠以外）"), &form);
   chkMonoTone->setObjectName("chkMonoTone");
@@ -199,6 +203,7 @@ void TComDialog::FormCreate() {
     grdDatColor = new TStringGrid(tabSetData);
     grdDatColor->setObjectName("grdDatColor");
     grdDatColor->setGeometry(310, 6, 342, 318);
+    grdDatColor->setMaximumHeight(grdDatColor->height());
     grdDatColor->SetColCount(3);
     grdDatColor->SetFixedCols(0);
     grdDatColor->SetScrollBars(ssVertical);

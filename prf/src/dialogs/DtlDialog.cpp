@@ -18,6 +18,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/SelGrid.h"
+#include "prf/src/dialogs/TabCycle.h"
 #include "prf/src/dialogs/WindowPos.h"
 
 using rtl::ui::ToQString;
@@ -68,6 +69,7 @@ TDtlDialog::TDtlDialog(QWidget* parent)
   PageControl->setObjectName("PageControl");
   TabSheet0->setObjectName("TabSheet0");
   PageControl->addTab(TabSheet0, ToQString("印刷切替"));
+  CycleTabsByCtrlTab(PageControl);
   gbxSefFrm->setObjectName("gbxSefFrm");
   gbxSefFrm->setGeometry(8, 6, 432, 210);
   chkSelection->setObjectName("chkSelection");
@@ -186,7 +188,7 @@ void TDtlDialog::bbtOkClick() {
   for (int row = 1; row < grdFrmSel->RowCount(); ++row)
     if (grdFrmSel->Cells(0, row) == kSelMarkOn) ++marked;
   if (marked == 0) {
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, Caption(),
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, Caption(),
                                  "全様式が「印刷しない」に設定されています。", rtl::desktop::mbOK);
     SetModalResult(0);
     return;

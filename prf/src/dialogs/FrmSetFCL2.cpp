@@ -31,6 +31,7 @@
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 #include "prf/src/dialogs/FontLine.h"
+#include "prf/src/dialogs/FontSizes.h"
 #include "prf/src/dialogs/SettingPanel.h"
 
 namespace gfx = rtl::gfx;
@@ -423,6 +424,9 @@ bool TFrmSetFCL2::CanEditCell(int ACol, int ARow) const {
 bool TFrmSetFCL2::InDialogShowing() const { return window()->isVisible(); }
 
 void TFrmSetFCL2::FitFontColumn() {
+  // Every column at its own width of characters first: a fit never builds
+  // on the one before.
+  cscTtlSet->SetDefaultColChars(cscTtlSet->DefaultColChars());
   int others = 5;
   for (int c = 0; c < grdFCLSet->ColCount(); ++c)
     if (c != 3) others += grdFCLSet->ColWidths(c) + (c == 5 ? 1 : 0);
@@ -430,7 +434,29 @@ void TFrmSetFCL2::FitFontColumn() {
   const int rowsHeight = (kRowHeight + 1) * grdFCLSet->RowCount();
   if (rowsHeight > grdFCLSet->height() - 2 * grdFCLSet->frameWidth())
     client -= grdFCLSet->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdFCLSet);
-  grdFCLSet->SetColWidths(3, std::max(client - others, kRowHeight));
+  int font = client - others;
+  // Too little for a font name: the line, colour and alignment columns give
+  // way, each down to the characters its own content needs.
+  const gfx::TDeviceContext& measure = *grdFCLSet->Canvas();
+  const int need = FontNamesWidth();
+  for (const auto& [col, chars] : {std::pair{5, 6}, {4, 4}, {2, 7}}) {
+    if (font >= need || col >= grdFCLSet->ColCount()) continue;
+    const int least = TKstring::CharsSize(measure, chars).cx + 4;
+    const int give = std::min(need - font, grdFCLSet->ColWidths(col) - least);
+    if (give <= 0) continue;
+    grdFCLSet->SetColWidths(col, grdFCLSet->ColWidths(col) - give);
+    font += give;
+  }
+  grdFCLSet->SetColWidths(3, std::max(font, kRowHeight));
+}
+
+int TFrmSetFCL2::FontNamesWidth() {
+  const gfx::TDeviceContext& measure = *grdFCLSet->Canvas();
+  int widest = TKstring::TextSize(measure, grdFCLSet->Cells(3, 0)).cx;
+  for (int i = 0; i < cbxFon->count(); ++i)
+    widest = std::max(widest, TKstring::TextSize(measure, ToCp932(cbxFon->itemText(i))).cx);
+  // Never more than the column's own width of 16 characters.
+  return std::min(widest + 8, TKstring::CharsSize(measure, 16).cx + 4);
 }
 
 void TFrmSetFCL2::pnlCliResize() {
@@ -445,10 +471,13 @@ void TFrmSetFCL2::FitPageCombo() {
   cbxYosiki->setFixedWidth(std::max(std::min(pageComboWidth_, room), 40));
 }
 
+bool TFrmSetFCL2::Shaded(int ACol, int ARow) const {
+  return grdFCLSet->isVisible() && ARow >= 1 && ACol >= 1 && !CanEditCell(ACol, ARow);
+}
+
 void TFrmSetFCL2::grdFCLSetSetCellAtr(int ACol, int ARow, TExtGrid2::TCellAtr& atr) {
   if (ARow == 0 || ACol == 1 || ACol == 2) atr.Alignment[0] = TAlignment::taCenter;
-  const bool shaded = ACol == 1 || ACol == 2 || ACol == 3 || ACol == 5;
-  if (grdFCLSet->isVisible() && ARow >= 1 && shaded && !CanEditCell(ACol, ARow)) atr.CellColor = rtl::ui::cl3DLight;
+  if (Shaded(ACol, ARow)) atr.CellColor = rtl::ui::cl3DLight;
 }
 
 void TFrmSetFCL2::grdFCLSetDrawCell(int ACol, int ARow, const gfx::Rect& Rect) {
@@ -466,9 +495,9 @@ void TFrmSetFCL2::grdFCLSetDrawCell(int ACol, int ARow, const gfx::Rect& Rect) {
     font.face = "ＭＳ Ｐゴシック";
     dc.SelectFont(font);
   } else if (ACol == 4) {
-    DrawColorCell(dc, Rect, row.Color);
+    if (!Shaded(ACol, ARow)) DrawColorCell(dc, Rect, row.Color);
   } else if (ACol == 5) {
-    DrawLineSample(dc, Rect, row.LineCode, row.Color);
+    DrawLineSample(dc, Rect, row.LineCode, row.Color, Shaded(ACol, ARow) ? rtl::ui::cl3DLight : rtl::ui::clWindow);
   }
 }
 
@@ -476,9 +505,10 @@ void TFrmSetFCL2::DrawColorCell(gfx::TDeviceContext& dc, const gfx::Rect& rect, 
   FillRect(dc, rect, static_cast<rtl::ui::TColor>(color));
 }
 
-void TFrmSetFCL2::DrawLineSample(gfx::TDeviceContext& dc, const gfx::Rect& rect, int lineCode, int32_t color) {
+void TFrmSetFCL2::DrawLineSample(gfx::TDeviceContext& dc, const gfx::Rect& rect, int lineCode, int32_t color,
+                                 rtl::ui::TColor background) {
   if (lineCode <= 10) return;
-  FillRect(dc, rect, rtl::ui::clWindow);
+  FillRect(dc, rect, background);
   const double middle = (rect.top + rect.bottom) / 2;
   canvas_.BeginDraw(dc);
   canvas_.SetPen(static_cast<int32_t>(rtl::ui::ColorToRGB(static_cast<rtl::ui::TColor>(color))),
@@ -530,8 +560,8 @@ void TFrmSetFCL2::gscSizGCSetText() {
   filling_ = true;
   cbxSiz->clear();
   const int largest = std::min(rows_[static_cast<size_t>(row_ - 1)].MaxSize, kLargestSize);
-  for (int size = 6; size <= largest; size += 2)
-    cbxSiz->addItem(QString::number(size));
+  for (const std::string& size : FontSizeChoices(largest, TKstring::StrToIntEx(grdFCLSet->Cells(1, row_))))
+    cbxSiz->addItem(ToQString(size));
   SelectItem(cbxSiz, grdFCLSet->Cells(1, row_));
   filling_ = false;
 }

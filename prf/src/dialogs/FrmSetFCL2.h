@@ -24,6 +24,7 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtStringList.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Keys.h"
 #include "prf/src/Attribute/Custom/FontAttribute.h"
 
@@ -139,10 +140,14 @@ protected:
   // row), the arrows to the nearest editable cell that way, the page keys a
   // page of rows up or down. Those keys are consumed.
   void MoveByKey(uint16_t& Key, rtl::ui::TShiftState Shift);
-  // A line of the code's width and dash kind across the cleared area; none
-  // for a code of 10 or less.
-  void DrawLineSample(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& rect, int lineCode, int32_t color);
+  // A line of the code's width and dash kind across the area cleared in
+  // background; none for a code of 10 or less.
+  void DrawLineSample(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& rect, int lineCode, int32_t color,
+                      rtl::ui::TColor background = rtl::ui::clWindow);
   void DrawColorCell(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& rect, int32_t color);
+  // A cell that cannot be entered is drawn grey while the grid shows, so
+  // that it does not look as if it could: every column but the name.
+  bool Shaded(int ACol, int ARow) const;
   TGhostControl* GhostOfColumn(int ACol) const;
   TExtStringList& PageFonts(int index) { return pages_[static_cast<size_t>(index)].Fonts; }
   void ClearPages() { pages_.clear(); }
@@ -184,8 +189,13 @@ private:
   // order, leaving puts it back and hides the overlay; its keys move.
   void WireOverlay(QWidget* control, TGhostControl* ghost, int ACol);
   void ChoosePage(int index);
-  // Column 3 takes the width the other columns leave.
+  // Column 3 takes the width the other columns leave, beside the vertical
+  // scroll bar when the rows need it; the line, colour and alignment
+  // columns give way while that is too little for a font name.
   void FitFontColumn();
+  // What the font column needs: its title and every font name the list
+  // offers, with the cell's margins; at most 16 characters.
+  int FontNamesWidth();
   // The page combo as wide as its names want, as far as pnlTop holds it.
   void FitPageCombo();
   // From (ACol, ARow) on by (dc, dr), the first editable cell; false when none.

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 
 #include "lib/controls/CellSizeControl.h"
 #include "lib/controls/ExtGrid2.h"
@@ -13,6 +15,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/ui/Application.h"
 #include "lib/controls/FormControl.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/Image.h"
 #include "prf/src/dialogs/SealPin.h"
@@ -44,6 +47,7 @@ TSealListForm::TSealListForm(const TDAT& dat, QWidget* parent)
       ImgEInkanPrv(new TImage(pnlPrv)),
       lblSCode(new QLabel(ToQString("暗証番号"), this)),
       edtSCode(new TPinEdit(this)),
+      lblPinMismatch(new QLabel(ToQString("暗証番号が違います。"), this)),
       gbxSize(new QGroupBox(this)),
       lblSize(new QLabel(ToQString("高さ"), gbxSize)),
       updSize(new TUpDownEdit(gbxSize)),
@@ -62,6 +66,14 @@ TSealListForm::TSealListForm(const TDAT& dat, QWidget* parent)
   lblSCode->setGeometry(160, 8, 164, 18);
   edtSCode->setGeometry(160, 26, 100, 22);
   lblSCode->setBuddy(edtSCode);
+  lblPinMismatch->setObjectName("lblPinMismatch");
+  lblPinMismatch->setGeometry(8, 153, 160, 18);
+  QPalette warning = lblPinMismatch->palette();
+  warning.setColor(QPalette::WindowText, rtl::ui::ToQColor(rtl::ui::clRed));
+  lblPinMismatch->setPalette(warning);
+  lblPinMismatch->hide();
+  // A PIN being typed has not been tried yet.
+  QObject::connect(edtSCode, &QLineEdit::textChanged, lblPinMismatch, &QWidget::hide);
 
   gbxSize->setGeometry(160, 58, 164, 50);
   lblSize->setGeometry(10, 22, 30, 18);
@@ -134,6 +146,8 @@ void TSealListForm::LoadSelected(int32_t pin) {
 
 void TSealListForm::Preview() {
   FillWhite(*ImgEInkanPrv);
+  lblPinMismatch->setVisible(SealCountShown() > 0 && picture_ && !edtSCode->text().isEmpty() &&
+                             !SealPictureOpens(*picture_));
   if (SealCountShown() == 0 || !picture_) return;
   const rtl::gfx::Size image{ImgEInkanPrv->width(), ImgEInkanPrv->height()};
   DrawPictureIn(*ImgEInkanPrv, picture_, PreviewRect(image, SealPictureSize(*picture_)));

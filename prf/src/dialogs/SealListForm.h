@@ -32,6 +32,9 @@ public:
   TImage* ImgEInkanPrv;  // 140 x 140
   QLabel* lblSCode;
   TPinEdit* edtSCode;
+  // "暗証番号が違います。" under the preview while it shows the noise of a
+  // PIN typed for the selected seal that does not open it.
+  QLabel* lblPinMismatch;
   QGroupBox* gbxSize;
   QLabel* lblSize;
   TUpDownEdit* updSize;  // 1 to 1000, step 1, no decimals, default 100
@@ -64,7 +67,7 @@ protected:
   // leaves the preview empty, then raises its error.
   void LoadSelected(int32_t pin);
   // The preview: white, and the picture kept to its aspect within 10 pixels
-  // of the edges.
+  // of the edges; with it the line that says a typed PIN does not match.
   void Preview();
   // Puts the focus in the PIN edit when it can take it.
   void FocusPin();

@@ -40,12 +40,6 @@ std::string MetafileName(const TEInkanInformation& seal, const std::string& file
   return name;
 }
 
-// Whether the code the picture was loaded with is the one its file holds.
-bool Opens(const TGraphic& picture) {
-  const auto& seal = static_cast<const TGraphicINB&>(picture);
-  return seal.GivenCode() == seal.StoredCode();
-}
-
 // The seal's picture drawn at its own size into the metafile path.
 void WriteSealMetafile(TGraphic& picture, const std::string& path) {
   const TBitmap& bitmap = static_cast<const TGraphicINB&>(picture).Bitmap;
@@ -93,7 +87,7 @@ std::string SealTempFolder() { return ExeFolder() + "YEK\\TEMPORARY\\EINK"; }
 
 std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path) {
   std::unique_ptr<TGraphic> picture = OpenSealPicture(pin, path);
-  if (!Opens(*picture))
+  if (!SealPictureOpens(*picture))
     rtl::image::PictureError("The seal's code does not open the seal picture file", rtl::ToLinuxPath(path));
   return picture;
 }
@@ -122,7 +116,7 @@ void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {
   // after the seal was chosen) prepares nothing, so that the settings still
   // load and the seal can be chosen again; drawing it fails naming the file.
   // A metafile this job made with the old code goes.
-  if (!Opens(*picture)) {
+  if (!SealPictureOpens(*picture)) {
     if (emptied_) rtl::DeleteFile(MetafileFolder() + name);
     return;
   }

@@ -44,6 +44,11 @@ std::unique_ptr<TGraphic> OpenSealPicture(int32_t pin, const std::string& path) 
   return TPicture::LoadFromFile(SealLoadName(pin, path));
 }
 
+bool SealPictureOpens(const TGraphic& picture) {
+  const auto* seal = dynamic_cast<const TGraphicINB*>(&picture);
+  return seal && seal->GivenCode() == seal->StoredCode();
+}
+
 Size SealPictureSize(const TGraphic& picture) {
   if (const auto* seal = dynamic_cast<const TGraphicINB*>(&picture))
     return {seal->Bitmap.Width(), seal->Bitmap.Height()};

@@ -20,6 +20,10 @@ std::string ExistingSealFile(const std::string& fileName);
 // or refused, raises the picture loader's error naming the path only.
 std::unique_ptr<TGraphic> OpenSealPicture(int32_t pin, const std::string& path);
 
+// Whether a seal picture was opened with the code its file holds, so that
+// it shows the seal and not noise; false for any other picture.
+bool SealPictureOpens(const TGraphic& picture);
+
 // The seal's size in pixels: a seal picture's bitmap, else the picture's own.
 rtl::gfx::Size SealPictureSize(const TGraphic& picture);
 

@@ -26,10 +26,12 @@ void SelGridDrawCell(TStringGrid* grid, int column, bool centred, rtl::ui::TColo
   gfx::TDeviceContext& dc = *grid->Canvas();
   const std::string& mark = grid->Cells(0, row);
   const bool active = row < grid->FixedRows() || (!mark.empty() && mark != kSelMarkOff);
+  const bool highlighted = SelGridHighlighted(grid, state);
   if (state == TGridDrawState{gdFixed}) {
     centred = true;
     color = active ? rtl::ui::clBtnFace : rtl::ui::clBtnShadow;
   }
+  if (highlighted) color = rtl::ui::clHighlight;
   const std::string& text = grid->Cells(column, row);
   int top = rect.top;
   if (grid->DefaultRowHeight() > 16) top += (grid->DefaultRowHeight() - 16) / 2;
@@ -43,13 +45,17 @@ void SelGridDrawCell(TStringGrid* grid, int column, bool centred, rtl::ui::TColo
   dc.Rectangle(rect);
   dc.IntersectClipRect(rect);
   dc.SetBkMode(gfx::BkMode::Transparent);
-  dc.SetTextColor(gfx::kBlack);
+  dc.SetTextColor(highlighted ? rtl::ui::ColorToRGB(rtl::ui::clHighlightText) : gfx::kBlack);
   dc.TextOut({left + 2, top + 2}, text);
-  if (!active && column != 0) {
+  if (!active && column != 0 && !highlighted) {
     dc.SetTextColor(fill);
     dc.TextOut({left + 3, top + 3}, text);
   }
   dc.RestoreDC(saved);
+}
+
+bool SelGridHighlighted(const TStringGrid* grid, TGridDrawState state) {
+  return state.Contains(gdSelected) && !state.Contains(gdFixed) && grid->isEnabled();
 }
 
 void SelGridToggleAll(TStringGrid* grid, QAbstractButton* button) {

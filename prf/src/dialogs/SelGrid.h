@@ -24,8 +24,13 @@ inline constexpr const char* kReleaseAllCaption = " 全 解 除";
 // the button shadow (inactive) instead of color. The cell is filled, its
 // text written in black 2 pixels in and, for an inactive row outside column
 // 0, once more in the cell's colour 3 pixels in, so that it looks engraved.
+// A highlighted cell (SelGridHighlighted) takes the highlight colours
+// instead, so that the rows the buttons and keys act on can be seen.
 void SelGridDrawCell(TStringGrid* grid, int column, bool centred, rtl::ui::TColor color, TGridDrawState state,
                      const rtl::gfx::Rect& rect, int row);
+// Whether a cell is drawn in the highlight colours: a selected scrolling
+// cell of an enabled grid, whether the grid has the focus or not.
+bool SelGridHighlighted(const TStringGrid* grid, TGridDrawState state);
 // Marks every row "×" (when the button does not read " 全 選 択") or "○"
 // and turns the caption over; rows without a mark stay empty.
 void SelGridToggleAll(TStringGrid* grid, QAbstractButton* button);

@@ -70,6 +70,30 @@ TEST(Form, ModalResultsFromScriptedRuns) {
   }
 }
 
+// A form of fixed size offers no maximise or minimise button, only its
+// title and close button; a form that can be resized keeps its buttons.
+TEST(Form, AFormOfFixedSizeOffersNoMaximiseButton) {
+  for (const bool fixed : {true, false}) {
+    Dialog d;
+    if (fixed) d.form.setFixedSize(300, 80);
+    Qt::WindowFlags shown;
+    d.Run({[&] {
+      shown = d.form.windowFlags();
+      rig::Click(d.cancel);
+    }});
+    SCOPED_TRACE(fixed ? "fixed" : "resizable");
+    if (fixed) {
+      EXPECT_FALSE(shown.testFlag(Qt::WindowMaximizeButtonHint));
+      EXPECT_FALSE(shown.testFlag(Qt::WindowMinimizeButtonHint));
+      EXPECT_TRUE(shown.testFlag(Qt::CustomizeWindowHint));
+      EXPECT_TRUE(shown.testFlag(Qt::WindowTitleHint));
+      EXPECT_TRUE(shown.testFlag(Qt::WindowCloseButtonHint));
+    } else {
+      EXPECT_EQ(shown, TForm().windowFlags());
+    }
+  }
+}
+
 TEST(Form, AClickHandlerMayTakeTheModalResultBack) {
   Dialog d;
   bool refuse = true;

@@ -13,6 +13,7 @@
 #include "lib/foundation/FormUtils.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Screen.h"
+#include "platform/ui/Form.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
 
@@ -56,6 +57,24 @@ TEST(QtMessageBox, ShowsTheClassicButtonsAndReturnsTheClassicResult) {
     ASSERT_EQ(service.Shown().size(), 1u);
     EXPECT_TRUE(service.Shown()[0].answered);
     EXPECT_EQ(service.Shown()[0].result, c.result);
+  }
+}
+
+// A box without a caption is titled as the window that raised it, not
+// with the program's name; a caption given stays.
+TEST(QtMessageBox, ABoxWithoutCaptionIsTitledAsTheWindowThatRaisedIt) {
+  const std::pair<const char*, const char8_t*> cases[] = {{"", u8"詳細設定"}, {"印鑑管理", u8"印鑑管理"}};
+  for (const auto& [caption, title] : cases) {
+    rtl::ui::TForm form;
+    form.SetCaption("詳細設定");
+    std::string shown;
+    rig::RunModal([&] { form.ShowModal(); }, {[&] {
+                    rig::MessageBoxAnswer box(QStringLiteral("OK"));
+                    ShowMessageBox(MsgKind::Warning, caption, "日時の入力に誤りがあります。", mbOK);
+                    shown = box.Title();
+                  },
+                                              [&] { form.Close(); }});
+    EXPECT_EQ(shown, Utf8(title)) << caption;
   }
 }
 

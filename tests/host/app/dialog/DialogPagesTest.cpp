@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,8 +15,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -31,8 +34,9 @@
 
 namespace {
 
-// The texts drawn on the widgets of a page that do not fit their widget, one
-// line each: "<object> <class>: <text>".
+// The texts drawn on the widgets of a page that do not fit their widget, and
+// the controls that run past the page, one line each: "<object> <class>:
+// <text>".
 std::vector<std::string> ClippedTexts(QWidget* page) {
   std::vector<std::string> clipped;
   const auto report = [&](QWidget* w, const QString& text) {
@@ -41,6 +45,12 @@ std::vector<std::string> ClippedTexts(QWidget* page) {
   };
   for (QWidget* w : page->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(page) || w->width() <= 0) continue;
+    // Inside the page and clear of its foot, which a taller tab row of a
+    // real window raises by a few pixels; a panel that fills the page is
+    // its client.
+    if (w->parentWidget() == page && w->geometry() != page->rect() &&
+        !page->rect().adjusted(0, 0, 0, -6).contains(w->geometry()))
+      report(w, "runs past the page's edge");
     const QFontMetrics metrics(w->font());
     if (auto* label = qobject_cast<QLabel*>(w)) {
       if (label->text().isEmpty() || label->wordWrap()) continue;
@@ -178,6 +188,108 @@ TEST_F(DialogPages, EveryPageOfBothPluginsDialogsIsDrawnWithItsTextsWhole) {
   std::string all;
   for (const std::string& line : clipped_) all += line + "\n";
   EXPECT_TRUE(clipped_.empty()) << all;
+}
+
+// Ctrl+Tab walks every shown tab of each dialog and wraps to the first,
+// Ctrl+Shift+Tab walks back, from whatever control has the focus (the
+// font grid of LQN2000's detail dialog included).
+TEST_F(DialogPages, CtrlTabWalksEveryTabAndWraps) {
+  struct Case {
+    const char* plugin;
+    const char* dialog;
+    const char* tabs;  // the page control's name
+  };
+  const Case cases[] = {
+      {LQN2100_LIBRARY, "common", "pageSetPrint"},
+      {LQN2100_LIBRARY, "detail", "PageControl"},
+      {LQN2000_LIBRARY, "common", "pageSetPrint"},
+      {LQN2000_LIBRARY, "detail", "PageControl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.plugin) + " " + c.dialog);
+    Run(c.plugin, c.dialog, "earthwork.json", [&](QWidget* window) {
+      auto* tabs = window->findChild<QTabWidget*>(c.tabs);
+      ASSERT_NE(tabs, nullptr);
+      std::vector<int> shown;
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) shown.push_back(i);
+      ASSERT_GT(shown.size(), 2u);
+      tabs->setCurrentIndex(shown.front());
+      ASSERT_EQ(rig::ActiveModal(), window);
+      for (QWidget* w : tabs->currentWidget()->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+          w->setFocus();
+          break;
+        }
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      std::vector<int> forward{tabs->currentIndex()}, backward{tabs->currentIndex()};
+      for (size_t step = 0; step < shown.size(); ++step) {
+        rig::Key(Qt::Key_Tab, Qt::ControlModifier);
+        forward.push_back(tabs->currentIndex());
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+      }
+      for (size_t step = 0; step < shown.size(); ++step) {
+        rig::Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        backward.push_back(tabs->currentIndex());
+      }
+      std::vector<int> expected = shown;
+      expected.push_back(shown.front());
+      EXPECT_EQ(forward, expected);
+      std::reverse(expected.begin() + 1, expected.end() - 1);
+      EXPECT_EQ(backward, expected);
+      Cancel(window);
+    });
+  }
+}
+
+// The labels of a page, UTF-8, with the number of times each shows.
+std::map<std::string, int> LabelsOf(QWidget* page) {
+  std::map<std::string, int> labels;
+  for (QLabel* label : page->findChildren<QLabel*>())
+    if (label->isVisibleTo(page)) ++labels[label->text().toStdString()];
+  return labels;
+}
+
+// Notes read without the blanks that padded them on a fixed-width label, the
+// cover's year in the era it prints, and LQN2000's cover with all five
+// titles of its stamp boxes.
+TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
+  struct Case {
+    const char* plugin;
+    const char* page;
+    std::vector<const char8_t*> shown, absent;
+  };
+  const Case cases[] = {
+      {LQN2100_LIBRARY, "tbsAll2",
+       {u8"※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。", u8"※この設定は測定結果一覧表に反映されます。"},
+       {}},
+      {LQN2000_LIBRARY, "tbsAll2",
+       {u8"※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。", u8"※この設定は測定結果一覧表に反映されます。"},
+       {}},
+      {LQN2100_LIBRARY, "tbsHyoushi2", {u8"令和"}, {u8"平成"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.plugin) + " " + c.page);
+    Run(c.plugin, "detail", "earthwork.json", [&](QWidget* window) {
+      QWidget* page = window->findChild<QWidget*>(c.page);
+      ASSERT_NE(page, nullptr);
+      const auto labels = LabelsOf(page);
+      for (const char8_t* text : c.shown) EXPECT_TRUE(labels.count(Utf8(text))) << Utf8(text);
+      for (const char8_t* text : c.absent) EXPECT_FALSE(labels.count(Utf8(text))) << Utf8(text);
+      for (const auto& [text, count] : labels) EXPECT_EQ(text.find("    "), std::string::npos) << text;
+      Cancel(window);
+    });
+  }
+  Run(LQN2000_LIBRARY, "detail", "earthwork.json", [&](QWidget* window) {
+    QWidget* page = window->findChild<QWidget*>("tbsHyosi");
+    ASSERT_NE(page, nullptr);
+    const auto labels = LabelsOf(page);
+    EXPECT_EQ(labels.count(Utf8(u8"主  任")), 1u);
+    EXPECT_EQ(labels.count(Utf8(u8"現  場")), 1u);
+    ASSERT_EQ(labels.count(Utf8(u8"監督員")), 1u);
+    EXPECT_EQ(labels.at(Utf8(u8"監督員")), 3) << "five titles over the three boxes";
+    Cancel(window);
+  });
 }
 
 TEST_F(DialogPages, TheFourSealDialogsAreDrawnWithTheirTextsWhole) {

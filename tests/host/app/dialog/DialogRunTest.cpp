@@ -3,18 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTranslator>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/app/DialogRun.h"
 #include "lib/foundation/ExtString.h"
+#include "platform/ui/Font.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
@@ -159,6 +171,40 @@ TEST_F(DialogRun, TheDetailDialogOfLQN2000KeepsAnEditOnlyAfterOk) {
                       (shots / "lqnhost-lqn2000-detail.png").string(), LQN2000_LIBRARY, options.dataSet},
                      (dir_ / "shot.txt"));
   EXPECT_EQ(shot.status, 0) << shot.err;
+}
+
+// The application the host makes for the dialogs shows Qt's own texts in
+// Japanese and in the dialogs' font: the colour dialog and an edit's
+// context menu.
+TEST(DialogApplication, QtsOwnTextsAreJapaneseInTheFormsFont) {
+  const QFont before = QApplication::font();
+  ASSERT_TRUE(host::PrepareDialogApplication(*qApp)) << "Qt's Japanese translation (qt6-translations-l10n)";
+  const QString family = rtl::ui::FormFont().family();
+
+  QColorDialog colours;
+  colours.setOption(QColorDialog::DontUseNativeDialog);
+  const QString basic = QCoreApplication::translate("QColorDialog", "&Basic colors");
+  EXPECT_NE(basic, QStringLiteral("&Basic colors"));
+  bool basicShown = false;
+  for (QLabel* label : colours.findChildren<QLabel*>()) basicShown = basicShown || label->text() == basic;
+  EXPECT_TRUE(basicShown) << basic.toStdString();
+  EXPECT_EQ(colours.windowTitle(), QCoreApplication::translate("QColorDialog", "Select Color"));
+  EXPECT_NE(colours.windowTitle(), QStringLiteral("Select Color"));
+  EXPECT_EQ(colours.font().family(), family);
+
+  QLineEdit edit;
+  std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  std::vector<std::string> texts;
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator()) texts.push_back(action->text().toStdString());
+  ASSERT_FALSE(texts.empty());
+  for (const std::string& text : texts)
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        << text;
+  EXPECT_EQ(menu->font().family(), family);
+
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) QCoreApplication::removeTranslator(translator);
+  QApplication::setFont(before);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ TEST_F(FontPage, TheMaskDecidesWhatACaptionOffers) {
   EXPECT_EQ(page.grdTtlSet->Col(), 1) << "the closed cells of the row are skipped";
   EXPECT_EQ(page.grdTtlSet->Row(), 2);
 
-  EXPECT_TRUE(page.CellChoices(1, 2).empty()) << "a largest size below 6";
-  Choose(page, 1, 2, "");
+  EXPECT_EQ(page.CellChoices(1, 2), (std::vector<std::string>{"5"})) << "a largest size below 6: its own size";
+  Choose(page, 1, 2, "5");
   EXPECT_EQ(page.grdTtlSet->Cells(1, 2), "5");
 
   EXPECT_EQ(page.grdTtlSet->Cells(2, 3), "") << "alignment 3";
@@ -99,6 +99,22 @@ TEST_F(FontPage, TheMaskDecidesWhatACaptionOffers) {
   page.SaveSettings();
   EXPECT_EQ(Caption(*plugin, 4, "C"), "7 20 14 0 ＭＳ ゴシック");
   EXPECT_EQ(Caption(*plugin, 4, "B"), "7 5 5 0 ＭＳ 明朝");
+}
+
+// A stored size the even sizes lack is offered in its place and chosen when
+// the list opens.
+TEST_F(FontPage, TheSizeListHoldsTheCaptionsOwnSize) {
+  auto plugin = Plugin({{4, "A=4 12 9 1 ＭＳ 明朝\r\nB=4 12 11 1 ＭＳ 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  EXPECT_EQ(page.CellChoices(1, 1), (std::vector<std::string>{"6", "8", "9", "10", "12"}));
+  EXPECT_EQ(page.CellChoices(1, 2), (std::vector<std::string>{"6", "8", "10", "11", "12"}));
+  page.grdTtlSet->MoveColRow(1, 2, true, true);
+  page.EditCell();
+  ASSERT_TRUE(page.cbxGrid->isVisible());
+  EXPECT_EQ(page.cbxGrid->currentText(), QStringLiteral("11"));
+  rig::Key(Qt::Key_Return);
+  page.SaveSettings();
+  EXPECT_EQ(Caption(*plugin, 4, "B"), "4 12 11 1 ＭＳ 明朝");
 }
 
 TEST_F(FontPage, TheSameSettingsReachSameNamedCaptionsAsTheirMasksAllow) {

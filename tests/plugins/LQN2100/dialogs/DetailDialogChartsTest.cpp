@@ -325,7 +325,8 @@ TEST_F(KokudoFreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) 
             rig::MessageBoxAnswer box(QStringLiteral("OK"));
             Enter(dialog, QStringLiteral("1000"));
             EXPECT_EQ(box.Text(), Utf8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
-            EXPECT_EQ(box.Icon(), QMessageBox::Information);
+            EXPECT_EQ(box.Icon(), QMessageBox::Warning) << "a refused input";
+            EXPECT_EQ(box.Title(), Utf8(u8"詳細設定")) << "titled as the dialog that raised it";
             EXPECT_EQ(box.Buttons().size(), 1u);
           }
           rig::ActiveModal();  // the dialog is active again once the box has gone, as a window manager makes it

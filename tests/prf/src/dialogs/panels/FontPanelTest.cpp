@@ -8,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -17,10 +19,12 @@
 #include "lib/controls/ExtGrid2.h"
 #include "lib/controls/MovCheckBox.h"
 #include "lib/controls/MovCombo.h"
+#include "lib/foundation/ExtString.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/FontLine.h"
+#include "prf/src/dialogs/FontSizes.h"
 #include "prf/src/dialogs/FrmSetAllFont.h"
 #include "tests/prf/src/dialogs/panels/PanelHost.h"
 #include "tests/support/UiRig.h"
@@ -166,8 +170,23 @@ TEST_F(FontPanelTest, TheFlagsOfARowDecideTheCellsThatCanBeEntered) {
       EXPECT_EQ(Where(), editable ? std::to_string(col) + "," + std::to_string(row) : "1,1");
       TExtGrid2::TCellAtr atr;
       panel_.grdFCLSet->GetCellAtr(col, row, atr);
-      const bool shaded = !editable && col != 4;
-      EXPECT_EQ(atr.CellColor, shaded ? rtl::ui::cl3DLight : rtl::ui::clWindow);
+      EXPECT_EQ(atr.CellColor, editable ? rtl::ui::clWindow : rtl::ui::cl3DLight);
+    }
+  }
+  // The colour cell shows the row's colour (black here) and the line cell its
+  // sample on white only where they can be entered; else both are grey.
+  ClickCell(1, 1);
+  const QImage image = panel_.grdFCLSet->grab().toImage();
+  const QPoint client = panel_.grdFCLSet->contentsRect().topLeft();
+  const QColor grey = rtl::ui::ToQColor(rtl::ui::cl3DLight);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int row = static_cast<int>(i) + 2;
+    for (int col : {4, 5}) {
+      SCOPED_TRACE("flags " + std::to_string(cases[i].flags) + ", column " + std::to_string(col));
+      const gfx::Rect cell = panel_.grdFCLSet->CellRect(col, row);
+      const QColor corner = image.pixelColor(client + QPoint(cell.left + 1, cell.top + 2));
+      const bool editable = cases[i].editable[col - 1] == '1';
+      EXPECT_EQ(corner, editable ? (col == 4 ? QColor(Qt::black) : QColor(Qt::white)) : grey);
     }
   }
 }
@@ -190,6 +209,31 @@ TEST_F(FontPanelTest, TheSizeListEndsAtTheRowsMaximum) {
     for (int k = 0; k < panel_.cbxSiz->count(); ++k) sizes.push_back(ToCp932(panel_.cbxSiz->itemText(k)));
     for (int size = 6; size <= cases[i].largest; size += 2) expected.push_back(std::to_string(size));
     EXPECT_EQ(sizes, expected) << cases[i].maxSize;
+  }
+}
+
+// A size the even list lacks is offered in its place and chosen when the
+// list opens, so that it can be kept or chosen again.
+TEST_F(FontPanelTest, TheSizeListHoldsTheCellsOwnSize) {
+  const struct {
+    int size;
+    const char* sizes;
+  } cases[] = {{9, "6 8 9 10 12"}, {11, "6 8 10 11 12"}, {5, "5 6 8 10 12"}, {8, "6 8 10 12"}, {13, "6 8 10 12"}};
+  MakePages(1);
+  std::string lines;
+  for (const auto& c : cases)
+    lines += "寸" + std::to_string(c.size) + "=" + Font("寸", 4, 12, c.size, 0) + "\r\n";
+  SetFonts(1, lines);
+  Load();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].size);
+    const int row = static_cast<int>(i) + 1;
+    ClickCell(1, row);
+    ASSERT_TRUE(FocusedOverlayOver(1, row));
+    std::string sizes;
+    for (int k = 0; k < panel_.cbxSiz->count(); ++k) sizes += (k ? " " : "") + ToCp932(panel_.cbxSiz->itemText(k));
+    EXPECT_EQ(sizes, cases[i].sizes);
+    EXPECT_EQ(ToCp932(panel_.cbxSiz->currentText()), cases[i].size <= 12 ? std::to_string(cases[i].size) : "6");
   }
 }
 
@@ -407,6 +451,35 @@ TEST_F(FontPanelTest, OneFontForAllReachesEveryPageAfterOk) {
   EXPECT_EQ(plugin_->FormInfo.GetValue("SameText"), "False");
 }
 
+// On the tab's width the font column takes what the other columns leave,
+// the scroll bar's width too, and every font name the list offers fits it;
+// the columns fit the grid, which never scrolls sideways.
+TEST_F(FontPanelTest, TheFontColumnFitsAFontNameBesideTheScrollBar) {
+  for (const int rows : {40, 3}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    MakePages(1);
+    std::string lines;
+    for (int r = 1; r <= rows; ++r) lines += "行" + std::to_string(r) + "=" + Font("行", 31, 20, 10, 0) + "\r\n";
+    SetFonts(1, lines);
+    form_.form.resize(552, 330);
+    Load();
+    TExtGrid2& grid = *panel_.grdFCLSet;
+    EXPECT_EQ(grid.verticalScrollBar()->isVisible(), rows == 40);
+    int columns = 0;
+    for (int c = 0; c < grid.ColCount(); ++c) columns += grid.ColWidths(c) + grid.GridLineWidth();
+    const int bar = grid.verticalScrollBar()->isVisible() ? grid.verticalScrollBar()->width() : 0;
+    EXPECT_LE(columns, grid.contentsRect().width() - bar);
+    const gfx::TDeviceContext& measure = *grid.Canvas();
+    for (int i = 0; i < panel_.cbxFon->count(); ++i) {
+      const std::string name = ToCp932(panel_.cbxFon->itemText(i));
+      EXPECT_LE(TKstring::TextSize(measure, name).cx + 4, grid.ColWidths(3)) << name;
+    }
+    ClickCell(3, 2);
+    EXPECT_EQ(grid.LeftCol(), 1) << "no sideways scroll";
+    rig::Grab(&form_.form, "font-tab-column-" + std::to_string(rows));
+  }
+}
+
 TEST_F(FontPanelTest, ThreePagesOfShippedFontsAsTheTabShowsThem) {
   MakePages(3);
   SetFonts(2, "規格値=" + Font("規格値", 0, 20, 9, 33) +
@@ -425,6 +498,20 @@ TEST_F(FontPanelTest, ThreePagesOfShippedFontsAsTheTabShowsThem) {
 }
 
 // A font line read, written and read again keeps its eight fields.
+TEST(FontSizes, TheEvenSizesAndTheOwnSizeInItsPlace) {
+  const struct {
+    int largest, current;
+    std::vector<std::string> sizes;
+  } cases[] = {
+      {10, 9, {"6", "8", "9", "10"}},   {9, 9, {"6", "8", "9"}},        {10, 3, {"3", "6", "8", "10"}},
+      {10, 4, {"4", "6", "8", "10"}},   {10, 8, {"6", "8", "10"}},      {10, 11, {"6", "8", "10"}},
+      {10, 0, {"6", "8", "10"}},        {10, -7, {"6", "8", "10"}},     {5, 5, {"5"}},
+      {4, 6, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FontSizeChoices(c.largest, c.current), c.sizes) << c.largest << " " << c.current;
+}
+
 TEST(FontLine, ReadWrittenAndReadAgainKeepsItsFields) {
   const char* const values[] = {
       "$'規格値','7','20','9','33','ＭＳ 明朝','$000000','11'",

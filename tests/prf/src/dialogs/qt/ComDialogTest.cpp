@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -188,6 +190,70 @@ TEST_F(ComDialogTest, AnyKeyInAGridMarksTheSelectionChangedAndSpaceTurnsMarksOve
   }
 }
 
+// The colour a grid shows near the right edge of a cell, clear of its text.
+QColor CellColour(TStringGrid* grid, int column, int row) {
+  const rtl::gfx::Rect cell = grid->CellRect(column, row);
+  const QImage image = grid->grab().toImage();
+  return image.pixelColor(grid->contentsRect().topLeft() + QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
+}
+
+// The row a click or an arrow key selects shows in the highlight colour,
+// while the grid has the focus and after a button took it.
+TEST_F(ComDialogTest, TheSelectedRowOfTheItemAndPointGridsCanBeSeen) {
+  auto plugin = MakeCommonPlugin("", WriteData(Items(4), 4));
+  TComDialog& dialog = DialogOf(*plugin);
+  Show(*plugin, {[&] {
+    const QColor highlight = dialog.grdKmkSel->palette().color(QPalette::Highlight);
+    struct Case {
+      TStringGrid* grid;
+      QWidget* tab;
+      QPushButton* button;
+      int first;  // the first data row
+    };
+    for (const Case& c : {Case{dialog.grdKmkSel, dialog.tabSetKmk, dialog.bbtKmkSelect, 2},
+                          Case{dialog.grdSktSel, dialog.tabSetData, dialog.bbtSktSelect, 1}}) {
+      SCOPED_TRACE(c.grid->objectName().toStdString());
+      dialog.pageSetPrint->setCurrentWidget(c.tab);
+      const rtl::gfx::Rect cell = c.grid->CellRect(1, c.first + 1);
+      rig::Click(c.grid->viewport(), c.grid->viewport()->mapFrom(c.grid, c.grid->contentsRect().topLeft()) +
+                                         QPoint(cell.left + 4, cell.top + 4));
+      EXPECT_EQ(CellColour(c.grid, 1, c.first + 1), highlight) << "clicked";
+      EXPECT_NE(CellColour(c.grid, 1, c.first), highlight);
+      rig::Key(Qt::Key_Down);
+      EXPECT_EQ(CellColour(c.grid, 1, c.first + 2), highlight) << "moved down";
+      EXPECT_NE(CellColour(c.grid, 1, c.first + 1), highlight);
+      c.button->setFocus();
+      EXPECT_EQ(CellColour(c.grid, 1, c.first + 2), highlight) << "after the focus left";
+    }
+    rig::Click(dialog.bbtCancel);
+  }});
+}
+
+// The mark column of the item grids has one header cell over both fixed
+// rows, as the other columns have: no line runs through it.
+TEST_F(ComDialogTest, TheMarkColumnsHeaderIsOneCell) {
+  auto plugin = MakeCommonPlugin("", WriteData(Items(2), 1));
+  TComDialog& dialog = DialogOf(*plugin);
+  Show(*plugin, {[&] {
+    for (QWidget* tab : {dialog.tabSetKmk, dialog.tbsSekOvr}) {
+      dialog.pageSetPrint->setCurrentWidget(tab);
+      TStringGrid* grid = tab == dialog.tabSetKmk ? dialog.grdKmkSel : dialog.grdSekOvr;
+      SCOPED_TRACE(grid->objectName().toStdString());
+      QLabel* header = nullptr;
+      for (QLabel* label : grid->FixedCorner()->findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8(Utf8(u8"印 刷"))) header = label;
+      ASSERT_NE(header, nullptr);
+      EXPECT_TRUE(header->isVisible());
+      EXPECT_EQ(header->geometry(), grid->FixedCorner()->rect());
+      // Between the two fixed rows, left of the centred title.
+      const QImage image = grid->grab().toImage();
+      const QPoint between = grid->contentsRect().topLeft() + QPoint(4, grid->RowHeights(0));
+      EXPECT_NE(image.pixelColor(between), QColor(Qt::black));
+    }
+    rig::Click(dialog.bbtCancel);
+  }});
+}
+
 TEST_F(ComDialogTest, RestoreAnsweredNoKeepsEveryEdit) {
   auto plugin = MakeCommonPlugin("KF=1\r\n", WriteData(Items(2), 1));
   TComDialog& dialog = DialogOf(*plugin);
@@ -294,6 +360,7 @@ TEST_F(ComDialogTest, TheLineAndMarkCodeGoesToTheSelectedRows) {
   TComDialog& dialog = DialogOf(*plugin);
   Show(*plugin, {[&] {
     TStringGrid* grid = dialog.grdKmkSel;
+    grid->SetRow(3);  // row 2 not highlighted
     const QImage cells = grid->grab().toImage();
     const rtl::gfx::Rect name = grid->CellRect(1, 2);
     const QPoint inside = QPoint(name.right - 3, name.bottom - 3) + grid->contentsRect().topLeft();
@@ -398,6 +465,25 @@ TEST_F(ComDialogTest, TheFixedLayoutValueColoursLoadAndSaveTheirRows) {
   EXPECT_EQ(settings.GetValue("TC 2"), "$00FF00");
   EXPECT_EQ(settings.GetValue("LW 2"), "0");
   EXPECT_EQ(settings.FindName("LS 2"), -1);
+}
+
+// The grids show whole rows, of either height, down to their bottom edge.
+TEST_F(ComDialogTest, TheGridsShowWholeRows) {
+  for (const int rows : {3, 12}) {
+    std::string common = "TNm=" + std::to_string(rows) + "\r\n";
+    for (int n = 1; n <= rows; ++n) common += "TX " + std::to_string(n) + "=値" + std::to_string(n) + "\r\nTC " + std::to_string(n) + "=$0000FF\r\n";
+    auto plugin = MakeCommonPlugin(common, WriteData(Items(2), rows), TPrfFrame::FixedLayout);
+    TComDialog& dialog = DialogOf(*plugin);
+    Show(*plugin, {[&] {
+      for (TStringGrid* grid : {dialog.grdDatColor, dialog.grdSktSel, dialog.grdKmkSel, dialog.grdSekOvr}) {
+        const int pitch = grid->RowHeights(1) + grid->GridLineWidth();
+        EXPECT_EQ((grid->height() - 2 * grid->frameWidth()) % pitch, 0)
+            << grid->objectName().toStdString() << ", " << rows << " rows of " << pitch - 1;
+        EXPECT_GT(grid->height(), grid->maximumHeight() - pitch);
+      }
+      rig::Click(dialog.bbtCancel);
+    }});
+  }
 }
 
 }  // namespace

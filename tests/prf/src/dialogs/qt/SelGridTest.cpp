@@ -130,7 +130,8 @@ gfx::Color FillOf(const std::vector<gfx::Record>& records, const gfx::Rect& box)
 }
 
 TEST(SelGrid, InactiveRowsLookEngravedAndTheirMarkShaded) {
-  SelectionGrid grid({"○", "×"});
+  SelectionGrid grid({"○", "×", "○"});
+  grid.SetRow(3);  // the rows looked at are not selected
   const auto records = grid.Record();
   const gfx::Rect markOn = grid.CellRect(0, 1), markOff = grid.CellRect(0, 2);
   EXPECT_EQ(FillOf(records, markOn), rtl::ui::ColorToRGB(rtl::ui::clBtnFace));
@@ -153,6 +154,42 @@ TEST(SelGrid, InactiveRowsLookEngravedAndTheirMarkShaded) {
   double width = 0;
   for (double advance : mark[0].run.advances) width += advance;
   EXPECT_NEAR(mark[0].run.origin.x - markOff.left, (markOff.Width() - width) / 2, 1);
+}
+
+// The selected rows, which Space and the buttons act on, show in the
+// highlight colours whether the grid has the focus or not; their marks stay
+// on the button colours, and a disabled grid highlights nothing.
+TEST(SelGrid, SelectedRowsShowInTheHighlightColours) {
+  const gfx::Color highlight = rtl::ui::ColorToRGB(rtl::ui::clHighlight);
+  const gfx::Color highlightText = rtl::ui::ColorToRGB(rtl::ui::clHighlightText);
+  struct Case {
+    const char* name;
+    int top, bottom;  // the selected rows
+    bool enabled;
+    std::vector<bool> lit;  // rows 1 to 3
+  };
+  const Case cases[] = {
+      {"one active row", 1, 1, true, {true, false, false}},
+      {"an inactive row", 2, 2, true, {false, true, false}},
+      {"a range", 2, 3, true, {false, true, true}},
+      {"a disabled grid", 1, 1, false, {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelectionGrid grid({"○", "×", "○"});
+    grid.SetSelection({1, c.top, 1, c.bottom});
+    grid.setEnabled(c.enabled);
+    const auto records = grid.Record();
+    for (int row = 1; row <= 3; ++row) {
+      const bool lit = c.lit[static_cast<size_t>(row - 1)];
+      EXPECT_EQ(FillOf(records, grid.CellRect(1, row)) == highlight, lit) << row;
+      EXPECT_NE(FillOf(records, grid.CellRect(0, row)), highlight) << "the mark of row " << row;
+      const auto texts = Texts(records, "様式" + std::to_string(row), grid.CellRect(1, row));
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.size(), lit || row != 2 ? 1u : 2u) << "engraved only when not highlighted, row " << row;
+      EXPECT_EQ(texts[0].run.color == highlightText, lit) << row;
+    }
+  }
 }
 
 TEST(SelGrid, TallRowsLowerTheText) {

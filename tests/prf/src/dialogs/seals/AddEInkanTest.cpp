@@ -163,7 +163,7 @@ TEST_F(AddEInkan, ATypedColonIsSaidOnceAndLeavesTheNameWithoutIt) {
                rig::Type(QStringLiteral("ab:"));
                EXPECT_EQ(form.edtFileName->Text(), "ab");
                ASSERT_EQ(Shown().size(), 1u);
-               EXPECT_EQ(Shown()[0].kind, rtl::desktop::MsgKind::Information);
+               EXPECT_EQ(Shown()[0].kind, rtl::desktop::MsgKind::Warning) << "a refused input";
                EXPECT_EQ(LastBox(), kRefusedMessage);
                rig::Type(QStringLiteral("c"));
                EXPECT_EQ(form.edtFileName->Text(), "abc");

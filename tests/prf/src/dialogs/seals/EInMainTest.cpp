@@ -92,6 +92,36 @@ TEST_F(EInMain, ThePinOpensPinChangeAndDeleteOnlyOnceConfirmedWithEnter) {
                  }});
 }
 
+// A PIN that does not open the selected seal is said beside the noise it
+// shows; typing again, another seal or the right PIN take the line away.
+TEST_F(EInMain, AWrongPinIsSaidBesideThePicture) {
+  const TDAT dat = Dat();
+  TfrmEInMain form(dat);
+  rig::RunModal([&] { form.ShowModal(); },
+                {[&] {
+                   EXPECT_FALSE(form.lblPinMismatch->isVisible()) << "nothing typed yet";
+                   EnterPin(form, QStringLiteral("2"));
+                   EXPECT_TRUE(form.lblPinMismatch->isVisible());
+                   EXPECT_EQ(form.lblPinMismatch->text(), QString::fromUtf8(u8"暗証番号が違います。"));
+                   rig::Grab(&form, "register-wrong-pin");
+                   rig::Type(QStringLiteral("3"));
+                   EXPECT_FALSE(form.lblPinMismatch->isVisible()) << "typing";
+                   rig::Key(Qt::Key_Return);
+                   EXPECT_TRUE(form.lblPinMismatch->isVisible());
+                   EnterPin(form, QStringLiteral("1"));
+                   EXPECT_FALSE(form.lblPinMismatch->isVisible()) << "the seal's own PIN";
+                   EnterPin(form, QStringLiteral("2"));
+                 },
+                 [&] {
+                   form.grdName->setFocus();
+                   rig::Key(Qt::Key_Down);
+                 },
+                 [&] {
+                   EXPECT_FALSE(form.lblPinMismatch->isVisible()) << "another seal";
+                   rig::Key(Qt::Key_Escape);
+                 }});
+}
+
 TEST_F(EInMain, DeletingTheFirstOfThreeSelectsTheNewFirstRowAndTheLastLeavesThePlaceholder) {
   const TDAT dat = Dat();
   TfrmEInMain form(dat);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "lib/controls/ExtGrid2.h"
@@ -113,6 +114,26 @@ TEST_F(EInkanPrp, OkRefusesAPinThatDoesNotOpenTheChosenSeal) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(form.PassCode, kApprovePin);
   EXPECT_EQ(Shown().size(), 1u);
+}
+
+// A given or typed PIN that does not open the chosen seal is said beside
+// the noise it shows.
+TEST_F(EInkanPrp, AWrongPinIsSaidBesideThePicture) {
+  TfrmEInkanPrp form(Dat());
+  form.Name = "承認";
+  form.FileName = SealPath("SHONIN.INB");
+  form.PassCode = kApprovePin + 1;
+  Run(form, {[&] {
+    EXPECT_TRUE(form.lblPinMismatch->isVisible()) << "the given PIN";
+    rig::Grab(&form, "chooser-wrong-pin");
+    form.edtSCode->clear();
+    EXPECT_FALSE(form.lblPinMismatch->isVisible());
+    form.edtSCode->setFocus();
+    rig::Type(QStringLiteral("58132134"));
+    rig::Key(Qt::Key_Return);
+    EXPECT_FALSE(form.lblPinMismatch->isVisible()) << "the seal's own PIN";
+    rig::Click(form.btnCancel);
+  }});
 }
 
 TEST_F(EInkanPrp, ClearEndsWithFour) {
