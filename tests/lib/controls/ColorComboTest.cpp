@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,26 @@ namespace {
 
 using namespace rtl::ui;
 
-// Set before Qt first reads its settings.
-const bool kQtSettingsInBuildTree = [] { return setenv("XDG_CONFIG_HOME", LQN_QT_CONFIG_HOME, 1) == 0; }();
+// A home and a settings folder of the test program's own, named before Qt
+// first reads its settings: nothing Qt writes could reach the person's.
+const TempFolder kHome;
+const bool kHomeSet = [] {
+  kHome.MakeDir("config");
+  return setenv("HOME", kHome.Linux().c_str(), 1) == 0 &&
+         setenv("XDG_CONFIG_HOME", kHome.Linux("config").c_str(), 1) == 0;
+}();
+
+// The files of settings below the home folder: all in the settings folder,
+// and Qt's wherever they are (caches of fonts may come and go elsewhere).
+std::vector<std::string> SettingsFiles() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kHome.path())) {
+    const std::string path = entry.path().string();
+    if (!entry.is_directory() && (path.starts_with(kHome.Linux("config/")) || path.find("QtProject") != std::string::npos))
+      files.push_back(path);
+  }
+  return files;
+}
 
 struct ColorComboTest : ::testing::Test {
   ColorComboTest() {
@@ -154,6 +173,25 @@ TEST_F(ColorComboTest, CustomColorsAreWrittenAfterOkOnly) {
     EXPECT_EQ(LoadCustomColors("Graph")[1], ok ? 0x00FF00 : 0xFFFFFF);
     EXPECT_EQ(LoadCustomColors("")[1], 0xFFFFFF) << "written outside the section";
   }
+}
+
+// The registry is the one store of the custom colours: Qt keeps no copy
+// in its settings below the home folder, after OK or Cancel, while the
+// dialog lives or after it went.
+TEST_F(ColorComboTest, QtKeepsNoCopyOfTheCustomColors) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    {
+      TExtColorDialog dialog(&form);
+      rig::RunModal([&] { dialog.Execute(); }, {[&] {
+                      QColorDialog::setCustomColor(5, QColor(1, 2, 3));
+                      ok ? dialog.accept() : dialog.reject();
+                    }});
+      EXPECT_EQ(SettingsFiles(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(SettingsFiles(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(LoadCustomColors("")[5], 0x030201);
 }
 
 TEST(BitmapCombo, SetsAndSizes) {
