@@ -9,8 +9,10 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   qpdf poppler-utils
 )
-# Installed without their recommended packages (Qt recommends a desktop's worth).
-lean_packages=(qt6-base-dev)
+# Installed without their recommended packages (Qt recommends a desktop's
+# worth). Xvfb and openbox give the tests of window placement a private X
+# display with a window manager.
+lean_packages=(qt6-base-dev xvfb openbox)
 missing() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
