@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -98,14 +99,23 @@ TEST_F(ColorComboTest, SetColor) {
   }
 }
 
+// The height is the one the box needs for its font, whatever the box is
+// resized to: a larger font makes it taller.
 TEST_F(ColorComboTest, ShapeAndEnabling) {
-  EXPECT_EQ(combo.size(), QSize(101, 20));
+  const int needed = combo.ColorItems()->sizeHint().height();
+  EXPECT_EQ(combo.size(), QSize(101, needed));
   form.show();
   for (int height : {5, 20, 60}) {
     combo.resize(150, height);
-    EXPECT_EQ(combo.height(), 20);
-    EXPECT_EQ(combo.ColorItems()->geometry(), QRect(0, 0, 131, 20));
+    EXPECT_EQ(combo.height(), needed);
+    EXPECT_EQ(combo.ColorItems()->geometry(), QRect(0, 0, 131, needed));
   }
+  QFont larger = combo.font();
+  larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+  combo.setFont(larger);
+  EXPECT_GT(combo.height(), needed);
+  EXPECT_EQ(combo.height(), combo.ColorItems()->sizeHint().height());
+  EXPECT_EQ(combo.ColorItems()->height(), combo.height());
   combo.SetEnabled(false);
   EXPECT_FALSE(combo.ColorItems()->isEnabled());
   combo.SetEnabled(true);
@@ -140,6 +150,8 @@ TEST_F(ColorComboTest, TheDialogChoosesAndKeepsCustomColors) {
                    for (int i = 0; i < 16; ++i) EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::white));
                    QColorDialog::setCustomColor(3, QColor(0x12, 0x34, 0x56));
                    dialog->setCurrentColor(QColor(0, 0x80, 0xFF));
+                   dialog->update();
+                   rig::Grab(dialog, "color-dialog");
                    dialog->accept();
                  }});
   EXPECT_EQ(log, (std::vector<std::string>{"show", "close"}));
