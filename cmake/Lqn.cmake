@@ -37,14 +37,15 @@ function(lqn_test name)
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
-# lqn_qt_test(<name> [SOURCES file...] [TIMEOUT seconds] [DEPS target...])
+# lqn_qt_test(<name> [WINDOW_SYSTEM] [SOURCES file...] [TIMEOUT seconds] [DEPS target...])
 # A GoogleTest executable that shows widgets, of the given sources (default:
 # every .cpp file in the calling folder): its main is the Qt test rig's
-# (tests/support), which runs the tests headless on Qt's offscreen platform.
-# Each test may run TIMEOUT seconds (default 120). Pictures the tests grab go
-# to the build tree's folder "screenshots".
+# (tests/support), which runs the tests headless on Qt's offscreen platform,
+# or, with WINDOW_SYSTEM, on a private Xvfb display with openbox (the
+# packages xvfb and openbox). Each test may run TIMEOUT seconds (default
+# 120). Pictures the tests grab go to the build tree's folder "screenshots".
 function(lqn_qt_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "WINDOW_SYSTEM" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   if(A_SOURCES)
     set(srcs ${A_SOURCES})
   else()
@@ -53,8 +54,12 @@ function(lqn_qt_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  set(rig qt_test_rig)
+  if(A_WINDOW_SYSTEM)
+    set(rig window_test_rig)
+  endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} qt_test_rig)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} ${rig})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LQN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"

@@ -9,10 +9,17 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   qpdf poppler-utils
 )
-# Installed without their recommended packages (Qt recommends a desktop's worth);
-# Qt's own texts in Japanese come from its translations. clang with its
-# runtime libraries (libFuzzer, the sanitizers) builds the fuzz targets.
-lean_packages=(qt6-base-dev qt6-translations-l10n clang libclang-rt-14-dev)
+# Installed without their recommended packages (Qt recommends a desktop's worth).
+lean_packages=(
+  qt6-base-dev
+  # Qt's own texts in Japanese.
+  qt6-translations-l10n
+  # clang with its runtime libraries (libFuzzer, the sanitizers) builds the
+  # fuzz targets.
+  clang libclang-rt-14-dev
+  # A private X display with a window manager for the tests of window placement.
+  xvfb openbox
+)
 missing() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"

@@ -1,7 +1,32 @@
 #include "lib/controls/ExtColorDialog.h"
 
+#include <QFileInfo>
+#include <QSettings>
+
 #include "lib/controls/CustomColors.h"
 #include "platform/ui/Application.h"
+
+namespace ext_color_dialog_detail {
+
+namespace {
+
+// The folder of Qt's settings file of the user: where the user's settings
+// of every organisation go.
+QString UserSettingsFolder() {
+  return QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath();
+}
+
+}  // namespace
+
+// Without a temporary folder the settings go to one that cannot be made.
+TQtSettingsAside::TQtSettingsAside() : before_(UserSettingsFolder()) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     aside_.isValid() ? aside_.path() : QStringLiteral("/dev/null"));
+}
+
+TQtSettingsAside::~TQtSettingsAside() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, before_); }
+
+}  // namespace ext_color_dialog_detail
 
 TExtColorDialog::TExtColorDialog(QWidget* parent) : QColorDialog(rtl::ui::CheckedParent(parent)) {
   setOption(QColorDialog::DontUseNativeDialog);

@@ -155,10 +155,9 @@ TColorCombo::TColorCombo(QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setFocusProxy(combo_);
-  setFixedHeight(20);
   panel_->setFrameShape(QFrame::Box);
   panel_->setLineWidth(1);
-  button_->setGeometry(2, 2, 16, 16);
+  button_->resize(16, 16);
   button_->SetGlyph("SPBTNCOLOR", 2);
   QObject::connect(button_, &QToolButton::clicked, this, [this] { ButtonClick(); });
 
@@ -173,15 +172,26 @@ TColorCombo::TColorCombo(QWidget* parent)
   inner.OnKeyPress = [this](QWidget*, std::string& key) {
     if (rtl::ui::TControlEvents* events = rtl::ui::FindEvents(this)) FireHandler(events->OnKeyPress, this, key);
   };
-  resize(101, 20);
+  combo_->installEventFilter(this);
+  FitHeight();
+  resize(101, height());
   Layout();
 }
 
 void TColorCombo::resizeEvent(QResizeEvent*) { Layout(); }
 
+bool TColorCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == combo_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+    FitHeight();
+  return QFrame::eventFilter(watched, event);
+}
+
+void TColorCombo::FitHeight() { setFixedHeight(combo_->sizeHint().height()); }
+
 void TColorCombo::Layout() {
   combo_->setGeometry(0, 0, width() - 19, height());
   panel_->setGeometry(width() - 20, 0, 20, height());
+  button_->move(2, (height() - button_->height()) / 2);
 }
 
 TColor TColorCombo::Color() const {

@@ -73,7 +73,9 @@ private:
 
 class TColorCombo : public QFrame {
 public:
-  // 101 x 20 pixels. Throws ESettingsError without a QApplication.
+  // 101 pixels wide. Its height is always the one its box needs for its
+  // font (20 pixels in the classic font), whatever it is resized to. Throws
+  // ESettingsError without a QApplication.
   explicit TColorCombo(QWidget* parent = nullptr);
 
   // The chosen colour; clNone when nothing is chosen.
@@ -97,10 +99,14 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The box's font or style changes: the height follows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // The box at the left, the button's panel 20 pixels wide at the right.
   void Layout();
+  // The height the box needs.
+  void FitHeight();
 
   TGraphicCombo* combo_;
   QFrame* panel_;

@@ -1,17 +1,17 @@
 #include "lib/controls/FolderViewLT.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSortFilterProxyModel>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "lib/controls/EventFiring.h"
+#include "lib/controls/FolderSections.h"
 #include "lib/foundation/FormUtils.h"
 #include "platform/files/Path.h"
 #include "platform/ui/Events.h"
@@ -19,13 +19,8 @@
 
 namespace {
 
-// A name the system's paths can carry: one with a CP932 form that reads
-// back as the same name, and no "\" (a path separator there).
-bool Nameable(const QString& name) {
-  if (name.contains(QLatin1Char('\\'))) return false;
-  const std::optional<std::string> cp932 = rtl::ui::ExactCp932(name);
-  return cp932 && rtl::ui::ToQString(*cp932) == name;
-}
+using folder_view_detail::TFolderPlace;
+using folder_view_detail::TFolderSections;
 
 bool Listable(const std::string& linuxPath) {
   std::error_code ec;
@@ -46,60 +41,29 @@ private:
   F f_;
 };
 
+// The home folder, the documents folder where it is one of its own, and "/",
+// under the names the desktop gives them ("/" under its own).
+std::vector<TFolderPlace> FirstLevelFolders() {
+  const QString root = QStringLiteral("/");
+  const QString home = QDir::cleanPath(QDir::homePath());
+  const QString documents = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  std::vector<TFolderPlace> places;
+  if (home != root) places.push_back({QStandardPaths::displayName(QStandardPaths::HomeLocation), home});
+  if (!documents.isEmpty() && documents != home && documents != root)
+    places.push_back({QStandardPaths::displayName(QStandardPaths::DocumentsLocation), documents});
+  places.push_back({QString(), root});
+  return places;
+}
+
 }  // namespace
-
-namespace folder_view_detail {
-
-// The folders the tree shows: those the system's paths can name, in the
-// natural order of names (no regard to case, digits by value) whatever the
-// process's locale. It refuses names a folder may not take and keeps "/"
-// from being renamed.
-class TFolderFilter : public QSortFilterProxyModel {
-public:
-  explicit TFolderFilter(TFolderViewLT& tree) : QSortFilterProxyModel(&tree), tree_(tree) {
-    names_.setNumericMode(true);
-    names_.setCaseSensitivity(Qt::CaseInsensitive);
-  }
-
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    Qt::ItemFlags f = QSortFilterProxyModel::flags(index);
-    if (!index.parent().isValid()) f &= ~Qt::ItemIsEditable;
-    return f;
-  }
-
-  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-    if (role == Qt::EditRole && !tree_.AcceptsName(index, value.toString())) return false;
-    return QSortFilterProxyModel::setData(index, value, role);
-  }
-
-protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    if (!parent.isValid()) return true;  // "/"
-    return Nameable(sourceModel()->index(row, 0, parent).data(QFileSystemModel::FileNameRole).toString());
-  }
-
-  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-    const QString a = left.data(QFileSystemModel::FileNameRole).toString();
-    const QString b = right.data(QFileSystemModel::FileNameRole).toString();
-    const int order = names_.compare(a, b);
-    return order != 0 ? order < 0 : a < b;
-  }
-
-private:
-  TFolderViewLT& tree_;
-  QCollator names_{QLocale(QLocale::Japanese, QLocale::Japan)};
-};
-
-}  // namespace folder_view_detail
-
-using folder_view_detail::TFolderFilter;
 
 TFolderViewLT::TFolderViewLT(QWidget* parent) : QTreeView(rtl::ui::CheckedParent(parent)), CanList(Listable) {
   resize(200, 200);
   setHeaderHidden(true);
-  setRootIsDecorated(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A person scrolling takes over from KeepInView.
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { inView_ = QPersistentModelIndex(); });
   HookWindow();
   Rebuild();
 }
@@ -118,7 +82,7 @@ void TFolderViewLT::SetShowFolder(TFVShowFolder Value) {
 
 void TFolderViewLT::SetReadOnly(bool Value) {
   readOnly_ = Value;
-  files_->setReadOnly(Value);
+  sections_->SetReadOnly(Value);
   setEditTriggers(Value ? QAbstractItemView::NoEditTriggers
                         : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
 }
@@ -126,43 +90,34 @@ void TFolderViewLT::SetReadOnly(bool Value) {
 void TFolderViewLT::Rebuild() {
   building_ = true;
   const TAtExit built([this] { building_ = false; });
-  last_ = previous_ = QPersistentModelIndex();
-  if (filter_) FireHandler(OnDeleting, this, RootNode());
-  QFileSystemModel* oldFiles = files_;
-  TFolderFilter* oldFilter = filter_;
+  last_ = previous_ = inView_ = QPersistentModelIndex();
+  if (sections_)
+    for (int row = 0; row < sections_->rowCount(); ++row) FireHandler(OnDeleting, this, sections_->index(row, 0));
+  TFolderSections* oldSections = sections_;
   QItemSelectionModel* oldSelection = selectionModel();
 
-  files_ = new QFileSystemModel(this);
-  files_->setFilter(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-  files_->setReadOnly(readOnly_);
-  files_->setRootPath(QStringLiteral("/"));
-  filter_ = new TFolderFilter(*this);
-  filter_->setSourceModel(files_);
-  filter_->sort(0);
-  connect(filter_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+  sections_ = new TFolderSections(FirstLevelFolders(), readOnly_, this);
+  sections_->AcceptsName = [this](const QModelIndex& node, const QString& name) { return AcceptsName(node, name); };
+  connect(sections_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
           [this](const QModelIndex& parent, int first, int last) {
-            for (int row = first; row <= last; ++row) FireHandler(OnDeleting, this, filter_->index(row, 0, parent));
+            for (int row = first; row <= last; ++row) FireHandler(OnDeleting, this, sections_->index(row, 0, parent));
           });
-  setModel(filter_);
-  for (int column = 1; column < files_->columnCount(); ++column) hideColumn(column);
+  connect(sections_, &QAbstractItemModel::rowsInserted, this, [this] { KeepInView(); });
+  connect(sections_, &QAbstractItemModel::layoutChanged, this, [this] { KeepInView(); });
+  setModel(sections_);
   delete oldSelection;
-  delete oldFilter;
-  delete oldFiles;
+  delete oldSections;
 
   const QModelIndex root = RootNode();
   setCurrentIndex(root);
   expand(root);
 }
 
-QModelIndex TFolderViewLT::RootNode() const { return NodeOf(QStringLiteral("/")); }
+QModelIndex TFolderViewLT::RootNode() const { return sections_->FirstLevel(QStringLiteral("/")); }
 
-QModelIndex TFolderViewLT::NodeOf(const QString& linuxPath) const {
-  return filter_->mapFromSource(files_->index(linuxPath));
-}
+QModelIndex TFolderViewLT::NodeOf(const QString& linuxPath) const { return sections_->NodeOf(linuxPath); }
 
-QString TFolderViewLT::LinuxPathOf(const QModelIndex& node) const {
-  return files_->filePath(filter_->mapToSource(node));
-}
+QString TFolderViewLT::LinuxPathOf(const QModelIndex& node) const { return sections_->LinuxPathOf(node); }
 
 std::string TFolderViewLT::PathOf(const QModelIndex& node) const {
   return rtl::IncludeTrailingBackslash(rtl::FromLinuxPath(LinuxPathOf(node).toStdString()));
@@ -183,7 +138,7 @@ void TFolderViewLT::SetPath(const std::string& Path) {
     Rebuild();
     node = NodeOf(linuxPath);
   }
-  if (!node.isValid()) {
+  if (!node.isValid() || !(node.flags() & Qt::ItemIsEnabled)) {
     FireHandler(OnErrPath, this, Path);
     return;
   }
@@ -192,7 +147,33 @@ void TFolderViewLT::SetPath(const std::string& Path) {
   for (const QPersistentModelIndex& parent : parents) expand(parent);
   setCurrentIndex(node);
   expand(node);
+  // Laid out now, which lists the folder (the view lists only what it lays out).
   scrollTo(node);
+  inView_ = node;
+}
+
+void TFolderViewLT::KeepInView() {
+  if (inView_.isValid() && isVisible()) scrollTo(inView_);
+}
+
+bool TFolderViewLT::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel) inView_ = QPersistentModelIndex();
+  return QTreeView::viewportEvent(event);
+}
+
+void TFolderViewLT::keyPressEvent(QKeyEvent* event) {
+  inView_ = QPersistentModelIndex();
+  QTreeView::keyPressEvent(event);
+}
+
+void TFolderViewLT::showEvent(QShowEvent* event) {
+  QTreeView::showEvent(event);
+  KeepInView();
+}
+
+void TFolderViewLT::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  KeepInView();
 }
 
 std::string TFolderViewLT::GetPath() const {
@@ -202,8 +183,13 @@ std::string TFolderViewLT::GetPath() const {
 
 bool TFolderViewLT::IsNonFolderSelection() const { return !currentIndex().isValid(); }
 
+// A folder that cannot be chosen leaves the choice as it was.
 void TFolderViewLT::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTreeView::currentChanged(current, previous);
+  if (current.isValid() && !(current.flags() & Qt::ItemIsEnabled)) {
+    if (previous.isValid()) setCurrentIndex(previous);
+    return;
+  }
   if (current.isValid()) Change(current);
 }
 
@@ -236,7 +222,7 @@ void TFolderViewLT::Change(const QModelIndex& current) {
 
 bool TFolderViewLT::AcceptsName(const QModelIndex& node, const QString& name) const {
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-      !Nameable(name))
+      !folder_view_detail::Nameable(name))
     return false;
   const QFileInfo target(QFileInfo(LinuxPathOf(node)).absolutePath() + QLatin1Char('/') + name);
   return !target.exists() && !target.isSymLink();

@@ -1,13 +1,16 @@
-// The folder tree of the seal dialogs: the folders of the file system from
-// "/" down, on Qt's tree view over its file-system model, which lists each
-// folder lazily as it is expanded, watches the folders shown and renames.
-// Names are in natural order: without regard to case, digits by value.
+// The folder tree of the seal dialogs: the home folder, the documents folder
+// (where the desktop names one apart from the home folder) and "/" as the
+// first-level nodes, each with the folders below it, on Qt's tree view over
+// Qt's file-system model, which lists each folder lazily as it is expanded,
+// watches the folders shown and renames. Names are in natural order:
+// without regard to case, digits by value. Dot-folders do not show, unless
+// the way to a folder the tree was asked to show leads through them.
 //
 // Paths go in and out in the system's Windows form (CP932, "\"-separated,
 // rtl::ToLinuxPath and rtl::FromLinuxPath); the chosen folder comes back with
-// a trailing "\". Folders whose names no such path can name (no CP932 form,
-// or a "\" in the name) are not shown. Network paths ("\\server\share")
-// cannot be shown: SetPath refuses them with OnErrPath.
+// a trailing "\". Folders whose paths no such path can name (no CP932 form,
+// or a "\" in a name) show disabled and cannot be chosen. Network paths
+// ("\\server\share") cannot be shown: SetPath refuses them with OnErrPath.
 #pragma once
 
 #include <QPersistentModelIndex>
@@ -16,11 +19,10 @@
 #include <functional>
 #include <string>
 
-class QFileSystemModel;
 class QLabel;
 
 namespace folder_view_detail {
-class TFolderFilter;
+class TFolderSections;
 }
 
 // The classic choice of what the tree lists. The file system has no shell
@@ -36,9 +38,8 @@ using TFVNodeEvent = std::function<void(QWidget* Sender, const QModelIndex& Node
 
 class TFolderViewLT : public QTreeView {
 public:
-  // 200 x 200 pixels, read-only labels, no lines at the root, the tree built
-  // with "/" selected and expanded. F5 on the window of parent refreshes
-  // while F5Refresh is on.
+  // 200 x 200 pixels, read-only labels, the tree built with "/" selected and
+  // expanded. F5 on the window of parent refreshes while F5Refresh is on.
   explicit TFolderViewLT(QWidget* parent = nullptr);
   ~TFolderViewLT() override;
 
@@ -68,26 +69,31 @@ public:
   // it is rebuilt.
   TFVNodeEvent OnDeleting;
 
-  // Lists the folders anew from "/", which ends selected and expanded.
+  // Lists the folders anew, "/" selected and expanded.
   void Rebuild();
-  // Chooses the folder of a path, expanded, its parents expanded; the tree
-  // is rebuilt once when the folder is not found at first. A missing folder,
-  // a network path and one the tree cannot show fire OnErrPath and leave
-  // the choice as it was.
+  // Chooses the folder of a path below the first-level folder nearest to
+  // it, expanded, its parents expanded, and keeps it in view until a person
+  // scrolls or chooses (the folders above it are listed in the background
+  // and push it down as they come); the tree is rebuilt once when the
+  // folder is not found at first. A missing folder, a network path and one
+  // the tree cannot show or choose fire OnErrPath and leave the choice as
+  // it was.
   void SetPath(const std::string& Path);
   // The chosen folder with a trailing "\" ("\" for "/"); empty when none.
   std::string GetPath() const;
   // True when nothing is chosen: every node is a folder of the file system,
-  // "/" included, and none lies in a network-shortcut folder (there is none).
+  // the first-level ones included, and none lies in a network-shortcut
+  // folder (there is none).
   bool IsNonFolderSelection() const;
 
   // Whether a folder (a Linux path) can be opened and listed; tried on every
   // choice. Tests replace it.
   std::function<bool(const std::string& LinuxPath)> CanList;
 
-  // The node of the folder "/".
+  // The first-level node of the folder "/".
   QModelIndex RootNode() const;
-  // The node of a Linux path when the tree shows it.
+  // The node of a Linux path when the tree shows it, below the first-level
+  // folder nearest to it.
   QModelIndex NodeOf(const QString& linuxPath) const;
   // The Linux path of a node.
   QString LinuxPathOf(const QModelIndex& node) const;
@@ -96,9 +102,15 @@ protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
-  friend class folder_view_detail::TFolderFilter;
+  // The folder SetPath chose, scrolled into view again while the listing
+  // moves it and no person has scrolled or chosen.
+  void KeepInView();
 
   // What a choice does: the listing test, the fallback and the events.
   void Change(const QModelIndex& current);
@@ -111,8 +123,7 @@ private:
   bool AcceptsName(const QModelIndex& node, const QString& name) const;
   std::string PathOf(const QModelIndex& node) const;
 
-  QFileSystemModel* files_ = nullptr;
-  folder_view_detail::TFolderFilter* filter_ = nullptr;
+  folder_view_detail::TFolderSections* sections_ = nullptr;
   QPointer<QWidget> window_;
   QPointer<QLabel> pathLabel_;
   TFVShowFolder showFolder_ = TFVShowFolder::fvNormal;
@@ -121,4 +132,5 @@ private:
   bool building_ = false;
   bool fallingBack_ = false;
   QPersistentModelIndex last_, previous_;
+  QPersistentModelIndex inView_;
 };

@@ -1,8 +1,7 @@
 #include "lib/controls/FormControl.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace {
 
@@ -61,18 +61,18 @@ std::optional<TWindowState> ReadState(const rtl::TRegistry& reg) {
   return static_cast<TWindowState>(*value);
 }
 
-// A stored window size: none unless positive; never more than the screen's.
-std::optional<int> ReadSize(const rtl::TRegistry& reg, std::string_view name, int screen) {
+// A stored window size: none unless positive; never more than the work area's.
+std::optional<int> ReadSize(const rtl::TRegistry& reg, std::string_view name, int area) {
   const std::optional<int32_t> value = ReadInt(reg, name);
   if (!value || *value <= 0) return std::nullopt;
-  return std::min(*value, std::max(1, screen));
+  return std::min(*value, std::max(1, area));
 }
 
-// A default place along one side of the screen.
-int DefaultPlace(int wanted, int screen, int size) {
-  if (wanted == -1) return std::max(0, (screen - size) / 2);
-  if (wanted >= 0 && wanted <= screen - size) return wanted;
-  return std::max(0, screen - size);
+// A default place along one side of the work area, from its start.
+int DefaultPlace(int wanted, int area, int size) {
+  if (wanted == -1) return std::max(0, (area - size) / 2);
+  if (wanted >= 0 && wanted <= area - size) return wanted;
+  return std::max(0, area - size);
 }
 
 // The grids of the form whose editing the placement switches off.
@@ -132,10 +132,7 @@ TFormControl::TFormControl(QWidget* form)
       vScrollWidth_(GetScrollBarWidth(form)),
       appName_(TExtRegistry().AppName),
       fontHeight_(FontHeight(form->font())) {
-  ScreenSize = [this] {
-    const QScreen* screen = form_->screen() ? form_->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize(1024, 768);
-  };
+  WorkArea = [this](const QPoint& at) { return rtl::ui::WorkArea(*form_, at); };
   userResize_.setSingleShot(true);
   userResize_.setInterval(kResizeQuietMs);
   QObject::connect(&userResize_, &QTimer::timeout, this, [this] { rtl::ui::RunHandler([this] { EndUserResize(); }); });
@@ -188,6 +185,7 @@ void TFormControl::SetStringGrid(TStringGrid* Value) { grid_ = Value; }
 
 void TFormControl::Loaded() {
   running_ = true;
+  normalSize_ = form_->size();
   ScaleToFont(false);
 }
 
@@ -254,10 +252,13 @@ std::string TFormControl::KeyOf(const QWidget* Form) const {
   return std::string(RegRoot) + "\\" + appName_ + "\\WinPos\\" + rtl::ui::ToCp932(Form->objectName());
 }
 
-TBounds TFormControl::Bounds(QWidget* Form) const { return {Form->x(), Form->y(), Form->width(), Form->height()}; }
+TBounds TFormControl::Bounds(QWidget* Form) const {
+  const QRect client = Form->geometry();
+  return {client.x(), client.y(), client.width(), client.height()};
+}
 
 void TFormControl::ReadWinPos(QWidget* Form) {
-  const QSize screen = ScreenSize();
+  QRect area = WorkArea(Form->geometry().center());
   rtl::TRegistry reg;
   const bool stored = reg.OpenKeyReadOnly(KeyOf(Form));
   std::vector<QPointer<TStringGrid>> suspended;
@@ -270,8 +271,9 @@ void TFormControl::ReadWinPos(QWidget* Form) {
     state = TWindowState::wsNormal;
     const TBounds current = Bounds(Form);
     const std::optional<int32_t> top = ReadInt(reg, "Top"), left = ReadInt(reg, "Left");
-    const std::optional<int> width = Sizeable() ? ReadSize(reg, "Width", screen.width()) : current.Width;
-    const std::optional<int> height = Sizeable() ? ReadSize(reg, "Height", screen.height()) : current.Height;
+    if (top && left) area = WorkArea(QPoint(*left, *top));
+    const std::optional<int> width = Sizeable() ? ReadSize(reg, "Width", area.width()) : current.Width;
+    const std::optional<int> height = Sizeable() ? ReadSize(reg, "Height", area.height()) : current.Height;
     const std::optional<TWindowState> readState = ReadState(reg);
     if (top && left && width && height && readState) {
       bounds = {*left, *top, *width, *height};
@@ -281,9 +283,14 @@ void TFormControl::ReadWinPos(QWidget* Form) {
     reg.CloseKey();
   }
   if (from == TReadState::rsDefault) {
+    // The default places are the window's, its frame included.
+    area = WorkArea(Form->geometry().center());
+    const QMargins frame = rtl::ui::FrameMargins(*Form);
     bounds = Bounds(Form);
-    bounds.Left = DefaultPlace(defaultLeft_, screen.width(), bounds.Width);
-    bounds.Top = DefaultPlace(defaultTop_, screen.height(), bounds.Height);
+    bounds.Left = area.left() + frame.left() +
+                  DefaultPlace(defaultLeft_, area.width(), bounds.Width + frame.left() + frame.right());
+    bounds.Top = area.top() + frame.top() +
+                 DefaultPlace(defaultTop_, area.height(), bounds.Height + frame.top() + frame.bottom());
   }
   FireHandler(OnWinPosReading, Form, bounds, state, from);
   FitToScreen(bounds);
@@ -292,17 +299,17 @@ void TFormControl::ReadWinPos(QWidget* Form) {
 }
 
 void TFormControl::ApplyPlacement(QWidget* Form, const TBounds& bounds, TWindowState state) {
-  Form->move(bounds.Left, bounds.Top);
-  Form->resize(std::max(0, bounds.Width), std::max(0, bounds.Height));
+  Form->setGeometry(bounds.Left, bounds.Top, std::max(0, bounds.Width), std::max(0, bounds.Height));
   Form->setWindowState((Form->windowState() & ~kPlacedStates) | QtState(state));
 }
 
+// The window with its frame, where the frame is known.
 void TFormControl::FitToScreen(TBounds& WinBounds) {
-  const QSize screen = ScreenSize();
-  if (WinBounds.Left > screen.width() - kScreenMargin) WinBounds.Left = screen.width() - WinBounds.Width;
-  if (WinBounds.Top > screen.height() - kScreenMargin) WinBounds.Top = screen.height() - WinBounds.Height;
-  if (int64_t{WinBounds.Left} + WinBounds.Width < kScreenMargin) WinBounds.Left = 0;
-  if (WinBounds.Top < 0) WinBounds.Top = 0;
+  const QPoint client(WinBounds.Left, WinBounds.Top);
+  const QPoint at = rtl::ui::FitToWorkArea(client, QSize(WinBounds.Width, WinBounds.Height),
+                                           rtl::ui::FrameMargins(*form_), WorkArea(client), kScreenMargin);
+  WinBounds.Left = at.x();
+  WinBounds.Top = at.y();
 }
 
 void TFormControl::WriteWinPos(QWidget* Form) {
@@ -339,15 +346,20 @@ void TFormControl::ApplySizeLimits() {
 void TFormControl::EndUserResize() {
   if (!form_->isVisible() || StateOf(form_) != TWindowState::wsNormal) return;
   SnapClientSize();
+  normalSize_ = form_->size();
   FireHandler(OnFormResize, form_);
 }
 
 void TFormControl::HandleMessage(QEvent* Message, bool& Handled) {
   Handled = false;
   switch (Message->type()) {
-    case QEvent::Resize:
-      if (running_ && Message->spontaneous() && StateOf(form_) == TWindowState::wsNormal) userResize_.start();
+    case QEvent::Resize: {
+      if (!running_ || StateOf(form_) != TWindowState::wsNormal) return;
+      const QSize size = static_cast<QResizeEvent*>(Message)->size();
+      if (!Message->spontaneous()) normalSize_ = size;
+      else if (form_->isVisible() && size != normalSize_) userResize_.start();
       return;
+    }
     case QEvent::FontChange:
       if (!running_) return;
       ScaleToFont(true);
@@ -358,6 +370,7 @@ void TFormControl::HandleMessage(QEvent* Message, bool& Handled) {
       if (running_) ApplySizeLimits();
       if (RegistWinPos) ReadWinPos(form_);
       SnapClientSize();
+      normalSize_ = form_->size();
       return;
     case QEvent::Hide:
       if (!Message->spontaneous() && RegistWinPos) WriteWinPos(form_);

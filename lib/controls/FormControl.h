@@ -7,21 +7,26 @@
 // Registry key: RegRoot\<application>\WinPos\<form name> of
 // HKEY_CURRENT_USER, integers "WindowState" (0 normal, 1 minimised, 2
 // maximised), "Left" and "Top" (normal forms), "Width" and "Height"
-// (normal sizeable forms). As Qt gives them, a place is the window's (its
-// frame's, where the window system draws one) and a size its client
-// area's: the frame is the window system's and may not be known yet when
-// the form shows, so outer sizes would not read back as they were written.
+// (normal sizeable forms). Place and size are those of the client area,
+// written and read alike: the frame is the window system's and may not be
+// known yet when the form shows, so a frame's place would not read back
+// where it was written. Placements are fitted to the work area of their
+// screen (WindowPlace.h), the frame kept inside where it is known.
 //
 // On Qt: the component filters the form's events. Show and Hide (those of
 // the program, not the window system's) read and write the placement; the
 // limits become the form's minimum and maximum size and the steps its size
 // increment and base size, so the window system sizes the frame in steps
-// while a person drags it; a resize by the window system is snapped once it
-// has been quiet for kResizeQuietMs, then OnFormResize fires; a font
-// change rescales the limits. The form calls Loaded once its set-up is done.
+// while a person drags it. A person's resize is one the window system makes
+// to a size the program did not give the form last (sizes it gives back by
+// itself, when it maps the window or restores it from maximised, are the
+// program's); it is snapped once it has been quiet for kResizeQuietMs, then
+// OnFormResize fires. A font change rescales the limits. The form calls
+// Loaded once its set-up is done.
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 #include <functional>
@@ -111,7 +116,8 @@ public:
   virtual void ReadWinPos(QWidget* Form);
   // The placement of Form written to the registry.
   virtual void WriteWinPos(QWidget* Form);
-  // Bounds moved onto the screen, within a margin of 40 pixels.
+  // Bounds moved onto the work area of their screen, within a margin of 40
+  // pixels.
   virtual void FitToScreen(TBounds& WinBounds);
   void LoadWinPos() { ReadWinPos(form_); }
   void SaveWinPos() { WriteWinPos(form_); }
@@ -120,9 +126,11 @@ public:
   std::string WinPosKey() const;
   // Whether the limits leave the client size free: a sizeable form.
   bool Sizeable() const;
-  // The size of the screen the form is placed on: the form's screen unless
-  // set (tests set it).
-  std::function<QSize()> ScreenSize;
+  // The work area of the screen that holds a point (rtl::ui::WorkArea unless
+  // set; tests set it).
+  std::function<QRect(const QPoint& At)> WorkArea;
+  // A person's resize has begun and not yet been snapped.
+  bool UserSizing() const { return userResize_.isActive(); }
 
   static constexpr int kScreenMargin = 40;
   static constexpr int kResizeQuietMs = 200;
@@ -154,6 +162,8 @@ private:
   bool applying_ = false;
   int fontHeight_;
   QTimer userResize_;
+  // The client size of the normal form as the program gave it last.
+  QSize normalSize_;
 };
 
 // MulDiv as the classic routine: number * numerator / denominator rounded

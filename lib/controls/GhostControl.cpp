@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "lib/controls/ExtGrid3.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Text.h"
 
 using namespace rtl::ui;
@@ -41,6 +43,29 @@ void Fire(const THandler& handler, TArgs&&... args) {
 
 TGhostControl::TGhostControl(QObject* owner) : QObject(owner) {}
 
+void TGhostControl::SetStringGrid(TStringGrid* Value) {
+  if (grid_) {
+    grid_->removeEventFilter(this);
+    grid_->viewport()->removeEventFilter(this);
+    for (QScrollBar* bar : {grid_->horizontalScrollBar(), grid_->verticalScrollBar()}) bar->disconnect(this);
+  }
+  grid_ = Value;
+  following_ = false;
+  if (!grid_) return;
+  grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
+  for (QScrollBar* bar : {grid_->horizontalScrollBar(), grid_->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] { RunHandler([this] { Follow(); }); });
+}
+
+// The event's type first: the grid, going, still sends its viewport events.
+bool TGhostControl::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && grid_ &&
+      (watched == grid_ || watched == grid_->viewport()))
+    RunHandler([this] { Follow(); });
+  return QObject::eventFilter(watched, event);
+}
+
 void TGhostControl::SetWinControl(QWidget* Value) {
   winControl_ = Value;
   textControl_ = Value;
@@ -61,6 +86,7 @@ void TGhostControl::ShowAt(int ACol, int ARow, int ALine) {
   col_ = ACol;
   row_ = ARow;
   line_ = std::min(ALine, NumLines - 1);
+  following_ = true;
   ShowControl(col_, row_, line_);
 }
 
@@ -75,6 +101,7 @@ void TGhostControl::Hide() {
 // control simply lost it. The focus goes where the grid or the form put it
 // next.
 void TGhostControl::HideControl() {
+  following_ = false;
   if (!winControl_) return;
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == winControl_ || winControl_->isAncestorOf(focus))) focus->clearFocus();
@@ -83,32 +110,19 @@ void TGhostControl::HideControl() {
 
 void TGhostControl::StoreText() { WriteCell(col_, row_, line_, GetControlText()); }
 
-// The control over the cell, 17 pixels a line, in the grid's parent.
-void TGhostControl::ShowControl(int ACol, int ARow, int ALine) {
+// The control over the cell line, 17 pixels a line.
+void TGhostControl::ShowControl(int ACol, int ARow, int ALine, bool takeFocus) {
   if (ACol < 0 || ARow < 0 || ALine < 0 || !Enabled || NumLines <= 0 || !grid_ || !winControl_) return;
-  TStringGrid& grid = *grid_;
-  const auto inView = [](int i, int fixed, int first, int count) {
-    return i < fixed || (i >= first && i < first + count);
-  };
-  if (!inView(ACol, grid.FixedCols(), grid.LeftCol(), grid.VisibleColCount()) ||
-      !inView(ARow, grid.FixedRows(), grid.TopRow(), grid.VisibleRowCount()))
-    return;
-  const rtl::gfx::Rect cell = grid.CellRect(ACol, ARow);
-  if (cell.IsEmpty()) return;
+  const std::optional<QRect> area = CellArea(ACol, ARow, ALine);
+  if (!area) return;
   QWidget* placed = winControl_;
-  const int frame = grid.frameWidth();
-  placed->setGeometry(grid.x() + cell.left + frame, grid.y() + cell.top + 17 * ALine + frame, cell.Width(),
-                      placed->height());
-  QWidget* handed = placed;
-  Fire(OnGCGetWC, this, handed);
-  textControl_ = handed;
-
+  Place(*area);
   placed->show();
   SetControlText(ReadCell(ACol, ARow, ALine));
   placed->raise();
 
-  QWidget* target = FocusTarget();
-  Fire(OnGCSetFC, this, target);
+  QWidget* target = takeFocus ? FocusTarget() : nullptr;
+  if (takeFocus) Fire(OnGCSetFC, this, target);
   if (target) {
     try {
       if (placed->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus &&
@@ -125,6 +139,50 @@ void TGhostControl::ShowControl(int ACol, int ARow, int ALine) {
         Qt::QueuedConnection);
   }
   Fire(OnEmerged, this);
+}
+
+std::optional<QRect> TGhostControl::CellArea(int ACol, int ARow, int ALine) const {
+  const TStringGrid& grid = *grid_;
+  const auto inView = [](int i, int fixed, int first, int count) {
+    return i < fixed || (i >= first && i < first + count);
+  };
+  if (!inView(ACol, grid.FixedCols(), grid.LeftCol(), grid.VisibleColCount()) ||
+      !inView(ARow, grid.FixedRows(), grid.TopRow(), grid.VisibleRowCount()))
+    return std::nullopt;
+  const rtl::gfx::Rect cell = grid.CellRect(ACol, ARow);
+  QWidget* parent = winControl_->parentWidget();
+  if (cell.IsEmpty() || !parent || parent->window() != grid.window()) return std::nullopt;
+  // The cell rectangle counts from the inside of the grid's frame, the view
+  // from below and right of the fixed cells.
+  const QWidget* view = grid.viewport();
+  const QPoint viewed(QPoint(cell.left, cell.top) - (view->pos() - grid.contentsRect().topLeft()));
+  const QPoint at = parent->mapFrom(grid.window(), view->mapTo(grid.window(), viewed));
+  return QRect(at + QPoint(0, 17 * ALine), QSize(cell.Width(), winControl_->height()));
+}
+
+void TGhostControl::Place(const QRect& area) {
+  winControl_->setGeometry(area);
+  QWidget* handed = winControl_;
+  Fire(OnGCGetWC, this, handed);
+  textControl_ = handed;
+}
+
+void TGhostControl::Follow() {
+  if (!following_ || !winControl_ || !grid_) return;
+  const std::optional<QRect> area = CellArea(col_, row_, line_);
+  if (!area) {
+    if (winControl_->isHidden()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == winControl_ || winControl_->isAncestorOf(focus))) grid_->setFocus(Qt::OtherFocusReason);
+    if (winControl_) winControl_->hide();
+    return;
+  }
+  if (!winControl_->isHidden()) {
+    Place(*area);
+    return;
+  }
+  QWidget* focus = QApplication::focusWidget();
+  ShowControl(col_, row_, line_, focus && (focus == grid_ || grid_->isAncestorOf(focus)));
 }
 
 // A container that takes no focus itself hands it to its first child.
@@ -178,8 +236,9 @@ void TGhostControl::WriteCell(int ACol, int ARow, int ALine, const std::string& 
   }
 }
 
-// A combo box's edit part is selected whole and its selection taken; a
-// drop-down list gives nothing.
+// A combo box's edit part gives its text, read without touching its
+// selection (the caret stays where typing left it); a drop-down list gives
+// nothing.
 std::string TGhostControl::GetControlText() {
   if (OnGCGetText) {
     std::string text;
@@ -189,9 +248,7 @@ std::string TGhostControl::GetControlText() {
   QWidget* control = TextControl();
   if (auto* edit = qobject_cast<QLineEdit*>(control)) return ToCp932(edit->text());
   QLineEdit* part = EditOf(control);
-  if (!part) return {};
-  part->selectAll();
-  return ToCp932(part->selectedText());
+  return part ? ToCp932(part->text()) : std::string();
 }
 
 void TGhostControl::SetControlText(const std::string& Text) {
@@ -324,7 +381,9 @@ void TGhostControl::HandleKey(uint16_t& Key, TShiftState Shift) {
   }
 }
 
+// The overlay goes with the page it moves to, not with the scrolling.
 void TGhostControl::PageDown() {
+  following_ = false;
   TStringGrid& grid = *grid_;
   const int v = grid.VisibleRowCount(), rows = grid.RowCount();
   int target = row_ + 1;
@@ -341,6 +400,7 @@ void TGhostControl::PageDown() {
 }
 
 void TGhostControl::PageUp() {
+  following_ = false;
   TStringGrid& grid = *grid_;
   const int v = grid.VisibleRowCount();
   int target = row_ - 1;

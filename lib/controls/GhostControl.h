@@ -7,14 +7,17 @@
 // control's key-down handler HandleKey, its change handler StoreText and
 // its exit handler Hide.
 //
-// The overlay control lies in the grid's parent: it is placed at the grid's
-// position plus the cell's client rectangle plus the grid's frame.
+// The overlay control lies wherever the form put it: it is placed over the
+// cell through the grid's view, follows the cell while the grid scrolls,
+// moves or resizes, and hides while the cell is out of view.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "lib/controls/StringGrid.h"
@@ -41,7 +44,7 @@ public:
   bool Enabled = true;
 
   TStringGrid* StringGrid() const { return grid_; }
-  void SetStringGrid(TStringGrid* Value) { grid_ = Value; }
+  void SetStringGrid(TStringGrid* Value);
   // The overlay control; setting it hides it and fires OnHidden.
   QWidget* WinControl() const { return winControl_; }
   void SetWinControl(QWidget* Value);
@@ -81,11 +84,25 @@ public:
   TNotifyEvent OnEmerged;
   TNotifyEvent OnHidden;
 
+protected:
+  // The grid's and its viewport's moves and resizes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   enum class TDirection { Left, Right };
 
-  void ShowControl(int ACol, int ARow, int ALine);
+  // With takeFocus off the focus stays where it is.
+  void ShowControl(int ACol, int ARow, int ALine, bool takeFocus = true);
   void HideControl();
+  // The cell line in the coordinates of the overlay's parent; empty while
+  // the cell is out of view.
+  std::optional<QRect> CellArea(int ACol, int ARow, int ALine) const;
+  // The overlay laid over its cell line; OnGCGetWC may adjust it.
+  void Place(const QRect& area);
+  // After the grid scrolled, moved or resized: the overlay over its cell,
+  // hidden while the cell is out of view (the focus then goes to the grid)
+  // and shown again when it comes back.
+  void Follow();
   QWidget* FocusTarget() const;
   // The control whose text is read and written.
   QWidget* TextControl() const;
@@ -113,4 +130,6 @@ private:
   QPointer<QWidget> textControl_;  // the one OnGCGetWC handed back
   rtl::TStringList hauntCols_, hauntRows_;
   int col_ = -1, row_ = -1, line_ = -1;
+  // ShowAt put the overlay over its cell and nothing hid it since.
+  bool following_ = false;
 };

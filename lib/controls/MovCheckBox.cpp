@@ -19,9 +19,6 @@ void TMovCheckBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
       MoveFocusTo(ExitByDown, kMoveForward, false);
       break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-      break;
     default:
       QCheckBox::keyPressEvent(event);
       return;

@@ -12,15 +12,8 @@
 namespace {
 
 constexpr const char* kKey = "control panel\\desktop\\windowmetrics";
-constexpr const char* kNames[] = {"ScrollWidth", "ScrollHeight"};
 
 int TwipsPerPixel(int pixelsPerInch) { return pixelsPerInch > 0 && pixelsPerInch <= 1440 ? 1440 / pixelsPerInch : 0; }
-
-void WriteMissing(rtl::TRegistry& reg, int pixelsPerInch, int barPixels) {
-  if (!reg.OpenKey(kKey, true)) return;
-  for (const char* name : kNames)
-    if (!reg.ValueExists(name)) reg.WriteString(name, rtl::IntToStr(-int64_t{TwipsPerPixel(pixelsPerInch)} * barPixels));
-}
 
 }  // namespace
 
@@ -29,9 +22,8 @@ int ReadScrollMetric(std::string_view name, int pixelsPerInch, int barPixels) {
   if (twips == 0) return 0;
   try {
     rtl::TRegistry reg;
-    WriteMissing(reg, pixelsPerInch, barPixels);
-    reg.CloseKey();
-    if (!reg.OpenKeyReadOnly(kKey) || reg.GetDataType(name) != rtl::TRegDataType::rdString) return 0;
+    if (!reg.OpenKeyReadOnly(kKey) || !reg.ValueExists(name)) return barPixels;
+    if (reg.GetDataType(name) != rtl::TRegDataType::rdString) return 0;
     int32_t value = 0;
     if (!rtl::TryStrToInt(reg.ReadString(name), value)) return 0;
     const int64_t pixels = -int64_t{value} / twips;

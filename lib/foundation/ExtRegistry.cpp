@@ -113,6 +113,6 @@ void TExtRegistry::SaveFormPos(const rtl::TFormGeometry& form) {
 }
 
 void CenterForm(rtl::TFormGeometry& form) {
-  form.Left = std::max(0, (form.ScreenWidth - form.Width) / 2);
-  form.Top = std::max(0, (form.ScreenHeight - form.Height) / 2);
+  form.Left = form.ScreenLeft + std::max(0, (form.ScreenWidth - form.Width) / 2);
+  form.Top = form.ScreenTop + std::max(0, (form.ScreenHeight - form.Height) / 2);
 }

@@ -62,5 +62,5 @@ private:
   std::string section_;
 };
 
-// Centres the form on its screen, never left of or above it.
+// Centres the form on its screen's work area, never left of or above it.
 void CenterForm(rtl::TFormGeometry& form);

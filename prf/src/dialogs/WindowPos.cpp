@@ -1,28 +1,32 @@
 #include "prf/src/dialogs/WindowPos.h"
 
-#include <QScreen>
 #include <QWidget>
 
 #include "lib/foundation/ExtRegistry.h"
+#include "platform/ui/WindowPlace.h"
 
 namespace {
+
+// A window that shows less than this at an edge of the work area is moved.
+constexpr int kScreenMargin = 40;
 
 rtl::TFormGeometry GeometryOf(const QWidget& form, const std::string& name) {
   rtl::TFormGeometry geometry;
   geometry.Name = name;
-  const QRect frame = form.frameGeometry();
-  geometry.Left = frame.x();
-  geometry.Top = frame.y();
-  geometry.Width = frame.width();
-  geometry.Height = frame.height();
+  const QRect client = form.geometry();
+  geometry.Left = client.x();
+  geometry.Top = client.y();
+  geometry.Width = client.width();
+  geometry.Height = client.height();
   geometry.WindowState = form.isMinimized()   ? rtl::TWindowState::wsMinimized
                          : form.isMaximized() ? rtl::TWindowState::wsMaximized
                                               : rtl::TWindowState::wsNormal;
   geometry.Sizeable = false;
-  if (const QScreen* screen = form.screen()) {
-    geometry.ScreenWidth = screen->geometry().width();
-    geometry.ScreenHeight = screen->geometry().height();
-  }
+  const QRect area = rtl::ui::WorkArea(form, client.center());
+  geometry.ScreenLeft = area.x();
+  geometry.ScreenTop = area.y();
+  geometry.ScreenWidth = area.width();
+  geometry.ScreenHeight = area.height();
   return geometry;
 }
 
@@ -31,7 +35,10 @@ rtl::TFormGeometry GeometryOf(const QWidget& form, const std::string& name) {
 void RestoreWindowPos(TExtRegistry& registry, QWidget& form, const std::string& name) {
   rtl::TFormGeometry geometry = GeometryOf(form, name);
   registry.RestoreFormPos(geometry);
-  form.move(geometry.Left, geometry.Top);
+  const QPoint stored(geometry.Left, geometry.Top);
+  const QPoint at = rtl::ui::FitToWorkArea(stored, form.size(), rtl::ui::FrameMargins(form),
+                                           rtl::ui::WorkArea(form, stored), kScreenMargin);
+  form.setGeometry(QRect(at, form.size()));
 }
 
 void SaveWindowPos(TExtRegistry& registry, const QWidget& form, const std::string& name) {

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,26 @@ namespace {
 
 using namespace rtl::ui;
 
-// Set before Qt first reads its settings.
-const bool kQtSettingsInBuildTree = [] { return setenv("XDG_CONFIG_HOME", LQN_QT_CONFIG_HOME, 1) == 0; }();
+// A home and a settings folder of the test program's own, named before Qt
+// first reads its settings: nothing Qt writes could reach the person's.
+const TempFolder kHome;
+const bool kHomeSet = [] {
+  kHome.MakeDir("config");
+  return setenv("HOME", kHome.Linux().c_str(), 1) == 0 &&
+         setenv("XDG_CONFIG_HOME", kHome.Linux("config").c_str(), 1) == 0;
+}();
+
+// The files of settings below the home folder: all in the settings folder,
+// and Qt's wherever they are (caches of fonts may come and go elsewhere).
+std::vector<std::string> SettingsFiles() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kHome.path())) {
+    const std::string path = entry.path().string();
+    if (!entry.is_directory() && (path.starts_with(kHome.Linux("config/")) || path.find("QtProject") != std::string::npos))
+      files.push_back(path);
+  }
+  return files;
+}
 
 struct ColorComboTest : ::testing::Test {
   ColorComboTest() {
@@ -79,14 +99,23 @@ TEST_F(ColorComboTest, SetColor) {
   }
 }
 
+// The height is the one the box needs for its font, whatever the box is
+// resized to: a larger font makes it taller.
 TEST_F(ColorComboTest, ShapeAndEnabling) {
-  EXPECT_EQ(combo.size(), QSize(101, 20));
+  const int needed = combo.ColorItems()->sizeHint().height();
+  EXPECT_EQ(combo.size(), QSize(101, needed));
   form.show();
   for (int height : {5, 20, 60}) {
     combo.resize(150, height);
-    EXPECT_EQ(combo.height(), 20);
-    EXPECT_EQ(combo.ColorItems()->geometry(), QRect(0, 0, 131, 20));
+    EXPECT_EQ(combo.height(), needed);
+    EXPECT_EQ(combo.ColorItems()->geometry(), QRect(0, 0, 131, needed));
   }
+  QFont larger = combo.font();
+  larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+  combo.setFont(larger);
+  EXPECT_GT(combo.height(), needed);
+  EXPECT_EQ(combo.height(), combo.ColorItems()->sizeHint().height());
+  EXPECT_EQ(combo.ColorItems()->height(), combo.height());
   combo.SetEnabled(false);
   EXPECT_FALSE(combo.ColorItems()->isEnabled());
   combo.SetEnabled(true);
@@ -121,6 +150,8 @@ TEST_F(ColorComboTest, TheDialogChoosesAndKeepsCustomColors) {
                    for (int i = 0; i < 16; ++i) EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::white));
                    QColorDialog::setCustomColor(3, QColor(0x12, 0x34, 0x56));
                    dialog->setCurrentColor(QColor(0, 0x80, 0xFF));
+                   dialog->update();
+                   rig::Grab(dialog, "color-dialog");
                    dialog->accept();
                  }});
   EXPECT_EQ(log, (std::vector<std::string>{"show", "close"}));
@@ -154,6 +185,25 @@ TEST_F(ColorComboTest, CustomColorsAreWrittenAfterOkOnly) {
     EXPECT_EQ(LoadCustomColors("Graph")[1], ok ? 0x00FF00 : 0xFFFFFF);
     EXPECT_EQ(LoadCustomColors("")[1], 0xFFFFFF) << "written outside the section";
   }
+}
+
+// The registry is the one store of the custom colours: Qt keeps no copy
+// in its settings below the home folder, after OK or Cancel, while the
+// dialog lives or after it went.
+TEST_F(ColorComboTest, QtKeepsNoCopyOfTheCustomColors) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    {
+      TExtColorDialog dialog(&form);
+      rig::RunModal([&] { dialog.Execute(); }, {[&] {
+                      QColorDialog::setCustomColor(5, QColor(1, 2, 3));
+                      ok ? dialog.accept() : dialog.reject();
+                    }});
+      EXPECT_EQ(SettingsFiles(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(SettingsFiles(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(LoadCustomColors("")[5], 0x030201);
 }
 
 TEST(BitmapCombo, SetsAndSizes) {

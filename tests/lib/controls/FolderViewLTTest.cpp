@@ -1,18 +1,19 @@
-// The folder tree on a temporary tree of folders below the host folder,
-// driven headless: paths chosen and read back, the listing, F5, renaming,
-// and the fallback when a folder cannot be listed.
+// The folder tree on a temporary tree of folders below the host folder and
+// a temporary home folder, driven headless: the first-level folders, paths
+// chosen and read back, the listing, F5, renaming, and the fallback when a
+// folder cannot be listed.
 #include "lib/controls/FolderViewLT.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QFileSystemModel>
 #include <QLabel>
-#include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -32,21 +33,31 @@ using rtl::ui::TForm;
 
 // The seal folder of the tests below the host folder, with sub-folders
 // whose names sort in Qt's natural order, a hidden one, "表" (its second
-// byte in CP932 is "\"), one named with a "\" and one without a CP932 form.
+// byte in CP932 is "\"), one named with a "\" and one without a CP932 form;
+// a home folder of the test's own with a documents folder.
 class FolderViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
     setenv("LQN_HOST_ROOT", host_.path().c_str(), 1);
+    const char* home = std::getenv("HOME");
+    home_ = home ? home : "";
+    setenv("HOME", homeDir_.path().c_str(), 1);
+    homeDir_.MakeDir("Documents/Seals");
+    homeDir_.MakeDir("Letters");
     for (const char8_t* name : {u8"b10", u8"B9", u8"a", u8".hidden", u8"表", u8"x\\y", u8"café"})
       host_.MakeDir("Seals/" + Utf8(name));
     host_.MakeDir("Seals/a/inner");
+    host_.MakeDir(Utf8(u8"Seals/café/inner"));
     host_.Write("Seals/file.inb");
     tree_ = new TFolderViewLT(&form_);
     tree_->OnErrPath = [this](QWidget*, const std::string& path) { log_.push_back("err " + path); };
     tree_->OnNoFD = [this](QWidget*, const std::string& path) { log_.push_back("nofd " + path); };
     tree_->OnChangePath = [this](QWidget*, const std::string& path) { log_.push_back("path " + path); };
   }
-  void TearDown() override { unsetenv("LQN_HOST_ROOT"); }
+  void TearDown() override {
+    unsetenv("LQN_HOST_ROOT");
+    setenv("HOME", home_.c_str(), 1);
+  }
 
   // The Windows-form path of a folder below the host folder (rel UTF-8),
   // with "\".
@@ -56,8 +67,8 @@ protected:
   QModelIndex Node(const std::string& rel) const {
     return tree_->NodeOf(QString::fromStdString(rel.empty() ? host_.Linux() : host_.Linux(rel)));
   }
-  // The names under a node, once they are the expected ones (the folder is
-  // listed and sorted in the background) or after a while.
+  // The names under a node (UTF-8), once they are the expected ones (the
+  // folder is listed and sorted in the background) or after a while.
   std::vector<std::string> Children(const QPersistentModelIndex& node, const std::vector<std::string>& expected) {
     tree_->expand(node);
     std::vector<std::string> names;
@@ -65,15 +76,22 @@ protected:
       names.clear();
       const QAbstractItemModel* model = tree_->model();
       for (int row = 0; row < model->rowCount(node); ++row)
-        names.push_back(rtl::ui::ToCp932(model->index(row, 0, node).data().toString()));
+        names.push_back(model->index(row, 0, node).data().toString().toStdString());
       return names == expected;
     });
     return names;
+  }
+  // The first-level node a node lies below.
+  static QModelIndex FirstLevel(QModelIndex node) {
+    while (node.parent().isValid()) node = node.parent();
+    return node;
   }
   void Choose(const std::string& rel) { tree_->setCurrentIndex(Node(rel)); }
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
 
   TempFolder host_;
+  TempFolder homeDir_;
+  std::string home_;
   TForm form_;
   TFolderViewLT* tree_ = nullptr;
   std::vector<std::string> log_;
@@ -101,12 +119,92 @@ TEST_F(FolderViewTest, SetPathChoosesTheFolderExpandedDownToIt) {
   EXPECT_TRUE(tree_->IsNonFolderSelection());
 }
 
-// Folders only, hidden ones too, in Qt's natural order (no regard to case,
-// digits by value); none whose name the system's paths cannot carry.
-TEST_F(FolderViewTest, ListsTheFoldersThatPathsCanName) {
+// Folders only, in Qt's natural order (no regard to case, digits by value),
+// no hidden one; those whose paths the system's paths cannot carry show,
+// disabled, with what lies below them.
+TEST_F(FolderViewTest, ListsTheFoldersButHiddenOnesAndDisablesThoseNoPathCanName) {
   tree_->SetPath(Win("Seals"));
-  const std::vector<std::string> listed{".hidden", "a", "B9", "b10", "表"};  // CP932
-  EXPECT_EQ(Children(Node("Seals"), listed), listed);
+  const std::vector<std::string> listed{"a", "B9", "b10", Utf8(u8"café"), "x\\y", Utf8(u8"表")};
+  ASSERT_EQ(Children(Node("Seals"), listed), listed);
+  const struct {
+    const char8_t* folder;
+    bool enabled;
+  } cases[] = {{u8"Seals/a", true}, {u8"Seals/表", true}, {u8"Seals/café", false}, {u8"Seals/x\\y", false}};
+  for (const auto& c : cases) {
+    const QModelIndex node = Node(Utf8(c.folder));
+    ASSERT_TRUE(node.isValid()) << Utf8(c.folder);
+    EXPECT_EQ(bool(node.flags() & Qt::ItemIsEnabled), c.enabled) << Utf8(c.folder);
+    EXPECT_EQ(bool(node.flags() & Qt::ItemIsSelectable), c.enabled) << Utf8(c.folder);
+  }
+  EXPECT_FALSE(Node(Utf8(u8"Seals/café/inner")).flags() & Qt::ItemIsEnabled);
+  // A disabled folder is never chosen.
+  tree_->SetPath(Win("Seals/a"));
+  TakeLog();
+  Choose(Utf8(u8"Seals/café"));
+  EXPECT_EQ(tree_->GetPath(), Win("Seals/a"));
+  EXPECT_EQ(TakeLog(), std::vector<std::string>{});
+}
+
+// A hidden folder shows when the tree is asked for it, or for one below it.
+TEST_F(FolderViewTest, AHiddenFolderShowsOnTheWayToAFolderAskedFor) {
+  host_.MakeDir("Seals/.hidden/deeper");
+  tree_->SetPath(Win("Seals/.hidden/deeper"));
+  EXPECT_EQ(tree_->GetPath(), Win("Seals/.hidden/deeper"));
+  EXPECT_EQ(Children(Node("Seals"), {".hidden", "a", "B9", "b10", Utf8(u8"café"), "x\\y", Utf8(u8"表")}).front(),
+            ".hidden");
+}
+
+// The home folder, the documents folder and "/" are the first-level nodes;
+// a path is shown below the nearest of them.
+TEST_F(FolderViewTest, HomeAndDocumentsBesideTheRoot) {
+  const QAbstractItemModel* model = tree_->model();
+  ASSERT_EQ(model->rowCount(), 3);
+  const QString labels[] = {QStandardPaths::displayName(QStandardPaths::HomeLocation),
+                            QStandardPaths::displayName(QStandardPaths::DocumentsLocation), QStringLiteral("/")};
+  const std::string paths[] = {homeDir_.Linux(), homeDir_.Linux("Documents"), "/"};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(model->index(row, 0).data().toString(), labels[row]) << row;
+    EXPECT_EQ(tree_->LinuxPathOf(model->index(row, 0)).toStdString(), paths[row]) << row;
+  }
+  EXPECT_EQ(tree_->RootNode(), model->index(2, 0));
+
+  const struct {
+    std::string path;  // Linux
+    int firstLevel;
+  } cases[] = {
+      {homeDir_.Linux("Letters"), 0}, {homeDir_.Linux(), 0}, {homeDir_.Linux("Documents/Seals"), 1},
+      {homeDir_.Linux("Documents"), 1}, {host_.Linux("Seals/a"), 2},
+  };
+  for (const auto& c : cases) {
+    const std::string win = rtl::IncludeTrailingBackslash(rtl::FromLinuxPath(c.path));
+    tree_->SetPath(win);
+    EXPECT_EQ(tree_->GetPath(), win) << c.path;
+    EXPECT_EQ(FirstLevel(tree_->currentIndex()).row(), c.firstLevel) << c.path;
+  }
+
+  // No documents folder of its own: home and "/".
+  fs::remove_all(homeDir_.Linux("Documents"));
+  tree_->Rebuild();
+  EXPECT_EQ(tree_->model()->rowCount(), 2);
+}
+
+// The folder chosen before the tree shows is in view once it shows, though
+// the folders listed above it in the background push it down.
+TEST_F(FolderViewTest, TheFolderChosenIsInViewWhenTheTreeShows) {
+  for (int i = 0; i < 40; ++i) homeDir_.MakeDir("Letters/" + std::to_string(100 + i));
+  homeDir_.MakeDir("Letters/zz");
+  auto* tree = new TFolderViewLT(&form_);
+  tree->setGeometry(0, 0, 200, 200);
+  form_.resize(200, 200);
+  tree->SetPath(rtl::FromLinuxPath(homeDir_.Linux("Letters/zz")));
+  form_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+  const QPersistentModelIndex letters = tree->NodeOf(QString::fromStdString(homeDir_.Linux("Letters")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(letters) == 41; }));
+  const QModelIndex chosen = tree->currentIndex();
+  EXPECT_EQ(chosen.data().toString(), QStringLiteral("zz"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(tree->visualRect(chosen)); }));
+  rig::Grab(&form_, "folder-tree-in-view");
 }
 
 TEST_F(FolderViewTest, PathsTheTreeCannotShowAreRefused) {
@@ -237,7 +335,7 @@ TEST_F(FolderViewTest, ShowFolderRebuildsAndKeepsThePath) {
     tree_->SetShowFolder(mode);
     EXPECT_EQ(tree_->GetPath(), Win("Seals/a"));
   }
-  EXPECT_EQ(deleted, 2);
+  EXPECT_EQ(deleted, 2 * 3) << "the first-level nodes of both trees built anew";
 }
 
 // The tree as the add-seal dialog holds it, started at the host folder.
@@ -254,7 +352,7 @@ TEST_F(FolderViewTest, Picture) {
   Children(Node(""), {"Seals"});
   form_.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
-  Children(Node("Seals"), {".hidden", "a", "B9", "b10", "表"});
+  Children(Node("Seals"), {"a", "B9", "b10", Utf8(u8"café"), "x\\y", Utf8(u8"表")});
   tree_->scrollTo(Node(Utf8(u8"Seals/表")));
   rig::Grab(&form_, "folder-tree");
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WindowPlace.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
 
@@ -52,13 +54,13 @@ protected:
     unsetenv("LQN_REGISTRY");
   }
 
-  // A form of the given client size with its component, loaded, on a
-  // screen of 1024 x 768.
-  TFormControl* Placed(TForm& form, int width, int height) {
+  // A form of the given client size with its component on a work area of
+  // 1024 x 768 at the origin, or the one given.
+  TFormControl* Placed(TForm& form, int width, int height, QRect area = {0, 0, 1024, 768}) {
     form.SetName("frmPlace");
     form.resize(width, height);
     auto* control = new TFormControl(&form);
-    control->ScreenSize = [] { return QSize(1024, 768); };
+    control->WorkArea = [area](const QPoint&) { return area; };
     return control;
   }
 
@@ -97,37 +99,54 @@ TEST_F(FormControlTest, MulDivRoundsHalfAwayFromZero) {
         << c.number << " " << c.numerator << " " << c.denominator;
 }
 
-// What the form shows with: where it lies, its state, and where OnWinPosReading
-// said the placement came from.
+// What the form shows with: where its client area lies, its state, and
+// where OnWinPosReading said the placement came from; on a work area at the
+// origin, below a panel 30 pixels high, and on a second screen at the right.
+// The offscreen platform draws a frame of 2 pixels around every window: the
+// places fitted and the default ones are those of the frame.
 TEST_F(FormControlTest, PlacementReadWhenTheFormShows) {
+  const QRect screen(0, 0, 1024, 768), belowPanel(0, 30, 1024, 738), second(1024, 0, 1280, 1024);
   const struct {
     const char* what;
     std::optional<Stored> stored;
+    QRect area;
     bool sizeable;
     int defaultLeft, defaultTop;
-    QRect frame;
+    QRect placed;
     TWindowState state;
     TReadState from;
   } cases[] = {
-      {"beyond the right edge", Stored{2000, 100, 300, 200, 0}, true, -1, -1, {724, 100, 300, 200},
+      {"beyond the right edge", Stored{2000, 100, 300, 200, 0}, screen, true, -1, -1, {722, 100, 300, 200},
        TWindowState::wsNormal, TReadState::rsRegistry},
-      {"stored size of a sizeable form", Stored{10, 20, 400, 250, 0}, true, -1, -1, {10, 20, 400, 200},
+      {"stored size of a sizeable form", Stored{10, 20, 400, 250, 0}, screen, true, -1, -1, {10, 20, 400, 200},
        TWindowState::wsNormal, TReadState::rsRegistry},
-      {"stored size of a fixed form", Stored{10, 20, 400, 250, 0}, false, -1, -1, {10, 20, 300, 200},
+      {"stored size of a fixed form", Stored{10, 20, 400, 250, 0}, screen, false, -1, -1, {10, 20, 300, 200},
        TWindowState::wsNormal, TReadState::rsRegistry},
-      {"no height: centred with the stored state", Stored{10, 20, 400, std::nullopt, 2}, true, -1, -1,
+      {"no height: centred with the stored state", Stored{10, 20, 400, std::nullopt, 2}, screen, true, -1, -1,
        {362, 284, 300, 200}, TWindowState::wsMaximized, TReadState::rsDefault},
-      {"no key: the defaults", std::nullopt, true, 50, 900, {50, 568, 300, 200}, TWindowState::wsNormal,
+      {"no key: the defaults", std::nullopt, screen, true, 50, 900, {52, 566, 300, 200}, TWindowState::wsNormal,
        TReadState::rsDefault},
-      {"above and left of the screen", Stored{-290, -30, 300, 200, 0}, true, -1, -1, {0, 0, 300, 200},
+      {"above and left of the screen", Stored{-290, -30, 300, 200, 0}, screen, true, -1, -1, {2, 2, 300, 200},
        TWindowState::wsNormal, TReadState::rsRegistry},
-      {"below the bottom edge", Stored{100, 740, 300, 200, 0}, true, -1, -1, {100, 568, 300, 200},
+      {"below the bottom edge", Stored{100, 740, 300, 200, 0}, screen, true, -1, -1, {100, 566, 300, 200},
        TWindowState::wsNormal, TReadState::rsRegistry},
-      {"a huge width: the screen's", Stored{0, 0, 0x7FFFFFFF, 200, 0}, true, -1, -1, {0, 0, 1024, 200},
+      {"a huge width: the screen's", Stored{10, 10, 0x7FFFFFFF, 200, 0}, screen, true, -1, -1, {10, 10, 1024, 200},
        TWindowState::wsNormal, TReadState::rsRegistry},
-      {"no width: the default", Stored{0, 0, -5, 200, 0}, true, 7, 8, {7, 8, 300, 200}, TWindowState::wsNormal,
-       TReadState::rsDefault},
-      {"an unknown state: the form's", Stored{10, 20, 300, 200, 9}, true, -1, -1, {362, 284, 300, 200},
+      {"no width: the default", Stored{0, 0, -5, 200, 0}, screen, true, 7, 8, {9, 10, 300, 200},
+       TWindowState::wsNormal, TReadState::rsDefault},
+      {"an unknown state: the form's", Stored{10, 20, 300, 200, 9}, screen, true, -1, -1, {362, 284, 300, 200},
+       TWindowState::wsNormal, TReadState::rsDefault},
+      {"under a panel", Stored{10, 5, 300, 200, 0}, belowPanel, true, -1, -1, {10, 32, 300, 200},
+       TWindowState::wsNormal, TReadState::rsRegistry},
+      {"centred below a panel", std::nullopt, belowPanel, true, -1, -1, {362, 299, 300, 200},
+       TWindowState::wsNormal, TReadState::rsDefault},
+      {"on the second screen", Stored{1100, 40, 300, 200, 0}, second, true, -1, -1, {1100, 40, 300, 200},
+       TWindowState::wsNormal, TReadState::rsRegistry},
+      {"beyond the second screen", Stored{2300, 40, 300, 200, 0}, second, true, -1, -1, {2002, 40, 300, 200},
+       TWindowState::wsNormal, TReadState::rsRegistry},
+      {"left of the second screen's work area", Stored{700, 40, 300, 200, 0}, second, true, -1, -1,
+       {1026, 40, 300, 200}, TWindowState::wsNormal, TReadState::rsRegistry},
+      {"the defaults on the second screen", std::nullopt, second, true, 50, -1, {1076, 412, 300, 200},
        TWindowState::wsNormal, TReadState::rsDefault},
   };
   for (const auto& c : cases) {
@@ -135,7 +154,7 @@ TEST_F(FormControlTest, PlacementReadWhenTheFormShows) {
     if (c.stored) Store(*c.stored);
     else rtl::TRegistry().DeleteKey(kKey);
     TForm form;
-    TFormControl* control = Placed(form, 300, 200);
+    TFormControl* control = Placed(form, 300, 200, c.area);
     if (c.sizeable) control->SetMaxClientWidth(0);  // the height stays fixed
     control->SetDefaultLeft(c.defaultLeft);
     control->SetDefaultTop(c.defaultTop);
@@ -147,15 +166,11 @@ TEST_F(FormControlTest, PlacementReadWhenTheFormShows) {
     control->Loaded();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(rtl::ui::FrameMargins(form), QMargins(2, 2, 2, 2));
     EXPECT_EQ(from, c.from);
     EXPECT_EQ(control->Sizeable(), c.sizeable);
     EXPECT_EQ(form.isMaximized(), c.state == TWindowState::wsMaximized);
-    if (c.state == TWindowState::wsNormal) {
-      EXPECT_EQ(QRect(form.pos(), form.size()), c.frame);
-    } else {  // the normal place under the frame the window has now
-      const QRect normal = form.normalGeometry();
-      EXPECT_EQ(QRect(normal.topLeft() - (form.geometry().topLeft() - form.pos()), normal.size()), c.frame);
-    }
+    EXPECT_EQ(c.state == TWindowState::wsNormal ? form.geometry() : form.normalGeometry(), c.placed);
   }
 }
 
@@ -168,7 +183,7 @@ TEST_F(FormControlTest, OnWinPosReadingMayChangeThePlacementBeforeItIsFitted) {
   };
   control->Loaded();
   form.show();
-  EXPECT_EQ(form.pos(), QPoint(724, 30));
+  EXPECT_EQ(form.geometry().topLeft(), QPoint(722, 30));
 }
 
 // Each hide writes the placement: the state always, the place of a normal
@@ -180,8 +195,7 @@ TEST_F(FormControlTest, PlacementWrittenWhenTheFormHides) {
   control->SetMaxClientHeight(0);
   control->Loaded();
   form.show();
-  form.move(40, 50);
-  form.resize(320, 240);
+  form.setGeometry(40, 50, 320, 240);
   form.hide();
   const Stored normal = Read();
   EXPECT_EQ(normal.left, 40);
@@ -204,7 +218,7 @@ TEST_F(FormControlTest, PlacementWrittenWhenTheFormHides) {
   form.show();
   EXPECT_TRUE(form.isMaximized());
   form.setWindowState(Qt::WindowNoState);
-  QTRY_COMPARE(QRect(form.pos(), form.size()), QRect(40, 50, 320, 240));
+  QTRY_COMPARE(form.geometry(), QRect(40, 50, 320, 240));
 
   control->RegistWinPos = false;
   rtl::TRegistry().DeleteKey(kKey);
@@ -319,15 +333,30 @@ TEST_F(FormControlTest, OnFormResizingComesBeforeTheWindowTakesTheLimits) {
   EXPECT_EQ(control->MaxClientWidth(), 500);
 }
 
-// A resize through the window (the window system's) snaps once it has been
-// quiet and fires OnFormResize; one by the program does neither.
+// A resize through the window (the window system's) to a size the program
+// did not give snaps once it has been quiet and fires OnFormResize; one by
+// the program does neither, nor does the window system's restoring the
+// normal size after the form was maximised.
 TEST_F(FormControlTest, APersonsResizeSnapsAndIsReported) {
   const struct {
-    bool byWindow;
+    const char* what;
+    std::function<void(TForm&)> act;
+    bool persons;
     int height;
-    int resized;
-  } cases[] = {{true, 132, 1}, {false, 130, 0}};
+  } cases[] = {
+      {"through the window", [](TForm& form) { form.windowHandle()->resize(300, 130); }, true, 132},
+      {"by the program", [](TForm& form) { form.resize(300, 130); }, false, 130},
+      {"maximised and restored",
+       [](TForm& form) {
+         form.setWindowState(Qt::WindowMaximized);
+         ASSERT_TRUE(QTest::qWaitFor([&] { return form.height() > 100; }));
+         form.setWindowState(Qt::WindowNoState);
+         ASSERT_TRUE(QTest::qWaitFor([&] { return form.height() == 100; }));
+       },
+       false, 100},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     TForm form;
     TFormControl* control = Placed(form, 300, 100);
     control->SetMinClientHeight(100);
@@ -342,11 +371,15 @@ TEST_F(FormControlTest, APersonsResizeSnapsAndIsReported) {
     control->Loaded();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    if (c.byWindow) form.windowHandle()->resize(300, 130);
-    else form.resize(300, 130);
-    QTest::qWait(3 * TFormControl::kResizeQuietMs);
-    EXPECT_EQ(form.height(), c.height) << c.byWindow;
-    EXPECT_EQ(resized, c.resized) << c.byWindow;
+    c.act(form);
+    QApplication::processEvents();
+    EXPECT_EQ(control->UserSizing(), c.persons);
+    if (c.persons) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return resized == 1; }));
+    }
+    EXPECT_FALSE(control->UserSizing());
+    EXPECT_EQ(form.height(), c.height);
+    EXPECT_EQ(resized, c.persons ? 1 : 0);
   }
 }
 
@@ -430,7 +463,9 @@ TEST_F(FormControlTest, Picture) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   form.windowHandle()->resize(400, 250);
-  QTest::qWait(3 * TFormControl::kResizeQuietMs);
+  QApplication::processEvents();
+  ASSERT_TRUE(control->UserSizing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !control->UserSizing(); }));
   rig::Grab(&form, "form-control-grid");
 }
 

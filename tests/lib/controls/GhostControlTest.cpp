@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ struct LineForm {
   TExtGrid2* grid = new TExtGrid2(&form);
   QComboBox* combo = new QComboBox(&form);
 
-  LineForm() {
+  explicit LineForm(int rows = 4) {
     form.resize(560, 300);
     grid->setGeometry(10, 10, 520, 240);
     rtl::gfx::Font font;
@@ -94,7 +95,7 @@ struct LineForm {
     font.height = -12;
     grid->SetFont(font);
     grid->SetColCount(6);
-    grid->SetRowCount(4);
+    grid->SetRowCount(rows);
     grid->SetDefaultColWidth(80);
     grid->SetDefaultRowHeight(2 * 17 + 4);
     grid->SetCells(1, 0, "サイズ");
@@ -102,7 +103,7 @@ struct LineForm {
     grid->SetCells(3, 0, "書体");
     grid->SetCells(4, 0, "色");
     grid->SetCells(5, 0, "線");
-    for (int r = 1; r < 4; ++r) grid->SetCells(0, r, "項目" + std::to_string(r));
+    for (int r = 1; r < rows; ++r) grid->SetCells(0, r, "項目" + std::to_string(r));
     grid->OnSetCellAtr = [](QWidget*, int, int, TExtGrid2::TCellAtr& atr) {
       atr.Lines = 2;
       atr.LinePos = {0, 17.0 / 14, 2, 3};  // lines 17 pixels apart, as the overlay counts
@@ -192,6 +193,71 @@ TEST(GhostControl, LiesExactlyOverTheCell) {
   }
 }
 
+// The overlay's place in its parent: where the view shows the cell line.
+QRect PlaceOf(TStringGrid& grid, QWidget* overlay, int col, int row, int line) {
+  const QModelIndex index = grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols());
+  const QRect cell = grid.visualRect(index);
+  const QPoint at = grid.viewport()->mapTo(overlay->parentWidget(), cell.topLeft());
+  return {at + QPoint(0, 17 * line), QSize(cell.width() - 1, overlay->height())};
+}
+
+// The overlay follows its cell as the grid scrolls, moves and resizes,
+// hides while the cell is out of view and shows again when it is back.
+// Here it takes no focus, the form's choice.
+TEST(GhostControl, FollowsItsCellAndHidesWhileItIsOutOfView) {
+  PlainForm f(5, 40);
+  f.ghost.OnGCSetFC = [](QObject*, QWidget*& wc) { wc = nullptr; };
+  Activate(f.form);
+  f.grid->setFocus();
+  f.ShowAt(2, 6);
+  ASSERT_TRUE(f.edit->isVisible());
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    bool shown;
+  } steps[] = {
+      {"scrolled down a little", [&] { f.grid->SetTopRow(4); }, true},
+      {"scrolled sideways", [&] { f.grid->SetLeftCol(2); }, true},
+      {"scrolled past the cell", [&] { f.grid->SetTopRow(12); }, false},
+      {"scrolled back", [&] { f.grid->SetTopRow(3); }, true},
+      {"the grid moved", [&] { f.grid->move(30, 45); }, true},
+      {"the grid shrunk above the cell", [&] { f.grid->resize(400, 80); }, false},
+      {"the grid grew again", [&] { f.grid->resize(420, 320); }, true},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    QApplication::processEvents();
+    EXPECT_EQ(f.edit->isVisible(), s.shown) << s.name;
+    if (s.shown) {
+      EXPECT_EQ(f.edit->geometry(), PlaceOf(*f.grid, f.edit, 2, 6, 0)) << s.name;
+    }
+    EXPECT_TRUE(f.grid->hasFocus()) << s.name;
+    EXPECT_EQ(f.Where(), "2,6") << s.name;
+  }
+  f.ghost.Hide();
+  f.grid->SetTopRow(1);
+  EXPECT_FALSE(f.edit->isVisible()) << "hidden by the form, it stays hidden";
+}
+
+// With the focus in the overlay, scrolling its cell away hands the focus to
+// the grid; the grid's line entry shows the overlay again, focused, once
+// the cell is back in view.
+TEST(GhostControl, AFocusedOverlayScrolledAwayLeavesTheFocusToTheGrid) {
+  LineForm f(12);
+  f.Show(2, 3, 1);
+  ASSERT_TRUE(f.combo->hasFocus());
+  f.grid->SetTopRow(9);
+  QApplication::processEvents();
+  EXPECT_FALSE(f.combo->isVisible());
+  EXPECT_TRUE(f.grid->hasFocus() || f.grid->isAncestorOf(QApplication::focusWidget()));
+  f.grid->SetTopRow(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(f.combo->isVisible());
+  EXPECT_TRUE(f.combo->hasFocus());
+  EXPECT_EQ(f.Where(), "2,3,1");
+  EXPECT_EQ(f.combo->geometry(), PlaceOf(*f.grid, f.combo, 2, 3, 1));
+}
+
 // Left and Right move the caret inside the text while it can move, else
 // (or with Ctrl) the overlay to the next cell.
 TEST(GhostControl, LeftAndRightMoveTheCaretFirst) {
@@ -277,6 +343,19 @@ TEST(GhostControl, TextGoesIntoTheLine) {
   rig::Key(Qt::Key_Return);
   EXPECT_EQ(f.grid->GetCellText(3, 1), "12\r\n\r\n\r\n");
   EXPECT_EQ(f.Where(), "3,1,1");
+}
+
+// Typed characters add up: reading the text stored after each one leaves
+// the caret where typing left it.
+TEST(GhostControl, TypingIntoAnEditableComboBoxKeepsEveryCharacter) {
+  LineForm f;
+  f.Show(2, 1, 0);
+  ASSERT_TRUE(f.combo->hasFocus());
+  rig::Type(QStringLiteral("123"));
+  rig::Key(Qt::Key_Left);
+  rig::Type(QStringLiteral("4"));
+  EXPECT_EQ(ToCp932(f.combo->currentText()), "1243");
+  EXPECT_EQ(f.grid->GetCellLine(2, 1, 0), "1243");
 }
 
 TEST(GhostControl, KeysWithTheListOpenAreTheComboBoxs) {

@@ -61,9 +61,6 @@ TEST(ScrollBarWidth, MissingValuesComeFromQtsBars) {
   const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
   EXPECT_EQ(GetScrollBarWidth(&form), bar);
   EXPECT_EQ(GetScrollBarHeight(&form), bar);
-  rtl::TRegistry reg;
-  ASSERT_TRUE(reg.OpenKeyReadOnly("control panel\\desktop\\windowmetrics"));
-  EXPECT_EQ(reg.ReadString("ScrollWidth"), std::to_string(-15 * bar));
-  EXPECT_EQ(reg.ReadString("ScrollHeight"), std::to_string(-15 * bar));
+  EXPECT_FALSE(rtl::TRegistry().KeyExists("control panel\\desktop\\windowmetrics"));
   unsetenv("LQN_REGISTRY");
 }

@@ -267,19 +267,22 @@ TEST(MovEdit, AnExitHandlerThatRefusesKeepsTheFocus) {
       });
 }
 
-TEST(MovCheckBox, MovesOnlyToItsTargets) {
+// Enter, Up and Down go to the control named for the key and nowhere else;
+// Left and Right go to the previous and next control, as in a dialog.
+TEST(MovCheckBox, MovesOnlyToItsTargetsAndSidewaysToItsNeighbours) {
   const struct {
     const char* name;
     Qt::Key key;
     bool withTargets;
-    bool moves;
+    QWidget* (*focus)(TestForm&);  // null: the check box keeps it
   } cases[] = {
-      {"Down without ExitByDown", Qt::Key_Down, false, false},
-      {"Up without ExitByUp", Qt::Key_Up, false, false},
-      {"Right", Qt::Key_Right, true, false},
-      {"Enter without ExitByEnter", Qt::Key_Return, false, false},
-      {"Down to ExitByDown", Qt::Key_Down, true, true},
-      {"Enter to ExitByEnter", Qt::Key_Return, true, true},
+      {"Down without ExitByDown", Qt::Key_Down, false, nullptr},
+      {"Up without ExitByUp", Qt::Key_Up, false, nullptr},
+      {"Enter without ExitByEnter", Qt::Key_Return, false, nullptr},
+      {"Down to ExitByDown", Qt::Key_Down, true, [](TestForm& f) -> QWidget* { return f.a; }},
+      {"Enter to ExitByEnter", Qt::Key_Return, true, [](TestForm& f) -> QWidget* { return f.a; }},
+      {"Left to the previous control", Qt::Key_Left, true, [](TestForm& f) -> QWidget* { return f.d; }},
+      {"Right to the next control", Qt::Key_Right, false, [](TestForm& f) -> QWidget* { return f.list; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,7 +293,7 @@ TEST(MovCheckBox, MovesOnlyToItsTargets) {
         },
         [&](TestForm&) { rig::Key(c.key); },
         [&](TestForm& f) {
-          EXPECT_EQ(f.Focus(), c.moves ? static_cast<QWidget*>(f.a) : f.check);
+          EXPECT_EQ(f.Focus(), c.focus ? c.focus(f) : f.check);
           EXPECT_FALSE(f.check->isChecked());
           EXPECT_EQ(f.form.ModalResult(), 0) << "the default button acted";
         });

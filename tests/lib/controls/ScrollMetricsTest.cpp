@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,12 +31,12 @@ TEST_F(ScrollMetricsTest, Values) {
     const char* value;  // nullptr: missing
     int ppi;
     int width;
-    const char* after;
+    const char* after;  // nullptr: still missing
   } cases[] = {
       {"-255", 96, 17, "-255"},
       {"-210", 96, 14, "-210"},
       {"-255", 120, 21, "-255"},
-      {nullptr, 96, 14, "-210"},  // written from the bar's 14 pixels
+      {nullptr, 96, 14, nullptr},  // the bar's 14 pixels, nothing written
       {"abc", 96, 0, "abc"},
       {"", 96, 0, ""},
       {"255", 96, 0, "255"},
@@ -51,19 +52,16 @@ TEST_F(ScrollMetricsTest, Values) {
       if (c.value) reg.WriteString("ScrollWidth", c.value);
     }
     EXPECT_EQ(ReadScrollMetric("ScrollWidth", c.ppi, 14), c.width) << (c.value ? c.value : "missing");
-    EXPECT_EQ(Value("ScrollWidth"), c.after);
+    EXPECT_EQ(Value("ScrollWidth"), c.after ? std::optional<std::string>(c.after) : std::nullopt);
   }
 }
 
-TEST_F(ScrollMetricsTest, MissingValuesAreWrittenAndPresentOnesKept) {
-  {
-    rtl::TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(kKey, true));
-    reg.WriteString("ScrollHeight", "-300");
-  }
-  EXPECT_EQ(ReadScrollMetric("ScrollHeight", 96, 16), 20);
-  EXPECT_EQ(Value("ScrollWidth"), "-240");
-  EXPECT_EQ(Value("ScrollHeight"), "-300");
+// Reading writes nothing: without the key the bars' size holds, whatever
+// it is at the time of each read.
+TEST_F(ScrollMetricsTest, ReadingWritesNothing) {
+  for (const int bar : {16, 21}) EXPECT_EQ(ReadScrollMetric("ScrollHeight", 96, bar), bar);
+  EXPECT_FALSE(rtl::TRegistry().KeyExists(kKey));
+  EXPECT_FALSE(std::filesystem::exists(dir.Linux("registry.txt")));
 }
 
 TEST_F(ScrollMetricsTest, AValueOfAnotherTypeIsLeftAlone) {

@@ -155,13 +155,17 @@ TEST_F(ExtRegistryTest, AMaximisedFormComesBackMaximisedAndAMinimisedOneNormal) 
   EXPECT_EQ(loaded.WindowState, TWindowState::wsNormal);
 }
 
+// On the work area of its screen: the whole screen at the origin, or one
+// below a panel of 30 pixels on a second screen at the right.
 TEST_F(ExtRegistryTest, WithoutStoredPositionTheFormIsCentred) {
   struct Case {
-    int width, height, left, top;
-  } cases[] = {{300, 200, 362, 284}, {301, 201, 361, 283}, {2000, 1000, 0, 0}};
+    int screenLeft, screenTop, width, height, left, top;
+  } cases[] = {{0, 0, 300, 200, 362, 284},    {0, 0, 301, 201, 361, 283},       {0, 0, 2000, 1000, 0, 0},
+               {1024, 30, 300, 200, 1386, 314}, {1024, 30, 2000, 1000, 1024, 30}};
   for (const auto& c : cases) {
     TExtRegistry reg;
     TFormGeometry form = Dialog(true);
+    form.ScreenLeft = c.screenLeft, form.ScreenTop = c.screenTop;
     form.Width = c.width, form.Height = c.height;
     EXPECT_FALSE(reg.RestoreFormPos(form));
     EXPECT_EQ(form.Left, c.left);

@@ -83,7 +83,7 @@ TEST_F(PrfInfoNoticeWindow, ShownOnceModelessAndOpensWhereItWasClosed) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
   rig::Grab(notice, "notice-tolerance-columns");
 
-  notice->move(123, 45);
+  notice->setGeometry(QRect(QPoint(123, 45), notice->size()));
   notice->findChild<QCheckBox*>()->setChecked(true);
   rig::Click(notice->findChild<QPushButton*>());
   EXPECT_TRUE(Notices().empty());
@@ -103,7 +103,7 @@ TEST_F(PrfInfoNoticeWindow, ShownOnceModelessAndOpensWhereItWasClosed) {
   LoadAndDraw();
   notices = Notices();
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0]->pos(), QPoint(123, 45));
+  EXPECT_EQ(notices[0]->geometry().topLeft(), QPoint(123, 45));
   rig::Click(notices[0]->findChild<QPushButton*>());
   EXPECT_EQ(NotShowAgain(), "False");
 }

@@ -493,6 +493,10 @@ TEST_F(FontPanelTest, ThreePagesOfShippedFontsAsTheTabShowsThem) {
   ASSERT_TRUE(panel_.cbxAli->isVisible());
   EXPECT_TRUE(FocusedOverlayOver(2, 2));
   rig::Grab(&form_.form, "font-tab-three-pages");
+  ClickCell(4, 2);
+  ASSERT_TRUE(panel_.cbxCol->isVisible());
+  EXPECT_TRUE(FocusedOverlayOver(4, 2));
+  rig::Grab(&form_.form, "font-tab-colour-overlay");
   Choose(panel_.cbxYosiki, "表紙");
   rig::Grab(&form_.form, "font-tab-first-page");
 }

@@ -258,7 +258,7 @@ TEST_F(DtlDialogTest, WindowPositionIsKeptUnderTheFormName) {
     auto plugin = MakeDetailPlugin({true, true});
     TDtlDialog& dialog = DialogOf(*plugin);
     Run(*plugin, {[&] {
-      dialog.move(123, 45);
+      dialog.setGeometry(QRect(QPoint(123, 45), dialog.size()));
       rig::Click(dialog.bbtCancel);
     }});
   }
@@ -271,7 +271,7 @@ TEST_F(DtlDialogTest, WindowPositionIsKeptUnderTheFormName) {
   auto plugin = MakeDetailPlugin({true, true});
   TDtlDialog& dialog = DialogOf(*plugin);
   Run(*plugin, {[&] {
-    EXPECT_EQ(dialog.pos(), QPoint(123, 45));
+    EXPECT_EQ(dialog.geometry().topLeft(), QPoint(123, 45));
     rig::Click(dialog.bbtCancel);
   }});
 }

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
 
 #include "lib/controls/FolderViewLT.h"
 #include "lib/controls/MovEdit.h"
@@ -84,6 +87,31 @@ TEST_F(AddEInkan, TheListShowsTheFoldersBitmapsWithoutRegardToCaseAndNoticesAnEm
                rig::Grab(&form, "add-seal-notice");
                rig::Key(Qt::Key_Escape);
              }});
+}
+
+// The folder tree opens with the host folder chosen and in view, though
+// many folders listed in the background stand before it.
+TEST_F(AddEInkan, TheTreeOpensWithTheHostFolderInView) {
+  TempFolder home;
+  for (int i = 0; i < 40; ++i) home.MakeDir("d" + std::to_string(100 + i));
+  home.Write("zz/seal.bmp", FramedBmp(60, 40));
+  const char* homeBefore = std::getenv("HOME");
+  const std::string before = homeBefore ? homeBefore : "";
+  setenv("HOME", home.Linux().c_str(), 1);
+  const TDAT dat(home.Win() + "zz\\");
+  const rtl::TStringList list = Loaded();
+  TfrmAddEInkan form(dat, list);
+  Run(form, {[&] {
+               EXPECT_EQ(form.FVLT->GetPath(), dat.HostFolder);
+               const QPersistentModelIndex chosen = form.FVLT->currentIndex();
+               EXPECT_TRUE(QTest::qWaitFor([&] {
+                 return form.FVLT->model()->rowCount(chosen.parent()) == 41 &&
+                        form.FVLT->viewport()->rect().contains(form.FVLT->visualRect(chosen));
+               }));
+               rig::Grab(&form, "add-seal-tree-in-view");
+               rig::Key(Qt::Key_Escape);
+             }});
+  setenv("HOME", before.c_str(), 1);
 }
 
 TEST_F(AddEInkan, OkOpensOnlyWithANameAFileNameAndThePinTypedTwice) {

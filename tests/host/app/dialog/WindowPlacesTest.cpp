@@ -1,0 +1,226 @@
+// The windows of the settings and seal dialogs under a real window manager
+// (a private Xvfb display with openbox, which frames every window): opened
+// and closed again and again through the host and the real plug-ins, each
+// opens where it was closed and the place it keeps in the registry stays.
+// Also the form placement component's view of sizes the window manager
+// sets by itself.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "host/app/DialogRun.h"
+#include "lib/controls/FormControl.h"
+#include "platform/files/Path.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Form.h"
+#include "tests/support/HostCommand.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UiRig.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+constexpr int kOpens = 5;
+
+// Where a window lay while it was open, and the place it stored once closed.
+struct Place {
+  QRect client, frame;
+  std::optional<int> left, top;
+
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& p) {
+  const auto rect = [&](const QRect& r) {
+    out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  };
+  out << "client ";
+  rect(p.client);
+  out << ", frame ";
+  rect(p.frame);
+  return out << ", stored " << (p.left ? std::to_string(*p.left) : "-") << "," << (p.top ? std::to_string(*p.top) : "-");
+}
+
+std::optional<int> StoredValue(const std::string& key, const char* name) {
+  rtl::TRegistry reg;
+  if (!reg.OpenKeyReadOnly(key) || !reg.ValueExists(name)) return std::nullopt;
+  return reg.ReadInteger(name);
+}
+
+// The registry's name of this program, as the dialogs name it in their keys.
+std::string Application() {
+  const std::string exe = rtl::HostExeName();
+  return exe.substr(0, exe.find('.'));
+}
+
+class WindowPlaces : public HostCommandTest {
+protected:
+  bool Run(const char* plugin, const char* dialog, const char* dataSet, const host::DialogScript& script) {
+    host::HostOptions options;
+    options.plugin = plugin;
+    options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/" + dataSet;
+    options.hostFolder = dir_ / "host";
+    options.dialog = dialog;
+#if defined(__SANITIZE_ADDRESS__)
+    // The plug-in's process-wide caches go with the library at its unload.
+    __lsan::ScopedDisabler caches;
+#endif
+    return host::RunPluginDialog(options, script);
+  }
+
+  // The place of a window once the window manager has framed it (a title
+  // bar above it); its frame lies on the work area of its screen.
+  static Place Shown(QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      const QRect frame = window->frameGeometry(), client = window->geometry();
+      return frame.contains(client) && frame.top() < client.top();
+    })) << "the window manager framed no window";
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "frame off the work area";
+    return {window->geometry(), window->frameGeometry(), {}, {}};
+  }
+
+  // Every open lay where the first did and stored the same place, that of
+  // its client area.
+  static void ExpectStayedPut(const std::vector<Place>& places, const std::string& what) {
+    ASSERT_EQ(places.size(), size_t{kOpens}) << what;
+    for (size_t i = 0; i < places.size(); ++i) {
+      EXPECT_EQ(places[i], places[0]) << what << ", open " << i + 1;
+      EXPECT_EQ(places[i].left, places[i].client.x()) << what << ", open " << i + 1;
+      EXPECT_EQ(places[i].top, places[i].client.y()) << what << ", open " << i + 1;
+    }
+  }
+
+  static QPushButton* Labelled(QWidget* window, const char8_t* label) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+      if (button->text() == QString::fromUtf8(Utf8(label))) return button;
+    ADD_FAILURE() << "no button " << Utf8(label);
+    return nullptr;
+  }
+
+  // Opens the modal window that action shows, notes its place, closes it
+  // with the button labelled close, then notes the place it stored.
+  static Place OpenAndClose(const std::function<void()>& action, const char8_t* close) {
+    Place place;
+    std::string key;
+    rig::RunModal(action, {[&] {
+                    QWidget* modal = rig::ActiveModal();
+                    ASSERT_NE(modal, nullptr);
+                    place = Shown(modal);
+                    key = "Software\\Varlo\\" + Application() + "\\WinPos\\" + modal->objectName().toStdString();
+                    if (QPushButton* button = Labelled(modal, close)) rig::Click(button);
+                  }});
+    place.left = StoredValue(key, "Left");
+    place.top = StoredValue(key, "Top");
+    return place;
+  }
+};
+
+TEST_F(WindowPlaces, TheCommonDialogOfBothPluginsOpensWhereItWasClosed) {
+  for (const char* plugin : {LQN2100_LIBRARY, LQN2000_LIBRARY}) {
+    std::vector<Place> places;
+    for (int open = 0; open < kOpens; ++open) {
+      std::string key;
+      Place place;
+      Run(plugin, "common", "earthwork.json", [&](QWidget* window) {
+        place = Shown(window);
+        key = "Software\\Varlo\\" + Application() + "\\" + window->objectName().toStdString() + "\\WinPos";
+        auto* cancel = window->findChild<QAbstractButton*>("bbtCancel");
+        ASSERT_NE(cancel, nullptr);
+        rig::Click(cancel);
+      });
+      place.left = StoredValue(key, "Left");
+      place.top = StoredValue(key, "Top");
+      places.push_back(place);
+    }
+    ExpectStayedPut(places, plugin);
+  }
+}
+
+TEST_F(WindowPlaces, TheSealRegisterAndTheSealChooserOpenWhereTheyWereClosed) {
+  Run(LQN2100_LIBRARY, "detail", "pavement.json", [&](QWidget* window) {
+    auto* tabs = window->findChild<QTabWidget*>("PageControl");
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentWidget(window->findChild<QWidget*>("tbsInkan"));
+    QWidget* column = window->findChild<QWidget*>("FrmSetInk");
+    ASSERT_NE(column, nullptr);
+    QPushButton* registerButton = Labelled(column, u8"印鑑登録");
+    ASSERT_NE(registerButton, nullptr);
+    std::vector<Place> registers;
+    for (int open = 0; open < kOpens; ++open)
+      registers.push_back(OpenAndClose([&] { rig::Click(registerButton); }, u8"閉じる"));
+    ExpectStayedPut(registers, "seal register");
+
+    // A column's picture chooses its seal once electronic seals print.
+    for (QCheckBox* box : column->findChildren<QCheckBox*>())
+      if (box->text() == QString::fromUtf8(Utf8(u8"電子印鑑を印刷する")) && !box->isChecked())
+        rig::Click(box, QPoint(6, box->height() / 2));
+    QWidget* picture = nullptr;
+    for (QWidget* child : column->findChildren<QWidget*>())
+      if (std::string(typeid(*child).name()).find("TImage") != std::string::npos && child->isVisible() &&
+          (!picture || child->mapTo(column, QPoint()).x() < picture->mapTo(column, QPoint()).x()))
+        picture = child;
+    ASSERT_NE(picture, nullptr);
+    std::vector<Place> choosers;
+    for (int open = 0; open < kOpens; ++open)
+      choosers.push_back(OpenAndClose([&] { rig::Click(picture); }, u8"ｷｬﾝｾﾙ"));
+    ExpectStayedPut(choosers, "seal chooser");
+
+    auto* cancel = window->findChild<QAbstractButton*>("bbtCancel");
+    ASSERT_NE(cancel, nullptr);
+    rig::Click(cancel);
+  });
+}
+
+// Sizes the window manager gives a sizeable form by itself, mapping it or
+// restoring it from maximised, are not a person's resize; one it makes
+// for another client (as for a person dragging the frame) is, and snaps.
+TEST_F(WindowPlaces, SizesTheWindowManagerSetsByItselfAreNoPersonsResize) {
+  rtl::ui::TForm form;
+  form.SetName("frmSizes");
+  form.resize(300, 100);
+  auto* control = new TFormControl(&form);
+  control->SetMinClientHeight(100);
+  control->SetMaxClientHeight(0);
+  control->SetStepV(16);
+  int resized = 0;
+  control->OnFormResize = [&](QWidget*) { ++resized; };
+  control->Loaded();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().top() < form.geometry().top(); }));
+  QApplication::processEvents();
+  EXPECT_FALSE(control->UserSizing()) << "mapped";
+
+  form.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized() && form.height() > 100; }));
+  form.showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.height() == 100; }));
+  QApplication::processEvents();
+  EXPECT_FALSE(control->UserSizing()) << "restored";
+  EXPECT_EQ(resized, 0);
+
+  // The window as another client sees it, resized through the server.
+  QWindow* outside = QWindow::fromWinId(form.winId());
+  outside->resize(300, 130);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return resized == 1; }));
+  EXPECT_EQ(form.height(), 132);
+  delete outside;
+}
+
+}  // namespace
