@@ -111,12 +111,12 @@ public:
   BenchHostFolder() {
     std::string pattern = (fs::temp_directory_path() / "lqn-engine-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
-    fs::copy(host::DefaultSettingsFolder("LQN2100"), path_, fs::copy_options::recursive);
+    fs::copy(host::ThisInstallation().SettingsFolder("LQN2100"), path_, fs::copy_options::recursive);
     fs::copy(fs::path(LQN_SAMPLES_DIR) / "KOJ", path_ / "KOJ", fs::copy_options::recursive);
     fs::create_directories(path_ / "Data" / "K001");
     fs::copy_file(fs::path(LQN_SAMPLES_DIR) / "Data" / "K001.KOJ", path_ / "Data" / "K001.KOJ");
     fs::create_directories(path_ / "Common Files" / "Bin");
-    for (const std::string& library : host::OutsideLibraries())
+    for (const std::string& library : host::ThisInstallation().outsideLibraries)
       fs::copy_file(library, path_ / "Common Files" / "Bin" / fs::path(library).filename());
     ::setenv("LQN_HOST_ROOT", path_.c_str(), 1);
     ::setenv("LQN_REGISTRY", (path_ / "registry.txt").c_str(), 1);

@@ -15,6 +15,26 @@ function(lqn_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
+# lqn_build_tree_parts(<target>...)
+# Writes beside the programs of the calling folder in the build tree the file
+# through which the host's units in them find what an installed host finds
+# relative to its own folder: the plug-ins, their shipped settings, our
+# outside libraries and the sample project (host/app/Installation.h). It is
+# never installed.
+function(lqn_build_tree_parts)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/lqn-build-tree.txt CONTENT
+"plugin=${PROJECT_BINARY_DIR}/plugins/<code>/<code>.so
+settings=${PROJECT_SOURCE_DIR}/plugins/<code>/settings
+library=$<TARGET_FILE:YekDll>
+library=$<TARGET_FILE:Tabvor>
+library=$<TARGET_FILE:Lumbra>
+samples=${PROJECT_SOURCE_DIR}/samples
+")
+  foreach(target IN LISTS ARGN)
+    add_dependencies(${target} YekDll Tabvor Lumbra)
+  endforeach()
+endfunction()
+
 # lqn_qt_charset(<target> PRIVATE|PUBLIC)
 # Narrow literals of the target's sources (and, PUBLIC, of its users') in
 # CP932 with characters that CP932 lacks transliterated instead of refused:

@@ -67,6 +67,13 @@ std::string CheckDialog(const HostOptions& o) {
   return {};
 }
 
+// The paths one below the other in the help's second column.
+std::string Join(const std::vector<std::string>& paths) {
+  std::string joined;
+  for (const std::string& path : paths) joined += (joined.empty() ? "" : "\n                          ") + path;
+  return joined;
+}
+
 std::string CheckComplete(const HostOptions& o, int positionals) {
   if (positionals != 2) return "expected a plug-in library and a data set";
   if (!o.dialog.empty()) return CheckDialog(o);
@@ -171,14 +178,16 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   return o;
 }
 
-std::string HelpText(const std::string& program) {
+std::string HelpText(const std::string& program, const Installation& installation) {
   return "Usage: " + program + R"( [OPTION]... PLUGIN DATASET
        )" + program + R"( --dialog=common|detail --host-folder=DIR [--screenshot=FILE.png] PLUGIN DATASET
 Print the form pages of a print-form plug-in for a measurement data set, or
 show one of its settings dialogs.
 
-PLUGIN is the plug-in library (such as LQN2100.so); its file name without
-extension is the plug-in code. DATASET is a measurement data set (JSON) of a
+PLUGIN is a plug-in code (such as LQN2100), which names the installed plug-in
+of that code, or the path of a plug-in library (such as ./LQN2100.so), whose
+file name without extension is the plug-in code; an argument with anything
+but letters, digits, "_" and "-" is a path. DATASET is a measurement data set (JSON) of a
 project: its folder is the project's data sub-folder, the project data file
 is that folder's name with ".KOJ" beside it, and the project's item
 definitions (KOJ/Def/KOJSET.SET) lie in the nearest folder above that has them.
@@ -196,8 +205,7 @@ Selection:
 Set-up:
       --settings=DIR      the plug-in's shipped settings (a folder laid out
                           like the host folder: Yek/Prf3/Sys, ...); default
-                          the settings folder of the plug-in's code in the
-                          source tree
+                          the installed settings of the plug-in's code
       --host-folder=DIR   prepare and keep the host folder in DIR (settings
                           made there are kept for the next run); default a
                           temporary folder removed at the end
@@ -214,9 +222,15 @@ Settings dialogs:
   -V, --version           show the version and exit
 
 Exit status: 0 printed (or the dialog ended), 1 failure, 2 usage error.
-)";
+
+Where this program finds its parts ("<code>" stands for a plug-in code):
+  plug-ins                )" + installation.pluginFiles + R"(
+  shipped settings        )" + installation.settingsFolders + R"(
+  outside libraries       )" + Join(installation.outsideLibraries) + R"(
+                          (copied into each host folder's Common Files/Bin)
+  sample project          )" + installation.samples + "\n";
 }
 
-std::string VersionText() { return "lqnhost 1.0\n"; }
+std::string VersionText() { return "lqnhost " LQN_VERSION "\n"; }
 
 }  // namespace host

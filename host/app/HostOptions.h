@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "host/app/Installation.h"
+
 namespace host {
 
 // Chosen numbers from 1, kept as ranges: sorted, overlapping and adjacent
@@ -27,7 +29,7 @@ private:
 };
 
 struct HostOptions {
-  std::string plugin;      // the plug-in library (Linux path)
+  std::string plugin;      // the plug-in library (Linux path) or its code
   std::string dataSet;     // the measurement data set to print (Linux path)
   std::string pdfFile;     // one PDF of every sheet, or
   std::string pngFolder;   // one PNG picture per sheet in this folder
@@ -54,8 +56,9 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv);
 // numbers; false when the text is not such a list.
 bool ParseNumberList(const std::string& text, NumberRanges& numbers);
 
-// The help text and the version line.
-std::string HelpText(const std::string& program);
+// The help text, which tells where the installation's parts are, and the
+// version line.
+std::string HelpText(const std::string& program, const Installation& installation);
 std::string VersionText();
 
 }  // namespace host

@@ -128,7 +128,8 @@ template <class Work>
 void WithPlugin(const HostOptions& o, const std::string& code, const std::string& settings,
                 const std::shared_ptr<const DataSet>& data, FilesReadOncePerJob& read, const WorkFolder& folder,
                 Work&& work) {
-  PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, read, OutsideLibraries());
+  PreparedData prepared =
+      PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, read, ThisInstallation().outsideLibraries);
   read.ForgetBytes();
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
   const FoundProjectValues found;
@@ -153,7 +154,7 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const std::string code = fs::path(o.plugin).stem().string();
-  const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
+  const std::string settings = o.settings.empty() ? ThisInstallation().SettingsFolder(code) : o.settings;
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
@@ -173,7 +174,7 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
 
 bool ShowSettingsDialog(const HostOptions& o) {
   const std::string code = fs::path(o.plugin).stem().string();
-  const std::string settings = o.settings.empty() ? DefaultSettingsFolder(code) : o.settings;
+  const std::string settings = o.settings.empty() ? ThisInstallation().SettingsFolder(code) : o.settings;
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
   bool changed = false;
@@ -206,7 +207,7 @@ int HostMain(int argc, const char* const* argv) {
   const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "lqnhost";
   ParsedCommand command = ParseCommandLine(argc, argv);
   if (std::holds_alternative<ShowHelp>(command)) {
-    std::fputs(HelpText(program).c_str(), stdout);
+    std::fputs(HelpText(program, ThisInstallation()).c_str(), stdout);
     return kExitOk;
   }
   if (std::holds_alternative<ShowVersion>(command)) {
@@ -219,7 +220,8 @@ int HostMain(int argc, const char* const* argv) {
     return kExitUsage;
   }
   InstallInterruptCleanup();
-  const HostOptions& options = std::get<HostOptions>(command);
+  HostOptions& options = std::get<HostOptions>(command);
+  options.plugin = PluginArgumentFile(options.plugin, ThisInstallation());
   if (!options.dialog.empty()) return RunDialogCommand(options, program.c_str(), stdout, stderr);
   return RunHost(options, program.c_str(), stderr);
 }

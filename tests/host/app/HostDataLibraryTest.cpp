@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/app/Installation.h"
 #include "platform/rtl/Errors.h"
@@ -15,6 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Our outside libraries as the build made them.
+std::vector<std::string> Built() { return host::InstallationOf(LQN_HOST_PROGRAM).outsideLibraries; }
 
 class HostDataLibraryTest : public ::testing::Test {
 protected:
@@ -31,7 +35,7 @@ protected:
 };
 
 TEST_F(HostDataLibraryTest, TheLibraryOfTheHostFolderGivesTheHostsThreeFunctions) {
-  Install(host::OutsideLibraries().at(0));
+  Install(Built().at(0));
   const host::HostDataLibrary library;
   ASSERT_NE(library.Version, nullptr);
   EXPECT_GE(library.Version(nullptr), kYekDllMinVersion);
@@ -46,7 +50,7 @@ TEST_F(HostDataLibraryTest, AMissingOrForeignLibraryIsAnErrorNamingIt) {
   } cases[] = {
       {"missing", ""},
       {"not a library", dir_ / "text.so"},
-      {"another library", host::OutsideLibraries().at(1)},
+      {"another library", Built().at(1)},
   };
   dir_.Write("text.so", "not a library");
   for (const auto& c : cases) {
