@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the fonts need.
+# Installs the Debian packages the build, the tests, the fonts and the Debian
+# package (cpack -G DEB: dpkg-shlibdeps and file) need.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
@@ -8,6 +9,8 @@ packages=(
   libjpeg-dev libpng-dev nlohmann-json3-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qpdf poppler-utils
+  mount
+  dpkg-dev file
 )
 # Installed without their recommended packages (Qt recommends a desktop's worth).
 lean_packages=(
