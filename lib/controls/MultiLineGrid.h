@@ -190,11 +190,11 @@ protected:
   static void FillCell(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& ARect, rtl::ui::TColor Color);
   // Draws lines 0 to Lines - 1 of a cell's text in the fonts, colours,
   // alignments and places of its attributes (a record with the fields of
-  // TExtGrid2's), 2 pixels in from the sides; highlighted text in
-  // clHighlightText.
+  // TExtGrid2's), 2 pixels in from the sides; all in HighlightText unless
+  // that is clNone.
   template <typename TAtr>
   void DrawCellLines(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& ARect, const TAtr& Atr,
-                     std::string_view Text, bool Highlight);
+                     std::string_view Text, rtl::ui::TColor HighlightText = rtl::ui::clNone);
 
   // The grid itself moves the current cell, stores a cell or hides the
   // editor: no cell line is entered or left meanwhile.
@@ -255,12 +255,12 @@ private:
 
 template <typename TAtr>
 void TMultiLineGrid::DrawCellLines(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& ARect, const TAtr& Atr,
-                                   std::string_view Text, bool Highlight) {
+                                   std::string_view Text, rtl::ui::TColor HighlightText) {
   for (int i = 0; i < Atr.Lines; ++i) {
     const TFont& font = Atr.Fonts[i];
-    const rtl::ui::TColor color = Highlight                 ? rtl::ui::clHighlightText
-                                  : font.Color == FontColor() ? Atr.FontColor[i]
-                                                              : font.Color;
+    const rtl::ui::TColor color = HighlightText != rtl::ui::clNone ? HighlightText
+                                  : font.Color == FontColor()      ? Atr.FontColor[i]
+                                                                   : font.Color;
     const int saved = dc.SaveDC();
     dc.SelectFont(font);
     dc.SetTextColor(rtl::ui::ColorToRGB(color));

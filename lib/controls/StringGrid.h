@@ -173,6 +173,10 @@ protected:
   // Whether the focused cell, when not highlighted, gets its dotted focus
   // rectangle after DrawCell (with DefaultDrawing).
   virtual bool ShowsFocusRect() const { return true; }
+  // Whether the grid fills each cell before DrawCell and gives a fixed cell
+  // its raised edges and the focused one its focus rectangle after it:
+  // DefaultDrawing; a grid whose DrawCell paints its cells whole says no.
+  virtual bool StandardCellDrawing() const { return defaultDrawing_; }
   // Whether KeyDown moves the current cell for the navigation keys.
   virtual bool NavigatesByKeys() const { return true; }
   // The widgets that count as the grid for the focus: the grid and its
