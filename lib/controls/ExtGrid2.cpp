@@ -69,7 +69,7 @@ void TExtGrid2::DrawCell(int ACol, int ARow, const gfx::Rect& ARect, TGridDrawSt
     gfx::TDeviceContext& dc = *Canvas();
     const bool highlight = Highlighted(AState);
     FillCell(dc, ARect, highlight ? clHighlight : draw_.CellColor);
-    DrawCellLines(dc, ARect, draw_, GetCellText(ACol, ARow), highlight);
+    DrawCellLines(dc, ARect, draw_, GetCellText(ACol, ARow), highlight ? clHighlightText : clNone);
   }
   // What the string grid draws itself with DefaultDrawing off: OnDrawCell.
   if (const TDrawCellEvent handler = OnDrawCell) handler(this, ACol, ARow, ARect, AState);

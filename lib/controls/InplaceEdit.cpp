@@ -56,16 +56,48 @@ void TInplaceEdit::Place(const QRect& cell) {
   BoundsChanged();
 }
 
+bool TInplaceEdit::AtLeftSide() const {
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? selectionEnd() : start;
+  return start == 0 && (end == 0 || end == text().size());
+}
+
+bool TInplaceEdit::AtRightSide() const {
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int end = hasSelectedText() ? selectionEnd() : start;
+  return (start == 0 || end == start) && end == text().size();
+}
+
 void TInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
+  // With the editor always shown the caret keys move to another cell at the
+  // edge of the text (or with Ctrl).
+  const bool forward = grid_.Options().Contains(goAlwaysShowEditor) && grid_.NavigatesByKeys();
+  bool toGrid = false;
   switch (Key) {
     case VK_UP:
     case VK_DOWN:
     case VK_PRIOR:
     case VK_NEXT:
     case VK_TAB:
-      grid_.KeyDown(Key, Shift);
-      Key = 0;
+      toGrid = true;
       break;
+    case VK_LEFT:
+    case VK_HOME:
+      toGrid = forward && ((Shift & ssCtrl) || AtLeftSide());
+      break;
+    case VK_RIGHT:
+    case VK_END:
+      toGrid = forward && ((Shift & ssCtrl) || AtRightSide());
+      break;
+    default:
+      break;
+  }
+  if (toGrid) {
+    grid_.KeyDown(Key, Shift);
+    Key = 0;
+    return;
+  }
+  switch (Key) {
     case VK_ESCAPE:
       grid_.KeyDown(Key, Shift);
       break;

@@ -2,10 +2,12 @@
 // cell through the grid's delegate. Every change a person makes to its text
 // is stored at once through the grid's SetEditText; its length limit (the
 // grid's GetEditLimit) counts CP932 bytes. Its keys reach the grid first:
-// Up, Down, Page Up, Page Down, Escape and Tab go to the grid's KeyDown,
-// every other key to the grid's OnKeyDown, every character to the grid's
-// KeyPress, every released key to the grid's KeyUp, all with the grid as
-// Sender. Enter never reaches the dialog (no default button is clicked);
+// Up, Down, Page Up, Page Down, Escape and Tab go to the grid's KeyDown;
+// with goAlwaysShowEditor, where the grid moves by keys, so do Left and
+// Home at the start of the text, Right and End at its end, any of them
+// when the whole text is selected or with Ctrl; every other key goes to
+// the grid's OnKeyDown, every character to the grid's KeyPress, every
+// released key to the grid's KeyUp, all with the grid as Sender. Enter never reaches the dialog (no default button is clicked);
 // Escape, when the grid leaves it alone, goes on to the dialog and never
 // reverts the text.
 #pragma once
@@ -51,6 +53,11 @@ protected:
 
 private:
   friend class TStringGrid;
+
+  // The selection, or the caret, lies at the start (end) of the text, or
+  // the whole text is selected.
+  bool AtLeftSide() const;
+  bool AtRightSide() const;
   friend class grid_detail::TGridDelegate;
 
   void Place(const QRect& cell);

@@ -39,8 +39,14 @@ void TMultiLineGrid::SetCurLine(int ALine) {
   if (ALine == curLine_) return;
   LeaveCellLine();
   curLine_ = ALine;
-  EnterCellLine(Col(), Row(), curLine_);
+  // The editor shows the new line before it is entered, which selects it.
   if (TMLInplaceEdit* editor = LineEditor()) editor->Quietly([this] { InvalidateEditor(); });
+  EnterCellLine(Col(), Row(), curLine_);
+}
+
+void TMultiLineGrid::PutCurLine(int ALine) {
+  curLine_ = ALine;
+  ClampCurLine();
 }
 
 void TMultiLineGrid::SetColMax(int Value) { colMax_ = std::clamp(Value, -1, ColCount() - FixedCols()); }
@@ -60,45 +66,69 @@ void TMultiLineGrid::SetCellRepaint(bool Value) {
 // --- Entering and leaving cell lines -------------------------------------------
 
 void TMultiLineGrid::EnterCellLine(int ACol, int ARow, int ALine) {
-  TMLInplaceEdit* editor = LineEditor();
-  const bool announced = ACol == announcedCol_ && ARow == announcedRow_ && ALine == announcedLine_;
   // The line counts as entered, and as announced, before OnCRLIn runs, so
   // that a leave its handler causes (a message box, another control taking
   // the focus) reports this line and lets its next entry be announced again.
+  if (ACol != enteredCol_ || ARow != enteredRow_ || ALine != enteredLine_) lineTaken_ = false;
   enteredCol_ = ACol;
   enteredRow_ = ARow;
   enteredLine_ = ALine;
-  if (moving_ == 0 && !mouseDown_ && CanEnterLines() && editor && editor->isVisible() && ARow >= FixedRows() &&
-      ACol >= FixedCols()) {
-    editor->selectAll();
-    const TLineEditing line = EditingLine(ALine);
-    editor->setReadOnly(line.ReadOnly);
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Base, ToQColor(line.EditColor));
-    editor->setPalette(colours);
-    if (hasFocus()) editor->setFocus(Qt::OtherFocusReason);
-    const bool announce = !announced && editor->hasFocus();
+  if (moving_ == 0 && !mouseDown_ && CanEnterLines() && ARow >= FixedRows() && ACol >= FixedCols())
+    EnterLine(ACol, ARow, ALine);
+  if (!sameCRLInCtrl_) announcedCol_ = announcedRow_ = announcedLine_ = -1;
+}
+
+void TMultiLineGrid::EnterWithEditor(int ACol, int ARow, int ALine) {
+  TMLInplaceEdit* editor = LineEditor();
+  if (!editor || !editor->isVisible()) return;
+  lineTaken_ = true;
+  editor->selectAll();
+  const TLineEditing line = EditingLine(ALine);
+  editor->setReadOnly(line.ReadOnly);
+  QPalette colours = editor->palette();
+  colours.setColor(QPalette::Base, ToQColor(line.EditColor));
+  editor->setPalette(colours);
+  if (hasFocus()) editor->setFocus(Qt::OtherFocusReason);
+  const bool again = ACol == announcedCol_ && ARow == announcedRow_ && ALine == announcedLine_;
+  if (again || !editor->hasFocus()) {
     announcedCol_ = ACol;
     announcedRow_ = ARow;
     announcedLine_ = ALine;
-    if (announce && OnCRLIn) {
-      const TCRLChanged handler = OnCRLIn;
-      handler(this, ACol, ARow, ALine);
-    }
+    return;
   }
-  if (!sameCRLInCtrl_) announcedCol_ = announcedRow_ = announcedLine_ = -1;
+  Announce(ACol, ARow, ALine);
+}
+
+void TMultiLineGrid::Announce(int ACol, int ARow, int ALine) {
+  lineTaken_ = true;
+  announcedCol_ = ACol;
+  announcedRow_ = ARow;
+  announcedLine_ = ALine;
+  if (OnCRLIn) {
+    const TCRLChanged handler = OnCRLIn;
+    handler(this, ACol, ARow, ALine);
+  }
 }
 
 void TMultiLineGrid::LeaveCellLine() {
   if (enteredRow_ < FixedRows() || enteredCol_ < FixedCols() || enteredLine_ < 0 || moving_ > 0 || !LineEditor())
     return;
   const int col = enteredCol_, row = enteredRow_, line = enteredLine_;
+  lineTaken_ = false;
   announcedCol_ = announcedRow_ = announcedLine_ = -1;
   if (LeaveForgetsEntered()) enteredCol_ = enteredRow_ = enteredLine_ = -1;
-  if (OnCRLOut) {
+  if (OnCRLOut && AnnouncesLeaving(col, row, line)) {
     const TCRLChanged handler = OnCRLOut;
     handler(this, col, row, line);
   }
+}
+
+void TMultiLineGrid::LeaveTakenLine() {
+  if (lineTaken_) LeaveCellLine();
+}
+
+void TMultiLineGrid::EditorOpened() {
+  if (TMLInplaceEdit* editor = LineEditor(); editor && editor->notify_) EnterCellLine(Col(), Row(), curLine_);
 }
 
 void TMultiLineGrid::PlaceEditor() {
@@ -108,6 +138,13 @@ void TMultiLineGrid::PlaceEditor() {
 void TMultiLineGrid::HideEditorQuietly() {
   TMoving moving(*this);
   HideEditor();
+}
+
+// A person's move of the current cell (a click, the page keys, the caret
+// keys at the edge of the text) leaves the line before the new one is entered.
+void TMultiLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (current != previous && moving_ == 0 && PersonActing()) LeaveTakenLine();
+  TStringGrid::currentChanged(current, previous);
 }
 
 // --- The editor's contents --------------------------------------------------------
@@ -218,7 +255,117 @@ void TMultiLineGrid::ReturnPressed(std::string& Key) {
   PlaceEditor();
 }
 
+// The keys reaching the editor: Shift+Enter toggles the selection of its
+// text; Up and Down go to the line above or below, then to the next row;
+// Ctrl+Up and Ctrl+Down keep the line; Ctrl+Left, Ctrl+Right and Enter
+// with ReturnRight go to the next column. Every move leaves the line first
+// and enters the new one once the editor is placed on it.
+void TMultiLineGrid::EditorKeyDown(uint16_t& Key, TShiftState Shift) {
+  TMLInplaceEdit& editor = *LineEditor();
+  editor.swallowChar_ = false;
+  if (const TKeyEvent handler = OnEditKeyDown) handler(this, Key, Shift);
+  if (Key == 0) return;
+  const int col = Col(), row = Row(), line = CurLine();
+  const bool ctrl = Shift & ssCtrl;
+  // The line to show when the standard handling moved to another row.
+  int lineInNewRow = -1;
+  bool standard = false;
+  switch (Key) {
+    case VK_RETURN:
+      if (Shift & ssShift) {
+        if (editor.hasSelectedText() && editor.selectedText() == editor.text())
+          editor.deselect();
+        else
+          editor.selectAll();
+        Key = 0;
+        editor.swallowChar_ = true;
+      } else if (returnRight_) {
+        LeaveCellLine();
+        if (col < ColCount() - 1) editor.Quietly([&] { SetCol(col + 1); });
+        Key = 0;
+      } else {
+        standard = true;
+      }
+      break;
+    case VK_UP:
+      if (ctrl) {
+        LeaveCellLine();
+        Shift &= ~ssCtrl;
+        standard = true;
+      } else if (line > 0) {
+        LeaveCellLine();
+        curLine_ = line - 1;
+        Key = 0;
+      } else if (row > FixedRows()) {
+        LeaveCellLine();
+        lineInNewRow = kMaxCellLines - 1;
+        standard = true;
+      } else {
+        standard = true;
+      }
+      break;
+    case VK_DOWN:
+      if (ctrl) {
+        LeaveCellLine();
+        Shift &= ~ssCtrl;
+        standard = true;
+      } else if (line < EditingLines() - 1) {
+        LeaveCellLine();
+        curLine_ = line + 1;
+        Key = 0;
+      } else if (row < RowCount() - 1) {
+        LeaveCellLine();
+        lineInNewRow = 0;
+        standard = true;
+      } else {
+        standard = true;
+      }
+      break;
+    case VK_RIGHT:
+    case VK_LEFT:
+      if (ctrl) {
+        LeaveCellLine();
+        const int to = Key == VK_RIGHT ? col + 1 : col - 1;
+        if (to >= FixedCols() && to < ColCount()) editor.Quietly([&] { SetCol(to); });
+        Key = 0;
+      } else {
+        standard = true;
+      }
+      break;
+    default:
+      standard = true;
+  }
+  if (standard) editor.Quietly([&] { StandardEditorKeyDown(Key, Shift); });
+  if (lineInNewRow >= 0 && Row() != row) curLine_ = lineInNewRow;
+  ClampCurLine();
+  if (Col() != col || Row() != row || CurLine() != line) PlaceEditor();
+  if (editor.isVisible() && !editor.hasFocus()) HideEditorQuietly();
+}
+
+void TMultiLineGrid::EditorKeyPress(std::string& Key) {
+  TMLInplaceEdit& editor = *LineEditor();
+  if (editor.swallowChar_) {
+    editor.swallowChar_ = false;
+    Key.clear();
+    return;
+  }
+  StandardEditorKeyPress(Key);
+}
+
+void TMultiLineGrid::EditorKeyUp(uint16_t& Key, TShiftState Shift) { StandardEditorKeyUp(Key, Shift); }
+
+void TMultiLineGrid::StandardEditorKeyDown(uint16_t& Key, TShiftState Shift) { LineEditor()->StandardKeyDown(Key, Shift); }
+
+void TMultiLineGrid::StandardEditorKeyPress(std::string& Key) { LineEditor()->StandardKeyPress(Key); }
+
+void TMultiLineGrid::StandardEditorKeyUp(uint16_t& Key, TShiftState Shift) { LineEditor()->StandardKeyUp(Key, Shift); }
+
 // --- Mouse ---------------------------------------------------------------------------
+
+int TMultiLineGrid::PickLine(int Y) {
+  FetchEditing(Col(), Row());
+  return LineAt(Y);
+}
 
 int TMultiLineGrid::LineAt(int Y) {
   const int y = Y - CellRect(Col(), Row()).top;
@@ -235,8 +382,10 @@ void TMultiLineGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
   if (Button != TMouseButton::mbLeft || !Options().Contains(goEditing)) return;
   const TGridCoord at = MouseCoord(X, Y);
   if (at.X != Col() || at.Y != Row() || at.X < FixedCols() || at.Y < FixedRows()) return;
-  FetchEditing(at.X, at.Y);
-  if (const int line = LineAt(Y); line >= 0) curLine_ = line;
+  if (const int line = PickLine(Y); line >= 0 && line != curLine_) {
+    LeaveTakenLine();
+    curLine_ = line;
+  }
   ClampCurLine();
   if (TMLInplaceEdit* editor = LineEditor()) editor->Quietly([this] { InvalidateEditor(); });
 }
@@ -273,7 +422,9 @@ void TMultiLineGrid::ShowMoveCursor(int X, int Y) {
   }
 }
 
-void TMultiLineGrid::ClickCell(int ACol, int ARow) {
+void TMultiLineGrid::ClickCell(int ACol, int ARow) { PostClick(ACol, ARow, Qt::LeftButton); }
+
+void TMultiLineGrid::PostClick(int ACol, int ARow, Qt::MouseButton Button) {
   if (ACol < FixedCols() || ARow < FixedRows()) {
     ACol = Col();
     ARow = Row();
@@ -284,8 +435,8 @@ void TMultiLineGrid::ClickCell(int ACol, int ARow) {
   const QPointF at = QPointF(cell.left, cell.top) - QPointF(origin);
   const QPointF global = viewport()->mapToGlobal(at);
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(viewport(), new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(Button) : Qt::NoButton;
+    QCoreApplication::postEvent(viewport(), new QMouseEvent(type, at, global, Button, held, Qt::NoModifier));
   }
 }
 
@@ -341,103 +492,22 @@ void TMLInplaceEdit::BoundsChanged() {
   QPalette colours = palette();
   colours.setColor(QPalette::Base, ToQColor(line.EditColor));
   setPalette(colours);
+  setReadOnly(line.ReadOnly);
   if (notify_ && isVisible()) grid_.EnterCellLine(grid_.Col(), grid_.Row(), grid_.CurLine());
 }
 
+// Shown again (back in view, the grid entered again) the editor enters its
+// line; shown by Qt's opening, once Qt has given it the focus.
 void TMLInplaceEdit::showEvent(QShowEvent* event) {
   TInplaceEdit::showEvent(event);
-  if (notify_) grid_.EnterCellLine(grid_.Col(), grid_.Row(), grid_.CurLine());
+  if (notify_ && !grid_.OpeningEditor()) grid_.EnterCellLine(grid_.Col(), grid_.Row(), grid_.CurLine());
 }
 
-void TMLInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
-  swallowChar_ = false;
-  if (const TKeyEvent handler = grid_.OnEditKeyDown) handler(&grid_, Key, Shift);
-  if (Key == 0) return;
-  const int col = grid_.Col(), row = grid_.Row(), line = grid_.CurLine();
-  const bool ctrl = Shift & ssCtrl;
-  // The line to show when the standard handling moved to another row.
-  int lineInNewRow = -1;
-  bool standard = false;
-  switch (Key) {
-    case VK_RETURN:
-      if (Shift & ssShift) {
-        if (hasSelectedText() && selectedText() == text())
-          deselect();
-        else
-          selectAll();
-        Key = 0;
-        swallowChar_ = true;
-      } else if (grid_.returnRight_) {
-        grid_.LeaveCellLine();
-        if (col < grid_.ColCount() - 1) Quietly([&] { grid_.SetCol(col + 1); });
-        Key = 0;
-      } else {
-        standard = true;
-      }
-      break;
-    case VK_UP:
-      if (ctrl) {
-        grid_.LeaveCellLine();
-        Shift &= ~ssCtrl;
-        standard = true;
-      } else if (line > 0) {
-        grid_.LeaveCellLine();
-        grid_.curLine_ = line - 1;
-        Key = 0;
-      } else if (row > grid_.FixedRows()) {
-        grid_.LeaveCellLine();
-        lineInNewRow = kMaxCellLines - 1;
-        standard = true;
-      } else {
-        standard = true;
-      }
-      break;
-    case VK_DOWN:
-      if (ctrl) {
-        grid_.LeaveCellLine();
-        Shift &= ~ssCtrl;
-        standard = true;
-      } else if (line < grid_.EditingLines() - 1) {
-        grid_.LeaveCellLine();
-        grid_.curLine_ = line + 1;
-        Key = 0;
-      } else if (row < grid_.RowCount() - 1) {
-        grid_.LeaveCellLine();
-        lineInNewRow = 0;
-        standard = true;
-      } else {
-        standard = true;
-      }
-      break;
-    case VK_RIGHT:
-    case VK_LEFT:
-      if (ctrl) {
-        grid_.LeaveCellLine();
-        const int to = Key == VK_RIGHT ? col + 1 : col - 1;
-        if (to >= grid_.FixedCols() && to < grid_.ColCount()) Quietly([&] { grid_.SetCol(to); });
-        Key = 0;
-      } else {
-        standard = true;
-      }
-      break;
-    default:
-      standard = true;
-  }
-  if (standard) Quietly([&] { TInplaceEdit::KeyDown(Key, Shift); });
-  if (lineInNewRow >= 0 && grid_.Row() != row) grid_.curLine_ = lineInNewRow;
-  grid_.ClampCurLine();
-  if (grid_.Col() != col || grid_.Row() != row || grid_.CurLine() != line) grid_.PlaceEditor();
-  if (isVisible() && !hasFocus()) grid_.HideEditorQuietly();
-}
+void TMLInplaceEdit::KeyDown(uint16_t& Key, TShiftState Shift) { grid_.EditorKeyDown(Key, Shift); }
 
-void TMLInplaceEdit::KeyPress(std::string& Key) {
-  if (swallowChar_) {
-    swallowChar_ = false;
-    Key.clear();
-    return;
-  }
-  TInplaceEdit::KeyPress(Key);
-}
+void TMLInplaceEdit::KeyPress(std::string& Key) { grid_.EditorKeyPress(Key); }
+
+void TMLInplaceEdit::KeyUp(uint16_t& Key, TShiftState Shift) { grid_.EditorKeyUp(Key, Shift); }
 
 // The keyboard focus leaving the grid and its editor (for another control
 // or another window, a message box among them) leaves the cell line and
@@ -448,7 +518,7 @@ void TMLInplaceEdit::focusOutEvent(QFocusEvent* event) {
   // A window going (hidden, closed, destroyed) leaves no window of the
   // application active; another application's window neither.
   QWidget* now = QApplication::focusWidget();
-  if (now ? now == &grid_ || grid_.isAncestorOf(now)
+  if (now ? grid_.OwnsWidget(now)
           : !QApplication::activeWindow() || QApplication::activeWindow() == window())
     return;
   grid_.LeaveCellLine();

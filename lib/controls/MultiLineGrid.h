@@ -14,7 +14,8 @@
 // SameCRLInCtrl is set and the line is the one last announced with no
 // leave since. Leaving (before every key move, on Enter, when the editor
 // loses the keyboard focus to anything outside the grid, a message box
-// included): OnCRLOut fires for the line entered last.
+// included, and when a person's click or key moves to another cell or
+// line): OnCRLOut fires for the line entered last.
 #pragma once
 
 #include <cstdint>
@@ -35,9 +36,9 @@ class TMultiLineGrid;
 using TCRLChanged = std::function<void(QWidget* Sender, int ACol, int ARow, int ALine)>;
 
 // The editor of one line of the current cell: placed over that line, its
-// text is the line's and its limit the line's edit length. It hands the
-// arrow keys, Ctrl+Left and Ctrl+Right and Shift+Enter to the grid's line
-// moves.
+// text is the line's and its limit the line's edit length. Its keys go to
+// the grid's EditorKeyDown, EditorKeyPress and EditorKeyUp, which move
+// between lines and cells and hand the rest to the standard handling.
 class TMLInplaceEdit : public TInplaceEdit {
 public:
   explicit TMLInplaceEdit(TMultiLineGrid& grid);
@@ -46,6 +47,7 @@ protected:
   void BoundsChanged() override;
   void KeyDown(uint16_t& Key, rtl::ui::TShiftState Shift) override;
   void KeyPress(std::string& Key) override;
+  void KeyUp(uint16_t& Key, rtl::ui::TShiftState Shift) override;
   void showEvent(QShowEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
@@ -55,6 +57,10 @@ private:
   // Runs a move of the current cell without entering a cell line; the
   // caller places the editor anew afterwards.
   void Quietly(const std::function<void()>& move);
+  // The string grid editor's own key handling.
+  void StandardKeyDown(uint16_t& Key, rtl::ui::TShiftState Shift) { TInplaceEdit::KeyDown(Key, Shift); }
+  void StandardKeyPress(std::string& Key) { TInplaceEdit::KeyPress(Key); }
+  void StandardKeyUp(uint16_t& Key, rtl::ui::TShiftState Shift) { TInplaceEdit::KeyUp(Key, Shift); }
 
   TMultiLineGrid& grid_;
   bool swallowChar_ = false;  // Shift+Enter: its character is dropped
@@ -73,7 +79,7 @@ public:
   // The line of the current cell the editor shows, from 0.
   int CurLine() const { return curLine_; }
   // Clamps ALine to the current cell's lines; when that is another line,
-  // leaves the line, enters the new one and places the editor on it.
+  // leaves the line, places the editor on the new one and enters it.
   virtual void SetCurLine(int ALine);
 
   // Rows text rows in pixels: the height of "0" in the grid's font plus 2
@@ -132,8 +138,43 @@ protected:
   // Whether leaving a line forgets it, so that only an entry is left again.
   virtual bool LeaveForgetsEntered() const { return false; }
 
+  // Records the line as entered; when the grid may enter a line now, lets
+  // EnterLine take it.
   void EnterCellLine(int ACol, int ARow, int ALine);
+  // Takes the entered line; the editor takes it by default.
+  virtual void EnterLine(int ACol, int ARow, int ALine) { EnterWithEditor(ACol, ARow, ALine); }
+  // The visible editor takes the line: selects its text, takes its look and
+  // the grid's focus, and announces it when it has the focus.
+  void EnterWithEditor(int ACol, int ARow, int ALine);
+  // OnCRLIn for a line taken, remembered as the last announced.
+  void Announce(int ACol, int ARow, int ALine);
+  // Fires OnCRLOut for the entered line (where AnnouncesLeaving says so).
   void LeaveCellLine();
+  virtual bool AnnouncesLeaving(int /*ACol*/, int /*ARow*/, int /*ALine*/) { return true; }
+  // Leaves the line last taken unless it has been left since.
+  void LeaveTakenLine();
+  // The entered line was taken (by the editor or a line control) and has
+  // not been left since.
+  bool LineTaken() const { return lineTaken_; }
+  // Sets CurLine (clamped) without leaving or entering a line.
+  void PutCurLine(int ALine);
+  // The line of the current cell a press at client y picks; -1 keeps the line.
+  virtual int PickLine(int Y);
+  // The keys reaching the editor, before its own handling (see the .cpp
+  // for the rules); the standard handling of the string grid's editor.
+  virtual void EditorKeyDown(uint16_t& Key, rtl::ui::TShiftState Shift);
+  virtual void EditorKeyPress(std::string& Key);
+  virtual void EditorKeyUp(uint16_t& Key, rtl::ui::TShiftState Shift);
+  void StandardEditorKeyDown(uint16_t& Key, rtl::ui::TShiftState Shift);
+  void StandardEditorKeyPress(std::string& Key);
+  void StandardEditorKeyUp(uint16_t& Key, rtl::ui::TShiftState Shift);
+  // Posts a press and release of the button as ClickCell does.
+  void PostClick(int ACol, int ARow, Qt::MouseButton Button);
+  TMLInplaceEdit* LineEditor() const { return static_cast<TMLInplaceEdit*>(InplaceEditor()); }
+  // Loads the editor's text and places it anew, which enters the line.
+  void PlaceEditor();
+  // Hides the editor as the grid's own move: no line is left.
+  void HideEditorQuietly();
 
   // Enter moves to the next line, then the next cell (off: Enter toggles
   // the selection of the editor's text); Enter in the editor moves one
@@ -149,11 +190,11 @@ protected:
   static void FillCell(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& ARect, rtl::ui::TColor Color);
   // Draws lines 0 to Lines - 1 of a cell's text in the fonts, colours,
   // alignments and places of its attributes (a record with the fields of
-  // TExtGrid2's), 2 pixels in from the sides; highlighted text in
-  // clHighlightText.
+  // TExtGrid2's), 2 pixels in from the sides; all in HighlightText unless
+  // that is clNone.
   template <typename TAtr>
   void DrawCellLines(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& ARect, const TAtr& Atr,
-                     std::string_view Text, bool Highlight);
+                     std::string_view Text, rtl::ui::TColor HighlightText = rtl::ui::clNone);
 
   // The grid itself moves the current cell, stores a cell or hides the
   // editor: no cell line is entered or left meanwhile.
@@ -181,6 +222,9 @@ protected:
   void MouseUp(rtl::ui::TMouseButton Button, rtl::ui::TShiftState Shift, int X, int Y) override;
   void DoEnter() override;
   void focusInEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // The editor entering its line once Qt has opened it.
+  void EditorOpened() override;
   // Without CellRepaint the cell under an always shown editor is painted
   // as a selected cell, with no focus rectangle.
   bool ShowsFocusRect() const override { return cellRepaint_ || !Options().Contains(goAlwaysShowEditor); }
@@ -188,13 +232,8 @@ protected:
 private:
   friend class TMLInplaceEdit;
 
-  TMLInplaceEdit* LineEditor() const { return static_cast<TMLInplaceEdit*>(InplaceEditor()); }
   // Clamps CurLine to the fetched cell's lines.
   void ClampCurLine();
-  // Loads the editor's text and places it anew, which enters the line.
-  void PlaceEditor();
-  // Hides the editor as the grid's own move: no line is left.
-  void HideEditorQuietly();
   // Enter as a character reaching the grid.
   void ReturnPressed(std::string& Key);
   // The line of the current cell whose band holds the client y; -1 none.
@@ -204,6 +243,7 @@ private:
   int enteredCol_ = -1, enteredRow_ = -1, enteredLine_ = -1;
   int announcedCol_ = -1, announcedRow_ = -1, announcedLine_ = -1;  // the last OnCRLIn
   int curLine_ = 0;
+  bool lineTaken_ = false;  // the entered line was taken and not left since
   int colMax_ = -1, rowMax_ = -1;
   bool sameCRLInCtrl_ = false;
   bool cellRepaint_ = false;
@@ -215,12 +255,12 @@ private:
 
 template <typename TAtr>
 void TMultiLineGrid::DrawCellLines(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& ARect, const TAtr& Atr,
-                                   std::string_view Text, bool Highlight) {
+                                   std::string_view Text, rtl::ui::TColor HighlightText) {
   for (int i = 0; i < Atr.Lines; ++i) {
     const TFont& font = Atr.Fonts[i];
-    const rtl::ui::TColor color = Highlight                 ? rtl::ui::clHighlightText
-                                  : font.Color == FontColor() ? Atr.FontColor[i]
-                                                              : font.Color;
+    const rtl::ui::TColor color = HighlightText != rtl::ui::clNone ? HighlightText
+                                  : font.Color == FontColor()      ? Atr.FontColor[i]
+                                                                   : font.Color;
     const int saved = dc.SaveDC();
     dc.SelectFont(font);
     dc.SetTextColor(rtl::ui::ColorToRGB(color));

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/Mark.h"
@@ -121,6 +122,40 @@ void DrawSelectionButton(gfx::TDeviceContext& dc, int marked) {
   }
 }
 
+// The external scroll bar's buttons, two glyphs of 11 pixels side by side,
+// normal then disabled: a triangle against a bar, pointing to the first
+// (left, up) or to the last (right, down) position. The normal glyph is
+// black with a grey shadow and an off-white light, the disabled one grey
+// with an off-white shadow, so that only the ground is transparent.
+// arg: bit 0 the last position, bit 1 vertical.
+void DrawBarEndButton(gfx::TDeviceContext& dc, int arg) {
+  constexpr int kSize = 11;
+  const bool last = arg & 1, vertical = arg & 2;
+  // The shape pointing left, mirrored and turned as asked.
+  const auto at = [&](int x, int y, int glyph, int dx, int dy) {
+    if (last) x = kSize - 1 - x;
+    if (vertical) std::swap(x, y);
+    return gfx::Point{glyph * kSize + x + dx, y + dy};
+  };
+  struct Pass {
+    gfx::Color color;
+    int dx, dy;
+  };
+  const Pass passes[2][3] = {{{0xFEFEFE, -1, -1}, {0x808080, 1, 1}, {gfx::kBlack, 0, 0}},
+                             {{0xFEFEFE, 1, 1}, {0x808080, 0, 0}, {0x808080, 0, 0}}};
+  for (int glyph = 0; glyph < 2; ++glyph)
+    for (const Pass& pass : passes[glyph]) {
+      dc.SelectPen({pass.color, 0});
+      dc.SelectBrush({pass.color});
+      const gfx::Point bar[] = {at(2, 2, glyph, pass.dx, pass.dy), at(3, 2, glyph, pass.dx, pass.dy),
+                                at(3, 8, glyph, pass.dx, pass.dy), at(2, 8, glyph, pass.dx, pass.dy)};
+      dc.Polygon(bar);
+      const gfx::Point triangle[] = {at(8, 2, glyph, pass.dx, pass.dy), at(8, 8, glyph, pass.dx, pass.dy),
+                                     at(5, 5, glyph, pass.dx, pass.dy)};
+      dc.Polygon(triangle);
+    }
+}
+
 struct Entry {
   const char* name;
   int width, height;
@@ -163,6 +198,10 @@ constexpr Entry kPictures[] = {
     {"GBSDIAGCROSS", kItemWidth, kHatchHeight, DrawHatch, kDiagCross},
     {"GBSHORIZONTAL", kItemWidth, kHatchHeight, DrawHatch, kHorizontal},
     {"GBSVERTICAL", kItemWidth, kHatchHeight, DrawHatch, kVertical},
+    {"EXBARFIRSTH", 22, 11, DrawBarEndButton, 0},
+    {"EXBARLASTH", 22, 11, DrawBarEndButton, 1},
+    {"EXBARFIRSTV", 22, 11, DrawBarEndButton, 2},
+    {"EXBARLASTV", 22, 11, DrawBarEndButton, 3},
 };
 
 const Entry* Find(std::string_view name) {

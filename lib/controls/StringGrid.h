@@ -178,6 +178,23 @@ protected:
   // Whether the focused cell, when not highlighted, gets its dotted focus
   // rectangle after DrawCell (with DefaultDrawing).
   virtual bool ShowsFocusRect() const { return true; }
+  // Whether the grid fills each cell before DrawCell and gives a fixed cell
+  // its raised edges and the focused one its focus rectangle after it:
+  // DefaultDrawing; a grid whose DrawCell paints its cells whole says no.
+  virtual bool StandardCellDrawing() const { return defaultDrawing_; }
+  // Whether KeyDown moves the current cell for the navigation keys.
+  virtual bool NavigatesByKeys() const { return true; }
+  // The widgets that count as the grid for the focus: the grid and its
+  // children.
+  virtual bool OwnsWidget(const QWidget* widget) const;
+  // The focus widget is one the grid owns.
+  bool FocusInside() const;
+  // Qt has opened the editor on the current cell and given it the focus.
+  virtual void EditorOpened() {}
+  // Qt is opening the editor (showing it, then focusing it).
+  bool OpeningEditor() const { return opening_; }
+  // A person's key or mouse input is being handled.
+  bool PersonActing() const { return personInput_ > 0; }
   // Makes the in-place editor; called once, the first time one is needed.
   // The grid owns the result.
   virtual TInplaceEdit* CreateEditor();
@@ -257,6 +274,8 @@ private:
   int ColLeft(int ACol) const;
   int RowTop(int ARow) const;
   QModelIndex IndexOf(int ACol, int ARow) const;
+  // MoveColRow once SelectCell has let the cell become current.
+  void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show);
   // Keeps the top row (left column) whole: Qt shows the last one whole at
   // the end of a scroll bar and cuts the first.
   void AlignScrolling();
@@ -274,8 +293,6 @@ private:
   std::vector<int> RowsInView() const;
   TGridDrawState StateOf(int ACol, int ARow, const TGridRect& selection) const;
   bool Highlighted(TGridDrawState state) const;
-  // The focus widget is the grid or its editor.
-  bool FocusInside() const;
   bool EditorWanted() const;
   void FollowFocus(QWidget* old, QWidget* now);
   // Runs a handler of a person's key or mouse input (OnClick follows the
@@ -286,7 +303,8 @@ private:
   bool RouteKey(QKeyEvent* event);
   bool RouteMouse(QWidget* source, QPoint origin, QMouseEvent* event);
   bool RouteInputMethod(QInputMethodEvent* event);
-  // Qt's navigation for a key of KeyDown.
+  static CursorAction CursorActionOf(uint16_t key, rtl::ui::TShiftState shift);
+  // Qt's cursor move for a navigation key of KeyDown.
   void Navigate(uint16_t key, rtl::ui::TShiftState shift);
   // The editor's text changed by a person: stored through SetEditText.
   void EditorEdited();
@@ -317,5 +335,6 @@ private:
   bool syncing_ = false;      // our own changes to Qt's sections
   bool entered_ = false;      // DoEnter ran and DoExit has not
   bool editorMode_ = false;   // the editor is wanted on the current cell
+  bool opening_ = false;      // inside Qt's opening of the editor
   grid_detail::TPendingEvent* pending_ = nullptr;  // the Qt mouse event a handler runs for
 };

@@ -69,12 +69,16 @@ void TStringGrid::SetRow(int Value) { MoveColRow(Col(), Value, true, true); }
 
 void TStringGrid::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) {
   if (ACol < fixedCols_ || ARow < fixedRows_ || ACol >= ColCount() || ARow >= RowCount()) return;
+  if ((ACol != Col() || ARow != Row()) && !SelectCell(ACol, ARow)) return;
+  MoveCurrent(ACol, ARow, MoveAnchor, Show);
+}
+
+void TStringGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
   const bool range = selectionMode() == ContiguousSelection && !MoveAnchor;
   // The anchor is the corner of the selection across from the current cell.
   const TGridRect sel = Selection();
   const int anchorCol = range ? (Col() == sel.Left ? sel.Right : sel.Left) : ACol;
   const int anchorRow = range ? (Row() == sel.Top ? sel.Bottom : sel.Top) : ARow;
-  if ((ACol != Col() || ARow != Row()) && !SelectCell(ACol, ARow)) return;
   const QModelIndex index = IndexOf(ACol, ARow);
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
   const QItemSelection cells(IndexOf(std::min(anchorCol, ACol), std::min(anchorRow, ARow)),
@@ -176,15 +180,20 @@ bool TStringGrid::EditorWanted() const {
          (editorMode_ || options_.Contains(goAlwaysShowEditor));
 }
 
-bool TStringGrid::FocusInside() const {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus && (focus == this || isAncestorOf(focus));
-}
+bool TStringGrid::OwnsWidget(const QWidget* widget) const { return widget && (widget == this || isAncestorOf(widget)); }
 
+bool TStringGrid::FocusInside() const { return OwnsWidget(QApplication::focusWidget()); }
+
+// Qt shows the editor and then gives it the focus; EditorOpened follows.
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (!options_.Contains(goEditing) || options_.Contains(goRowSelect)) return false;
-  if (!QTableView::edit(index, trigger, event)) return false;
+  const bool outer = !opening_;
+  opening_ = true;
+  const bool opened = QTableView::edit(index, trigger, event);
+  if (outer) opening_ = false;
+  if (!opened) return false;
   if (state() == EditingState) editorMode_ = true;
+  if (outer) EditorOpened();
   return true;
 }
 
@@ -220,7 +229,7 @@ void TStringGrid::EditorEdited() { SetEditText(Col(), Row(), editor_->Text()); }
 // Entering and leaving count moves between controls of one window: the
 // focus going to another window (a message box) and back changes nothing.
 void TStringGrid::FollowFocus(QWidget* old, QWidget* now) {
-  const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+  const auto inside = [this](QWidget* w) { return OwnsWidget(w); };
   if (inside(now) && !entered_) {
     entered_ = true;
     DoEnter();
@@ -265,11 +274,11 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
     case VK_NEXT:
     case VK_HOME:
     case VK_END:
-      Navigate(Key, Shift);
+      if (NavigatesByKeys()) Navigate(Key, Shift);
       break;
     case VK_TAB:
       if (options_.Contains(goTabs)) {
-        Navigate(Key, Shift);
+        if (NavigatesByKeys()) Navigate(Key, Shift);
       } else {
         // Tab leaves the grid along the window's focus chain.
         keyUsed_ = true;
@@ -287,11 +296,27 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
   }
 }
 
+QAbstractItemView::CursorAction TStringGrid::CursorActionOf(uint16_t key, TShiftState shift) {
+  switch (key) {
+    case VK_UP: return QAbstractItemView::MoveUp;
+    case VK_DOWN: return QAbstractItemView::MoveDown;
+    case VK_LEFT: return QAbstractItemView::MoveLeft;
+    case VK_RIGHT: return QAbstractItemView::MoveRight;
+    case VK_PRIOR: return QAbstractItemView::MovePageUp;
+    case VK_NEXT: return QAbstractItemView::MovePageDown;
+    case VK_HOME: return QAbstractItemView::MoveHome;
+    case VK_END: return QAbstractItemView::MoveEnd;
+    default: return shift & ssShift ? QAbstractItemView::MovePrevious : QAbstractItemView::MoveNext;
+  }
+}
+
+// Qt's cursor moves for the navigation keys; Shift stretches a range
+// selection from its anchor (Shift+Tab only moves back).
 void TStringGrid::Navigate(uint16_t key, TShiftState shift) {
   keyUsed_ = true;
-  const Qt::Key qtKey = key == VK_TAB && (shift & ssShift) ? Qt::Key_Backtab : QtKey(key);
-  QKeyEvent event(QEvent::KeyPress, qtKey, Modifiers(shift));
-  QTableView::keyPressEvent(&event);
+  const QModelIndex target = moveCursor(CursorActionOf(key, shift), Modifiers(shift));
+  if (!target.isValid() || target == currentIndex()) return;
+  MoveCurrent(target.column() + fixedCols_, target.row() + fixedRows_, key == VK_TAB || !(shift & ssShift), true);
 }
 
 void TStringGrid::KeyPress(std::string& Key) {

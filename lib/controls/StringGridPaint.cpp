@@ -115,6 +115,7 @@ void TStringGrid::PaintCells(const QRect& dirty) {
   gfx::TDeviceContext& dc = *canvas_;
   const TGridRect selection = Selection();
   const bool edges = options_.Contains(goFixedVertLine) && options_.Contains(goFixedHorzLine);
+  const bool standard = StandardCellDrawing();
   for (int r : RowsInView())
     for (int c : ColsInView()) {
       const gfx::Rect box{ColLeft(c), RowTop(r), ColLeft(c) + colWidths_[c], RowTop(r) + rowHeights_[r]};
@@ -122,7 +123,7 @@ void TStringGrid::PaintCells(const QRect& dirty) {
       const TGridDrawState state = StateOf(c, r, selection);
       const bool fixed = state.Contains(gdFixed), lit = Highlighted(state);
       const int saved = dc.SaveDC();
-      if (defaultDrawing_) FillBox(dc, box, fixed ? fixedColor_ : lit ? clHighlight : color_);
+      if (standard) FillBox(dc, box, fixed ? fixedColor_ : lit ? clHighlight : color_);
       dc.SelectBrush({ColorToRGB(fixed ? fixedColor_ : lit ? clHighlight : color_), gfx::BrushStyle::Solid});
       dc.SelectPen({gfx::kBlack, 0, gfx::PenStyle::Solid});
       dc.SelectFont(font_);
@@ -130,7 +131,7 @@ void TStringGrid::PaintCells(const QRect& dirty) {
       dc.SetBkMode(gfx::BkMode::Transparent);
       DrawCell(c, r, box, state);
       dc.RestoreDC(saved);
-      if (!defaultDrawing_) continue;
+      if (!standard) continue;
       if (fixed && edges) {
         // The raised look of a fixed cell.
         FillBox(dc, {box.left, box.top, box.right, box.top + 1}, clBtnHighlight);

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -122,12 +123,13 @@ TEST(ExtGrid2, MissingLinesEditAsEmptyAndAnEditStoresExactlyTheLines) {
   EXPECT_EQ(f.Editor()->Text(), "");
   rig::Type("xy");
   EXPECT_EQ(f.grid->GetCellText(2, 1), "a\r\n\r\nxy");
-  // A cell of more lines than the cell now has keeps only its first ones.
+  // A cell of more lines than the cell now has keeps only its first ones;
+  // the line entered is selected, so typing replaces it.
   f.grid->SetCellText(3, 1, "1\r\n2\r\n3\r\n4");
   f.GoTo(3, 1, 1);
   EXPECT_EQ(f.Editor()->Text(), "2");
   rig::Type("b");
-  EXPECT_EQ(f.grid->GetCellText(3, 1), "1\r\n2b\r\n3");
+  EXPECT_EQ(f.grid->GetCellText(3, 1), "1\r\nb\r\n3");
 }
 
 TEST(ExtGrid2, EnteringALineAgain) {
@@ -224,6 +226,94 @@ TEST(ExtGrid2, EditorKeys) {
   }
 }
 
+// With the editor always shown, Left and Home at the start of the text,
+// Right and End at its end, and each of them when the whole text is
+// selected, leave the cell for the grid's move; elsewhere they move the
+// caret.
+TEST(ExtGrid2, ArrowsAtTheEdgeOfTheTextLeaveTheCell) {
+  constexpr int kWhole = -1;  // the whole text selected, as on entering
+  struct Case {
+    int col;
+    int caret;  // or kWhole
+    Qt::Key key;
+    std::string where;
+  } cases[] = {
+      {2, kWhole, Qt::Key_Right, "3,1,1"}, {2, kWhole, Qt::Key_Left, "1,1,1"},
+      {2, kWhole, Qt::Key_End, "4,1,1"},   {2, kWhole, Qt::Key_Home, "1,1,1"},
+      {2, 3, Qt::Key_Right, "3,1,1"},      {2, 1, Qt::Key_Right, "2,1,1"},
+      {2, 0, Qt::Key_Left, "1,1,1"},       {2, 2, Qt::Key_Left, "2,1,1"},
+      {2, 3, Qt::Key_End, "4,1,1"},        {2, 1, Qt::Key_End, "2,1,1"},
+      {3, 0, Qt::Key_Home, "1,1,1"},       {3, 2, Qt::Key_Home, "3,1,1"},
+      {4, 3, Qt::Key_Right, "4,1,1"},  // the last column: nowhere to go
+  };
+  for (const Case& c : cases) {
+    GridForm f;
+    for (int col = 1; col < 5; ++col) f.grid->SetCellText(col, 1, "x\r\nabc\r\ny");
+    f.Show();
+    f.GoTo(c.col, 1, 1);
+    if (c.caret != kWhole) f.Editor()->setCursorPosition(c.caret);
+    const std::string before = f.Where();
+    rig::Key(c.key);
+    const std::string name = "column " + std::to_string(c.col) + " caret " + std::to_string(c.caret) + " key " +
+                             QKeySequence(c.key).toString().toStdString();
+    EXPECT_EQ(f.Where(), c.where) << name;
+    EXPECT_TRUE(f.Editor()->hasFocus()) << name;
+    const std::vector<std::string> moved{"out " + before, "in " + c.where};
+    EXPECT_EQ(f.log, c.where == before ? std::vector<std::string>() : moved) << name;
+  }
+  // Filling a row from the keyboard: each new cell is entered with its text selected.
+  GridForm f;
+  f.grid->SetCellText(1, 1, "abc");
+  f.Show();
+  f.GoTo(1, 1, 0);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_End}) rig::Key(key);
+  EXPECT_EQ(f.Where(), "4,1,0");
+}
+
+// Every entry selects the whole line: OnCRLIn sees the editor on the new
+// line with its text selected.
+TEST(ExtGrid2, SetCurLineEntersTheNewLineSelected) {
+  GridForm f;
+  f.grid->SetCellText(1, 1, "abc\r\ndef\r\nghi");
+  f.Show();
+  f.GoTo(1, 1, 0);
+  std::vector<std::string> seen;
+  f.grid->OnCRLIn = [&](QWidget*, int, int, int line) {
+    seen.push_back(std::to_string(line) + " " + f.Editor()->Text() + " " +
+                   f.Editor()->selectedText().toStdString());
+  };
+  f.grid->SetCurLine(2);
+  f.grid->SetCurLine(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2 ghi ghi", "1 def def"}));
+  EXPECT_EQ(f.Editor()->selectedText(), "def");
+}
+
+// A click into another cell and the page keys leave the line before they
+// enter the new one.
+TEST(ExtGrid2, MovesOfTheMouseAndThePageKeysLeaveTheLine) {
+  struct Case {
+    const char* name;
+    int row;
+    std::function<void(GridForm&)> move;
+    std::string where;
+  } cases[] = {
+      {"click", 1, [](GridForm& f) { QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.CellPoint(3, 2, 3)); },
+       "3,2,0"},
+      {"Page Down", 1, [](GridForm&) { rig::Key(Qt::Key_PageDown); }, "1,3,1"},
+      {"Page Up", 3, [](GridForm&) { rig::Key(Qt::Key_PageUp); }, "1,1,1"},
+  };
+  for (const Case& c : cases) {
+    GridForm f;
+    f.Show();
+    f.GoTo(1, c.row, 1);
+    const std::string before = f.Where();
+    c.move(f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Where(), c.where) << c.name;
+    EXPECT_EQ(f.log, (std::vector<std::string>{"out " + before, "in " + c.where})) << c.name;
+  }
+}
+
 TEST(ExtGrid2, ShiftEnterTogglesTheSelectionAndTypesNothing) {
   GridForm f;
   f.grid->SetCellText(1, 1, "abc");
@@ -301,10 +391,9 @@ TEST(ExtGrid2, TheMousePicksTheLineUnderThePointer) {
     EXPECT_EQ(f.grid->CurLine(), c.line) << c.y;
     EXPECT_TRUE(f.Editor()->isVisible());
     EXPECT_EQ(f.Editor()->geometry().top() - f.CellPoint(2, 2, 0).y(), c.line * kRow) << c.y;
-    // The new line is entered once the button is released.
-    EXPECT_EQ(f.log, c.line == 1 ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"in 2,2," + std::to_string(c.line)})
-        << c.y;
+    // Another line is left before the new one is entered, once the button is released.
+    const std::vector<std::string> moved{"out 2,2,1", "in 2,2," + std::to_string(c.line)};
+    EXPECT_EQ(f.log, c.line == 1 ? std::vector<std::string>() : moved) << c.y;
   }
   // A click into another cell puts the editor on its line there.
   GridForm f;
@@ -313,7 +402,7 @@ TEST(ExtGrid2, TheMousePicksTheLineUnderThePointer) {
   f.grid->ClickCell(3, 2);
   QApplication::processEvents();
   EXPECT_EQ(f.Where(), "3,2,0");
-  EXPECT_EQ(f.log, std::vector<std::string>{"in 3,2,0"});
+  EXPECT_EQ(f.log, (std::vector<std::string>{"out 1,1,0", "in 3,2,0"}));
 }
 
 TEST(ExtGrid2, MoveCursorsOverTheFixedCells) {

@@ -140,3 +140,32 @@ TEST(NamedPictures, SelectAllAndReleaseAll) {
     }
   }
 }
+
+// The external scroll bar's buttons: a bar and a triangle pointing to the
+// first or the last position, black in the normal glyph and grey in the
+// disabled one, on a transparent ground.
+TEST(NamedPictures, BarEndButtons) {
+  const struct {
+    const char* name;
+    int barX, barY;            // a pixel of the bar
+    int triangleX, triangleY;  // a pixel of the triangle
+  } cases[] = {
+      {"EXBARFIRSTH", 2, 5, 7, 5},
+      {"EXBARLASTH", 8, 5, 3, 5},
+      {"EXBARFIRSTV", 5, 2, 5, 7},
+      {"EXBARLASTV", 5, 8, 5, 3},
+  };
+  for (const auto& c : cases) {
+    const gfx::Bitmap* picture = NamedPicture(c.name);
+    ASSERT_NE(picture, nullptr) << c.name;
+    EXPECT_EQ(picture->width, 22) << c.name;
+    EXPECT_EQ(picture->height, 11) << c.name;
+    for (const int glyph : {0, 1}) {
+      const uint32_t ink = glyph == 0 ? 0x000000u : 0x808080u;
+      const int x = glyph * 11;
+      EXPECT_EQ(picture->At(x, 10), 0xFFFFFFu) << c.name << " " << glyph;
+      EXPECT_EQ(picture->At(x + c.barX, c.barY), ink) << c.name << " " << glyph;
+      EXPECT_EQ(picture->At(x + c.triangleX, c.triangleY), ink) << c.name << " " << glyph;
+    }
+  }
+}
