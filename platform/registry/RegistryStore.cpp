@@ -129,6 +129,9 @@ void Store::Read(const std::function<void(Tree&)>& read) {
 }
 
 void Store::Change(const std::function<bool(Tree&)>& change) {
+  // A registry file that is not a regular file is refused before its folder
+  // or its lock file is touched.
+  if (const int fd = OpenRegularFile(fileName_); fd >= 0) ::close(fd);
   MakeParentFolder(fileName_);
   FileLock lock(fileName_ + ".lock", true, "the registry file " + fileName_);
   Refresh();

@@ -60,3 +60,17 @@ protected:
 
   TempFolder dir_;
 };
+
+// A test of the host program that compares what it prints byte for byte:
+// the same input gives the same PDF file.
+class ReproducibleHostCommandTest : public HostCommandTest {
+protected:
+  void SetUp() override {
+    HostCommandTest::SetUp();
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  }
+  void TearDown() override {
+    unsetenv("SOURCE_DATE_EPOCH");
+    HostCommandTest::TearDown();
+  }
+};

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -279,6 +280,18 @@ TEST_F(RegistryTest, SavingLeavesNoTemporaryFiles) {
   reg.WriteString("a", "1");
   for (const auto& entry : std::filesystem::directory_iterator(dir_.Linux("lqn")))
     EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A registry file that is not a regular file is refused: nothing is read
+// from it, written over it or made beside it.
+TEST_F(RegistryTest, ARegistryFileThatIsNotARegularFileIsRefused) {
+  std::filesystem::create_directories(dir_.Linux("lqn"));
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  rtl::TRegistry reg;
+  EXPECT_THROW(reg.KeyExists("K"), rtl::EInOutError);
+  EXPECT_THROW(reg.OpenKey("K", true), rtl::EInOutError);
+  EXPECT_TRUE(std::filesystem::is_fifo(file_));
+  EXPECT_FALSE(std::filesystem::exists(file_ + ".lock"));
 }
 
 TEST(RegistryFileName, FollowsTheEnvironment) {

@@ -1,0 +1,94 @@
+// The host program with the plug-ins on a copy of the sample project whose
+// files, outputs and paths someone made hostile or odd: what is not a regular
+// file is never read.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/BoundedRun.h"
+#include "tests/support/HostCommand.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SamplePrint.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileJob : public ReproducibleHostCommandTest {
+protected:
+  void SetUp() override {
+    ReproducibleHostCommandTest::SetUp();
+    CopyProject("project");
+  }
+
+  // A copy of the sample project (project files, data sets, seals) at rel.
+  void CopyProject(const std::string& rel) const {
+    dir_.MakeDir(rel);
+    for (const char* folder : {"KOJ", "Data", "EInkan"})
+      fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, fs::path(dir_ / rel) / folder, fs::copy_options::recursive);
+  }
+  std::string DataSet(const std::string& name = "earthwork.json", const std::string& project = "project") const {
+    return dir_ / (project + "/Data/K001/" + name);
+  }
+  // A copy of LQN2100's shipped settings to change.
+  std::string Settings() const {
+    if (!fs::exists(dir_ / "settings")) fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+    return dir_ / "settings";
+  }
+
+  // Runs the host program with the arguments, ended when it runs too long.
+  ProgramOutcome Host(const std::vector<std::string>& args) const { return RunProgram(LQN_HOST_PROGRAM, args, run_); }
+  // Prints pages of the data set with LQN2100 into pdf.
+  ProgramOutcome Print(const std::string& pdf, const std::string& pages, const std::string& dataSet,
+                       const std::vector<std::string>& more = {}) const {
+    std::vector<std::string> args{"-o", pdf, "--pages", pages, "--sheets", "1"};
+    args.insert(args.end(), more.begin(), more.end());
+    if (std::find(more.begin(), more.end(), "--settings") == more.end())
+      args.insert(args.end(), {"--settings", LQN2100_SETTINGS});
+    args.insert(args.end(), {LQN2100_LIBRARY, dataSet});
+    return Host(args);
+  }
+
+  TempFolder run_;
+};
+
+// A sketch file or registry file that is a device or a pipe ends the job
+// with one message naming it; nothing waits on it or reads it without end.
+TEST_F(HostileJob, AFileThatIsNotARegularFileIsRefusedUnread) {
+  dir_.MakeDir("q");
+  dir_.Write("q/site.Rk1", dir_.Read(Utf8(u8"project/Data/略図/site.Rk1")));
+  std::string set = dir_.Read("project/Data/K001/earthwork.json");
+  ReplaceOnce(set, R"("sketch": "earthwork")", R"("sketch": ")" + (dir_ / "q/site") + R"(")");
+  dir_.Write("project/Data/K001/earthwork.json", set);
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string sketchHeader;  // what q/site.Rk0 is a link to
+    std::string registry;      // LQN_REGISTRY
+    std::string refused;
+  };
+  const Case cases[] = {
+      {"/dev/null", dir_ / "registry.txt", dir_ / "q/site.Rk0"},
+      {dir_ / "pipe", dir_ / "registry.txt", dir_ / "q/site.Rk0"},
+      {"/dev/zero", dir_ / "pipe", dir_ / "pipe"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "q/site.Rk0");
+    fs::create_symlink(c.sketchHeader, dir_ / "q/site.Rk0");
+    setenv("LQN_REGISTRY", c.registry.c_str(), 1);
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "3", DataSet());
+    EXPECT_EQ(r.status, 1) << c.refused;
+    EXPECT_EQ(r.err, "lqnhost: cannot read " + c.refused + ": not a regular file\n");
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  }
+}
+
+}  // namespace
