@@ -1,6 +1,6 @@
 // The host program with the plug-ins on a copy of the sample project whose
 // files, outputs and paths someone made hostile or odd: what is not a regular
-// file is never read.
+// file is never read and a data set too large is refused unread.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -88,6 +88,38 @@ TEST_F(HostileJob, AFileThatIsNotARegularFileIsRefusedUnread) {
     EXPECT_EQ(r.status, 1) << c.refused;
     EXPECT_EQ(r.err, "lqnhost: cannot read " + c.refused + ": not a regular file\n");
     EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  }
+}
+
+// A data set above the size a data set may hold is refused before it is
+// read, and a text longer than any a data set holds as soon as that much of
+// it was read; neither is held in memory whole.
+TEST_F(HostileJob, HugeDataSetsAndTextsAreRefusedUnread) {
+  const std::string sparse = dir_ / "project/Data/K001/sparse.json";
+  std::ofstream(sparse) << "{}";
+  fs::resize_file(sparse, (std::uintmax_t{256} << 20) + 1);  // a hole: no disk taken
+  std::string text = dir_.Read("project/Data/K001/earthwork.json");
+  ReplaceOnce(text, Utf8(u8"山田 太郎"), std::string(size_t{48} << 20, 'x'));
+  dir_.Write("project/Data/K001/long.json", text);
+  struct Case {
+    std::string set, message;
+  };
+  const Case cases[] = {
+      {sparse, sparse + ": the file holds 268435457 bytes, more than the 268435456 bytes (256 MiB) a data set may hold"},
+      {dir_ / "project/Data/K001/long.json",
+       (dir_ / "project/Data/K001/long.json") + ": the text that begins at byte 74 is longer than the 4096 bytes any "
+                                                 "text of a data set takes"},
+  };
+  for (const Case& c : cases) {
+    const BoundedOutcome r = RunBounded(LQN_HOST_PROGRAM, {"-o", dir_ / "x.pdf", LQN2100_LIBRARY, c.set}, {},
+                                        run_ / "out.txt", run_ / "err.txt", kProgramTimeLimitSeconds, 1L << 20);
+    EXPECT_EQ(r.status, 1) << c.set;
+    EXPECT_EQ(run_.Read("err.txt"), "lqnhost: " + c.message + "\n");
+    // The 48 MiB text is read once, never copied.
+    EXPECT_LT(r.peakKiB, RunBounded(LQN_HOST_PROGRAM, {"--version"}, {}, run_ / "out.txt", run_ / "err.txt", 60, 1L << 20)
+                                 .peakKiB +
+                             (80L << 10))
+        << c.set;
   }
 }
 
