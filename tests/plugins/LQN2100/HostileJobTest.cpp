@@ -1,6 +1,7 @@
 // The host program with the plug-ins on a copy of the sample project whose
 // files, outputs and paths someone made hostile or odd: what is not a regular
-// file is never read and a data set too large is refused unread.
+// file is never read, a data set too large is refused unread and a page list
+// never ends early without a word.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -89,6 +90,40 @@ TEST_F(HostileJob, AFileThatIsNotARegularFileIsRefusedUnread) {
     EXPECT_EQ(r.err, "lqnhost: cannot read " + c.refused + ": not a regular file\n");
     EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
   }
+}
+
+// A page list that ends early while later page files exist, or a page file
+// that cannot be read, ends the job naming the file, before any output; a
+// list that ends after its last file prints the pages it has.
+TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
+  const std::string sys = Settings() + "/Yek/Prf3/Sys/";
+  const std::string pdf = dir_ / "x.pdf";
+  for (const char* page : {"LQN21004.ini", "LQN21002.ini"}) {
+    const std::string kept = TempFolder::ReadFile(sys + page);
+    fs::remove(sys + page);
+    const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
+    EXPECT_EQ(r.status, 1) << page;
+    EXPECT_NE(r.err.find(std::string("\\") + page), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(pdf)) << page;
+    TempFolder::WriteFile(sys + page, kept);
+  }
+  // The last page file gone: the list is one page shorter.
+  fs::remove(sys + "LQN2100B.ini");
+  const ProgramOutcome last = Print(pdf, "11", DataSet(), {"--settings", Settings()});
+  EXPECT_EQ(last.status, 1);
+  EXPECT_EQ(last.err, "lqnhost: there is no page 11: the plug-in has 10 page(s)\n");
+
+  // A user page file of a kept host folder that is a pipe.
+  const std::string host = dir_ / "host";
+  ASSERT_EQ(Print(pdf, "1", DataSet(), {"--host-folder", host}).status, 0);
+  fs::remove(host + "/Yek/Prf3/Usr/LQN21004.ini");
+  ASSERT_EQ(::mkfifo((host + "/Yek/Prf3/Usr/LQN21004.ini").c_str(), 0600), 0);
+  fs::remove(pdf);
+  const ProgramOutcome pipe = Print(pdf, "1", DataSet(), {"--host-folder", host});
+  EXPECT_EQ(pipe.status, 1);
+  EXPECT_EQ(pipe.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21004.ini: not a regular file\n");
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 // A data set above the size a data set may hold is refused before it is
