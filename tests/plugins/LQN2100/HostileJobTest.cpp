@@ -1,7 +1,7 @@
 // The host program with the plug-ins on a copy of the sample project whose
 // files, outputs and paths someone made hostile or odd: what is not a regular
-// file is never read, a data set too large is refused unread and a page list
-// never ends early without a word.
+// file is never read, a data set too large is refused unread, a page list never
+// ends early without a word and a seal prints or is said.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -124,6 +124,33 @@ TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
   EXPECT_EQ(pipe.status, 1);
   EXPECT_EQ(pipe.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21004.ini: not a regular file\n");
   EXPECT_FALSE(fs::exists(pdf));
+}
+
+// A seal that cannot print, whatever the reason, leaves its box empty and
+// is said once by the seal file as the project names it: the print is the
+// one without the project's seals.
+TEST_F(HostileJob, ASealThatCannotPrintIsSaidByTheProjectsFile) {
+  const std::string seal = dir_ / "project/EInkan/SHONIN.INB";
+  const std::string original = TempFolder::ReadFile(seal);
+  fs::rename(dir_ / "project/EInkan", dir_ / "seals");
+  const ProgramOutcome none = Print(dir_ / "none.pdf", "2", DataSet());
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.err, "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside "
+                      "the seal folder\n");
+  fs::rename(dir_ / "seals", dir_ / "project/EInkan");
+  std::string damaged = original;
+  damaged.resize(damaged.size() / 2);
+  struct Case {
+    std::string bytes, why;
+  };
+  const Case cases[] = {{damaged, "it does not read as a seal picture"}, {"", "it does not read as a seal picture"}};
+  for (const Case& c : cases) {
+    TempFolder::WriteFile(seal, c.bytes);
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "2", DataSet());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "The seal file EInkan/SHONIN.INB is not printed: " + c.why + "\n");
+    EXPECT_EQ(dir_.Read("x.pdf"), dir_.Read("none.pdf"));
+  }
 }
 
 // A data set above the size a data set may hold is refused before it is
