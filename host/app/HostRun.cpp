@@ -115,6 +115,13 @@ private:
   std::function<void()> action_;
 };
 
+// The system temporary folder, fixed once as an absolute path: a relative
+// TMPDIR would name another folder wherever a part of the job works from.
+void FixTemporaryFolder() {
+  const char* temp = ::getenv("TMPDIR");
+  if (temp && *temp && *temp != '/') ::setenv("TMPDIR", fs::absolute(temp).c_str(), 1);
+}
+
 void Report(std::FILE* err, const char* program, const std::string& utf8) {
   std::fprintf(err, "%s: %s\n", program, utf8.c_str());
 }
@@ -218,6 +225,7 @@ int HostMain(int argc, const char* const* argv) {
                  program.c_str());
     return kExitUsage;
   }
+  FixTemporaryFolder();
   InstallInterruptCleanup();
   const HostOptions& options = std::get<HostOptions>(command);
   if (!options.dialog.empty()) return RunDialogCommand(options, program.c_str(), stdout, stderr);

@@ -1,7 +1,8 @@
 // The host program with the plug-ins on a copy of the sample project whose
 // files, outputs and paths someone made hostile or odd: what is not a regular
 // file is never read, a data set too large is refused unread, a page list never
-// ends early without a word and a seal prints or is said.
+// ends early without a word, a seal prints or is said and a relative temporary
+// folder keeps its seals.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -124,6 +125,22 @@ TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
   EXPECT_EQ(pipe.status, 1);
   EXPECT_EQ(pipe.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21004.ini: not a regular file\n");
   EXPECT_FALSE(fs::exists(pdf));
+}
+
+// A relative TMPDIR is the same folder for every part of the job: the seals
+// print as with an absolute one.
+TEST_F(HostileJob, ARelativeTemporaryFolderKeepsTheSeals) {
+  dir_.MakeDir("work/t");
+  const ProgramOutcome absolute = Print(dir_ / "a.pdf", "2", DataSet());
+  ASSERT_EQ(absolute.status, 0) << absolute.err;
+  std::vector<std::string> args{"-c", "cd \"$0\" && TMPDIR=t exec \"$@\"", dir_ / "work", LQN_HOST_PROGRAM,
+                                "-o", dir_ / "r.pdf", "--pages", "2", "--sheets", "1", "--settings",
+                                LQN2100_SETTINGS, LQN2100_LIBRARY, DataSet()};
+  const ProgramOutcome relative = RunProgram("sh", args, run_);
+  EXPECT_EQ(relative.status, 0) << relative.err;
+  EXPECT_EQ(relative.err, "");
+  EXPECT_EQ(dir_.Read("r.pdf"), dir_.Read("a.pdf"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "work/t"));
 }
 
 // A seal that cannot print, whatever the reason, leaves its box empty and
