@@ -97,24 +97,6 @@ void RunWhileLoaded(Job&& job) {
   }
 }
 
-// Runs its action when it goes, whatever ended the scope; a failure of the
-// action is not reported (the job's own outcome stands).
-class ScopeExit {
-public:
-  explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
-  ~ScopeExit() {
-    try {
-      action_();
-    } catch (...) {
-    }
-  }
-  ScopeExit(const ScopeExit&) = delete;
-  ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-  std::function<void()> action_;
-};
-
 // The system temporary folder, fixed once as an absolute path: a relative
 // TMPDIR would name another folder wherever a part of the job works from.
 void FixTemporaryFolder() {
@@ -138,13 +120,8 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
   PreparedData prepared = PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, read, OutsideLibraries());
   read.ForgetBytes();
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
-  const FoundProjectValues found;
-  WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
-  // A temporary host folder goes with the job: the project values then no
-  // longer name it.
-  const ScopeExit putBack([&] {
-    if (folder.Temporary()) found.PutBack(prepared.dataDir, prepared.dataFile);
-  });
+  const JobRegistryValues registryValues(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code),
+                                         !folder.Temporary());
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   const HostDataLibrary hostData;   // unloaded after the plug-in
   PluginLibrary library(o.plugin);  // unloaded before the host folder goes

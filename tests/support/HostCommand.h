@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/Registry.h"
 #include "tests/support/TempFolder.h"
 
 struct HostOutcome {
@@ -74,3 +75,14 @@ protected:
     HostCommandTest::TearDown();
   }
 };
+
+// Writes the registry values a host writes, for another project and
+// plug-in, as a user's registry file holds them before a job.
+inline void WriteOtherHostChoice() {
+  rtl::TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("Software\\Varlo", true));
+  registry.WriteString("DataDir", "C:\\proj\\Data\\");
+  registry.WriteString("DataFile", "P.KOJ");
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Varlo\\lqnhost\\Preview", true));
+  registry.WriteString("PrfCode", "Other");
+}

@@ -231,27 +231,28 @@ TEST_F(HostProgram, ARelatedDataSetThatIsNoFileIsRefusedUnread) {
   EXPECT_TRUE(Listing("out").empty());
 }
 
-// The project values a job with a temporary host folder wrote go with the
-// folder: those it found are put back, or none when it found none.
-TEST_F(HostProgram, ATemporaryHostFolderLeavesTheProjectValuesAsFound) {
-  const std::string found[] = {"", "C:\\proj\\Data\\"};
-  for (const std::string& dataDir : found) {
+// The registry values of a job with a temporary host folder are its own:
+// the registry file keeps what it held, also when the job is interrupted
+// while it prints.
+TEST_F(HostProgram, ATemporaryHostFolderLeavesTheRegistryAsFound) {
+  for (const bool userValues : {false, true}) {
     fs::remove(dir_ / "registry.txt");
-    if (!dataDir.empty()) {
-      rtl::TRegistry registry;
-      ASSERT_TRUE(registry.OpenKey("Software\\Varlo", true));
-      registry.WriteString("DataDir", dataDir);
-      registry.WriteString("DataFile", "P.KOJ");
-    }
+    if (userValues) WriteOtherHostChoice();
+    const std::string found = dir_.Read("registry.txt");
     ASSERT_EQ(Print({"-o", dir_ / "out/a.pdf"}).status, 0);
-    rtl::TRegistry registry;
-    ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo"));
-    EXPECT_EQ(registry.ValueExists("DataDir"), !dataDir.empty());
-    EXPECT_EQ(registry.ValueExists("DataFile"), !dataDir.empty());
-    if (!dataDir.empty()) {
-      EXPECT_EQ(registry.ReadString("DataDir"), dataDir);
-      EXPECT_EQ(registry.ReadString("DataFile"), "P.KOJ");
-    }
+    EXPECT_EQ(dir_.Read("registry.txt"), found) << userValues;
+
+    WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");
+    const pid_t pid = StartProgram(
+        LQN_HOST_PROGRAM, {"-o", dir_ / "out/b.pdf", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()}, dir_);
+    // Interrupted while it prints, its registry values long written.
+    auto printing = [&] { return Listing("out").size() == 2 && Listing("tmp").size() == 1; };
+    for (int wait = 0; wait < 600 && !printing(); ++wait) usleep(100000);
+    usleep(1000000);
+    kill(pid, SIGINT);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(dir_.Read("registry.txt"), found) << userValues;
+    WritePage(1, "PaperSize=4\r\nSheets=2\r\n");
   }
 }
 
