@@ -136,17 +136,16 @@ void CopyDataFile(FilesReadOncePerJob& read, const fs::path& file, const fs::pat
     throw rtl::EInOutError(rtl::Utf8ToCp932("cannot copy " + file.string() + " to " + target.string()));
 }
 
-// Copies a data set file named relative to folder to the same name below
-// copyFolder; the name and, with links followed, the file must lie in folder.
-void CopyRelatedFile(FilesReadOncePerJob& read, const fs::path& folder, const std::string& name,
-                     const fs::path& copyFolder, const fs::path& host) {
+// A data set file named relative to folder, which the name and, with links
+// followed, the file must lie in: the name below folder.
+fs::path RelatedFile(const fs::path& folder, const std::string& name) {
   const fs::path named = fs::path(name).lexically_normal();
   std::error_code ec;
   const fs::path file = fs::canonical(folder / named, ec);
   if (named.is_absolute() || named.begin() == named.end() || *named.begin() == ".." || ec || !IsBelow(file, folder))
     throw rtl::EInOutError(rtl::Utf8ToCp932("the data set " + name + " named in " + folder.string() +
                                             " lies outside that folder"));
-  CopyDataFile(read, file, copyFolder / named, host);
+  return folder / named;
 }
 
 // The per-data settings file of a data set: its name without a leading "$"
@@ -231,37 +230,51 @@ WorkFolder::~WorkFolder() {
   ::close(lock_);
 }
 
-PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
-                               const DataSet& data, FilesReadOncePerJob& read,
-                               const std::vector<std::string>& libraries) {
+ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
+  ProjectParts parts;
+  parts.dataSet = fs::canonical(dataSet);
+  const fs::path subFolder = parts.dataSet.parent_path();
+  for (const RelatedSet& related : data.Related) parts.related.push_back(RelatedFile(subFolder, related.Path));
+  if (fs::path settingsFile = DataSettingsFile(parts.dataSet); fs::is_regular_file(settingsFile))
+    parts.settingsFile = settingsFile;
+  if (fs::path projectFile = subFolder.parent_path() / (subFolder.filename().string() + ".KOJ");
+      fs::is_regular_file(projectFile))
+    parts.projectFile = projectFile;
+  if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
+    parts.root = root;
+    for (const char* name : {"KOJ\\Def\\KOJSET.SET", "KOJ\\Def\\BACKUP.KOJ"})
+      if (fs::path file = Below(root, name); fs::is_regular_file(file)) parts.projectFiles.push_back(file);
+    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) parts.seals = seals;
+  }
+  // A sketch named without a folder is looked up in the "略図" folders of the
+  // project's data folder and of the data set's own folder.
+  if (!data.Sketch.empty() && rtl::ExtractFilePath(data.Sketch).empty())
+    for (const fs::path& from : {subFolder.parent_path(), subFolder})
+      if (fs::path found = Below(from, "略図"); fs::is_directory(found)) parts.sketchFolders.push_back(found);
+  return parts;
+}
+
+PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
+                               FilesReadOncePerJob& read, const std::vector<std::string>& libraries) {
   const fs::path host = fs::canonical(folder);
   CopyTree(settings, host, host);
 
-  const fs::path set = fs::canonical(dataSet);
+  const fs::path& set = project.dataSet;
   const fs::path subFolder = set.parent_path();
   const fs::path dataFolder = host / "Data";
   const fs::path copyFolder = dataFolder / subFolder.filename();
   CopyDataFile(read, set, copyFolder / set.filename(), host);
-  for (const RelatedSet& related : data.Related) CopyRelatedFile(read, subFolder, related.Path, copyFolder, host);
-  if (fs::path settingsFile = DataSettingsFile(set); fs::is_regular_file(settingsFile))
-    CopyFile(settingsFile, copyFolder / settingsFile.filename(), host);
+  for (const fs::path& related : project.related)
+    CopyDataFile(read, related, copyFolder / related.lexically_relative(subFolder), host);
+  if (!project.settingsFile.empty())
+    CopyFile(project.settingsFile, copyFolder / project.settingsFile.filename(), host);
 
   const std::string projectFile = subFolder.filename().string() + ".KOJ";
-  if (fs::is_regular_file(subFolder.parent_path() / projectFile))
-    CopyFile(subFolder.parent_path() / projectFile, dataFolder / projectFile, host);
-  if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
-    for (const char* name : {"KOJ\\Def\\KOJSET.SET", "KOJ\\Def\\BACKUP.KOJ"})
-      if (fs::path file = Below(root, name); fs::is_regular_file(file))
-        CopyFile(file, host / file.lexically_relative(root), host);
-    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) CopySeals(seals, Below(host, "EInkan"), host);
-  }
-  // A sketch named without a folder is looked up in the "略図" folders of the
-  // project's data folder and of the data set's own folder.
-  if (!data.Sketch.empty() && rtl::ExtractFilePath(data.Sketch).empty()) {
-    const std::pair<fs::path, fs::path> sketches[] = {{subFolder.parent_path(), dataFolder}, {subFolder, copyFolder}};
-    for (const auto& [from, to] : sketches)
-      if (fs::path found = Below(from, "略図"); fs::is_directory(found)) CopyTree(found, to / found.filename(), host);
-  }
+  if (!project.projectFile.empty()) CopyFile(project.projectFile, dataFolder / projectFile, host);
+  for (const fs::path& file : project.projectFiles) CopyFile(file, host / file.lexically_relative(project.root), host);
+  if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
+  for (const fs::path& found : project.sketchFolders)
+    CopyTree(found, (found.parent_path() == subFolder ? copyFolder : dataFolder) / found.filename(), host);
   for (const std::string& library : libraries)
     CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 

@@ -1,8 +1,8 @@
 // The host program with the plug-ins on a copy of the sample project whose
 // files, outputs and paths someone made hostile or odd: what is not a regular
 // file is never read, a data set too large is refused unread, a page list never
-// ends early without a word, a seal prints or is said and a relative temporary
-// folder keeps its seals.
+// ends early without a word, a seal prints or is said, a relative temporary
+// folder keeps its seals and an output never replaces what the job reads.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -91,6 +91,67 @@ TEST_F(HostileJob, AFileThatIsNotARegularFileIsRefusedUnread) {
     EXPECT_EQ(r.err, "lqnhost: cannot read " + c.refused + ": not a regular file\n");
     EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
   }
+}
+
+// An output that is a file the job reads, however spelled or linked, or
+// that is not a regular file, is a fault of the command line: one line,
+// exit 2, nothing written. A link to a regular file is replaced, as before.
+TEST_F(HostileJob, AnOutputIsNeverAFileTheJobReads) {
+  const std::string set = DataSet();
+  fs::create_hard_link(set, dir_ / "hard.json");
+  dir_.MakeDir("folder");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  dir_.Write("registry.txt", "; LQN registry\r\n");
+  const std::string related = DataSet("pavement.json");
+  const std::string project = dir_ / "project";
+  const std::string ini = project + "/Data/K001/earthwork.INI", kojset = project + "/KOJ/Def/KOJSET.SET",
+                    seal = project + "/EInkan/SHONIN.INB", registry = dir_ / "registry.txt",
+                    shipped = Settings() + "/Yek/Prf3/Sys/LQN21001.ini";
+  struct Case {
+    std::vector<std::string> output;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"-o", project + "/Data/K001/../K001/earthwork.json"},
+       "the output " + project + "/Data/K001/../K001/earthwork.json is the data set " + set},
+      {{"-o", dir_ / "hard.json"}, "the output " + (dir_ / "hard.json") + " is the data set " + set},
+      {{"-o", related}, "the output " + related + " is the related data set " + related},
+      {{"-o", ini}, "the output " + ini + " is the input file " + ini},
+      {{"-o", kojset}, "the output " + kojset + " is the input file " + kojset},
+      {{"-o", seal}, "the output " + seal + " is the input file " + seal},
+      {{"-o", shipped}, "the output " + shipped + " is the input file " + shipped},
+      {{"-o", registry}, "the output " + registry + " is the registry file " + registry},
+      {{"-o", dir_ / "pipe"}, "the output " + (dir_ / "pipe") + " exists and is not a regular file"},
+      {{"-o", dir_ / "folder"}, "the output " + (dir_ / "folder") + " exists and is not a regular file"},
+      {{"--png", set}, "the picture folder " + set + " is the data set " + set},
+      {{"--png", dir_ / "pipe"}, "the picture folder " + (dir_ / "pipe") + " exists and is not a folder"},
+  };
+  const std::string before = TempFolder::ReadFile(set);
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.output;
+    args.insert(args.end(), {"--settings", Settings(), LQN2100_LIBRARY, set});
+    const ProgramOutcome r = Host(args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, "lqnhost: " + c.message + "\n");
+  }
+  const std::vector<std::string> screenshot{"--dialog", "common", "--host-folder", dir_ / "host", "--screenshot",
+                                            related, "--settings", Settings(), LQN2100_LIBRARY, set};
+  dir_.MakeDir("runtime");
+  fs::permissions(dir_ / "runtime", fs::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", (dir_ / "runtime").c_str(), 1);  // Qt's, for the offscreen window
+  const ProgramOutcome shot = Host(screenshot);
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(shot.status, 2);
+  EXPECT_EQ(shot.err, "lqnhost: the output " + related + " is the related data set " + related + "\n");
+  EXPECT_EQ(TempFolder::ReadFile(set), before);
+  EXPECT_EQ(TempFolder::ReadFile(dir_ / "hard.json"), before);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+
+  fs::create_symlink(set, dir_ / "link.pdf");
+  const ProgramOutcome linked = Print(dir_ / "link.pdf", "1", set);
+  ASSERT_EQ(linked.status, 0) << linked.err;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "link.pdf")));
+  EXPECT_EQ(TempFolder::ReadFile(set), before);
 }
 
 // A page list that ends early while later page files exist, or a page file
