@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -28,19 +29,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The Linux path of a Windows-form path below folder, each component found
+// without regard to letter case; the folder's own names stay as they are,
+// also those that code page 932 cannot write.
+fs::path Below(const fs::path& folder, const std::string& windowsPath) {
+  return rtl::ToLinuxPathBelow(folder.string(), windowsPath);
+}
+
 // The nearest folder from start upwards that holds the item definitions
 // "KOJ\Def\KOJSET.SET" (names in any letter case); empty when none does.
 fs::path FindProjectRoot(fs::path start) {
   for (;; start = start.parent_path()) {
-    if (fs::exists(rtl::ToLinuxPath(rtl::FromLinuxPath(start.string()) + "\\KOJ\\Def\\KOJSET.SET"))) return start;
+    if (fs::exists(Below(start, "KOJ\\Def\\KOJSET.SET"))) return start;
     if (start == start.root_path()) return {};
   }
 }
 
-// The Linux path of a Windows-form path below folder, each component found
-// without regard to letter case.
-fs::path Below(const fs::path& folder, const std::string& windowsPath) {
-  return rtl::ToLinuxPath(rtl::FromLinuxPath(folder.string()) + "\\" + windowsPath);
+// Refuses a name (of what lies at path) that the plug-ins could not be
+// given: they take paths in code page 932. The message names the path as it
+// is written (UTF-8).
+void RequireCp932(const std::string& name, const std::string& what, const std::string& path) {
+  try {
+    rtl::Utf8ToCp932Strict(name);
+  } catch (const rtl::EConvertError&) {
+    throw std::runtime_error(what + " " + path +
+                             " has a name that code page 932, in which the plug-ins take paths, cannot write");
+  }
 }
 
 // path (resolved) lies below folder (resolved).
@@ -61,7 +75,7 @@ void CopyFile(const fs::path& file, const fs::path& target, const fs::path& host
       (fs::equivalent(file, target, ec) || fs::last_write_time(target, ec) >= fs::last_write_time(file)))
     return;
   if (!rtl::CopyFileAtomic(file.string(), target.string(), false))
-    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot copy " + file.string() + " to " + target.string()));
+    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
 }
 
 // Copies the tree of folder src into dst below host: its folders and regular
@@ -133,7 +147,7 @@ void CopyDataFile(FilesReadOncePerJob& read, const fs::path& file, const fs::pat
   if (fs::equivalent(file, target, ec)) return;
   const auto write = [&](std::string_view bytes) { return rtl::WriteCopyAtomic(bytes, file, target); };
   if (!read.CopyRead(file, target, write) && !rtl::CopyFileAtomic(file, target, false))
-    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot copy " + file.string() + " to " + target.string()));
+    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
 }
 
 // A data set file named relative to folder, which the name and, with links
@@ -143,8 +157,7 @@ fs::path RelatedFile(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   const fs::path file = fs::canonical(folder / named, ec);
   if (named.is_absolute() || named.begin() == named.end() || *named.begin() == ".." || ec || !IsBelow(file, folder))
-    throw rtl::EInOutError(rtl::Utf8ToCp932("the data set " + name + " named in " + folder.string() +
-                                            " lies outside that folder"));
+    throw std::runtime_error("the data set " + name + " named in " + folder.string() + " lies outside that folder");
   return folder / named;
 }
 
@@ -234,7 +247,14 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
   ProjectParts parts;
   parts.dataSet = fs::canonical(dataSet);
   const fs::path subFolder = parts.dataSet.parent_path();
-  for (const RelatedSet& related : data.Related) parts.related.push_back(RelatedFile(subFolder, related.Path));
+  // The names the host folder's copies take; the folders above may hold
+  // any name.
+  RequireCp932(subFolder.filename().string(), "the folder of the data set", subFolder.string());
+  RequireCp932(parts.dataSet.filename().string(), "the data set", parts.dataSet.string());
+  for (const RelatedSet& related : data.Related) {
+    parts.related.push_back(RelatedFile(subFolder, related.Path));
+    RequireCp932(related.Path, "the related data set", parts.related.back().string());
+  }
   if (fs::path settingsFile = DataSettingsFile(parts.dataSet); fs::is_regular_file(settingsFile))
     parts.settingsFile = settingsFile;
   if (fs::path projectFile = subFolder.parent_path() / (subFolder.filename().string() + ".KOJ");
@@ -257,6 +277,7 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
                                FilesReadOncePerJob& read, const std::vector<std::string>& libraries) {
   const fs::path host = fs::canonical(folder);
+  RequireCp932(host.string(), "the host folder", host.string());
   CopyTree(settings, host, host);
 
   const fs::path& set = project.dataSet;

@@ -54,6 +54,10 @@ struct PreparedData {
 //   "KOJ/Def/BACKUP.KOJ" there, and its seal folder "EInkan";
 // - the "略図" (sketch) folders of the project's data folder and of the data
 //   set's own folder, when the data set names a sketch without a folder.
+// The names the host folder's copies take (the data set's, its folder's and
+// the related data sets') must have a form in code page 932, in which the
+// plug-ins take paths; the folders above them may have any name. A fault
+// throws an error whose message names the path as written (UTF-8).
 struct ProjectParts {
   std::filesystem::path dataSet, settingsFile, projectFile, root, seals;
   std::vector<std::filesystem::path> related, projectFiles, sketchFolders;
@@ -80,7 +84,7 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
 // by a newer one, so the settings made in a kept host folder stay. Every
 // file is copied under a temporary name and renamed, and no folder is made
 // or written through a link planted in the host folder. Throws on a failed
-// copy.
+// copy, and for a host folder whose path has no form in code page 932.
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
                                FilesReadOncePerJob& read, const std::vector<std::string>& libraries);
 

@@ -1,8 +1,9 @@
 // The host program with the plug-ins on a copy of the sample project whose
-// files, outputs and paths someone made hostile or odd: what is not a regular
-// file is never read, a data set too large is refused unread, a page list never
-// ends early without a word, a seal prints or is said, a relative temporary
-// folder keeps its seals and an output never replaces what the job reads.
+// files, outputs and paths someone made hostile or odd: what is not a file
+// is never read, an output never replaces what the job reads, a page list
+// never ends early without a word, a seal prints or is said, a data set
+// too large is refused unread, and a project below names that code page 932
+// cannot write prints whole.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -261,6 +262,51 @@ TEST_F(HostileJob, HugeDataSetsAndTextsAreRefusedUnread) {
                              (80L << 10))
         << c.set;
   }
+}
+
+// A project below folders whose names code page 932 cannot write prints
+// whole with both plug-ins, as the same project below plain names does; a
+// host folder or a data set name there ends the job naming it as written.
+TEST_F(HostileJob, AProjectBelowNamesWithoutACodePage932FormPrintsWhole) {
+  const std::string foreign = Utf8(u8"josé/été \U0001F600𠮷");
+  CopyProject(foreign);
+  struct Plugin {
+    std::string library, settings, pages;
+  };
+  const Plugin plugins[] = {{LQN2100_LIBRARY, LQN2100_SETTINGS, "1-3"}, {LQN2000_LIBRARY, LQN2000_SETTINGS, "3-5"}};
+  for (const Plugin& p : plugins) {
+    const auto print = [&](const std::string& project, const std::string& pdf) {
+      return Host({"-o", pdf, "--pages", p.pages, "--sheets", "1", "--settings", p.settings, p.library,
+                   DataSet("earthwork.json", project)});
+    };
+    const ProgramOutcome plain = print("project", dir_ / "plain.pdf");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err, "");
+    const ProgramOutcome r = print(foreign, dir_ / "foreign.pdf");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir_.Read("foreign.pdf"), dir_.Read("plain.pdf")) << p.library;
+  }
+  const std::string tmp = dir_ / Utf8(u8"tmp/josé");
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const ProgramOutcome host = Print(dir_ / "x.pdf", "1", DataSet());
+  EXPECT_EQ(host.status, 1);
+  EXPECT_EQ(host.err.find("lqnhost: the host folder " + tmp + "/lqnhost-"), 0u) << host.err;
+  EXPECT_NE(host.err.find(" has a name that code page 932, in which the plug-ins take paths, cannot write\n"),
+            std::string::npos)
+      << host.err;
+  EXPECT_TRUE(fs::is_empty(tmp));
+  setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+
+  fs::rename(dir_ / "project/Data/K001", dir_ / Utf8(u8"project/Data/été"));
+  const std::string set = dir_ / Utf8(u8"project/Data/été/earthwork.json");
+  const ProgramOutcome named = Print(dir_ / "x.pdf", "1", set);
+  EXPECT_EQ(named.status, 1);
+  const std::string folder = dir_ / Utf8(u8"project/Data/été");
+  EXPECT_EQ(named.err, "lqnhost: the folder of the data set " + folder +
+                           " has a name that code page 932, in which the plug-ins take paths, cannot write\n");
+  EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
 }
 
 }  // namespace
