@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,7 @@ public:
       fs::copy_file(library, path_ / "Common Files" / "Bin" / fs::path(library).filename());
     ::setenv("LQN_HOST_ROOT", path_.c_str(), 1);
     ::setenv("LQN_REGISTRY", (path_ / "registry.txt").c_str(), 1);
-    host::WriteHostChoice(Win("Data") + "\\", "K001.KOJ", "LQN2100");
+    registry_.emplace(Win("Data") + "\\", "K001.KOJ", "LQN2100", true);
   }
   ~BenchHostFolder() { fs::remove_all(path_); }
 
@@ -129,6 +130,7 @@ public:
 
 private:
   fs::path path_;
+  std::optional<host::JobRegistryValues> registry_;
 };
 
 }  // namespace

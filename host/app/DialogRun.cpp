@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/app/HostRun.h"
+#include "host/app/JobInputs.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Font.h"
 
@@ -106,6 +107,9 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
     if (!screenshotError.empty()) throw std::runtime_error(screenshotError);
     std::fputs(changed ? "settings changed\n" : "settings unchanged\n", out);
     return 0;
+  } catch (const OutputRefused& e) {
+    std::fprintf(err, "%s: %s\n", program, e.what());
+    return kExitUsage;
   } catch (const rtl::Exception& e) {
     std::fprintf(err, "%s: %s\n", program, e.MessageUtf8().c_str());
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -28,19 +29,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The Linux path of a Windows-form path below folder, each component found
+// without regard to letter case; the folder's own names stay as they are,
+// also those that code page 932 cannot write.
+fs::path Below(const fs::path& folder, const std::string& windowsPath) {
+  return rtl::ToLinuxPathBelow(folder.string(), windowsPath);
+}
+
 // The nearest folder from start upwards that holds the item definitions
 // "KOJ\Def\KOJSET.SET" (names in any letter case); empty when none does.
 fs::path FindProjectRoot(fs::path start) {
   for (;; start = start.parent_path()) {
-    if (fs::exists(rtl::ToLinuxPath(rtl::FromLinuxPath(start.string()) + "\\KOJ\\Def\\KOJSET.SET"))) return start;
+    if (fs::exists(Below(start, "KOJ\\Def\\KOJSET.SET"))) return start;
     if (start == start.root_path()) return {};
   }
 }
 
-// The Linux path of a Windows-form path below folder, each component found
-// without regard to letter case.
-fs::path Below(const fs::path& folder, const std::string& windowsPath) {
-  return rtl::ToLinuxPath(rtl::FromLinuxPath(folder.string()) + "\\" + windowsPath);
+// Refuses a name (of what lies at path) that the plug-ins could not be
+// given: they take paths in code page 932. The message names the path as it
+// is written (UTF-8).
+void RequireCp932(const std::string& name, const std::string& what, const std::string& path) {
+  try {
+    rtl::Utf8ToCp932Strict(name);
+  } catch (const rtl::EConvertError&) {
+    throw std::runtime_error(what + " " + path +
+                             " has a name that code page 932, in which the plug-ins take paths, cannot write");
+  }
 }
 
 // path (resolved) lies below folder (resolved).
@@ -61,7 +75,7 @@ void CopyFile(const fs::path& file, const fs::path& target, const fs::path& host
       (fs::equivalent(file, target, ec) || fs::last_write_time(target, ec) >= fs::last_write_time(file)))
     return;
   if (!rtl::CopyFileAtomic(file.string(), target.string(), false))
-    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot copy " + file.string() + " to " + target.string()));
+    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
 }
 
 // Copies the tree of folder src into dst below host: its folders and regular
@@ -133,20 +147,18 @@ void CopyDataFile(FilesReadOncePerJob& read, const fs::path& file, const fs::pat
   if (fs::equivalent(file, target, ec)) return;
   const auto write = [&](std::string_view bytes) { return rtl::WriteCopyAtomic(bytes, file, target); };
   if (!read.CopyRead(file, target, write) && !rtl::CopyFileAtomic(file, target, false))
-    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot copy " + file.string() + " to " + target.string()));
+    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
 }
 
-// Copies a data set file named relative to folder to the same name below
-// copyFolder; the name and, with links followed, the file must lie in folder.
-void CopyRelatedFile(FilesReadOncePerJob& read, const fs::path& folder, const std::string& name,
-                     const fs::path& copyFolder, const fs::path& host) {
+// A data set file named relative to folder, which the name and, with links
+// followed, the file must lie in: the name below folder.
+fs::path RelatedFile(const fs::path& folder, const std::string& name) {
   const fs::path named = fs::path(name).lexically_normal();
   std::error_code ec;
   const fs::path file = fs::canonical(folder / named, ec);
   if (named.is_absolute() || named.begin() == named.end() || *named.begin() == ".." || ec || !IsBelow(file, folder))
-    throw rtl::EInOutError(rtl::Utf8ToCp932("the data set " + name + " named in " + folder.string() +
-                                            " lies outside that folder"));
-  CopyDataFile(read, file, copyFolder / named, host);
+    throw std::runtime_error("the data set " + name + " named in " + folder.string() + " lies outside that folder");
+  return folder / named;
 }
 
 // The per-data settings file of a data set: its name without a leading "$"
@@ -231,37 +243,59 @@ WorkFolder::~WorkFolder() {
   ::close(lock_);
 }
 
-PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
-                               const DataSet& data, FilesReadOncePerJob& read,
-                               const std::vector<std::string>& libraries) {
+ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
+  ProjectParts parts;
+  parts.dataSet = fs::canonical(dataSet);
+  const fs::path subFolder = parts.dataSet.parent_path();
+  // The names the host folder's copies take; the folders above may hold
+  // any name.
+  RequireCp932(subFolder.filename().string(), "the folder of the data set", subFolder.string());
+  RequireCp932(parts.dataSet.filename().string(), "the data set", parts.dataSet.string());
+  for (const RelatedSet& related : data.Related) {
+    parts.related.push_back(RelatedFile(subFolder, related.Path));
+    RequireCp932(related.Path, "the related data set", parts.related.back().string());
+  }
+  if (fs::path settingsFile = DataSettingsFile(parts.dataSet); fs::is_regular_file(settingsFile))
+    parts.settingsFile = settingsFile;
+  if (fs::path projectFile = subFolder.parent_path() / (subFolder.filename().string() + ".KOJ");
+      fs::is_regular_file(projectFile))
+    parts.projectFile = projectFile;
+  if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
+    parts.root = root;
+    for (const char* name : {"KOJ\\Def\\KOJSET.SET", "KOJ\\Def\\BACKUP.KOJ"})
+      if (fs::path file = Below(root, name); fs::is_regular_file(file)) parts.projectFiles.push_back(file);
+    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) parts.seals = seals;
+  }
+  // A sketch named without a folder is looked up in the "略図" folders of the
+  // project's data folder and of the data set's own folder.
+  if (!data.Sketch.empty() && rtl::ExtractFilePath(data.Sketch).empty())
+    for (const fs::path& from : {subFolder.parent_path(), subFolder})
+      if (fs::path found = Below(from, "略図"); fs::is_directory(found)) parts.sketchFolders.push_back(found);
+  return parts;
+}
+
+PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
+                               FilesReadOncePerJob& read, const std::vector<std::string>& libraries) {
   const fs::path host = fs::canonical(folder);
+  RequireCp932(host.string(), "the host folder", host.string());
   CopyTree(settings, host, host);
 
-  const fs::path set = fs::canonical(dataSet);
+  const fs::path& set = project.dataSet;
   const fs::path subFolder = set.parent_path();
   const fs::path dataFolder = host / "Data";
   const fs::path copyFolder = dataFolder / subFolder.filename();
   CopyDataFile(read, set, copyFolder / set.filename(), host);
-  for (const RelatedSet& related : data.Related) CopyRelatedFile(read, subFolder, related.Path, copyFolder, host);
-  if (fs::path settingsFile = DataSettingsFile(set); fs::is_regular_file(settingsFile))
-    CopyFile(settingsFile, copyFolder / settingsFile.filename(), host);
+  for (const fs::path& related : project.related)
+    CopyDataFile(read, related, copyFolder / related.lexically_relative(subFolder), host);
+  if (!project.settingsFile.empty())
+    CopyFile(project.settingsFile, copyFolder / project.settingsFile.filename(), host);
 
   const std::string projectFile = subFolder.filename().string() + ".KOJ";
-  if (fs::is_regular_file(subFolder.parent_path() / projectFile))
-    CopyFile(subFolder.parent_path() / projectFile, dataFolder / projectFile, host);
-  if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
-    for (const char* name : {"KOJ\\Def\\KOJSET.SET", "KOJ\\Def\\BACKUP.KOJ"})
-      if (fs::path file = Below(root, name); fs::is_regular_file(file))
-        CopyFile(file, host / file.lexically_relative(root), host);
-    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) CopySeals(seals, Below(host, "EInkan"), host);
-  }
-  // A sketch named without a folder is looked up in the "略図" folders of the
-  // project's data folder and of the data set's own folder.
-  if (!data.Sketch.empty() && rtl::ExtractFilePath(data.Sketch).empty()) {
-    const std::pair<fs::path, fs::path> sketches[] = {{subFolder.parent_path(), dataFolder}, {subFolder, copyFolder}};
-    for (const auto& [from, to] : sketches)
-      if (fs::path found = Below(from, "略図"); fs::is_directory(found)) CopyTree(found, to / found.filename(), host);
-  }
+  if (!project.projectFile.empty()) CopyFile(project.projectFile, dataFolder / projectFile, host);
+  for (const fs::path& file : project.projectFiles) CopyFile(file, host / file.lexically_relative(project.root), host);
+  if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
+  for (const fs::path& found : project.sketchFolders)
+    CopyTree(found, (found.parent_path() == subFolder ? copyFolder : dataFolder) / found.filename(), host);
   for (const std::string& library : libraries)
     CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 

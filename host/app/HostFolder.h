@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,18 +42,38 @@ struct PreparedData {
   std::string dataFile;  // the project data file's name, "K001.KOJ"
 };
 
+// Where the parts of a data set's project lie that a job reads (canonical
+// Linux paths; an empty path or list where the project has none):
+// - the data set, the related data sets it names, which must lie in its
+//   folder, and its per-data settings file: its name without a leading "$"
+//   and with the extension ".INI" in any letter case;
+// - the project data file beside the data set's folder, named like it
+//   with ".KOJ";
+// - the project root: the nearest folder above the data set that holds
+//   "KOJ/Def/KOJSET.SET"; the project files "KOJ/Def/KOJSET.SET" and
+//   "KOJ/Def/BACKUP.KOJ" there, and its seal folder "EInkan";
+// - the "略図" (sketch) folders of the project's data folder and of the data
+//   set's own folder, when the data set names a sketch without a folder.
+// The names the host folder's copies take (the data set's, its folder's and
+// the related data sets') must have a form in code page 932, in which the
+// plug-ins take paths; the folders above them may have any name. A fault
+// throws an error whose message names the path as written (UTF-8).
+struct ProjectParts {
+  std::filesystem::path dataSet, settingsFile, projectFile, root, seals;
+  std::vector<std::filesystem::path> related, projectFiles, sketchFolders;
+};
+ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
+
 // Copies into the host folder (Linux paths throughout) what the job reads:
 // - the plug-in's shipped settings, a folder laid out like the host folder
 //   (settings templates in "Yek/Prf3/Sys", overlays, marker file);
-// - of the project of the data set (data, already loaded in the job read):
-//   below "Data" the data set, the related data sets it names and its
-//   per-data settings file in a folder named like the data set's own (the
-//   project's data sub-folder), the project data file beside that, the "略図"
-//   (sketch) folders when the data set names a sketch without a folder, and
-//   the project files "KOJ/Def/KOJSET.SET" and "KOJ/Def/BACKUP.KOJ" of the
-//   nearest folder above the data set that has them, and of the folder
-//   "EInkan" beside them the seal register "EInkan.EIL" and the seal files
-//   it names, into "EInkan";
+// - the parts of the data set's project (its data sets already loaded in
+//   the job read): below "Data" the data sets and the per-data settings file
+//   in a folder named like the data set's own (the project's data
+//   sub-folder), the project data file beside that, the sketch folders into
+//   the folders they lie in, the project files below the host folder as
+//   below the project root, and of the seal folder the seal register
+//   "EInkan.EIL" and the seal files it names, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
 // Folders are copied through their own tree only: links are followed only
 // to files inside it, and the host folder is never copied into itself. A
@@ -63,9 +84,8 @@ struct PreparedData {
 // by a newer one, so the settings made in a kept host folder stay. Every
 // file is copied under a temporary name and renamed, and no folder is made
 // or written through a link planted in the host folder. Throws on a failed
-// copy.
-PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& dataSet,
-                               const DataSet& data, FilesReadOncePerJob& read,
-                               const std::vector<std::string>& libraries);
+// copy, and for a host folder whose path has no form in code page 932.
+PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
+                               FilesReadOncePerJob& read, const std::vector<std::string>& libraries);
 
 }  // namespace host

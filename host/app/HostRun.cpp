@@ -17,11 +17,13 @@
 #include "host/app/HostRegistry.h"
 #include "host/app/Installation.h"
 #include "host/app/InterruptCleanup.h"
+#include "host/app/JobInputs.h"
 #include "host/app/PaperCaps.h"
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
 #include "host/data/DataSetLoader.h"
 #include "host/data/HostFunctions.h"
+#include "platform/registry/Registry.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 
@@ -36,15 +38,46 @@ struct InputError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The data set of the job, once its inputs are known to be there.
-std::shared_ptr<const DataSet> CheckInputs(const HostOptions& o, const std::string& settings) {
+// What the job reads from outside its host folder: its program and
+// libraries, the registry, the plug-in's shipped settings, the parts of the
+// data set's project and the files of a kept host folder.
+JobInputs InputsOf(const HostOptions& o, const std::string& settings, const ProjectParts& project) {
+  JobInputs inputs;
+  inputs.AddFile("/proc/self/exe", "the host program");
+  inputs.AddFile(o.plugin, "the plug-in library");
+  for (const std::string& library : ThisInstallation().outsideLibraries) inputs.AddFile(library, "the outside library");
+  inputs.AddFile(rtl::RegistryFileName(), "the registry file");
+  inputs.AddFile(project.dataSet, "the data set");
+  for (const fs::path& related : project.related) inputs.AddFile(related, "the related data set");
+  for (const fs::path& file : {project.settingsFile, project.projectFile}) inputs.AddFile(file);
+  for (const fs::path& file : project.projectFiles) inputs.AddFile(file);
+  for (const fs::path& folder : project.sketchFolders) inputs.AddTree(folder);
+  for (const fs::path& folder : {fs::path(settings), project.seals, fs::path(o.hostFolder)})
+    if (!folder.empty()) inputs.AddTree(folder);
+  return inputs;
+}
+
+// A job whose inputs are there: the plug-in's code and shipped settings, the
+// data set (loaded), the parts of its project and all the job reads.
+struct Job {
+  std::string code, settings;
+  std::shared_ptr<const DataSet> data;
+  ProjectParts project;
+  JobInputs inputs;
+};
+
+Job CheckInputs(const HostOptions& o) {
+  Job job;
+  job.code = fs::path(o.plugin).stem().string();
+  job.settings = o.settings.empty() ? ThisInstallation().SettingsFolder(job.code) : o.settings;
   if (!fs::is_regular_file(o.plugin)) throw InputError{"no plug-in library at " + o.plugin};
   if (!fs::is_regular_file(o.dataSet)) throw InputError{"no data set at " + o.dataSet};
-  std::shared_ptr<const DataSet> data = LoadSharedDataSet(o.dataSet);
-  if (!fs::is_directory(settings))
-    throw InputError{"no settings for the plug-in " + fs::path(o.plugin).stem().string() + ": " + settings +
-                     " is not a folder"};
-  return data;
+  job.data = LoadSharedDataSet(o.dataSet);
+  if (!fs::is_directory(job.settings))
+    throw InputError{"no settings for the plug-in " + job.code + ": " + job.settings + " is not a folder"};
+  job.project = LocateProject(o.dataSet, *job.data);
+  job.inputs = InputsOf(o, job.settings, job.project);
+  return job;
 }
 
 // A PDF file is titled with the plug-in's code and the data set's name.
@@ -97,23 +130,12 @@ void RunWhileLoaded(Job&& job) {
   }
 }
 
-// Runs its action when it goes, whatever ended the scope; a failure of the
-// action is not reported (the job's own outcome stands).
-class ScopeExit {
-public:
-  explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
-  ~ScopeExit() {
-    try {
-      action_();
-    } catch (...) {
-    }
-  }
-  ScopeExit(const ScopeExit&) = delete;
-  ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-  std::function<void()> action_;
-};
+// The system temporary folder, fixed once as an absolute path: a relative
+// TMPDIR would name another folder wherever a part of the job works from.
+void FixTemporaryFolder() {
+  const char* temp = ::getenv("TMPDIR");
+  if (temp && *temp && *temp != '/') ::setenv("TMPDIR", fs::absolute(temp).c_str(), 1);
+}
 
 void Report(std::FILE* err, const char* program, const std::string& utf8) {
   std::fprintf(err, "%s: %s\n", program, utf8.c_str());
@@ -125,20 +147,14 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 // read of them, which then go. The host data library loads through the
 // host's loader, so it answers from the data sets the job has read.
 template <class Work>
-void WithPlugin(const HostOptions& o, const std::string& code, const std::string& settings,
-                const std::shared_ptr<const DataSet>& data, FilesReadOncePerJob& read, const WorkFolder& folder,
+void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read, const WorkFolder& folder,
                 Work&& work) {
   PreparedData prepared =
-      PrepareHostFolder(folder.Path(), settings, o.dataSet, *data, read, ThisInstallation().outsideLibraries);
+      PrepareHostFolder(folder.Path(), job.settings, job.project, read, ThisInstallation().outsideLibraries);
   read.ForgetBytes();
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
-  const FoundProjectValues found;
-  WriteHostChoice(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(code));
-  // A temporary host folder goes with the job: the project values then no
-  // longer name it.
-  const ScopeExit putBack([&] {
-    if (folder.Temporary()) found.PutBack(prepared.dataDir, prepared.dataFile);
-  });
+  const JobRegistryValues registryValues(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(job.code),
+                                         !folder.Temporary());
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   const HostDataLibrary hostData;   // unloaded after the plug-in
   PluginLibrary library(o.plugin);  // unloaded before the host folder goes
@@ -153,18 +169,18 @@ void WithPlugin(const HostOptions& o, const std::string& code, const std::string
 
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
-  const std::string code = fs::path(o.plugin).stem().string();
-  const std::string settings = o.settings.empty() ? ThisInstallation().SettingsFolder(code) : o.settings;
-  const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
+  const Job job = CheckInputs(o);
+  if (!o.pdfFile.empty()) CheckOutputFile(o.pdfFile, job.inputs);
+  if (!o.pngFolder.empty()) CheckOutputFolder(o.pngFolder, job.inputs);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
-  std::unique_ptr<SheetOutput> output = open(code, files);
+  std::unique_ptr<SheetOutput> output = open(job.code, files);
   WorkFolder folder(o.hostFolder, err);
-  WithPlugin(o, code, settings, data, read, folder, [&](TPrfExports& prf) {
+  WithPlugin(o, job, read, folder, [&](TPrfExports& prf) {
     std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
       Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
     });
-    if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
+    if (sheets.empty()) throw InputError{"the plug-in " + job.code + " has no sheet to print"};
     if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
     Progress progress(static_cast<int>(sheets.size()), err);
     PrintSheets(prf, sheets, *output, progress);
@@ -173,13 +189,12 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
 }
 
 bool ShowSettingsDialog(const HostOptions& o) {
-  const std::string code = fs::path(o.plugin).stem().string();
-  const std::string settings = o.settings.empty() ? ThisInstallation().SettingsFolder(code) : o.settings;
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
-  const std::shared_ptr<const DataSet> data = CheckInputs(o, settings);
+  const Job job = CheckInputs(o);
+  if (!o.screenshot.empty()) CheckOutputFile(o.screenshot, job.inputs);
   bool changed = false;
   WorkFolder folder(o.hostFolder, stderr);
-  WithPlugin(o, code, settings, data, read, folder, [&](TPrfExports& prf) {
+  WithPlugin(o, job, read, folder, [&](TPrfExports& prf) {
     changed = o.dialog == "detail" ? prf.ShowDetailSettings() : prf.ShowCommonSettings();
   });
   return changed;
@@ -191,6 +206,9 @@ int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
         options, [&](const std::string& code, PendingFiles& files) { return OpenOutput(options, code, files); }, err,
         program);
     return kExitOk;
+  } catch (const OutputRefused& e) {
+    Report(err, program, e.what());
+    return kExitUsage;
   } catch (const InputError& e) {
     Report(err, program, e.what());
   } catch (const rtl::ESilentCancel&) {
@@ -219,6 +237,7 @@ int HostMain(int argc, const char* const* argv) {
                  program.c_str());
     return kExitUsage;
   }
+  FixTemporaryFolder();
   InstallInterruptCleanup();
   HostOptions& options = std::get<HostOptions>(command);
   options.plugin = PluginArgumentFile(options.plugin, ThisInstallation());

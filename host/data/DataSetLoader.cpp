@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cmath>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -508,14 +510,25 @@ struct Descriptor {
   }
 };
 
-// The bytes of a data set file, which must be a regular file: anything else
-// (a folder, a device, a pipe) is refused before a byte is read.
+// The largest data set file read: far above a project of 200 items by
+// 5,000 survey points (about 65 MB).
+constexpr off_t kMaxDataSetBytes = off_t{256} << 20;
+
+[[noreturn]] void TooLarge(off_t size) {
+  throw Fault{"", "the file holds " + std::to_string(size) + " bytes, more than the " +
+                      std::to_string(kMaxDataSetBytes) + " bytes (256 MiB) a data set may hold"};
+}
+
+// The bytes of a data set file, which must be a regular file of at most
+// kMaxDataSetBytes: anything else (a folder, a device, a pipe, a larger
+// file) is refused before a byte is read.
 std::string ReadDataFile(const std::filesystem::path& path, FileIdentity& identity) {
   const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   struct stat st{};
   if (file.fd < 0 || ::fstat(file.fd, &st) != 0) throw Fault{"", "the file cannot be opened"};
   if (S_ISDIR(st.st_mode)) throw Fault{"", "a folder, not a data set file"};
   if (!S_ISREG(st.st_mode)) throw Fault{"", "not a regular file"};
+  if (st.st_size > kMaxDataSetBytes) TooLarge(st.st_size);
   identity = IdentityOf(st);
   std::string bytes;
   bytes.reserve(static_cast<size_t>(st.st_size));
@@ -524,13 +537,63 @@ std::string ReadDataFile(const std::filesystem::path& path, FileIdentity& identi
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw Fault{"", "the file cannot be read"};
     bytes.append(piece, static_cast<size_t>(n));
+    // A file that grows while it is read.
+    if (static_cast<off_t>(bytes.size()) > kMaxDataSetBytes) TooLarge(static_cast<off_t>(bytes.size()));
   }
   return bytes;
 }
 
+// The characters of a document as the parser takes them, one at a time,
+// watching its strings (texts and member names): one longer than any a
+// data set holds is refused as soon as the parser has read that much of
+// it, so that no text grows in memory beyond that bound. A text holds at
+// most 255 bytes in code page 932, which take at most six bytes each in
+// JSON ("\uFF71").
+class BoundedStrings {
+public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  static constexpr size_t kMaxStringBytes = 4096;
+
+  BoundedStrings(const char* start, const char* at) : start_(start), at_(at) {}
+  const char& operator*() const { return *at_; }
+  BoundedStrings& operator++() {
+    Take(*at_++);
+    return *this;
+  }
+  bool operator==(const BoundedStrings& other) const { return at_ == other.at_; }
+
+private:
+  void Take(char c) {
+    if (!inString_) {
+      inString_ = c == '"';
+      begin_ = at_ - start_;
+    } else if (escaped_) {
+      escaped_ = false;
+    } else if (c == '"') {
+      inString_ = false;
+    } else {
+      escaped_ = c == '\\';
+    }
+    if (inString_ && static_cast<size_t>(at_ - start_ - begin_) > kMaxStringBytes)
+      throw Fault{"", "the text that begins at byte " + std::to_string(begin_) + " is longer than the " +
+                          std::to_string(kMaxStringBytes) + " bytes any text of a data set takes"};
+  }
+
+  const char* start_;
+  const char* at_;
+  bool inString_ = false, escaped_ = false;
+  ptrdiff_t begin_ = 0;
+};
+
 template <class Reader>
 void Parse(std::string_view bytes, Reader& reader) {
-  json::sax_parse(bytes.begin(), bytes.end(), &reader);
+  const char* start = bytes.data();
+  json::sax_parse(BoundedStrings(start, start), BoundedStrings(start, start + bytes.size()), &reader);
 }
 
 // What was read in this process, by the contents of its file: a file whose

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "lib/foundation/StreamSub.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -50,8 +52,12 @@ bool SameFileContents(std::string_view a, std::string_view b, bool compareTime) 
   if (!FileExistsSafe(a) || !FileExistsSafe(b) || !rtl::GetFileStatus(a, sa) || !rtl::GetFileStatus(b, sb))
     return false;
   if (sa.Size != sb.Size || (compareTime && sa.LastWriteTime != sb.LastWriteTime)) return false;
-  std::ifstream fa(rtl::ToLinuxPath(a), std::ios::binary), fb(rtl::ToLinuxPath(b), std::ios::binary);
-  return fa && fb && CompareStreams(fa, fb, 0);
+  try {
+    std::ifstream fa = rtl::OpenRegularStream(rtl::ToLinuxPath(a)), fb = rtl::OpenRegularStream(rtl::ToLinuxPath(b));
+    return fa && fb && CompareStreams(fa, fb, 0);
+  } catch (const rtl::EInOutError&) {
+    return false;  // not regular files
+  }
 }
 
 rtl::TDateTime FileTimeToLocalDateTime(rtl::TFileTime time) { return rtl::FileTimeToLocalDateTime(time); }

@@ -34,12 +34,43 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
-  int fd = ::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+int OpenRegularFile(const std::string& linuxPath) {
+  const auto refuse = [&] { throw EInOutError(Utf8ToCp932("cannot read " + linuxPath + ": not a regular file")); };
+  struct stat st{};
+  if (::stat(linuxPath.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return -1;
     Fail("cannot open", linuxPath, errno);
   }
+  if (!S_ISREG(st.st_mode)) refuse();
+  // What is there may have been replaced since it was looked at.
+  const int fd = ::open(linuxPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return -1;
+    Fail("cannot open", linuxPath, errno);
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    refuse();
+  }
+  return fd;
+}
+
+std::ifstream OpenRegularStream(const std::string& linuxPath) {
+  std::ifstream in;
+  const int fd = OpenRegularFile(linuxPath);
+  if (fd < 0) {
+    in.setstate(std::ios::failbit);
+    return in;
+  }
+  // The stream opens the very file the descriptor holds.
+  in.open("/proc/self/fd/" + std::to_string(fd), std::ios::binary);
+  ::close(fd);
+  return in;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
+  int fd = OpenRegularFile(linuxPath);
+  if (fd < 0) return std::nullopt;
   std::string bytes;
   char buf[65536];
   for (;;) {

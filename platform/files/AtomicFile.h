@@ -1,14 +1,28 @@
 // Whole-file reads and crash-safe whole-file writes.
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rtl {
 
-// The bytes of the file at a Linux path; nullopt when it does not exist.
-// Other failures throw EInOutError naming the file.
+// Opens the file at a Linux path (a link followed) for reading when it is a
+// regular file. Anything else there (a folder, a device, a pipe, a socket)
+// is refused before a byte of it is read, and nothing blocks: the path is
+// looked at first, opened only as a regular file and without waiting, and
+// looked at again once open. Returns the descriptor (close-on-exec), or -1
+// when nothing is there (errno ENOENT or ENOTDIR); a refusal or another
+// failure throws EInOutError naming the file.
+int OpenRegularFile(const std::string& linuxPath);
+// A stream on the file at a Linux path opened as OpenRegularFile opens it; a
+// failed stream when nothing is there. Throws as OpenRegularFile does.
+std::ifstream OpenRegularStream(const std::string& linuxPath);
+
+// The bytes of the file at a Linux path, opened as OpenRegularFile opens it;
+// nullopt when it does not exist. Other failures throw EInOutError naming
+// the file.
 std::optional<std::string> ReadWholeFile(const std::string& linuxPath);
 
 // Replaces the file at a Linux path by `bytes`: a temporary file

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Errors.h"
 
 namespace rtl {
 namespace {
@@ -28,7 +30,12 @@ bool ReadAt(std::ifstream& in, uint64_t offset, size_t size, std::vector<char>& 
 }  // namespace
 
 std::optional<std::array<uint16_t, 4>> ReadFileVersion(std::string_view path) {
-  std::ifstream in(ToLinuxPath(path), std::ios::binary);
+  std::ifstream in;
+  try {
+    in = OpenRegularStream(ToLinuxPath(path));
+  } catch (const EInOutError&) {
+    return std::nullopt;  // not a regular file
+  }
   std::vector<char> ehdr;
   if (!in || !ReadAt(in, 0, 64, ehdr) || std::memcmp(ehdr.data(), "\x7F" "ELF", 4) != 0 || ehdr[5] != 1)
     return std::nullopt;

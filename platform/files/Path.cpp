@@ -102,6 +102,21 @@ std::vector<std::string> Utf8Names(const std::vector<std::string>& parts) {
   return names;
 }
 
+// Appends the component name to the Linux path out, matched without regard
+// to letter case while searching (every component before it exists); the
+// search ends at the first component that does not exist.
+void AppendComponent(std::string& out, std::string name, bool& searching) {
+  if (!out.empty() && out.back() != '/') out += '/';
+  if (searching && name != "." && name != ".." && !Exists(out + name)) {
+    std::string found = FindNoCase(out, name);
+    if (found.empty())
+      searching = false;
+    else
+      name = std::move(found);
+  }
+  out += name;
+}
+
 // The mapping itself; whole tells whether every component exists. Below a
 // drive folder "." and ".." are folded by name, so ".." never leaves it.
 std::string MapPath(std::string_view windowsPath, bool& whole) {
@@ -137,15 +152,7 @@ std::string MapPath(std::string_view windowsPath, bool& whole) {
       continue;
     }
     if (drive) levels.push_back({out.size(), searching});
-    if (!out.empty() && out.back() != '/') out += '/';
-    if (searching && name != "." && name != ".." && !Exists(out + name)) {
-      std::string found = FindNoCase(out, name);
-      if (found.empty())
-        searching = false;
-      else
-        name = found;
-    }
-    out += name;
+    AppendComponent(out, std::move(name), searching);
   }
   // A trailing separator leaves an empty last name (a trail byte 0x5C does not).
   if (!rest.empty() && FileNameStart(rest) == rest.size() && !out.empty() && out.back() != '/')
@@ -206,6 +213,13 @@ std::string ToLinuxPath(std::string_view windowsPath) {
   if (!MappedPaths::gone) return mapped.Map(windowsPath);
   bool whole = false;
   return MapPath(windowsPath, whole);
+}
+
+std::string ToLinuxPathBelow(std::string_view linuxFolder, std::string_view windowsPath) {
+  std::string out(linuxFolder);
+  bool searching = true;
+  for (std::string& name : Utf8Names(SplitComponents(windowsPath))) AppendComponent(out, std::move(name), searching);
+  return out;
 }
 
 std::string HostFolder() {

@@ -22,6 +22,12 @@ namespace rtl {
 // used again while what it names is still there.
 std::string ToLinuxPath(std::string_view windowsPath);
 
+// The Linux path of a Windows-form CP932 path taken relative to a Linux
+// folder (UTF-8, kept as it is, whatever characters its names hold): the
+// components of the relative path are matched as ToLinuxPath matches them.
+//   ("/x/josé", "KOJ\Def")  -> "/x/josé/koj/Def" when "koj" exists there
+std::string ToLinuxPathBelow(std::string_view linuxFolder, std::string_view windowsPath);
+
 // The host folder: the folder of the running host program, or the value of
 // the environment variable LQN_HOST_ROOT when it is set. A Linux path (UTF-8)
 // without a trailing "/".

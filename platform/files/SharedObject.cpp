@@ -8,6 +8,9 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
+#include "platform/rtl/Errors.h"
+
 namespace rtl {
 
 namespace {
@@ -31,8 +34,13 @@ bool Inside(uint64_t offset, uint64_t count, uint64_t size, uint64_t total) {
 }  // namespace
 
 std::string SharedObjectFault(const std::string& linuxPath) {
-  std::ifstream in(linuxPath, std::ios::binary | std::ios::ate);
-  if (!in) return "the file cannot be read";
+  std::ifstream in;
+  try {
+    in = OpenRegularStream(linuxPath);
+  } catch (const EInOutError&) {
+    return "not a regular file";
+  }
+  if (!in || !in.seekg(0, std::ios::end)) return "the file cannot be read";
   const uint64_t total = static_cast<uint64_t>(in.tellg());
   ElfW(Ehdr) header{};
   in.seekg(0);

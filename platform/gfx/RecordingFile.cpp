@@ -322,7 +322,7 @@ void SaveRecording(const Recording& recording, const std::string& path) {
 }
 
 Recording LoadRecording(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenRegularStream(path);
   if (!in) throw EInOutError("描画記録ファイルを開けません。");
   return ReadRecording(in);
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/image/Picture.h"
 #include "platform/image/Readers.h"
 
@@ -159,7 +160,7 @@ Layout ReadLayout(std::ifstream& in, const std::string& path) {
 }  // namespace
 
 PictureInfo ReadBmpInfo(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenRegularStream(path);
   Layout l = ReadLayout(in, path);
   return {PictureFormat::Bmp, static_cast<int>(l.width), static_cast<int>(l.Rows())};
 }
@@ -212,7 +213,7 @@ gfx::Bitmap DecodeDib(const Dib& dib) {
 gfx::Bitmap DecodeBmpBytes(std::string_view bytes, const std::string& name) { return DecodeDib(ReadDib(bytes, name)); }
 
 gfx::Bitmap DecodeBmp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenRegularStream(path);
   const Layout l = ReadLayout(in, path);
   in.clear();
   in.seekg(0);

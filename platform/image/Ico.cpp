@@ -2,6 +2,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/image/Picture.h"
 
 namespace rtl::image {
@@ -70,7 +71,7 @@ void ComposeAlpha(gfx::Bitmap& bmp, const uint8_t* rows, size_t stride) {
 }  // namespace
 
 gfx::Bitmap DecodeIcon(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenRegularStream(path);
   if (!in) PictureError("Cannot open the picture", path);
   in.seekg(0, std::ios::end);
   const Entry e = LargestEntry(in, static_cast<uint64_t>(in.tellg()), path);

@@ -95,7 +95,7 @@ Outcome Run(std::FILE* file, int denom, bool headerOnly, Output* out, ErrorManag
 
 Output Decode(const std::string& path, int denom, bool headerOnly) {
   if (denom != 1 && denom != 2 && denom != 4 && denom != 8) PictureError("JPEG scale must be 1, 2, 4 or 8", path);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  const PictureFile file = OpenPictureFile(path);
   if (!file) PictureError("Cannot open the picture", path);
   Output out;
   ErrorManager err{};

@@ -1,8 +1,12 @@
 #include "platform/image/Picture.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/image/Readers.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -22,14 +26,21 @@ void CheckPictureSize(const std::string& path, int64_t width, int64_t height) {
 namespace {
 
 [[noreturn]] void NotAPicture(const std::string& path) {
-  PictureError(std::ifstream(path, std::ios::binary) ? "Not a picture we read" : "Cannot open the picture", path);
+  PictureError(OpenRegularStream(path) ? "Not a picture we read" : "Cannot open the picture", path);
 }
 
 }  // namespace
 
+PictureFile OpenPictureFile(const std::string& path) {
+  const int fd = OpenRegularFile(path);
+  PictureFile file(fd < 0 ? nullptr : ::fdopen(fd, "rb"), &std::fclose);
+  if (fd >= 0 && !file) ::close(fd);
+  return file;
+}
+
 PictureFormat DetectPictureFormat(const std::string& path) {
   unsigned char head[8] = {};
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in = OpenRegularStream(path);
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return PictureFormat::Unknown;
   static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return PictureFormat::Jpeg;

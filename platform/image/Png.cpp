@@ -10,9 +10,11 @@
 namespace rtl::image {
 namespace {
 
-// Ends the read, freeing libpng's state, whatever happens to the caller.
+// Ends the read, freeing libpng's state and closing the file, whatever
+// happens to the caller.
 struct ImageGuard {
   png_image image;
+  PictureFile file{nullptr, &std::fclose};
   ImageGuard() {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -21,7 +23,9 @@ struct ImageGuard {
 };
 
 void Begin(ImageGuard& guard, const std::string& path) {
-  if (!png_image_begin_read_from_file(&guard.image, path.c_str()))
+  guard.file = OpenPictureFile(path);
+  if (!guard.file) PictureError("Cannot open the picture", path);
+  if (!png_image_begin_read_from_stdio(&guard.image, guard.file.get()))
     PictureError("PNG file is damaged (" + std::string(guard.image.message) + ")", path);
 }
 

@@ -111,9 +111,8 @@ std::shared_ptr<const TProfileText> Load(const std::string& linuxPath) {
   if (it != cache.end() && ::stat(linuxPath.c_str(), &st) == 0 && it->second.Current(IdentityOf(st)))
     return it->second.text;
 
-  FileDescriptor fd(::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor fd(OpenRegularFile(linuxPath));
   if (fd.get() < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) Fail("cannot open", linuxPath, errno);
     cache.erase(linuxPath);
     return EmptyText();
   }

@@ -108,18 +108,33 @@ Store& Store::Current() {
 
 void Store::Refresh() {
   std::string text = ReadWholeFile(fileName_).value_or(std::string());
-  if (valid_ && text == loaded_) return;
+  PrivateValues& values = ProgramPrivateValues();
+  if (!valid_ || text != loaded_) {
+    valid_ = false;
+    Tree fresh;
+    ParseTree(text, fileName_, fresh);
+    file_ = std::move(fresh);
+    loaded_ = std::move(text);
+  } else if (generation_ == values.generation) {
+    return;
+  }
   valid_ = false;
-  Tree fresh;
-  ParseTree(text, fileName_, fresh);
-  for (int r = 0; r < 2; ++r) tree_.Roots[r] = std::move(fresh.Roots[r]);
-  loaded_ = std::move(text);
+  tree_ = CopyTree(file_);
+  PutPrivateValues(values.values, tree_);
+  generation_ = values.generation;
   valid_ = true;
 }
 
 void Store::Save() {
-  std::string text = FormatTree(tree_);
+  PrivateValues& values = ProgramPrivateValues();
+  if (TakePrivateValues(values.values, tree_)) ++values.generation;
+  generation_ = values.generation;
+  Tree saved = CopyTree(tree_);
+  RestoreFileValues(values.values, file_, saved);
+  std::string text = FormatTree(saved);
+  if (text == FormatTree(file_)) return;  // a change of private values only
   WriteFileAtomic(fileName_, text);
+  file_ = std::move(saved);
   loaded_ = std::move(text);
 }
 
@@ -129,6 +144,9 @@ void Store::Read(const std::function<void(Tree&)>& read) {
 }
 
 void Store::Change(const std::function<bool(Tree&)>& change) {
+  // A registry file that is not a regular file is refused before its folder
+  // or its lock file is touched.
+  if (const int fd = OpenRegularFile(fileName_); fd >= 0) ::close(fd);
   MakeParentFolder(fileName_);
   FileLock lock(fileName_ + ".lock", true, "the registry file " + fileName_);
   Refresh();

@@ -54,15 +54,41 @@ struct Tree {
 std::string FormatTree(const Tree& tree);
 void ParseTree(std::string_view text, const std::string& fileName, Tree& tree);
 
+// The values kept private to the program (KeepRegistryValuePrivate), one
+// set shared by the program and the libraries it loads: each in its key of
+// values, holding what it reads as (type rdUnknown: no value).
+struct PrivateValues {
+  size_t layout = sizeof(Tree) + sizeof(Key) + sizeof(Value);  // built alike
+  uint64_t generation = 0;  // counts the changes
+  Tree values;
+};
+
+// The program's private values: when this code is a library's copy, those of
+// the program that loaded it (which exports them), else its own.
+PrivateValues& ProgramPrivateValues();
+
+// A copy of the tree.
+Tree CopyTree(const Tree& tree);
+// Puts the private values over the tree (a value of type rdUnknown removed).
+void PutPrivateValues(Tree& values, Tree& tree);
+// Takes into the private values what the tree holds in their places; true
+// when one of them changed.
+bool TakePrivateValues(Tree& values, Tree& tree);
+// Gives the private values' places in the tree back to what the file holds
+// there; keys on their way that the file lacks go once they hold nothing.
+void RestoreFileValues(Tree& values, Tree& file, Tree& tree);
+
 // The store of the file RegistryFileName() names when it is called.
 class Store {
 public:
   static Store& Current();
 
-  // Runs read on the tree, reloaded first when the file changed.
+  // Runs read on the tree, reloaded first when the file or the private
+  // values changed. The tree holds the private values in place of the file's.
   void Read(const std::function<void(Tree&)>& read);
-  // Runs change on the tree under the file lock, reloaded first when the file
-  // changed; saves the tree when change returns true.
+  // Runs change on the tree under the file lock, reloaded first as for Read;
+  // saves the tree when change returns true: what it holds in the private
+  // values' places goes to them, and the file keeps its own values there.
   void Change(const std::function<bool(Tree&)>& change);
 
 private:
@@ -71,9 +97,11 @@ private:
   void Save();
 
   std::string fileName_;
-  std::string loaded_;  // the file text the tree was read from or saved as
+  std::string loaded_;  // the file text file_ was read from or saved as
   bool valid_ = false;
-  Tree tree_;
+  Tree file_;                 // as the file holds it
+  Tree tree_;                 // file_ with the private values over it
+  uint64_t generation_ = 0;  // of the private values in tree_
 };
 
 }  // namespace rtl::registry

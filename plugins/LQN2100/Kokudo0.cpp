@@ -2,6 +2,7 @@
 
 #include "lib/foundation/Tools.h"
 #include "platform/files/FileSystem.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/DGPrfInfoMessage.h"
 #include "prf/src/PrfFrmOrigin.h"
@@ -21,19 +22,45 @@ TPrfDll::TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogCla
 }
 
 void TPrfDll::AddFormPages() {
-  for (int32_t n = 1; n <= kLastPage; ++n) {
-    const std::string name = FormPageName(Code, n);
-    if (rtl::FileExists(SysFolder + name + ".ini") && !rtl::FileExists(UsrFolder + name + ".ini"))
-      ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name);
-    if (!rtl::FileExists(UsrFolder + name + ".ini")) return;
-    const std::string formId = rtl::Trim(ReadIniString(*this, "system", std::to_string(n), "", "FormID", "Form Information"));
-    if (formId.empty()) return;
-    FormIds.Add(formId);
-    if (formId == "Hyoushi")
-      AddForm(MakeFormPage<THyoushiForm>);
-    else
-      AddForm(MakeFormPage<TPrfFrmOrigin>);
+  try {
+    for (int32_t n = 1; n <= kLastPage; ++n) {
+      const std::string name = FormPageName(Code, n);
+      if (rtl::FileExists(SysFolder + name + ".ini") && !rtl::FileExists(UsrFolder + name + ".ini"))
+        ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name);
+      if (!rtl::FileExists(UsrFolder + name + ".ini")) {
+        pageListFault_ = GapAfter(n);
+        return;
+      }
+      const std::string formId =
+          rtl::Trim(ReadIniString(*this, "system", std::to_string(n), "", "FormID", "Form Information"));
+      if (formId.empty()) return;
+      FormIds.Add(formId);
+      if (formId == "Hyoushi")
+        AddForm(MakeFormPage<THyoushiForm>);
+      else
+        AddForm(MakeFormPage<TPrfFrmOrigin>);
+    }
+  } catch (const rtl::EInOutError& e) {
+    pageListFault_ = e.Message;
   }
+}
+
+std::string TPrfDll::GapAfter(int32_t n) const {
+  for (int32_t later = n + 1; later <= kLastPage; ++later) {
+    const std::string name = FormPageName(Code, later) + ".ini";
+    if (rtl::FileExists(SysFolder + name) || rtl::FileExists(UsrFolder + name)) {
+      const std::string missing = FormPageName(Code, n) + ".ini";
+      return "ページ " + std::to_string(n) + " の設定ファイル Yek\\Prf3\\Sys\\" + missing + "（Yek\\Prf3\\Usr\\" +
+             missing + "）がありません。後のページの設定ファイル " + name + " があるため、ページ " +
+             std::to_string(n) + " から後を印刷できません。";
+    }
+  }
+  return {};
+}
+
+void TPrfDll::LoadSettings() {
+  if (!pageListFault_.empty()) throw rtl::ESettingsError(pageListFault_);
+  TNewPrfOrigin::LoadSettings();
 }
 
 void TPrfDll::DrawPage(int32_t page, int32_t sheet) {

@@ -14,8 +14,16 @@ public:
   // user page file "<code><n>" (copied from the shipped one when it is
   // missing) with a non-empty [Form Information] "FormID"; the first missing
   // file or empty FormID ends the walk. "Hyoushi" makes the cover sheet.
+  // A missing page file while a later page's file exists (a gap in the
+  // list), and a page file that cannot be read, end the walk as a fault
+  // that LoadSettings raises, naming the file, so that no print goes
+  // without the pages after it.
   TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogClass,
           const TComOriginClass& commonDialogClass);
+
+  // Raises the fault of the page walk (a settings error), else loads the
+  // settings.
+  void LoadSettings() override;
 
   // The sheet set-up, the page's sheet, then the notice; nothing for a page
   // that does not exist.
@@ -27,4 +35,8 @@ public:
 
 private:
   void AddFormPages();
+  // The fault of a page list that ends at page n while later page files exist.
+  std::string GapAfter(int32_t n) const;
+
+  std::string pageListFault_;
 };

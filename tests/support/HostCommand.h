@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/Registry.h"
 #include "tests/support/TempFolder.h"
 
 struct HostOutcome {
@@ -60,3 +61,28 @@ protected:
 
   TempFolder dir_;
 };
+
+// A test of the host program that compares what it prints byte for byte:
+// the same input gives the same PDF file.
+class ReproducibleHostCommandTest : public HostCommandTest {
+protected:
+  void SetUp() override {
+    HostCommandTest::SetUp();
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  }
+  void TearDown() override {
+    unsetenv("SOURCE_DATE_EPOCH");
+    HostCommandTest::TearDown();
+  }
+};
+
+// Writes the registry values a host writes, for another project and
+// plug-in, as a user's registry file holds them before a job.
+inline void WriteOtherHostChoice() {
+  rtl::TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("Software\\Varlo", true));
+  registry.WriteString("DataDir", "C:\\proj\\Data\\");
+  registry.WriteString("DataFile", "P.KOJ");
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Varlo\\lqnhost\\Preview", true));
+  registry.WriteString("PrfCode", "Other");
+}

@@ -22,9 +22,10 @@ void TEInkanAttribute::ApplyKeys(const TExtStringList& list) {
   try {
     MakeSealMetafile(seal_);
   } catch (const rtl::Exception&) {
-    // A seal file that cannot be read now fails the page that draws the
-    // seal, which makes it again, and not the loading of the settings: the
-    // settings dialogs still open, to choose the seal again or restore the
-    // shipped settings.
+    // A seal that cannot be prepared now (a name the settings make unfit for
+    // its metafile, a temporary folder that cannot be made) fails the page
+    // that draws the seal, which prepares it again, and not the loading of
+    // the settings: the settings dialogs still open, to choose the seal
+    // again or restore the shipped settings.
   }
 }

@@ -1,9 +1,10 @@
 #include "prf/src/Attribute/SealPaths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <set>
 #include <filesystem>
+#include <set>
 
 #include "lib/foundation/Tools.h"
 #include "platform/files/Path.h"
@@ -75,10 +76,13 @@ void CheckSealIdentifier(std::string_view identifier) {
   }
 }
 
-void SayNoSealFile(std::string_view fileName) {
+void SayNoSealFile(std::string_view fileName, std::string_view why) {
   static std::set<std::string> said;
-  const std::string name = rtl::ExtractFileName(fileName);
+  const std::string host = ExeFolder();
+  std::string name(fileName);
+  if (name.starts_with(host)) name.erase(0, host.size());
+  name = rtl::Cp932ToUtf8(name);
+  std::replace(name.begin(), name.end(), '\\', '/');
   if (said.insert(name).second)
-    std::fprintf(stderr, "The seal file %s is not printed: it is missing, not a regular file or outside the seal folder\n",
-                 rtl::Cp932ToUtf8(name).c_str());
+    std::fprintf(stderr, "The seal file %s is not printed: %s\n", name.c_str(), std::string(why).c_str());
 }

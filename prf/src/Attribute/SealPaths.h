@@ -17,8 +17,11 @@ std::string SealFileInRegister(std::string_view fileName);
 std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder);
 
 // Says once a process on standard error that the seal file named prints no
-// seal: the file's name only, never its folder or its code.
-void SayNoSealFile(std::string_view fileName);
+// seal, and why: the file as the settings name it below the host folder
+// (the same name below the project it was copied from), never the host
+// folder itself nor the seal's code.
+void SayNoSealFile(std::string_view fileName,
+                   std::string_view why = "it is missing, not a regular file or outside the seal folder");
 
 // name is one plain file name: not empty, not "." or "..", and, checked by
 // CP932 characters, without "\", "/", ":" or a control character.

@@ -40,6 +40,23 @@ std::string MetafileName(const TEInkanInformation& seal, const std::string& file
   return name;
 }
 
+// The seal's picture to print; null, and said, when the file does not read
+// as a seal picture or does not hold the seal's code (its PIN was changed in
+// the register after the seal was chosen): such a seal prints as a missing
+// one does, never as noise.
+std::unique_ptr<TGraphic> PrintableSeal(int32_t pin, const std::string& file) {
+  std::unique_ptr<TGraphic> picture;
+  try {
+    picture = OpenSealPicture(pin, file);
+  } catch (const rtl::Exception&) {
+    SayNoSealFile(file, "it does not read as a seal picture");
+    return nullptr;
+  }
+  if (SealPictureOpens(*picture)) return picture;
+  SayNoSealFile(file, "the seal's code does not open it");
+  return nullptr;
+}
+
 // The seal's picture drawn at its own size into the metafile path.
 void WriteSealMetafile(TGraphic& picture, const std::string& path) {
   const TBitmap& bitmap = static_cast<const TGraphicINB&>(picture).Bitmap;
@@ -111,12 +128,10 @@ void TSealMetafiles::MakeSealMetafile(const TEInkanInformation& seal) {
   const std::string file = ExistingSealFile(seal);
   if (file.empty()) return;
   const std::string name = MetafileName(seal, file);
-  std::unique_ptr<TGraphic> picture = OpenSealPicture(seal.PassCode, file);
-  // A code the file no longer holds (its PIN was changed in the register
-  // after the seal was chosen) prepares nothing, so that the settings still
-  // load and the seal can be chosen again; drawing it fails naming the file.
-  // A metafile this job made with the old code goes.
-  if (!SealPictureOpens(*picture)) {
+  const std::unique_ptr<TGraphic> picture = PrintableSeal(seal.PassCode, file);
+  // A seal that cannot print prepares nothing, and a metafile this job made
+  // of it before (with a code the file no longer holds) goes.
+  if (!picture) {
     if (emptied_) rtl::DeleteFile(MetafileFolder() + name);
     return;
   }
@@ -133,7 +148,8 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
   // file has loaded: a seal that fails makes nothing.
   std::string metafile = emptied_ ? MetafileFolder() + name : std::string();
   if (metafile.empty() || !rtl::FileExists(metafile)) {
-    const std::unique_ptr<TGraphic> picture = LoadSealPicture(seal.PassCode, file);
+    const std::unique_ptr<TGraphic> picture = PrintableSeal(seal.PassCode, file);
+    if (!picture) return;
     metafile = MetafileFolder() + name;
     WriteSealMetafile(*picture, metafile);
   }

@@ -27,22 +27,19 @@ std::unique_ptr<TGraphic> LoadSealPicture(int32_t pin, const std::string& path);
 
 class TSealMetafiles : public TSealService {
 public:
-  // Nothing unless FileName names a regular file in the seal folder (a
-  // named file that is not is said once on standard error, by its name).
-  // Draws the seal at its own size (with the AND operation) into a metafile
-  // saved as Suffix + the seal file's name with ".emf", replacing an older
-  // one. A seal file that cannot be loaded raises the loader's error before
-  // anything is drawn; one that does not hold the seal's code (a PIN changed
-  // in the register since the choice) prepares nothing and removes an older
-  // metafile. A metafile name that is not one plain file name is a
-  // settings error.
+  // Nothing unless FileName names a regular file in the seal folder that
+  // reads as a seal picture holding the seal's code (a seal that cannot
+  // print is said once on standard error, by its file, and removes an older
+  // metafile of it). Draws the seal at its own size (with the AND operation)
+  // into a metafile saved as Suffix + the seal file's name with ".emf",
+  // replacing an older one. A metafile name that is not one plain file name
+  // is a settings error.
   void MakeSealMetafile(const TEInkanInformation& seal) override;
-  // Nothing unless FileName names a regular file in the seal folder.
-  // Draws the seal's metafile (made again when it is missing, failing as
-  // LoadSealPicture does) into the box
-  // shrunk by 0.1 on every side, through the sketch reference pointed at the
-  // temporary seal folder for the call and put back afterwards whatever
-  // happens.
+  // Nothing, as MakeSealMetafile, for a seal that cannot print: its box
+  // stays empty. Draws the seal's metafile (made again when it is missing)
+  // into the box shrunk by 0.1 on every side, through the sketch reference
+  // pointed at the temporary seal folder for the call and put back
+  // afterwards whatever happens.
   void DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformation& seal, double left, double top, double right,
                         double bottom) override;
   // Deletes the temporary seal folder with everything in it, following no

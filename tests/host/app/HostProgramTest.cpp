@@ -231,27 +231,28 @@ TEST_F(HostProgram, ARelatedDataSetThatIsNoFileIsRefusedUnread) {
   EXPECT_TRUE(Listing("out").empty());
 }
 
-// The project values a job with a temporary host folder wrote go with the
-// folder: those it found are put back, or none when it found none.
-TEST_F(HostProgram, ATemporaryHostFolderLeavesTheProjectValuesAsFound) {
-  const std::string found[] = {"", "C:\\proj\\Data\\"};
-  for (const std::string& dataDir : found) {
+// The registry values of a job with a temporary host folder are its own:
+// the registry file keeps what it held, also when the job is interrupted
+// while it prints.
+TEST_F(HostProgram, ATemporaryHostFolderLeavesTheRegistryAsFound) {
+  for (const bool userValues : {false, true}) {
     fs::remove(dir_ / "registry.txt");
-    if (!dataDir.empty()) {
-      rtl::TRegistry registry;
-      ASSERT_TRUE(registry.OpenKey("Software\\Varlo", true));
-      registry.WriteString("DataDir", dataDir);
-      registry.WriteString("DataFile", "P.KOJ");
-    }
+    if (userValues) WriteOtherHostChoice();
+    const std::string found = dir_.Read("registry.txt");
     ASSERT_EQ(Print({"-o", dir_ / "out/a.pdf"}).status, 0);
-    rtl::TRegistry registry;
-    ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo"));
-    EXPECT_EQ(registry.ValueExists("DataDir"), !dataDir.empty());
-    EXPECT_EQ(registry.ValueExists("DataFile"), !dataDir.empty());
-    if (!dataDir.empty()) {
-      EXPECT_EQ(registry.ReadString("DataDir"), dataDir);
-      EXPECT_EQ(registry.ReadString("DataFile"), "P.KOJ");
-    }
+    EXPECT_EQ(dir_.Read("registry.txt"), found) << userValues;
+
+    WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");
+    const pid_t pid = StartProgram(
+        LQN_HOST_PROGRAM, {"-o", dir_ / "out/b.pdf", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()}, dir_);
+    // Interrupted while it prints, its registry values long written.
+    auto printing = [&] { return Listing("out").size() == 2 && Listing("tmp").size() == 1; };
+    for (int wait = 0; wait < 600 && !printing(); ++wait) usleep(100000);
+    usleep(1000000);
+    kill(pid, SIGINT);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(dir_.Read("registry.txt"), found) << userValues;
+    WritePage(1, "PaperSize=4\r\nSheets=2\r\n");
   }
 }
 
@@ -282,6 +283,7 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
   struct Case {
     std::vector<std::string> args;
     std::string message;
+    int status = 1;
   };
   const std::string pdf = dir_ / "out/x.pdf";
   const std::string settings = dir_ / "settings";
@@ -297,16 +299,18 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
       {{"-o", pdf, "--settings", dir_ / "out", LQN_TEST_PRF, DataSet()}, "could not be created"},
       {{"-o", pdf, "--settings", settings, "--pages", "3", LQN_TEST_PRF, DataSet()}, "there is no page 3"},
       {{"-o", pdf, "--settings", settings, "--sheets", "4", LQN_TEST_PRF, DataSet()}, "has no sheet to print"},
-      {{"-o", dir_ / "out/taken.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/taken.pdf")},
+      {{"-o", dir_ / "out/taken.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()},
+       "the output " + (dir_ / "out/taken.pdf") + " exists and is not a regular file", 2},
       {{"-o", dir_ / "out/no/x.pdf", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write " + (dir_ / "out/no/x.pdf")},
-      {{"--png", dir_ / "notalib.so", "--settings", settings, LQN_TEST_PRF, DataSet()}, "cannot write into " + (dir_ / "notalib.so")},
+      {{"--png", dir_ / "notalib.so", "--settings", settings, LQN_TEST_PRF, DataSet()},
+       "the picture folder " + (dir_ / "notalib.so") + " exists and is not a folder", 2},
       // Page 1 is A4, which takes 2400 pixels per inch; page 2 A3, 420 mm long.
       {{"--png", dir_ / "out", "--dpi", "2400", "--settings", settings, LQN_TEST_PRF, DataSet()},
        "--dpi 2400 is too fine for the paper of page 2: a picture has at most 32767 pixels a side, so at most 1981 pixels per inch"},
   };
   for (const Case& c : cases) {
     Outcome r = Run(c.args);
-    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_EQ(r.status, c.status) << c.message;
     EXPECT_EQ(r.err.find("lqnhost: "), 0u) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

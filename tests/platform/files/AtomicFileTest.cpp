@@ -3,16 +3,21 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 #include "tests/support/TempFolder.h"
 
@@ -97,6 +102,45 @@ TEST(AtomicFile, ACopyIsMadeOnlyOfARegularFile) {
   EXPECT_TRUE(rtl::CopyFileAtomic(dir / "src.ini", dir / "new.ini", true));
   EXPECT_EQ(dir.Read("new.ini"), "new");
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"dst.ini", "folder", "new.ini", "pipe", "src.ini"}));
+}
+
+// The readers of outside files refuse what is not a regular file before a
+// byte of it is read, and never wait on it: a pipe without a writer, a
+// device that reads without end or reads nothing, a folder. Each read runs
+// in a child process, which a pipe would otherwise hold forever; the alarm
+// only ends such a child.
+TEST(AtomicFile, WhatIsNotARegularFileIsRefusedUnread) {
+  TempFolder dir;
+  dir.MakeDir("folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir / "link");
+  const std::string refused[] = {dir / "pipe", "/dev/zero", "/dev/null", dir / "link", dir / "folder"};
+  const std::function<void(const std::string&)> readers[] = {
+      [](const std::string& path) { rtl::ReadWholeFile(path); },
+      [](const std::string& path) { rtl::OpenRegularStream(path); },
+  };
+  for (const std::string& path : refused)
+    for (size_t r = 0; r < std::size(readers); ++r) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        ::alarm(60);
+        try {
+          readers[r](path);
+        } catch (const rtl::EInOutError& e) {
+          ::_exit(e.Message == rtl::Utf8ToCp932("cannot read " + path + ": not a regular file") ? 0 : 2);
+        }
+        ::_exit(1);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << path << " reader " << r << " status " << status;
+    }
+  dir.Write("a.ini", "text");
+  EXPECT_EQ(rtl::ReadWholeFile(dir / "a.ini"), "text");
+  std::ifstream in = rtl::OpenRegularStream(dir / "a.ini");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "text");
+  EXPECT_FALSE(rtl::OpenRegularStream(dir / "none.ini"));
+  EXPECT_EQ(rtl::OpenRegularFile(dir / "none.ini"), -1);
 }
 
 // A copy written from bytes at hand takes the permissions and last-write

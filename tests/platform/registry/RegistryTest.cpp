@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/registry/PrivateValues.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -23,7 +27,10 @@ std::string AllBytes() {
 class RegistryTest : public ::testing::Test {
 protected:
   void SetUp() override { Use(file_); }
-  void TearDown() override { unsetenv("LQN_REGISTRY"); }
+  void TearDown() override {
+    rtl::ForgetPrivateRegistryValues();
+    unsetenv("LQN_REGISTRY");
+  }
 
   static void Use(const std::string& file) { setenv("LQN_REGISTRY", file.c_str(), 1); }
   // Makes the next operation read the file afresh, as a new process would.
@@ -279,6 +286,73 @@ TEST_F(RegistryTest, SavingLeavesNoTemporaryFiles) {
   reg.WriteString("a", "1");
   for (const auto& entry : std::filesystem::directory_iterator(dir_.Linux("lqn")))
     EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A private value reads as kept and takes writes and deletes in memory; the
+// file keeps its own value there and gets no key made only for a private
+// value, while every other value still goes to the file. Forgetting the
+// private values shows the file's again.
+TEST_F(RegistryTest, PrivateValuesStayOutOfTheFile) {
+  {
+    rtl::TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Software\\Varlo", true));
+    reg.WriteString("DataDir", "C:\\user\\");
+    reg.WriteString("Other", "o");
+  }
+  const std::string found = FileText();
+  rtl::KeepRegistryValuePrivate(rtl::HKEY_CURRENT_USER, "Software\\Varlo", "DataDir", "C:\\job\\");
+  rtl::KeepRegistryValuePrivate(rtl::HKEY_CURRENT_USER, "Software\\Varlo\\app\\Preview", "PrfCode", "A");
+  rtl::KeepRegistryValuePrivate(rtl::HKEY_CURRENT_USER, "Software\\Varlo\\app\\Paradox", "NetDir");
+  rtl::TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\Varlo", false));
+  EXPECT_EQ(reg.ReadString("DataDir"), "C:\\job\\");
+  EXPECT_EQ(reg.GetValueNames(), (std::vector<std::string>{"DataDir", "Other"}));
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Varlo\\app\\Preview", false));
+  EXPECT_EQ(reg.ReadString("PrfCode"), "A");
+  EXPECT_EQ(FileText(), found);
+
+  // Writes to private values stay in memory; others reach the file.
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Varlo\\app\\Paradox", true));
+  reg.WriteString("NetDir", "C:\\job\\");
+  EXPECT_EQ(reg.ReadString("NetDir"), "C:\\job\\");
+  EXPECT_EQ(FileText(), found);
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Varlo", false));
+  reg.WriteString("DataDir", "C:\\job2\\");
+  EXPECT_TRUE(reg.DeleteValue("Other"));
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Varlo\\app\\Preview", false));
+  reg.WriteString("Kept", "k");
+  ASSERT_TRUE(reg.OpenKey("\\Software\\Varlo", false));
+  EXPECT_EQ(reg.ReadString("DataDir"), "C:\\job2\\");
+  const std::string text = FileText();
+  EXPECT_NE(text.find("C:%5Cuser%5C"), std::string::npos) << text;
+  EXPECT_EQ(text.find("job"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Other"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"Kept\"=string:\"k\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("PrfCode"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Paradox"), std::string::npos) << text;
+
+  // Another program reads the file's values.
+  Reload();
+  rtl::ForgetPrivateRegistryValues();
+  rtl::TRegistry after;
+  ASSERT_TRUE(after.OpenKey("Software\\Varlo", false));
+  EXPECT_EQ(after.ReadString("DataDir"), "C:\\user\\");
+  EXPECT_FALSE(after.KeyExists("\\Software\\Varlo\\app\\Paradox"));
+  ASSERT_TRUE(after.OpenKey("\\Software\\Varlo\\app\\Preview", false));
+  EXPECT_FALSE(after.ValueExists("PrfCode"));
+  EXPECT_EQ(after.ReadString("Kept"), "k");
+}
+
+// A registry file that is not a regular file is refused: nothing is read
+// from it, written over it or made beside it.
+TEST_F(RegistryTest, ARegistryFileThatIsNotARegularFileIsRefused) {
+  std::filesystem::create_directories(dir_.Linux("lqn"));
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  rtl::TRegistry reg;
+  EXPECT_THROW(reg.KeyExists("K"), rtl::EInOutError);
+  EXPECT_THROW(reg.OpenKey("K", true), rtl::EInOutError);
+  EXPECT_TRUE(std::filesystem::is_fifo(file_));
+  EXPECT_FALSE(std::filesystem::exists(file_ + ".lock"));
 }
 
 TEST(RegistryFileName, FollowsTheEnvironment) {

@@ -68,14 +68,16 @@ TEST_F(KeptHostFolder, ALinkOnTheWayToTheSealFolderLeadsNowhere) {
 }
 
 // A seal the settings name that cannot print leaves its boxes empty and is
-// said once, by the seal file's name.
+// said once, by the seal file as the settings name it.
 TEST_F(KeptHostFolder, ASealThatCannotPrintIsSaidOnceByItsName) {
   const std::string settings = dir_ / "project/Data/K001/earthwork.INI";
   const std::string original = TempFolder::ReadFile(settings);
   fs::create_directories(Host("EInkan/FOLDER.INB"));
   dir_.Write("host/outside.INB", TempFolder::ReadFile(dir_ / "project/EInkan/SHONIN.INB"));
   const std::pair<const char*, const char*> seals[] = {
-      {"EInkan\\NONE.INB", "NONE.INB"}, {"EInkan\\FOLDER.INB", "FOLDER.INB"}, {"EInkan\\..\\outside.INB", "outside.INB"}};
+      {"EInkan\\NONE.INB", "EInkan/NONE.INB"},
+      {"EInkan\\FOLDER.INB", "EInkan/FOLDER.INB"},
+      {"EInkan\\..\\outside.INB", "EInkan/../outside.INB"}};
   for (const auto& [fileName, name] : seals) {
     std::string changed = original;
     ReplaceOnce(changed, "FileName=EInkan\\SHONIN.INB", std::string("FileName=") + fileName);

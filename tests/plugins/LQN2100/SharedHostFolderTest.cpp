@@ -24,17 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SharedHostFolder : public HostCommandTest {
+class SharedHostFolder : public ReproducibleHostCommandTest {
 protected:
-  void SetUp() override {
-    HostCommandTest::SetUp();
-    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);  // the same input gives the same file
-  }
-  void TearDown() override {
-    unsetenv("SOURCE_DATE_EPOCH");
-    HostCommandTest::TearDown();
-  }
-
   struct Job {
     std::string library, settings;
     size_t pages;

@@ -474,7 +474,7 @@ TEST_F(ShippedFormsPrint, EveryDataSetPrintsEveryForm) {
 TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
   constexpr int kDpi = 100;
   const std::string missing =
-      "The seal file SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+      "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
   const auto redPictures = [&](const std::string& folder, const std::string& said) {
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
                                                    "--sheets", "1", "--pages", "1-6"});

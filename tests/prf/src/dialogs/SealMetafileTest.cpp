@@ -236,43 +236,42 @@ TEST_F(SealMetafile, ClearingRemovesTheTemporaryFolderWithEverythingInIt) {
   ClearSealTempFolder();
 }
 
-TEST_F(SealMetafile, FilesThatAreNoSealsFailNamingThePathOnly) {
+// A seal file that does not read as a seal picture, or that does not hold
+// the seal's code (its PIN changed in the register since the seal was
+// chosen), prints as a missing one does: nothing is prepared (a metafile
+// made with the old code goes), the box stays empty, never noise, and the
+// seal file is said once, by its name below the host folder, never its
+// code.
+TEST_F(SealMetafile, ASealThatCannotPrintLeavesItsBoxEmptyAndIsSaidOnce) {
   auto plugin = MakeSealPlugin();
   host_.Write("EInkan/a.bmp", Bmp24Bytes(MakeBitmap(2, 2, [](int, int) { return 0u; })));
   std::string damaged = host_.Read(Utf8(u8"EInkan/測定.INB"));
   damaged[6] = 'X';
   host_.Write("EInkan/damaged.INB", damaged);
-  for (const char* name : {"a.bmp", "damaged.INB"}) {
-    const TEInkanInformation seal{"seal", host_.Win() + "EInkan\\" + name, 96, "A"};
-    const std::string path = rtl::Utf8ToCp932(host_ / (std::string("EInkan/") + name));
-    for (const std::string& error : {ErrorOf([&] { MakeSealMetafile(seal); }),
-                                     ErrorOf([&] { DrawnSeal(*plugin, seal, 10, 20, 30, 40); })}) {
-      EXPECT_NE(error.find(path), std::string::npos) << error;
-      ExpectNoCode(error, 96);
-    }
-  }
-}
-
-// A code the seal file does not hold (its PIN changed in the register since
-// the seal was chosen) prints no noise: making the seal prepares nothing and
-// drops the metafile made with the old code, so that the settings still
-// load; drawing it fails before anything is drawn, naming the seal file and
-// never the code.
-TEST_F(SealMetafile, ACodeTheSealFileDoesNotHoldPreparesNothingAndFailsTheDrawingNamingTheFileOnly) {
-  auto plugin = MakeSealPlugin();
-  const std::string path = rtl::Utf8ToCp932(host_ / Utf8(u8"EInkan/測定.INB"));
-  for (int32_t pin : {0, 2, 58132134}) {
+  struct Case {
+    TEInkanInformation seal;
+    std::string metafile, said;
+  };
+  const std::string unread = " is not printed: it does not read as a seal picture\n";
+  const std::string locked = " is not printed: the seal's code does not open it\n";
+  const Case cases[] = {
+      {{"seal", host_.Win() + "EInkan\\a.bmp", 96, "A"}, "Aa.emf", "The seal file EInkan/a.bmp" + unread},
+      {{"seal", host_.Win() + "EInkan\\damaged.INB", 96, "A"}, "Adamaged.emf",
+       "The seal file EInkan/damaged.INB" + unread},
+      {Sample(u8"測定.INB", 0), Utf8(u8"A測定.emf"), "The seal file " + Utf8(u8"EInkan/測定.INB") + locked},
+      {Sample(u8"測定.INB", 2), Utf8(u8"A測定.emf"), ""},
+      {Sample(u8"測定.INB", 58132134), Utf8(u8"A測定.emf"), ""},
+  };
+  for (const Case& c : cases) {
     MakeSealMetafile(Sample(u8"測定.INB", 1));
-    ASSERT_TRUE(fs::exists(Metafile(Utf8(u8"A測定.emf")))) << pin;
-    const TEInkanInformation seal = Sample(u8"測定.INB", pin);
-    EXPECT_EQ(ErrorOf([&] { MakeSealMetafile(seal); }), "") << pin;
-    EXPECT_FALSE(fs::exists(Metafile(Utf8(u8"A測定.emf")))) << pin;
-    const std::string error = ErrorOf([&] { DrawnSeal(*plugin, seal, 10, 20, 30, 40); });
-    EXPECT_NE(error.find(path), std::string::npos) << pin << ": " << error;
-    ExpectNoCode(error, pin);
-    ExpectNoCode(error, 1);
-    EXPECT_FALSE(fs::exists(Metafile(Utf8(u8"A測定.emf")))) << pin;
-    EXPECT_TRUE(plugin->Boxes.empty()) << pin;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ErrorOf([&] { MakeSealMetafile(c.seal); }), "") << c.said;
+    EXPECT_FALSE(fs::exists(Metafile(c.metafile))) << c.said;
+    EXPECT_TRUE(DrawnSeal(*plugin, c.seal, 10, 20, 30, 40).empty()) << c.said;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, c.said);
+    ExpectNoCode(said, c.seal.PassCode);
+    EXPECT_TRUE(plugin->Boxes.empty()) << c.said;
   }
 }
 
@@ -368,9 +367,9 @@ TEST_F(SealMetafile, SampleSealsOverprintLinesAndTextsLikeInk) {
   EXPECT_GT(red, 1000);
 }
 
-// A page whose seal choice names a damaged seal file fails to load with the
-// loader's error; without the file it loads and prints without the seal.
-TEST_F(SealMetafile, APageWithADamagedSealFileFailsToLoad) {
+// A page whose seal choice names a damaged seal file loads and prints
+// without the seal, as it does without the file.
+TEST_F(SealMetafile, APageWithADamagedSealFileDrawsWithoutTheSeal) {
   std::string damaged = host_.Read(Utf8(u8"EInkan/測定.INB"));
   damaged.resize(59);
   host_.Write(Utf8(u8"EInkan/測定.INB"), damaged);
@@ -388,9 +387,8 @@ TEST_F(SealMetafile, APageWithADamagedSealFileFailsToLoad) {
     page.DrawSheet(1);
     return plugin;
   };
-  const std::string error = ErrorOf(load);
-  EXPECT_NE(error.find(rtl::Utf8ToCp932(host_ / Utf8(u8"EInkan/測定.INB"))), std::string::npos) << error;
-  ExpectNoCode(error, 1);
+  EXPECT_EQ(ErrorOf(load), "");
+  EXPECT_FALSE(fs::exists(TempFolder()));
   fs::remove(host_ / Utf8(u8"EInkan/測定.INB"));
   EXPECT_EQ(ErrorOf(load), "");
   EXPECT_FALSE(fs::exists(TempFolder()));

@@ -1,0 +1,44 @@
+// The files a job reads, known by what they are (device and inode) rather
+// than by how a path spells them, and the check that an output never
+// replaces one of them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace host {
+
+// An output the job must not write: a fault of the command line.
+struct OutputRefused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class JobInputs {
+public:
+  // The file at path (links followed), told as what; nothing when there is none.
+  void AddFile(const std::filesystem::path& path, const std::string& what = "the input file");
+  // Every file in the tree of folder (links followed).
+  void AddTree(const std::filesystem::path& folder);
+
+  // What the job reads as the file at path (links followed); empty when it
+  // reads no such file.
+  std::string Find(const std::filesystem::path& path) const;
+
+private:
+  std::map<std::pair<dev_t, ino_t>, std::string> files_;
+};
+
+// Refuses (OutputRefused) an output file that is a file the job reads, or
+// that exists and is not a regular file. A link there is replaced by the
+// output, never written through, so a link to a regular file is taken.
+void CheckOutputFile(const std::string& path, const JobInputs& inputs);
+// Refuses a folder for pictures that is a file the job reads, or that exists
+// and is not a folder.
+void CheckOutputFolder(const std::string& path, const JobInputs& inputs);
+
+}  // namespace host

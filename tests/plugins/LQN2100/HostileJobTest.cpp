@@ -1,0 +1,312 @@
+// The host program with the plug-ins on a copy of the sample project whose
+// files, outputs and paths someone made hostile or odd: what is not a file
+// is never read, an output never replaces what the job reads, a page list
+// never ends early without a word, a seal prints or is said, a data set
+// too large is refused unread, and a project below names that code page 932
+// cannot write prints whole.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/BoundedRun.h"
+#include "tests/support/HostCommand.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SamplePrint.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileJob : public ReproducibleHostCommandTest {
+protected:
+  void SetUp() override {
+    ReproducibleHostCommandTest::SetUp();
+    CopyProject("project");
+  }
+
+  // A copy of the sample project (project files, data sets, seals) at rel.
+  void CopyProject(const std::string& rel) const {
+    dir_.MakeDir(rel);
+    for (const char* folder : {"KOJ", "Data", "EInkan"})
+      fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, fs::path(dir_ / rel) / folder, fs::copy_options::recursive);
+  }
+  std::string DataSet(const std::string& name = "earthwork.json", const std::string& project = "project") const {
+    return dir_ / (project + "/Data/K001/" + name);
+  }
+  // A copy of LQN2100's shipped settings to change.
+  std::string Settings() const {
+    if (!fs::exists(dir_ / "settings")) fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+    return dir_ / "settings";
+  }
+
+  // Runs the host program with the arguments, ended when it runs too long.
+  ProgramOutcome Host(const std::vector<std::string>& args) const { return RunProgram(LQN_HOST_PROGRAM, args, run_); }
+  // Prints pages of the data set with LQN2100 into pdf.
+  ProgramOutcome Print(const std::string& pdf, const std::string& pages, const std::string& dataSet,
+                       const std::vector<std::string>& more = {}) const {
+    std::vector<std::string> args{"-o", pdf, "--pages", pages, "--sheets", "1"};
+    args.insert(args.end(), more.begin(), more.end());
+    if (std::find(more.begin(), more.end(), "--settings") == more.end())
+      args.insert(args.end(), {"--settings", LQN2100_SETTINGS});
+    args.insert(args.end(), {LQN2100_LIBRARY, dataSet});
+    return Host(args);
+  }
+
+  TempFolder run_;
+};
+
+// A sketch file or registry file that is a device or a pipe ends the job
+// with one message naming it; nothing waits on it or reads it without end.
+TEST_F(HostileJob, AFileThatIsNotARegularFileIsRefusedUnread) {
+  dir_.MakeDir("q");
+  dir_.Write("q/site.Rk1", dir_.Read(Utf8(u8"project/Data/略図/site.Rk1")));
+  std::string set = dir_.Read("project/Data/K001/earthwork.json");
+  ReplaceOnce(set, R"("sketch": "earthwork")", R"("sketch": ")" + (dir_ / "q/site") + R"(")");
+  dir_.Write("project/Data/K001/earthwork.json", set);
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string sketchHeader;  // what q/site.Rk0 is a link to
+    std::string registry;      // LQN_REGISTRY
+    std::string refused;
+  };
+  const Case cases[] = {
+      {"/dev/null", dir_ / "registry.txt", dir_ / "q/site.Rk0"},
+      {dir_ / "pipe", dir_ / "registry.txt", dir_ / "q/site.Rk0"},
+      {"/dev/zero", dir_ / "pipe", dir_ / "pipe"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "q/site.Rk0");
+    fs::create_symlink(c.sketchHeader, dir_ / "q/site.Rk0");
+    setenv("LQN_REGISTRY", c.registry.c_str(), 1);
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "3", DataSet());
+    EXPECT_EQ(r.status, 1) << c.refused;
+    EXPECT_EQ(r.err, "lqnhost: cannot read " + c.refused + ": not a regular file\n");
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  }
+}
+
+// An output that is a file the job reads, however spelled or linked, or
+// that is not a regular file, is a fault of the command line: one line,
+// exit 2, nothing written. A link to a regular file is replaced, as before.
+TEST_F(HostileJob, AnOutputIsNeverAFileTheJobReads) {
+  const std::string set = DataSet();
+  fs::create_hard_link(set, dir_ / "hard.json");
+  dir_.MakeDir("folder");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  dir_.Write("registry.txt", "; LQN registry\r\n");
+  const std::string related = DataSet("pavement.json");
+  const std::string project = dir_ / "project";
+  const std::string ini = project + "/Data/K001/earthwork.INI", kojset = project + "/KOJ/Def/KOJSET.SET",
+                    seal = project + "/EInkan/SHONIN.INB", registry = dir_ / "registry.txt",
+                    shipped = Settings() + "/Yek/Prf3/Sys/LQN21001.ini";
+  struct Case {
+    std::vector<std::string> output;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"-o", project + "/Data/K001/../K001/earthwork.json"},
+       "the output " + project + "/Data/K001/../K001/earthwork.json is the data set " + set},
+      {{"-o", dir_ / "hard.json"}, "the output " + (dir_ / "hard.json") + " is the data set " + set},
+      {{"-o", related}, "the output " + related + " is the related data set " + related},
+      {{"-o", ini}, "the output " + ini + " is the input file " + ini},
+      {{"-o", kojset}, "the output " + kojset + " is the input file " + kojset},
+      {{"-o", seal}, "the output " + seal + " is the input file " + seal},
+      {{"-o", shipped}, "the output " + shipped + " is the input file " + shipped},
+      {{"-o", registry}, "the output " + registry + " is the registry file " + registry},
+      {{"-o", dir_ / "pipe"}, "the output " + (dir_ / "pipe") + " exists and is not a regular file"},
+      {{"-o", dir_ / "folder"}, "the output " + (dir_ / "folder") + " exists and is not a regular file"},
+      {{"--png", set}, "the picture folder " + set + " is the data set " + set},
+      {{"--png", dir_ / "pipe"}, "the picture folder " + (dir_ / "pipe") + " exists and is not a folder"},
+  };
+  const std::string before = TempFolder::ReadFile(set);
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.output;
+    args.insert(args.end(), {"--settings", Settings(), LQN2100_LIBRARY, set});
+    const ProgramOutcome r = Host(args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, "lqnhost: " + c.message + "\n");
+  }
+  const std::vector<std::string> screenshot{"--dialog", "common", "--host-folder", dir_ / "host", "--screenshot",
+                                            related, "--settings", Settings(), LQN2100_LIBRARY, set};
+  dir_.MakeDir("runtime");
+  fs::permissions(dir_ / "runtime", fs::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", (dir_ / "runtime").c_str(), 1);  // Qt's, for the offscreen window
+  const ProgramOutcome shot = Host(screenshot);
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(shot.status, 2);
+  EXPECT_EQ(shot.err, "lqnhost: the output " + related + " is the related data set " + related + "\n");
+  EXPECT_EQ(TempFolder::ReadFile(set), before);
+  EXPECT_EQ(TempFolder::ReadFile(dir_ / "hard.json"), before);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+
+  fs::create_symlink(set, dir_ / "link.pdf");
+  const ProgramOutcome linked = Print(dir_ / "link.pdf", "1", set);
+  ASSERT_EQ(linked.status, 0) << linked.err;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "link.pdf")));
+  EXPECT_EQ(TempFolder::ReadFile(set), before);
+}
+
+// A page list that ends early while later page files exist, or a page file
+// that cannot be read, ends the job naming the file, before any output; a
+// list that ends after its last file prints the pages it has.
+TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
+  const std::string sys = Settings() + "/Yek/Prf3/Sys/";
+  const std::string pdf = dir_ / "x.pdf";
+  for (const char* page : {"LQN21004.ini", "LQN21002.ini"}) {
+    const std::string kept = TempFolder::ReadFile(sys + page);
+    fs::remove(sys + page);
+    const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
+    EXPECT_EQ(r.status, 1) << page;
+    EXPECT_NE(r.err.find(std::string("\\") + page), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(pdf)) << page;
+    TempFolder::WriteFile(sys + page, kept);
+  }
+  // The last page file gone: the list is one page shorter.
+  fs::remove(sys + "LQN2100B.ini");
+  const ProgramOutcome last = Print(pdf, "11", DataSet(), {"--settings", Settings()});
+  EXPECT_EQ(last.status, 1);
+  EXPECT_EQ(last.err, "lqnhost: there is no page 11: the plug-in has 10 page(s)\n");
+
+  // A user page file of a kept host folder that is a pipe.
+  const std::string host = dir_ / "host";
+  ASSERT_EQ(Print(pdf, "1", DataSet(), {"--host-folder", host}).status, 0);
+  fs::remove(host + "/Yek/Prf3/Usr/LQN21004.ini");
+  ASSERT_EQ(::mkfifo((host + "/Yek/Prf3/Usr/LQN21004.ini").c_str(), 0600), 0);
+  fs::remove(pdf);
+  const ProgramOutcome pipe = Print(pdf, "1", DataSet(), {"--host-folder", host});
+  EXPECT_EQ(pipe.status, 1);
+  EXPECT_EQ(pipe.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21004.ini: not a regular file\n");
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+// A relative TMPDIR is the same folder for every part of the job: the seals
+// print as with an absolute one.
+TEST_F(HostileJob, ARelativeTemporaryFolderKeepsTheSeals) {
+  dir_.MakeDir("work/t");
+  const ProgramOutcome absolute = Print(dir_ / "a.pdf", "2", DataSet());
+  ASSERT_EQ(absolute.status, 0) << absolute.err;
+  std::vector<std::string> args{"-c", "cd \"$0\" && TMPDIR=t exec \"$@\"", dir_ / "work", LQN_HOST_PROGRAM,
+                                "-o", dir_ / "r.pdf", "--pages", "2", "--sheets", "1", "--settings",
+                                LQN2100_SETTINGS, LQN2100_LIBRARY, DataSet()};
+  const ProgramOutcome relative = RunProgram("sh", args, run_);
+  EXPECT_EQ(relative.status, 0) << relative.err;
+  EXPECT_EQ(relative.err, "");
+  EXPECT_EQ(dir_.Read("r.pdf"), dir_.Read("a.pdf"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "work/t"));
+}
+
+// A seal that cannot print, whatever the reason, leaves its box empty and
+// is said once by the seal file as the project names it: the print is the
+// one without the project's seals.
+TEST_F(HostileJob, ASealThatCannotPrintIsSaidByTheProjectsFile) {
+  const std::string seal = dir_ / "project/EInkan/SHONIN.INB";
+  const std::string original = TempFolder::ReadFile(seal);
+  fs::rename(dir_ / "project/EInkan", dir_ / "seals");
+  const ProgramOutcome none = Print(dir_ / "none.pdf", "2", DataSet());
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.err, "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside "
+                      "the seal folder\n");
+  fs::rename(dir_ / "seals", dir_ / "project/EInkan");
+  std::string damaged = original;
+  damaged.resize(damaged.size() / 2);
+  struct Case {
+    std::string bytes, why;
+  };
+  const Case cases[] = {{damaged, "it does not read as a seal picture"}, {"", "it does not read as a seal picture"}};
+  for (const Case& c : cases) {
+    TempFolder::WriteFile(seal, c.bytes);
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "2", DataSet());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "The seal file EInkan/SHONIN.INB is not printed: " + c.why + "\n");
+    EXPECT_EQ(dir_.Read("x.pdf"), dir_.Read("none.pdf"));
+  }
+}
+
+// A data set above the size a data set may hold is refused before it is
+// read, and a text longer than any a data set holds as soon as that much of
+// it was read; neither is held in memory whole.
+TEST_F(HostileJob, HugeDataSetsAndTextsAreRefusedUnread) {
+  const std::string sparse = dir_ / "project/Data/K001/sparse.json";
+  std::ofstream(sparse) << "{}";
+  fs::resize_file(sparse, (std::uintmax_t{256} << 20) + 1);  // a hole: no disk taken
+  std::string text = dir_.Read("project/Data/K001/earthwork.json");
+  ReplaceOnce(text, Utf8(u8"山田 太郎"), std::string(size_t{48} << 20, 'x'));
+  dir_.Write("project/Data/K001/long.json", text);
+  struct Case {
+    std::string set, message;
+  };
+  const Case cases[] = {
+      {sparse, sparse + ": the file holds 268435457 bytes, more than the 268435456 bytes (256 MiB) a data set may hold"},
+      {dir_ / "project/Data/K001/long.json",
+       (dir_ / "project/Data/K001/long.json") + ": the text that begins at byte 74 is longer than the 4096 bytes any "
+                                                 "text of a data set takes"},
+  };
+  for (const Case& c : cases) {
+    const BoundedOutcome r = RunBounded(LQN_HOST_PROGRAM, {"-o", dir_ / "x.pdf", LQN2100_LIBRARY, c.set}, {},
+                                        run_ / "out.txt", run_ / "err.txt", kProgramTimeLimitSeconds, 1L << 20);
+    EXPECT_EQ(r.status, 1) << c.set;
+    EXPECT_EQ(run_.Read("err.txt"), "lqnhost: " + c.message + "\n");
+    // The 48 MiB text is read once, never copied.
+    EXPECT_LT(r.peakKiB, RunBounded(LQN_HOST_PROGRAM, {"--version"}, {}, run_ / "out.txt", run_ / "err.txt", 60, 1L << 20)
+                                 .peakKiB +
+                             (80L << 10))
+        << c.set;
+  }
+}
+
+// A project below folders whose names code page 932 cannot write prints
+// whole with both plug-ins, as the same project below plain names does; a
+// host folder or a data set name there ends the job naming it as written.
+TEST_F(HostileJob, AProjectBelowNamesWithoutACodePage932FormPrintsWhole) {
+  const std::string foreign = Utf8(u8"josé/été \U0001F600𠮷");
+  CopyProject(foreign);
+  struct Plugin {
+    std::string library, settings, pages;
+  };
+  const Plugin plugins[] = {{LQN2100_LIBRARY, LQN2100_SETTINGS, "1-3"}, {LQN2000_LIBRARY, LQN2000_SETTINGS, "3-5"}};
+  for (const Plugin& p : plugins) {
+    const auto print = [&](const std::string& project, const std::string& pdf) {
+      return Host({"-o", pdf, "--pages", p.pages, "--sheets", "1", "--settings", p.settings, p.library,
+                   DataSet("earthwork.json", project)});
+    };
+    const ProgramOutcome plain = print("project", dir_ / "plain.pdf");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err, "");
+    const ProgramOutcome r = print(foreign, dir_ / "foreign.pdf");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir_.Read("foreign.pdf"), dir_.Read("plain.pdf")) << p.library;
+  }
+  const std::string tmp = dir_ / Utf8(u8"tmp/josé");
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const ProgramOutcome host = Print(dir_ / "x.pdf", "1", DataSet());
+  EXPECT_EQ(host.status, 1);
+  EXPECT_EQ(host.err.find("lqnhost: the host folder " + tmp + "/lqnhost-"), 0u) << host.err;
+  EXPECT_NE(host.err.find(" has a name that code page 932, in which the plug-ins take paths, cannot write\n"),
+            std::string::npos)
+      << host.err;
+  EXPECT_TRUE(fs::is_empty(tmp));
+  setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+
+  fs::rename(dir_ / "project/Data/K001", dir_ / Utf8(u8"project/Data/été"));
+  const std::string set = dir_ / Utf8(u8"project/Data/été/earthwork.json");
+  const ProgramOutcome named = Print(dir_ / "x.pdf", "1", set);
+  EXPECT_EQ(named.status, 1);
+  const std::string folder = dir_ / Utf8(u8"project/Data/été");
+  EXPECT_EQ(named.err, "lqnhost: the folder of the data set " + folder +
+                           " has a name that code page 932, in which the plug-ins take paths, cannot write\n");
+  EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+}
+
+}  // namespace
