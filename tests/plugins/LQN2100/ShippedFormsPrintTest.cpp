@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/rtl/Encoding.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PngArea.h"
@@ -69,6 +70,17 @@ std::string PdfAreaText(const std::string& pdf, int n, int x, int y, int width, 
                              " -H " + std::to_string(height) + " '" + pdf + "' -");
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
   return text;
+}
+
+// The left edge, in points, of the first word of page n of a PDF that is
+// word (UTF-8); -1 when there is none.
+double PdfWordLeft(const std::string& pdf, int n, const std::string& word) {
+  const std::string boxes =
+      Command("pdftotext -bbox -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+  const size_t end = boxes.find(">" + word + "</word>");
+  if (end == std::string::npos) return -1;
+  const size_t at = boxes.rfind("xMin=\"", end);
+  return at == std::string::npos ? -1 : std::stod(boxes.substr(at + 6));
 }
 
 // The blank-separated words of each line of page n of a PDF.
@@ -335,22 +347,34 @@ TEST_F(ShippedFormsPrint, AnOverlayTextOfAHugeSizePrints) {
   EXPECT_NE(PdfText(pdf).find(U(u8"出来形管理図表")), std::string::npos);
 }
 
-// The caption of the free value line (任意の線 of the detail dialog, value
-// +12.5) stands whole left of the chart at its line's height, between the
-// labels +35 and the average's +3.0, though the shipped chart gives its
-// labels no width of their own.
-TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeLeftOfTheChart) {
-  const std::string settings =
-      EditedSettings("settings", "Yek/Prf3/Sys/LQN21004.ini",
-                     {{"Grp.InputValueFlg=False\r\nGrp.InputValue=0\r\nGrp.InputValueText=$",
-                       "Grp.InputValueFlg=True\r\nGrp.InputValue=12.5\r\nGrp.InputValueText=$管理線"}});
-  const std::string pdf = dir_ / "chart.pdf";
-  const HostOutcome r =
-      Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", settings});
-  ASSERT_EQ(r.status, 0) << r.err;
-  // The title column left of the chart, from +50 down to -50.
-  const std::string labels = PdfAreaText(pdf, 1, 70, 250, 80, 150);
-  EXPECT_NE(labels.find(U(u8"＋35管理線＋3.0")), std::string::npos) << labels;
+// The caption of the free value line (任意の線 of the detail dialog) stands
+// whole in the title column left of the chart at its line's height, between
+// the labels +35 and the average's +3.0, though the shipped chart gives its
+// labels no width of their own; the longest caption the dialog takes is
+// narrowed to stay inside the chart's frame.
+TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeInTheTitleColumn) {
+  const struct {
+    const char* value;
+    const char* caption;
+  } cases[] = {{"12.5", "管理線"}, {"25", "管理線上限値です"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const std::string settings =
+        EditedSettings(std::string("settings-") + c.value, "Yek/Prf3/Sys/LQN21004.ini",
+                       {{"Grp.InputValueFlg=False\r\nGrp.InputValue=0\r\nGrp.InputValueText=$",
+                         std::string("Grp.InputValueFlg=True\r\nGrp.InputValue=") + c.value +
+                             "\r\nGrp.InputValueText=$" + c.caption}});
+    const std::string pdf = dir_ / (std::string("chart-") + c.value + ".pdf");
+    const HostOutcome r =
+        Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", settings});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The title column from +50 down to -50; the chart's frame line ends
+    // 80 points from the sheet's left edge.
+    const std::string caption = rtl::Cp932ToUtf8(c.caption);
+    const std::string labels = PdfAreaText(pdf, 1, 70, 250, 80, 150);
+    EXPECT_NE(labels.find(U(u8"＋35") + caption + U(u8"＋3.0")), std::string::npos) << labels;
+    EXPECT_GE(PdfWordLeft(pdf, 1, caption), 80);
+  }
 }
 
 // The marks of the line-and-mark dialog's last five choices print from the
