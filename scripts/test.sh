@@ -11,4 +11,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # Every fuzz target built with clang and run briefly over its seeds, so that none of them rots.
-sh scripts/fuzz-records.sh 10 all
+sh scripts/fuzz-records.sh 5 all

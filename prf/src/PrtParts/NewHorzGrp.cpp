@@ -836,12 +836,15 @@ void THorzGrp::DrawInputValueLine() {
   labelFont.Color = ChartColor(font, 0);
   const std::string& caption = attribute_->Grp.InputValueText;
   // Without a label width the box is as wide as the caption's longest line,
-  // as a value label then takes its natural width: a box of no width would
-  // squeeze every character onto the first.
+  // as a value label then takes its natural width (a box of no width would
+  // squeeze every character onto the first), though no wider than the title
+  // column: a longer caption is narrowed to stay inside the chart.
   double width = labelWidth_;
-  if (width <= 0)
+  if (width <= 0) {
     for (const std::string& line : TextLines(caption))
       width = std::max(width, TextWidthCols(static_cast<double>(line.size()), labelFont.Size));
+    width = std::min(width, std::max(0.0, titleWidth_ - kTitleIndent - kLabelGap));
+  }
   DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, *lowerLineY_ - height / 2, width, height}, caption,
                     labelFont);
 }

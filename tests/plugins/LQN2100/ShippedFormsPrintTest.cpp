@@ -13,10 +13,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/rtl/Encoding.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PngArea.h"
@@ -68,6 +70,17 @@ std::string PdfAreaText(const std::string& pdf, int n, int x, int y, int width, 
                              " -H " + std::to_string(height) + " '" + pdf + "' -");
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
   return text;
+}
+
+// The left edge, in points, of the first word of page n of a PDF that is
+// word (UTF-8); -1 when there is none.
+double PdfWordLeft(const std::string& pdf, int n, const std::string& word) {
+  const std::string boxes =
+      Command("pdftotext -bbox -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -");
+  const size_t end = boxes.find(">" + word + "</word>");
+  if (end == std::string::npos) return -1;
+  const size_t at = boxes.rfind("xMin=\"", end);
+  return at == std::string::npos ? -1 : std::stod(boxes.substr(at + 6));
 }
 
 // The blank-separated words of each line of page n of a PDF.
@@ -196,6 +209,23 @@ protected:
     return RunHostProgram(LQN_HOST_PROGRAM, args, dir_ / "stderr.txt");
   }
 
+  // A copy of the shipped settings in the folder name with one file of it
+  // (a path below the settings folder) edited: in each pair, the first text
+  // replaced by the second. The folder.
+  std::string EditedSettings(const std::string& name, const std::string& file,
+                             const std::vector<std::pair<std::string, std::string>>& edits) const {
+    const std::string settings = dir_ / name;
+    fs::copy(LQN2100_SETTINGS, settings, fs::copy_options::recursive);
+    std::string text = TempFolder::ReadFile(settings + "/" + file);
+    for (const auto& [from, to] : edits) {
+      const size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    TempFolder::WriteFile(settings + "/" + file, text);
+    return settings;
+  }
+
   // Prints every form of the data set as pictures, failing the test when
   // the host fails, says other than said or a form has no sheet.
   void ExpectEveryForm(const std::string& set, const std::string& said = "") const {
@@ -305,39 +335,46 @@ TEST_F(ShippedFormsPrint, TheOrdererAndAttachmentCoverNamesTheFormsAndTheOrderer
 // An overlay text of a size far beyond any sheet prints at the largest size
 // a sheet can show, and the rest of the sheet with it.
 TEST_F(ShippedFormsPrint, AnOverlayTextOfAHugeSizePrints) {
-  fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
-  const std::string overlay = dir_ / "settings/Yek/Prf3/Frm/LQN21004.DAT";
   const std::string huge = "584444" + std::string(400, '4') + "460";
-  TempFolder::WriteFile(overlay, "[Form 67]\r\nCHAR S(80,17) E(86,17) CK" + huge + " CS0 SS2\r\n\"工事\"\r\n" +
-                                     TempFolder::ReadFile(overlay).substr(std::string("[Form 67]\r\n").size()));
+  const std::string settings = EditedSettings(
+      "settings", "Yek/Prf3/Frm/LQN21004.DAT",
+      {{"[Form 67]\r\n", "[Form 67]\r\nCHAR S(80,17) E(86,17) CK" + huge + " CS0 SS2\r\n\"工事\"\r\n"}});
   const std::string pdf = dir_ / "chart.pdf";
   const HostOutcome r =
-      Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", dir_ / "settings"});
+      Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", settings});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_NE(PdfText(pdf).find(U(u8"出来形管理図表")), std::string::npos);
 }
 
-// The caption of the free value line (任意の線 of the detail dialog, value
-// +12.5) stands whole left of the chart at its line's height, between the
-// labels +35 and the average's +3.0, though the shipped chart gives its
-// labels no width of their own.
-TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeLeftOfTheChart) {
-  fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
-  const std::string page = dir_ / "settings/Yek/Prf3/Sys/LQN21004.ini";
-  std::string text = TempFolder::ReadFile(page);
-  const std::string off = "Grp.InputValueFlg=False\r\nGrp.InputValue=0\r\nGrp.InputValueText=$";
-  const size_t at = text.find(off);
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, off.size(), "Grp.InputValueFlg=True\r\nGrp.InputValue=12.5\r\nGrp.InputValueText=$管理線");
-  TempFolder::WriteFile(page, text);
-  const std::string pdf = dir_ / "chart.pdf";
-  const HostOutcome r =
-      Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", dir_ / "settings"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  // The title column left of the chart, from +50 down to -50.
-  const std::string labels = PdfAreaText(pdf, 1, 70, 250, 80, 150);
-  EXPECT_NE(labels.find(U(u8"＋35管理線＋3.0")), std::string::npos) << labels;
+// The caption of the free value line (任意の線 of the detail dialog) stands
+// whole in the title column left of the chart at its line's height, between
+// the labels +35 and the average's +3.0, though the shipped chart gives its
+// labels no width of their own; the longest caption the dialog takes is
+// narrowed to stay inside the chart's frame.
+TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeInTheTitleColumn) {
+  const struct {
+    const char* value;
+    const char* caption;
+  } cases[] = {{"12.5", "管理線"}, {"25", "管理線上限値です"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const std::string settings =
+        EditedSettings(std::string("settings-") + c.value, "Yek/Prf3/Sys/LQN21004.ini",
+                       {{"Grp.InputValueFlg=False\r\nGrp.InputValue=0\r\nGrp.InputValueText=$",
+                         std::string("Grp.InputValueFlg=True\r\nGrp.InputValue=") + c.value +
+                             "\r\nGrp.InputValueText=$" + c.caption}});
+    const std::string pdf = dir_ / (std::string("chart-") + c.value + ".pdf");
+    const HostOutcome r =
+        Print("earthwork.json", {"--output", pdf, "--pages", "4", "--sheets", "1", "--settings", settings});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The title column from +50 down to -50; the chart's frame line ends
+    // 80 points from the sheet's left edge.
+    const std::string caption = rtl::Cp932ToUtf8(c.caption);
+    const std::string labels = PdfAreaText(pdf, 1, 70, 250, 80, 150);
+    EXPECT_NE(labels.find(U(u8"＋35") + caption + U(u8"＋3.0")), std::string::npos) << labels;
+    EXPECT_GE(PdfWordLeft(pdf, 1, caption), 80);
+  }
 }
 
 // The marks of the line-and-mark dialog's last five choices print from the
@@ -348,21 +385,14 @@ TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeLeftOfTheChart) {
 // mark's halo, which rounds to nothing at lower resolutions.
 TEST_F(ShippedFormsPrint, TheLastFiveMarksOfTheDialogPrint) {
   const auto print = [&](const std::string& name, char size) {
-    const std::string settings = dir_ / name;
-    fs::copy(LQN2100_SETTINGS, settings, fs::copy_options::recursive);
-    const std::string plugin = settings + "/Yek/Prf3/Sys/LQN21000.ini";
-    std::string text = TempFolder::ReadFile(plugin);
+    std::vector<std::pair<std::string, std::string>> codes;
     for (int item = 1; item <= 5; ++item) {
-      const std::string shipped = "MK " + std::to_string(item) + "=10002012\r\n";
-      const size_t at = text.find(shipped);
-      EXPECT_NE(at, std::string::npos) << shipped;
       const int marker = 6 + item;  // 07 to 11
-      if (at != std::string::npos)
-        text.replace(at, shipped.size(),
-                     "MK " + std::to_string(item) + "=10" + (marker < 10 ? "0" : "") + std::to_string(marker) + size +
-                         "012\r\n");
+      codes.emplace_back("MK " + std::to_string(item) + "=10002012\r\n",
+                         "MK " + std::to_string(item) + "=10" + (marker < 10 ? "0" : "") + std::to_string(marker) +
+                             size + "012\r\n");
     }
-    TempFolder::WriteFile(plugin, text);
+    const std::string settings = EditedSettings(name, "Yek/Prf3/Sys/LQN21000.ini", codes);
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / (name + "-png"), "--dpi", "100", "--pages", "5",
                                                    "--sheets", "1", "--settings", settings});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -88,6 +88,8 @@ struct PluginCase {
   int32_t chartPage;
 };
 
+void PrintTo(const PluginCase& c, std::ostream* out) { *out << c.code; }
+
 class ShippedMarks : public PluginLibraryHost, public testing::WithParamInterface<PluginCase> {
 protected:
   ShippedMarks() : PluginLibraryHost(GetParam().library, GetParam().settings) {}

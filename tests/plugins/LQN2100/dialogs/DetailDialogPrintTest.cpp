@@ -58,20 +58,23 @@ protected:
     return QImage(QString::fromStdString(kept.string()));
   }
   // The text of the cover with the orderer (page 11) as the host prints it
-  // (UTF-8, without blanks and line breaks), kept as a picture too.
-  std::string PrintOrdererCover(const std::string& name) const {
+  // (UTF-8, without blanks and line breaks); with keep, the cover is kept
+  // as a picture too.
+  std::string PrintOrdererCover(const std::string& name, bool keep = false) const {
     host::HostOptions options = Options();
     options.pages.Add(11, 11);
     options.pdfFile = dir_ / (name + ".pdf");
     EXPECT_EQ(host::RunHost(options, "lqnhost", stderr), 0);
-    options.pdfFile.clear();
-    options.pngFolder = dir_ / name;
-    options.dpi = 50;
-    EXPECT_EQ(host::RunHost(options, "lqnhost", stderr), 0);
-    fs::create_directories(LQN_SCREENSHOT_DIR);
-    fs::copy_file(dir_ / (name + "/LQN2100-p11-s1.png"),
-                  fs::path(LQN_SCREENSHOT_DIR) / ("detail-print-orderer-" + name + ".png"),
-                  fs::copy_options::overwrite_existing);
+    if (keep) {
+      options.pdfFile.clear();
+      options.pngFolder = dir_ / name;
+      options.dpi = 50;
+      EXPECT_EQ(host::RunHost(options, "lqnhost", stderr), 0);
+      fs::create_directories(LQN_SCREENSHOT_DIR);
+      fs::copy_file(dir_ / (name + "/LQN2100-p11-s1.png"),
+                    fs::path(LQN_SCREENSHOT_DIR) / ("detail-print-" + name + ".png"),
+                    fs::copy_options::overwrite_existing);
+    }
     return PdfPageText(dir_ / (name + ".pdf"), 1);
   }
 };
@@ -147,10 +150,10 @@ TEST_F(PrintAfterOk, TheOrdererTypedTakesTheBoxOfTheOffice) {
       name->selectAll();
       rig::Key(Qt::Key_Delete);
       if (!step.name.isEmpty()) rig::Type(step.name);
-      rig::Grab(dialog, std::string("detail-print-") + step.picture);
+      rig::Grab(dialog, std::string("detail-print-dialog-") + step.picture);
       rig::Click(KokudoDialogHost::Find<QPushButton>(*dialog, "bbtOk"));
     }));
-    const std::string printed = PrintOrdererCover(step.picture);
+    const std::string printed = PrintOrdererCover(step.picture, !step.officeShown);
     EXPECT_EQ(printed.find(office) != std::string::npos, step.officeShown) << printed;
     EXPECT_EQ(printed.find(typed) != std::string::npos, !step.officeShown) << printed;
   }
