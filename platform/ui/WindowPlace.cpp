@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,10 +18,11 @@ QRect WorkArea(const QWidget& form, const QPoint& at) {
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// The window's own margins, asked afresh: the widget's copy of them is taken
+// at its moves and resizes and misses a frame the window manager adds later.
 QMargins FrameMargins(const QWidget& form) {
-  const QRect frame = form.frameGeometry(), client = form.geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
+  const QWindow* window = form.windowHandle();
+  return window ? window->frameMargins() : QMargins();
 }
 
 QPoint FitToWorkArea(const QPoint& client, const QSize& size, const QMargins& frame, const QRect& area, int margin) {

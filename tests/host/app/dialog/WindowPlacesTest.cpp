@@ -84,15 +84,15 @@ protected:
   }
 
   // The place of a window once the window manager has framed it (a title
-  // bar above it); its frame lies on the work area of its screen.
+  // bar above it); its frame lies on the work area of its screen. The frame
+  // is the window's own: the widget's copy may predate the frame.
   static Place Shown(QWidget* window) {
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      const QRect frame = window->frameGeometry(), client = window->geometry();
-      return frame.contains(client) && frame.top() < client.top();
-    })) << "the window manager framed no window";
+    const auto frame = [&] { return window->windowHandle()->frameGeometry(); };
+    const auto framed = [&] { return frame().contains(window->geometry()) && frame().top() < window->geometry().top(); };
+    EXPECT_TRUE(QTest::qWaitFor(framed)) << "the window manager framed no window";
     const QRect area = window->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(window->frameGeometry())) << "frame off the work area";
-    return {window->geometry(), window->frameGeometry(), {}, {}};
+    EXPECT_TRUE(area.contains(frame())) << "frame off the work area";
+    return {window->geometry(), frame(), {}, {}};
   }
 
   // Every open lay where the first did and stored the same place, that of
@@ -203,7 +203,7 @@ TEST_F(WindowPlaces, SizesTheWindowManagerSetsByItselfAreNoPersonsResize) {
   control->Loaded();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().top() < form.geometry().top(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameGeometry().top() < form.geometry().top(); }));
   QApplication::processEvents();
   EXPECT_FALSE(control->UserSizing()) << "mapped";
 
