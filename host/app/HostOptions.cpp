@@ -187,9 +187,9 @@ show one of its settings dialogs.
 PLUGIN is a plug-in code (such as LQN2100), which names the installed plug-in
 of that code, or the path of a plug-in library (such as ./LQN2100.so), whose
 file name without extension is the plug-in code; an argument with anything
-but letters, digits, "_" and "-" is a path. DATASET is a measurement data set (JSON) of a
-project: its folder is the project's data sub-folder, the project data file
-is that folder's name with ".KOJ" beside it, and the project's item
+but letters, digits, "_" and "-" is a path. DATASET is a measurement data set
+(JSON) of a project: its folder is the project's data sub-folder, the project
+data file is that folder's name with ".KOJ" beside it, and the project's item
 definitions (KOJ/Def/KOJSET.SET) lie in the nearest folder above that has them.
 
 Output (exactly one):
