@@ -38,7 +38,7 @@ TForm::~TForm() { Unlist(this); }
 
 int TForm::ShowModal() {
   RequireApplication();
-  modalResult_ = 0;
+  SetModalResult(0);
   setWindowModality(Qt::ApplicationModal);
   show();
   QEventLoop loop;
@@ -49,15 +49,17 @@ int TForm::ShowModal() {
       break;
     }
     if (modalResult_ != 0 && CloseModal()) break;
-    modalResult_ = 0;
+    SetModalResult(0);
   }
   loop_ = nullptr;
   hide();
+  emit finished(modalResult_);
   return modalResult_;
 }
 
 void TForm::SetModalResult(int result) {
   modalResult_ = result;
+  setResult(result);
   if (result != 0 && loop_) loop_->exit(0);
 }
 
