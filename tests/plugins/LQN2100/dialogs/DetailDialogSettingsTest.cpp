@@ -325,4 +325,29 @@ TEST_F(Settings, TheTitleKindIsStoredPerDataSet) {
   }});
 }
 
+// One font for all, with no font of the list named: the font box chooses
+// none, and OK rewrites no item's font and keeps the name as stored.
+TEST_F(Settings, OneFontForAllNamingNoListedFontChangesNoItem) {
+  UsePages({"SoukatsuHyo", "IchiranHyo"});
+  Open();
+  const std::vector<std::string> pages = {PageFile(1), PageFile(2)};
+  EXPECT_TRUE(Show({Press("bbtOk")}));
+  for (const char* stored : {"", "ない書体"}) {
+    SCOPED_TRACE(stored);
+    std::vector<std::string> before;
+    for (const std::string& page : pages) before.push_back(ReadUsr(page));
+    SetValue("LQN21000.ini", "Form Information", "SetGridFont", "True");
+    SetValue("LQN21000.ini", "Form Information", "FontTitleText", stored);
+    plugin_->LoadSettings();
+    Show({[](QWidget& dialog) {
+            ShowTab(dialog, "tbsFontCL");
+            EXPECT_TRUE(Find<QCheckBox>(dialog, "chkGridFont")->isChecked());
+            EXPECT_EQ(Find<QComboBox>(dialog, "cbxFontTxt")->currentIndex(), -1);
+          },
+          Press("bbtOk")});
+    for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(ReadUsr(pages[i]), before[i]) << pages[i];
+    EXPECT_EQ(Value("LQN21000.ini", "Form Information", "FontTitleText"), stored);
+  }
+}
+
 }  // namespace
