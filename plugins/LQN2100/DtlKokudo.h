@@ -249,6 +249,9 @@ public:
   void edtHourEnter(TMovEdit* edit);
   void edtHourExit(TMovEdit* edit);
   void bbtDefaultClick() override;
+  // The free value is checked first (Enter on the default button leaves no
+  // edit): a refused one keeps the dialog open on its edit.
+  void bbtOkClick() override;
 
   // "*" selected, "-" not, per related data set; kept for the library's life.
   std::string WorkTypeMask;
@@ -335,10 +338,11 @@ public:
   void ShowProcessCapabilityOptions(bool present);
   // pnlNin and its edits follow chkNin.
   void UpdateFreeLineControls();
-  // Leaving edtNin: a value in range becomes FreeValue (and names an empty
-  // caption with its signed digits); any other is refused with a message.
-  // Either way the edit then shows FreeValue.
-  void CheckFreeValue();
+  // Leaving edtNin: a number in range becomes FreeValue (and names an empty
+  // caption with its signed digits); anything else, letters included, is
+  // refused with a message and the focus back on the edit. Either way the
+  // edit then shows FreeValue. False when refused.
+  bool CheckFreeValue();
   void ShowFreeValue();
 
   // The embedded panels and the pickers, on their panels above.
