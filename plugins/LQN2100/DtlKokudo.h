@@ -223,16 +223,25 @@ public:
   QWidget* pnlSetStsEInk;
   // 確認・立会願, 立会願(２) and the three " 表紙" tabs.
   //
-  // Two edits showing one stored two-line text, split at its first
-  // "#$D#$A". Joined is false for a stored text without the separator: it
-  // shows whole in the first edit and, while the second stays empty, is
-  // stored back as it stands.
+  // Two edits showing one stored two-line text. A pair no one edited gives
+  // back the text as read, byte for byte. An edited one joins its two lines
+  // with the separator; a text read without the separator, whose second
+  // line stays empty, is its first line alone.
   struct TTextPair {
-    TMovEdit* First = nullptr;
-    TMovEdit* Second = nullptr;
-    bool Joined = true;
+    TTextPair(TMovEdit* first = nullptr, TMovEdit* second = nullptr, const char* separator = "#$D#$A")
+        : First(first), Second(second), Separator(separator) {}
+    TMovEdit* First;
+    TMovEdit* Second;
+    const char* Separator;
+    // Split at the first separator; a text without one shows whole in First.
     void Load(const std::string& value);
+    // Shows the two lines of the text read (always joined when edited).
+    void Show(const std::string& read, const std::string& first, const std::string& second);
     std::string Text() const;
+
+  private:
+    bool joined_ = true;
+    std::string read_, first_, second_;
   };
   void UpdateRequestSealControls();
   void UpdateCoverTitleControls();
@@ -289,6 +298,7 @@ public:
   QCheckBox* chkInkOn;
   // 表紙 (HyoushiMie)
   TMovEdit *edtAddress1, *edtAddress2, *edtName;
+  TTextPair Address;
   std::array<QCheckBox*, 6> chkMaru{};
   QCheckBox* chkSeal;
   void CreateRequestTabs();
@@ -374,6 +384,10 @@ private:
 
   void LoadKikaku();
   void SaveKikaku();
+  // "KikakuValue" as the tables read it (kvNormal when absent), -1 for a
+  // name of no kind: the radio group offers no item for kvNormal, so an
+  // untouched group leaves a kvNormal as it is stored.
+  int kikakuValueRead_ = -1;
   void LoadKikaku2();
   void SaveKikaku2();
   void LoadAll();
