@@ -274,8 +274,10 @@ public:
   TMovEdit *edtKibMon, *edtKibDay, *edtKibHour, *edtKakunin, *edtJisMon, *edtJisDay, *edtJisHour, *edtKiji, *edtKiji2;
   // The five seal-column titles, then place, materials and notes.
   std::array<TTextPair, 8> RequestPairs;
-  // 立会願(２)
-  std::array<TMovEdit*, 3> edtHyoTtl2{};
+  // 立会願(２): the three seal-column titles' first lines edtHyoTtl2_0 to
+  // _2 and their second lines edtHyoTtl2_3 to _5.
+  std::array<TMovEdit*, 6> edtHyoTtl2{};
+  std::array<TTextPair, 3> Tachiai2Titles;
   TInkanran *iknSyuninK2, *iknKantoku2, *iknGenba2;
   TMovEdit *edtYear2, *edtMonth2, *edtDay2, *edtKou, *edtKasyo, *edtTMon, *edtTDay, *edtTHour;
   TMovEdit *edtSon1, *edtSon2, *edtSon3;

@@ -26,7 +26,9 @@ constexpr const char* kChart = "VerticalDataHanrei Attribute";
 
 bool Checked(QWidget& dialog, const char* name) { return KokudoDialogHost::Find<QAbstractButton>(dialog, name)->isChecked(); }
 
-// A stored name, what the dialog shows for it, and what OK writes back.
+// A stored name, what the dialog shows for it, and what OK writes back
+// (kvNormal, which rgrKikakuValue has no item for, stays as the tables
+// read it).
 TEST_F(Settings, StoredNamesShowAsTheirItemsAndOkWritesTheShownItem) {
   struct Case {
     const char* file;
@@ -52,7 +54,7 @@ TEST_F(Settings, StoredNamesShowAsTheirItemsAndOkWritesTheShownItem) {
       {page, kSKmk, "CalcKikakuMode", "ckNumber", "tbsKikaku", item("rgrCalKKJ"), 0, "ckNumber"},
       {page, kSKmk, "CalcKikakuMode", "CKPERCENT", "tbsKikaku", item("rgrCalKKJ"), 1, "ckPercent"},
       {page, kSKmk, "CalcKikakuMode", "ckBogus", "tbsKikaku", item("rgrCalKKJ"), 1, "ckPercent"},
-      {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvNormal", "tbsKikaku", item("rgrKikakuValue"), 0, "kvMost"},
+      {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvNormal", "tbsKikaku", item("rgrKikakuValue"), 0, "kvNormal"},
       {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvMaxMin", "tbsKikaku", item("rgrKikakuValue"), 1, "kvMaxMin"},
       {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvBogus", "tbsKikaku", item("rgrKikakuValue"), 0, "kvMost"},
       {page, kSKmkGrid, "KikakuUpZeroFugo", "kzPlusZero", "tbsKikaku2", item("rgrUpFugo"), 2, "kzPlusZero"},
