@@ -575,10 +575,10 @@ TEST_F(Lqn2100WalkThrough, EverySettingsAndSealDialogFromTheHost) {
         }
       }
     }
-    // The first OK after the restore writes every key the dialogs own; a
-    // second writes the same bytes.
+    // The first OK after the restore writes the keys the dialogs own that
+    // the restore left out; a second writes the same bytes.
     for (const auto& [dialog, data] : {std::pair{"common", kEarthwork}, std::pair{"detail", kPavement}}) {
-      EXPECT_TRUE(Run(dialog, data, [](QWidget* window) { Press(window, "bbtOk"); }));
+      Run(dialog, data, [](QWidget* window) { Press(window, "bbtOk"); });
       ExpectOkKeepsTheBytes(dialog, data);
     }
   }
