@@ -1,10 +1,15 @@
 #include "host/app/DialogRun.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -17,6 +22,7 @@
 #include "host/app/JobInputs.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Form.h"
 
 namespace host {
 
@@ -36,13 +42,92 @@ bool HasDisplay() {
   return false;
 }
 
-// Saves the window as it is drawn, then answers Cancel (Escape: a message
-// box with only OK takes it as OK).
-void ScreenshotAndCancel(QWidget* window, const std::string& file) {
-  if (!window->grab().save(QString::fromStdString(file), "PNG"))
-    throw std::runtime_error("cannot write the picture " + file);
+void PressEscape(QWidget* window) {
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &escape);
+}
+
+// Yes where the box asks, else OK, else its default button.
+void Affirm(QMessageBox* box) {
+  for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::Ok})
+    if (QAbstractButton* button = box->button(which)) {
+      button->click();
+      return;
+    }
+  if (QAbstractButton* button = box->defaultButton()) button->click();
+}
+
+// The shown, enabled button that ends the dialog with the modal result.
+QAbstractButton* ButtonFor(QWidget* dialog, int result) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    if (button->isVisible() && button->isEnabled() && rtl::ui::ModalResultOf(button) == result) return button;
+  return nullptr;
+}
+
+int ResultOf(HostOptions::Answer answer) {
+  switch (answer) {
+    case HostOptions::Answer::Ok: return 1;
+    case HostOptions::Answer::Restore: return 4;
+    default: return 2;
+  }
+}
+
+// Answers a dialog run without a person: presses the answer's button in the
+// dialog, then Yes or OK in every message box that follows (the question
+// before a restore, the notice after it). A dialog that still runs once
+// its answer was handled (an OK it refused) is cancelled.
+class Answerer {
+public:
+  explicit Answerer(HostOptions::Answer answer) : answer_(answer) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { Poll(); });
+  }
+
+  // Presses the answer in the window the run showed first.
+  void Answer(QWidget* window) {
+    window_ = window;
+    poll_.start();
+    auto* box = qobject_cast<QMessageBox*>(window);
+    QAbstractButton* button = box ? nullptr : ButtonFor(window, ResultOf(answer_));
+    if (answer_ == HostOptions::Answer::Cancel || (!box && !button))
+      PressEscape(window);
+    else if (box)
+      Affirm(box);
+    else
+      button->click();
+    answered_ = true;
+  }
+
+private:
+  void Poll() {
+    QWidget* modal = ShownModal();
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box != lastBox_) {
+      lastBox_ = box;
+      Affirm(box);
+      return;
+    }
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (answered_ && !cancelled_ && dialog && dialog == window_ && dialog->result() == 0) {
+      cancelled_ = true;
+      PressEscape(dialog);
+    }
+  }
+
+  HostOptions::Answer answer_;
+  QTimer poll_;
+  QPointer<QWidget> window_;
+  QPointer<QMessageBox> lastBox_;
+  bool answered_ = false;
+  bool cancelled_ = false;
+};
+
+const char* ResultName(int result) {
+  switch (result) {
+    case 1: return "OK";
+    case 2: return "Cancel";
+    case 4: return "restore";
+    default: return "none";
+  }
 }
 
 }  // namespace
@@ -58,28 +143,34 @@ bool PrepareDialogApplication(QApplication& application) {
   return QCoreApplication::installTranslator(translator);
 }
 
-bool RunPluginDialog(const HostOptions& options, const DialogScript& script) {
-  QObject watch;  // the script's timer ends with this call
+DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script) {
+  QObject watch;  // the script's timer and the result's connection end with this call
   QTimer poll;
   poll.setInterval(10);
   bool ran = false;
+  DialogOutcome outcome;
   QObject::connect(&poll, &QTimer::timeout, &watch, [&] {
     QWidget* window = ShownModal();
     if (!window || ran) return;
     ran = true;
     poll.stop();
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && !qobject_cast<QMessageBox*>(window))
+      QObject::connect(dialog, &QDialog::finished, &watch, [&outcome](int result) {
+        if (outcome.result == 0) outcome.result = result;
+      });
     window->activateWindow();
     if (script) script(window);
   });
   poll.start();
-  return ShowSettingsDialog(options);
+  outcome.filesChanged = ShowSettingsDialog(options);
+  return outcome;
 }
 
 int RunDialogCommand(const HostOptions& options, const char* program, std::FILE* out, std::FILE* err) {
-  const bool offscreen = !options.screenshot.empty();
+  const bool offscreen = !options.screenshot.empty() || options.answer != HostOptions::Answer::Person;
   if (!offscreen && !HasDisplay()) {
     std::fprintf(err, "%s: no display to show the dialog on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                      "--screenshot FILE.png renders it without one\n", program);
+                      "--screenshot FILE.png or --answer renders it without one\n", program);
     return 1;
   }
   if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,23 +180,23 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
   QApplication application(argc, argv);
   if (!PrepareDialogApplication(application))
     std::fprintf(err, "%s: Qt's Japanese translation is not installed; Qt's own texts show in English\n", program);
-  bool shot = false;
+  bool shown = false;
   std::string screenshotError;
+  Answerer answerer(options.answer == HostOptions::Answer::Person ? HostOptions::Answer::Cancel : options.answer);
   DialogScript script;
   if (offscreen)
     script = [&](QWidget* window) {
-      shot = true;
-      try {
-        ScreenshotAndCancel(window, options.screenshot);
-      } catch (const std::exception& e) {
-        screenshotError = e.what();
-      }
+      shown = true;
+      if (!options.screenshot.empty() && !window->grab().save(QString::fromStdString(options.screenshot), "PNG"))
+        screenshotError = "cannot write the picture " + options.screenshot;
+      answerer.Answer(window);
     };
   try {
-    const bool changed = RunPluginDialog(options, script);
-    if (offscreen && !shot) throw std::runtime_error("the plug-in showed no window to render");
+    const DialogOutcome outcome = RunPluginDialog(options, script);
+    if (offscreen && !shown) throw std::runtime_error("the plug-in showed no window to render");
     if (!screenshotError.empty()) throw std::runtime_error(screenshotError);
-    std::fputs(changed ? "settings changed\n" : "settings unchanged\n", out);
+    std::fprintf(out, "result: %s\nfiles: %s\n", ResultName(outcome.result),
+                 outcome.filesChanged ? "changed" : "unchanged");
     return 0;
   } catch (const OutputRefused& e) {
     std::fprintf(err, "%s: %s\n", program, e.what());

@@ -1,5 +1,6 @@
 // The host showing a plug-in's settings dialog: in a window for a person,
-// rendered offscreen into a picture, or driven by a test's script.
+// rendered offscreen into a picture, answered without a person, or driven
+// by a test's script.
 #pragma once
 
 #include <cstdio>
@@ -25,15 +26,28 @@ using DialogScript = std::function<void(QWidget* window)>;
 // missing; the dialogs then still show, Qt's own texts in English.
 bool PrepareDialogApplication(QApplication& application);
 
+// How a dialog run ended: two facts, which need not go together (an OK may
+// write nothing new, a Cancel keep a change made to the seal register).
+struct DialogOutcome {
+  // The dialog's modal result: 1 OK, 2 Cancel, 4 restore the shipped
+  // settings; 0 when no settings dialog showed (a message box stood for it).
+  int result = 0;
+  // A file of the host folder changed.
+  bool filesChanged = false;
+};
+
 // ShowSettingsDialog with the script run once the dialog shows. Needs a
 // QApplication.
-bool RunPluginDialog(const HostOptions& options, const DialogScript& script);
+DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script);
 
 // The --dialog command: checks that there is a display (unless the dialog
-// is rendered into options.screenshot, on Qt's offscreen platform), makes
-// the QApplication and shows the dialog; writes "settings changed" or
-// "settings unchanged" on out. A failure is one line "<program>: <message>"
-// on err. Returns the exit status.
+// is rendered into options.screenshot or answered by options.answer, on
+// Qt's offscreen platform), makes the QApplication and shows the dialog;
+// writes the outcome on out as two lines,
+//   result: OK | Cancel | restore | none
+//   files: changed | unchanged
+// A failure is one line "<program>: <message>" on err. Returns the exit
+// status.
 int RunDialogCommand(const HostOptions& options, const char* program, std::FILE* out, std::FILE* err);
 
 }  // namespace host

@@ -23,7 +23,7 @@ struct ValueOption {
 };
 constexpr ValueOption kValueOptions[] = {
     {"output", 'o'}, {"png", 0},      {"dpi", 0},         {"pages", 0},      {"sheets", 0},
-    {"settings", 0}, {"host-folder", 0}, {"dialog", 0}, {"screenshot", 0},
+    {"settings", 0}, {"host-folder", 0}, {"dialog", 0}, {"screenshot", 0}, {"answer", 0},
 };
 
 // Stores the value of one option; an error message or empty.
@@ -34,6 +34,12 @@ std::string Apply(HostOptions& o, std::string_view name, const std::string& valu
   else if (name == "settings") o.settings = value;
   else if (name == "host-folder") o.hostFolder = value;
   else if (name == "screenshot") o.screenshot = value;
+  else if (name == "answer") {
+    if (value == "ok") o.answer = HostOptions::Answer::Ok;
+    else if (value == "cancel") o.answer = HostOptions::Answer::Cancel;
+    else if (value == "restore") o.answer = HostOptions::Answer::Restore;
+    else return "--answer takes ok, cancel or restore, not '" + value + "'";
+  }
   else if (name == "dialog") {
     if (value != "common" && value != "detail") return "--dialog takes common or detail, not '" + value + "'";
     o.dialog = value;
@@ -78,6 +84,7 @@ std::string CheckComplete(const HostOptions& o, int positionals) {
   if (positionals != 2) return "expected a plug-in library and a data set";
   if (!o.dialog.empty()) return CheckDialog(o);
   if (!o.screenshot.empty()) return "--screenshot applies to --dialog only";
+  if (o.answer != HostOptions::Answer::Person) return "--answer applies to --dialog only";
   if (o.pdfFile.empty() == o.pngFolder.empty()) return "give exactly one of --output and --png";
   return {};
 }
@@ -180,7 +187,8 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
 
 std::string HelpText(const std::string& program, const Installation& installation) {
   return "Usage: " + program + R"( [OPTION]... PLUGIN DATASET
-       )" + program + R"( --dialog=common|detail --host-folder=DIR [--screenshot=FILE.png] PLUGIN DATASET
+       )" + program + R"( --dialog=common|detail --host-folder=DIR [--screenshot=FILE.png]
+           [--answer=ok|cancel|restore] PLUGIN DATASET
 Print the form pages of a print-form plug-in for a measurement data set, or
 show one of its settings dialogs.
 
@@ -213,10 +221,18 @@ Set-up:
 Settings dialogs:
       --dialog=WHICH      show the plug-in's common or detail settings
                           dialog for the data set in a window (needs a
-                          display) and say whether the settings changed;
-                          the edits stay in the --host-folder, which it needs
+                          display), then say how it ended ("result: OK",
+                          "Cancel", "restore" or "none") and whether a file
+                          of the host folder changed ("files: changed" or
+                          "unchanged"); the edits stay in the --host-folder,
+                          which it needs
       --screenshot=FILE   render the dialog offscreen into a PNG file instead
                           and answer Cancel (no display needed)
+      --answer=BUTTON     answer the dialog offscreen without a person (no
+                          display needed): press its OK (ok), its Cancel
+                          (cancel) or its button that restores the shipped
+                          settings (restore); a message box that follows is
+                          answered Yes or OK
 
   -h, --help              show this help and exit
   -V, --version           show the version and exit

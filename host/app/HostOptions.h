@@ -40,6 +40,10 @@ struct HostOptions {
   std::string hostFolder;  // the host folder to prepare; empty: a temporary one
   std::string dialog;      // "common" or "detail": show that settings dialog instead of printing
   std::string screenshot;  // with dialog: render it offscreen into this PNG file, answer Cancel
+  // With dialog: who ends it. Person: a person in a window (Cancel after a
+  // screenshot); else the host presses that button offscreen.
+  enum class Answer { Person, Ok, Cancel, Restore };
+  Answer answer = Answer::Person;
 };
 
 // What the command line asks for.

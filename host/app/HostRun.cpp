@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "host/app/DialogRun.h"
+#include "host/app/FolderState.h"
 #include "host/app/HostDataLibrary.h"
 #include "host/app/HostFolder.h"
 #include "host/app/HostRegistry.h"
@@ -195,7 +196,12 @@ bool ShowSettingsDialog(const HostOptions& o) {
   bool changed = false;
   WorkFolder folder(o.hostFolder, stderr);
   WithPlugin(o, job, read, folder, [&](TPrfExports& prf) {
-    changed = o.dialog == "detail" ? prf.ShowDetailSettings() : prf.ShowCommonSettings();
+    const FolderState before = FolderState::Take(folder.Path());
+    if (o.dialog == "detail")
+      prf.ShowDetailSettings();
+    else
+      prf.ShowCommonSettings();
+    changed = !(FolderState::Take(folder.Path()) == before);
   });
   return changed;
 }

@@ -30,7 +30,8 @@ void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE
 
 // Prepares the host folder and opens the plug-in on the data set as a print
 // job does, then shows the plug-in's common or detail settings dialog
-// (options.dialog); true when the settings changed. Showing a dialog needs a
+// (options.dialog); true when a file of the host folder changed meanwhile
+// (one written again with the same bytes did not). Showing a dialog needs a
 // QApplication. A failure throws as PrintJob does.
 bool ShowSettingsDialog(const HostOptions& options);
 

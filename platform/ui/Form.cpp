@@ -38,7 +38,7 @@ TForm::~TForm() { Unlist(this); }
 
 int TForm::ShowModal() {
   RequireApplication();
-  modalResult_ = 0;
+  SetModalResult(0);
   setWindowModality(Qt::ApplicationModal);
   OfferOnlyWhatTheSizeAllows();
   show();
@@ -50,10 +50,11 @@ int TForm::ShowModal() {
       break;
     }
     if (modalResult_ != 0 && CloseModal()) break;
-    modalResult_ = 0;
+    SetModalResult(0);
   }
   loop_ = nullptr;
   hide();
+  emit finished(modalResult_);
   return modalResult_;
 }
 
@@ -68,6 +69,7 @@ void TForm::OfferOnlyWhatTheSizeAllows() {
 
 void TForm::SetModalResult(int result) {
   modalResult_ = result;
+  setResult(result);
   if (result != 0 && loop_) loop_->exit(0);
 }
 

@@ -8,7 +8,9 @@
 // click handler may set it back to 0; ending asks OnCloseQuery, which may
 // refuse, then OnClose, which may keep the form with caNone. A button given
 // a modal result sets the form's before its own click handlers run. Escape
-// and the window's close button give 2.
+// and the window's close button give 2. QDialog's result() is the modal
+// result, and finished() tells it when ShowModal ends, so code that knows
+// the form only as a QDialog sees how it ended.
 //
 // Sizes and positions are the classic pixels at 96 pixels per inch (Qt's
 // device-independent pixels, scaled on dense screens); the form's font is

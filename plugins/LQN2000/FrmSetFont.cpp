@@ -372,7 +372,7 @@ void TFrmSetFont::CloseEdit() {
       choice = std::to_string(std::min(TKstring::StrToIntEx(choice), rows_[static_cast<size_t>(row - 1)].MaxSize));
     if (choice != grdTtlSet->Cells(column, row)) {
       grdTtlSet->SetCells(column, row, choice);
-      StoreRow(row);
+      StoreRow(row, column);
     }
   }
   // A key gives the focus back to the grid; a click elsewhere keeps it there.
@@ -431,7 +431,7 @@ bool TFrmSetFont::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TFrmSetFont::StoreRow(int row) {
+void TFrmSetFont::StoreRow(int row, int column) {
   if (row < 1 || row > static_cast<int>(rows_.size())) return;
   TCaptionValue& caption = rows_[static_cast<size_t>(row - 1)];
   caption.Size = TKstring::StrToIntEx(grdTtlSet->Cells(1, row));
@@ -439,8 +439,7 @@ void TFrmSetFont::StoreRow(int row) {
   caption.Font = grdTtlSet->Cells(3, row);
   TExtStringList& lines = pages_[static_cast<size_t>(chosen_)].Lines;
   lines.SetValue(grdTtlSet->Cells(0, row), WriteCaption(caption));
-  if (chkSame->isChecked())
-    for (int column = 1; column <= 3; ++column) CopyColumnToOtherPages(column);
+  if (chkSame->isChecked()) CopyColumnToOtherPages(column);
 }
 
 void TFrmSetFont::CopyColumnToOtherPages(int column) {

@@ -59,7 +59,9 @@ public:
   // Closes the list: its choice into the cell (an empty list keeps the
   // cell), the row stored, then the current cell moved by the last key.
   void CloseEdit();
-  void StoreRow(int row);
+  // The row into the chosen page's captions; with "他様式も同じ設定にする"
+  // the edited column goes to the other forms too.
+  void StoreRow(int row, int column);
   void CopyColumnToOtherPages(int column);
   void ApplyCommonFont(const std::string& font);
   // The chosen page's index, and choosing another.

@@ -94,6 +94,9 @@ TFrmKokudo::TFrmKokudo(QWidget* parent) : TNewDtlDialog(parent) {
   FrmSetLine = new TFrmSetLine(pnlSetLine);
   FrmSetInk = new TFrmSetInk(pnlSetInk);
   FrmSetInk->EInkan = EInkan.get();
+  // The seal column prints from the layers of the form pages, the data
+  // set's own beneath the plug-in file.
+  FrmSetInk->ShowsDataLayer = true;
   for (auto [picker, panel] : {std::pair{&FrmSetStsEInk, pnlSetStsEInk}, std::pair{&FrmSetShuninEInk, pnlSetShuninEInk}}) {
     *picker = new TFrmSetEInk(panel);
     (*picker)->EInkan = EInkan.get();

@@ -223,16 +223,25 @@ public:
   QWidget* pnlSetStsEInk;
   // 確認・立会願, 立会願(２) and the three " 表紙" tabs.
   //
-  // Two edits showing one stored two-line text, split at its first
-  // "#$D#$A". Joined is false for a stored text without the separator: it
-  // shows whole in the first edit and, while the second stays empty, is
-  // stored back as it stands.
+  // Two edits showing one stored two-line text. A pair no one edited gives
+  // back the text as read, byte for byte. An edited one joins its two lines
+  // with the separator; a text read without the separator, whose second
+  // line stays empty, is its first line alone.
   struct TTextPair {
-    TMovEdit* First = nullptr;
-    TMovEdit* Second = nullptr;
-    bool Joined = true;
+    TTextPair(TMovEdit* first = nullptr, TMovEdit* second = nullptr, const char* separator = "#$D#$A")
+        : First(first), Second(second), Separator(separator) {}
+    TMovEdit* First;
+    TMovEdit* Second;
+    const char* Separator;
+    // Split at the first separator; a text without one shows whole in First.
     void Load(const std::string& value);
+    // Shows the two lines of the text read (always joined when edited).
+    void Show(const std::string& read, const std::string& first, const std::string& second);
     std::string Text() const;
+
+  private:
+    bool joined_ = true;
+    std::string read_, first_, second_;
   };
   void UpdateRequestSealControls();
   void UpdateCoverTitleControls();
@@ -249,6 +258,9 @@ public:
   void edtHourEnter(TMovEdit* edit);
   void edtHourExit(TMovEdit* edit);
   void bbtDefaultClick() override;
+  // The free value is checked first (Enter on the default button leaves no
+  // edit): a refused one keeps the dialog open on its edit.
+  void bbtOkClick() override;
 
   // "*" selected, "-" not, per related data set; kept for the library's life.
   std::string WorkTypeMask;
@@ -262,8 +274,10 @@ public:
   TMovEdit *edtKibMon, *edtKibDay, *edtKibHour, *edtKakunin, *edtJisMon, *edtJisDay, *edtJisHour, *edtKiji, *edtKiji2;
   // The five seal-column titles, then place, materials and notes.
   std::array<TTextPair, 8> RequestPairs;
-  // 立会願(２)
-  std::array<TMovEdit*, 3> edtHyoTtl2{};
+  // 立会願(２): the three seal-column titles' first lines edtHyoTtl2_0 to
+  // _2 and their second lines edtHyoTtl2_3 to _5.
+  std::array<TMovEdit*, 6> edtHyoTtl2{};
+  std::array<TTextPair, 3> Tachiai2Titles;
   TInkanran *iknSyuninK2, *iknKantoku2, *iknGenba2;
   TMovEdit *edtYear2, *edtMonth2, *edtDay2, *edtKou, *edtKasyo, *edtTMon, *edtTDay, *edtTHour;
   TMovEdit *edtSon1, *edtSon2, *edtSon3;
@@ -286,6 +300,7 @@ public:
   QCheckBox* chkInkOn;
   // 表紙 (HyoushiMie)
   TMovEdit *edtAddress1, *edtAddress2, *edtName;
+  TTextPair Address;
   std::array<QCheckBox*, 6> chkMaru{};
   QCheckBox* chkSeal;
   void CreateRequestTabs();
@@ -335,10 +350,11 @@ public:
   void ShowProcessCapabilityOptions(bool present);
   // pnlNin and its edits follow chkNin.
   void UpdateFreeLineControls();
-  // Leaving edtNin: a value in range becomes FreeValue (and names an empty
-  // caption with its signed digits); any other is refused with a message.
-  // Either way the edit then shows FreeValue.
-  void CheckFreeValue();
+  // Leaving edtNin: a number in range becomes FreeValue (and names an empty
+  // caption with its signed digits); anything else, letters included, is
+  // refused with a message and the focus back on the edit. Either way the
+  // edit then shows FreeValue. False when refused.
+  bool CheckFreeValue();
   void ShowFreeValue();
 
   // The embedded panels and the pickers, on their panels above.
@@ -370,6 +386,10 @@ private:
 
   void LoadKikaku();
   void SaveKikaku();
+  // "KikakuValue" as the tables read it (kvNormal when absent), -1 for a
+  // name of no kind: the radio group offers no item for kvNormal, so an
+  // untouched group leaves a kvNormal as it is stored.
+  int kikakuValueRead_ = -1;
   void LoadKikaku2();
   void SaveKikaku2();
   void LoadAll();

@@ -169,6 +169,7 @@ void TFrmKokudo::CreateCoverTabs() {
   Text(t3, "請負者(住所)", 8, 14);
   edtAddress1 = MovEdit(t3, "edtAddress1", 50, {100, 10, 380, 22});
   edtAddress2 = MovEdit(t3, "edtAddress2", 50, {100, 34, 380, 22});
+  Address = {edtAddress1, edtAddress2, kLineBreak};
   Text(t3, "発注者名", 8, 70);
   edtName = MovEdit(t3, "edtName", 30, {100, 66, 240, 22});
   QGroupBox* gbxMaru = GroupBox(t3, "gbxMaru", " 丸を印刷する添付資料名 ", {8, 100, 472, 170});
@@ -328,10 +329,10 @@ void TFrmKokudo::SaveHyoushi2() {
 
 void TFrmKokudo::LoadHyoushiMie() {
   const std::string& page = Page(fmHyoushiMie);
+  const std::string address = ReadIniString(*Prf, kSystem, page, "", "Text2.手入力住所.Text", kOneKmk);
   std::vector<std::string> lines;
-  SplitText(" " + ReadIniString(*Prf, kSystem, page, "", "Text2.手入力住所.Text", kOneKmk), kLineBreak, lines);
-  edtAddress1->SetText(lines.empty() ? std::string() : lines[0].substr(1));
-  edtAddress2->SetText(lines.size() < 2 ? std::string() : lines[1]);
+  SplitText(" " + address, kLineBreak, lines);
+  Address.Show(address, lines.empty() ? std::string() : lines[0].substr(1), lines.size() < 2 ? std::string() : lines[1]);
   Bind(edtName, {fmHyoushiMie}, kOneKmk, "Text.手入力発注者.Text");
   for (size_t i = 0; i < chkMaru.size(); ++i) Bind(chkMaru[i], {fmHyoushiMie}, kOneKmk, kCircleKeys[i]);
   Bind(chkSeal, {fmHyoushiMie}, kOneKmk, "Text.請負者印.Visible");
@@ -340,8 +341,7 @@ void TFrmKokudo::LoadHyoushiMie() {
 
 void TFrmKokudo::SaveHyoushiMie() {
   const std::string& page = Page(fmHyoushiMie);
-  WriteIniString(*Prf, kSystem, page, edtAddress1->Text() + kLineBreak + edtAddress2->Text(), "Text2.手入力住所.Text",
-                 kOneKmk);
+  WriteIniString(*Prf, kSystem, page, Address.Text(), "Text2.手入力住所.Text", kOneKmk);
   WriteIniBool(*Prf, kSystem, page, rtl::Trim(edtName->Text()).empty(), "Kmk発注者.Visible", kHeader);
 }
 

@@ -18,6 +18,8 @@
 //                       S, I, K; written to each
 // A stored name that is none of its enumeration shows the last item
 // (rgrKikakuValue: the first; the radio buttons: neither), which OK writes.
+// rgrKikakuValue shows kvNormal (the tables' reading of an absent key) as
+// its first item and writes it back only once another item was chosen.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,8 +80,8 @@ void TFrmKokudo::LoadKikaku() {
             : ReadIniCalcKikakuMode(*Prf, kSystem, Max({fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo}), ckPercent,
                                     "CalcKikakuMode", kSKmk);
   rgrCalKKJ->SetItemIndex(ItemOrLast(mode, 2));
-  const int value = ReadIniKikakuValue(*Prf, kSystem, "0", kvMost, "KikakuValue", kKikaku);
-  rgrKikakuValue->SetItemIndex(value == kvMaxMin ? 1 : 0);
+  kikakuValueRead_ = ReadIniKikakuValue(*Prf, kSystem, "0", kvNormal, "KikakuValue", kKikaku);
+  rgrKikakuValue->SetItemIndex(kikakuValueRead_ == kvMaxMin ? 1 : 0);
   Bind(chkAllJkn, {fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo}, kSKmkGrid, "IsJoken");
   Bind(chkKikPrint, {fmIchiranHyo, fmKanrizuHyo}, kSKmk, "IsDrawKikakuInColumn");
 }
@@ -89,8 +91,9 @@ void TFrmKokudo::SaveKikaku() {
   WriteIniCalcKikakuMode(*Prf, kSystem, Page(fmKouteiNouryokuzu), mode, "CalcKikakuMode", kVerticalDataHanrei);
   for (TKokudoForm form : {fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo})
     WriteIniCalcKikakuMode(*Prf, kSystem, Page(form), mode, "CalcKikakuMode", kSKmk);
-  WriteIniKikakuValue(*Prf, kSystem, "0", rgrKikakuValue->ItemIndex() == 1 ? kvMaxMin : kvMost, "KikakuValue",
-                      kKikaku);
+  if (kikakuValueRead_ != kvNormal || rgrKikakuValue->ItemIndex() != 0)
+    WriteIniKikakuValue(*Prf, kSystem, "0", rgrKikakuValue->ItemIndex() == 1 ? kvMaxMin : kvMost, "KikakuValue",
+                        kKikaku);
 }
 
 void TFrmKokudo::LoadKikaku2() {

@@ -36,7 +36,6 @@ namespace {
 constexpr const char* kSystem = "system";
 constexpr const char* kKsh = "ksh";
 constexpr const char* kHeader = "Header Attribute";
-constexpr const char* kPairSeparator = "#$D#$A";
 // The second line of a pair is read up to this many bytes.
 constexpr int kSecondLineBytes = 255;
 
@@ -104,20 +103,31 @@ constexpr TTextKey kTachiai2Texts[] = {
 }  // namespace
 
 void TFrmKokudo::TTextPair::Load(const std::string& value) {
-  const size_t at = value.find(kPairSeparator);
-  Joined = at != std::string::npos;
-  if (!Joined) {
-    First->SetText(value);
-    Second->SetText("");
+  const size_t at = value.find(Separator);
+  if (at == std::string::npos) {
+    Show(value, value, "");
+    joined_ = false;
     return;
   }
-  First->SetText(value.substr(0, at));
-  Second->SetText(TKstring::LeftStr(std::string_view(value).substr(at + 6), kSecondLineBytes));
+  const size_t second = at + std::string_view(Separator).size();
+  Show(value, value.substr(0, at), TKstring::LeftStr(std::string_view(value).substr(second), kSecondLineBytes));
+}
+
+void TFrmKokudo::TTextPair::Show(const std::string& read, const std::string& first, const std::string& second) {
+  First->SetText(first);
+  Second->SetText(second);
+  joined_ = true;
+  read_ = read;
+  // As the edits hold them: an edit cuts a text at its length.
+  first_ = First->Text();
+  second_ = Second->Text();
 }
 
 std::string TFrmKokudo::TTextPair::Text() const {
-  if (!Joined && Second->Text().empty()) return First->Text();
-  return First->Text() + kPairSeparator + Second->Text();
+  const std::string first = First->Text(), second = Second->Text();
+  if (first == first_ && second == second_) return read_;
+  if (!joined_ && second.empty()) return first;
+  return first + Separator + second;
 }
 
 void TFrmKokudo::CreateRequestTabs() {
@@ -177,10 +187,13 @@ void TFrmKokudo::CreateRequestTabs() {
   iknSyuninK2 = SealBox(t2, "iknSyuninK2", 8, 52);
   iknKantoku2 = SealBox(t2, "iknKantoku2", 76, 52);
   iknGenba2 = SealBox(t2, "iknGenba2", 144, 52);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const std::string name = "edtHyoTtl2_" + std::to_string(i);
-    edtHyoTtl2[static_cast<size_t>(i)] = MovEdit(t2, name.c_str(), 10, {8 + 68 * i, 28, 65, 20});
+    const int box = i % 3, line = i / 3;
+    edtHyoTtl2[static_cast<size_t>(i)] = MovEdit(t2, name.c_str(), 10, {8 + 68 * box, 20 + 16 * line, 65, 17});
   }
+  for (size_t box = 0; box < Tachiai2Titles.size(); ++box)
+    Tachiai2Titles[box] = {edtHyoTtl2[box], edtHyoTtl2[box + 3]};
   Labels(t2, {{"令和", 8}, {"年", 70}, {"月", 116}, {"日", 162}}, 132);
   edtYear2 = NumberEdit(t2, "edtYear2", 38, 128);
   edtMonth2 = NumberEdit(t2, "edtMonth2", 86, 128);
@@ -223,9 +236,7 @@ void TFrmKokudo::LoadKakunin() {
   for (const TTextKey& text : kRequestTexts)
     (this->*text.Edit)->SetText(ReadIniString(*Prf, kKsh, r, "", text.Key, kHeader));
   if (ReadIniBool(*Prf, kKsh, r, true, "Kmk場所.Visible", kHeader)) {
-    RequestPairs[kPlacePair].Joined = true;
-    edtPlace->SetText(GetKmkIndexText(*Prf, "施工箇所"));
-    edtPlace2->SetText("");
+    RequestPairs[kPlacePair].Load(GetKmkIndexText(*Prf, "施工箇所"));
   } else {
     RequestPairs[kPlacePair].Load(ReadIniString(*Prf, kKsh, r, "", "Text場所.Text", kHeader));
   }
@@ -254,8 +265,8 @@ void TFrmKokudo::SaveKakunin() {
 
 void TFrmKokudo::LoadTachiai2() {
   const std::string& page = Page(fmTachiaiNegai2);
-  for (size_t i = 0; i < edtHyoTtl2.size(); ++i)
-    edtHyoTtl2[i]->SetText(ReadIniString(*Prf, kSystem, page, "", kTachiai2TitleKeys[i], kHeader));
+  for (size_t i = 0; i < Tachiai2Titles.size(); ++i)
+    Tachiai2Titles[i].Load(ReadIniString(*Prf, kSystem, page, "", kTachiai2TitleKeys[i], kHeader));
   for (const TSlashKey& slash : kTachiai2Slashes)
     (this->*slash.Box)->SetChecked(ReadIniBool(*Prf, kSystem, page, false, slash.Key, kHeader));
   for (const TTextKey& text : kTachiai2Texts)
@@ -264,8 +275,8 @@ void TFrmKokudo::LoadTachiai2() {
 
 void TFrmKokudo::SaveTachiai2() {
   const std::string& page = Page(fmTachiaiNegai2);
-  for (size_t i = 0; i < edtHyoTtl2.size(); ++i)
-    WriteIniString(*Prf, kSystem, page, edtHyoTtl2[i]->Text(), kTachiai2TitleKeys[i], kHeader);
+  for (size_t i = 0; i < Tachiai2Titles.size(); ++i)
+    WriteIniString(*Prf, kSystem, page, Tachiai2Titles[i].Text(), kTachiai2TitleKeys[i], kHeader);
   for (const TSlashKey& slash : kTachiai2Slashes)
     WriteIniBool(*Prf, kSystem, page, (this->*slash.Box)->Checked(), slash.Key, kHeader);
   for (const TTextKey& text : kTachiai2Texts)

@@ -305,12 +305,15 @@ void TFrmKokudo::UpdateFreeLineControls() {
   CopyEnabledToChildren(pnlNin);
 }
 
-void TFrmKokudo::CheckFreeValue() {
-  const double value = TKstring::StrToFloatEx(edtNin->Text());
-  if (value >= kFreeValueLimits[0] && value <= kFreeValueLimits[1]) {
+bool TFrmKokudo::CheckFreeValue() {
+  double value = 0;
+  const std::string text = ReplaceAll(rtl::Trim(edtNin->Text()), ",", "");
+  const bool accepted = (text.empty() || rtl::TryStrToFloat(text, value)) && value >= kFreeValueLimits[0] &&
+                        value <= kFreeValueLimits[1];
+  if (accepted) {
     if (value != FreeValue && rtl::Trim(edtNinMj->Text()).empty()) {
-      const std::string text = FormatSignedValue("%8.3f", value);
-      edtNinMj->SetText(rtl::Trim(FormatSignedDifference(text, text, 0)));
+      const std::string signedText = FormatSignedValue("%8.3f", value);
+      edtNinMj->SetText(rtl::Trim(FormatSignedDifference(signedText, signedText, 0)));
     }
     FreeValue = value;
   } else {
@@ -319,9 +322,19 @@ void TFrmKokudo::CheckFreeValue() {
                                  FormatSignedValue("%8.3f", kFreeValueLimits[1]) +
                                      "」\rの範囲内の数値を入力して下さい",
                                  rtl::desktop::mbOK);
+    PageControl->setCurrentWidget(tbsNini);
     edtNin->setFocus();
   }
   ShowFreeValue();
+  return accepted;
+}
+
+void TFrmKokudo::bbtOkClick() {
+  if (PageControl->isTabVisible(PageControl->indexOf(tbsNini)) && !CheckFreeValue()) {
+    SetModalResult(0);
+    return;
+  }
+  TNewDtlDialog::bbtOkClick();
 }
 
 void TFrmKokudo::ShowFreeValue() { edtNin->SetText(FormatSignedValue("%8.3f", FreeValue)); }

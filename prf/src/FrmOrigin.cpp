@@ -5,6 +5,7 @@
 #include "lib/foundation/PrfTreeIni.h"
 #include "lib/foundation/SettingsNumbers.h"
 #include "lib/foundation/Tools.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
 #include "prf/src/PrfOrigin.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr const char* kFormInformation = "Form Information";
 constexpr const char* kDefaultAdjust = "100 0 0";
+constexpr const char* kShippedFolder = "Yek\\Prf3\\Sys\\";
+constexpr const char* kUserFolder = "Yek\\Prf3\\Usr\\";
 
 // The paper code of key when it names a paper with both sides; 0 otherwise.
 int32_t PaperCodeOf(const TExtIniFile& ini, const char* key) {
@@ -47,8 +50,18 @@ int32_t HexDigitValue(std::string_view name) {
 TPrintAdjust ParsePrintAdjust(std::string_view text) { return BoundedPrintAdjust(text, {std::string(text), {}}); }
 
 TFrmOrigin::TFrmOrigin(const std::string& name)
-    : TExtIniFile(ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name)),
+    : TExtIniFile(ResolveUserIni(ExeFolder(), kShippedFolder, kUserFolder, name)),
       PageNumber(HexDigitValue(name)) {}
+
+void TFrmOrigin::RestoreUserCopy() {
+  if (rtl::FileExists(FileName())) return;
+  const std::string name = rtl::ChangeFileExt(rtl::ExtractFileName(FileName()), "");
+  for (const char* ext : {".tin", ".ini"})
+    if (rtl::FileExists(ExeFolder() + kShippedFolder + name + ext)) {
+      ResolveUserIni(ExeFolder(), kShippedFolder, kUserFolder, name);
+      return;
+    }
+}
 
 void TFrmOrigin::LoadPageSettings() {
   PageSettings.Clear();

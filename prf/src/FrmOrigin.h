@@ -43,6 +43,12 @@ public:
   // suffix), letter case ignored; nothing when the section is absent.
   virtual void DrawOverlaySection(const std::string& suffix);
 
+  // Copies the shipped page file to the user folder again when the user
+  // copy has gone meanwhile, so that a write gives the whole page again
+  // rather than a file of that one section; nothing when it is there or no
+  // shipped file exists.
+  void RestoreUserCopy();
+
   // "Form " + the paper code.
   std::string FormSection() const;
   // "PaperOrgn" when not 0, else "PaperSize"; a code that names no paper

@@ -101,6 +101,27 @@ void WriteIniSection(TPrfOrigin& plugin, std::string_view store, std::string_vie
   }
 }
 
+bool IsPluginStore(std::string_view store, std::string_view page) {
+  return store == kSystemStore && StorePage(page) == 0;
+}
+
+void ReadPrintedIniSection(TPrfOrigin& plugin, std::string_view store, std::string_view page, TExtStringList& list,
+                           std::string_view section) {
+  if (!IsPluginStore(store, page)) {
+    ReadIniSection(plugin, store, page, list, section);
+    return;
+  }
+  TExtStringList own;
+  ReadIniSection(plugin, store, page, own, section);
+  ReadIniSection(plugin, kKshStore, page, list, section);
+  for (int i = 0; i < own.Count(); ++i) {
+    if (own.Get(i).find('=') == std::string::npos)
+      list.Add(own.Get(i));
+    else
+      list.SetValue(own.Names(i), own.ValueFromIndex(i));
+  }
+}
+
 std::string ReadIniString(TPrfOrigin& plugin, std::string_view store, std::string_view page,
                           std::string_view def, std::string_view key, std::string_view section) {
   const std::string value = SectionOf(plugin, store, page, section).ReadString(key, "$" + std::string(def));

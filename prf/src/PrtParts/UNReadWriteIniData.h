@@ -29,6 +29,15 @@ void ReadIniSection(TPrfOrigin& plugin, std::string_view store, std::string_view
                     std::string_view section);
 void WriteIniSection(TPrfOrigin& plugin, std::string_view store, std::string_view page,
                      const rtl::TStringList& list, std::string_view section);
+// ReadIniSection as the attribute-driven print sees the section: store
+// "system", page 0 (the plug-in settings file) lies over the per-data
+// settings file's plug-in-wide section (store "ksh", page 0), key by key, so
+// a key the plug-in file lacks is the per-data file's. Other stores and
+// pages as ReadIniSection.
+void ReadPrintedIniSection(TPrfOrigin& plugin, std::string_view store, std::string_view page, TExtStringList& list,
+                           std::string_view section);
+// Whether store and page name the plug-in settings file, over the per-data layer.
+bool IsPluginStore(std::string_view store, std::string_view page);
 
 std::string ReadIniString(TPrfOrigin& plugin, std::string_view store, std::string_view page,
                           std::string_view def, std::string_view key, std::string_view section);

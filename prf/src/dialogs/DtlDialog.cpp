@@ -193,6 +193,9 @@ void TDtlDialog::bbtOkClick() {
     SetModalResult(0);
     return;
   }
+  // The saves that follow write into every page file: one that has gone
+  // while the dialog was open is made again from the shipped one first.
+  for (int n = 1; n <= Plugin->PageCount(); ++n) Plugin->Pages(n).RestoreUserCopy();
   Plugin->FormInfo.WriteBool("Selection", chkSelection->isChecked());
   for (int n = 1; n <= Plugin->PageCount() && n < grdFrmSel->RowCount(); ++n)
     Plugin->Pages(n).WriteBoolStr(kFormInformation, "Visible", grdFrmSel->Cells(0, n) == kSelMarkOn);

@@ -78,7 +78,8 @@ protected:
   // pixels apart; bbtHelp stays where it is.
   virtual void FormResize();
   // Refuses to end with no page marked "○"; otherwise writes "Selection"
-  // into FormInfo and every page's "Visible" into its page file.
+  // into FormInfo and every page's "Visible" into its page file, a page
+  // file that has gone being made again from the shipped one first.
   virtual void bbtOkClick();
   // Asks before the restore of the defaults; No keeps the dialog open.
   virtual void bbtDefaultClick();

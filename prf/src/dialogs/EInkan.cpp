@@ -22,22 +22,41 @@ constexpr size_t kMaxNameBytes = 255;
 
 std::string SectionOf(const std::string& suffix) { return "EInkan Attribute" + suffix; }
 
+TEInkanInformation ChoiceOf(const TExtStringList& list, const std::string& suffix) {
+  TEInkanInformation seal;
+  seal.Name = std::string(CutAtCharBoundary(TKstring::MidFrom(list.GetValue("Name"), 2), kMaxNameBytes));
+  seal.FileName = list.GetValue("FileName");
+  seal.PassCode = DecodePassCode(list.GetValue("PassCode"));
+  seal.Suffix = suffix;
+  return seal;
+}
+
+bool SameChoice(const TEInkanInformation& a, const TEInkanInformation& b) {
+  return a.Name == b.Name && a.FileName == b.FileName && a.PassCode == b.PassCode;
+}
+
 }  // namespace
 
 void TEInkan::LoadSeal(TPrfOrigin& plugin, std::string_view store, TEInkanInformation& seal,
                        const std::string& suffix, std::string_view page) {
   plugin_ = &plugin;
   TExtStringList list;
-  ReadIniSection(plugin, store, page, list, SectionOf(suffix));
-  seal.Name = std::string(CutAtCharBoundary(TKstring::MidFrom(list.GetValue("Name"), 2), kMaxNameBytes));
-  seal.FileName = list.GetValue("FileName");
-  seal.PassCode = DecodePassCode(list.GetValue("PassCode"));
-  seal.Suffix = suffix;
+  ReadPrintedIniSection(plugin, store, page, list, SectionOf(suffix));
+  seal = ChoiceOf(list, suffix);
 }
 
 void TEInkan::SaveSeal(std::string_view store, std::string_view page, const TEInkanInformation& seal,
                        const std::string& suffix) const {
   rtl::Assert(plugin_ != nullptr, "A seal choice is saved only after one was loaded");
+  if (IsPluginStore(store, page)) {
+    // A choice that the plug-in file does not hold and that the per-data
+    // layer beneath it gives already prints: written there, it would take
+    // the choice of every other data set too.
+    TExtStringList own, beneath;
+    ReadIniSection(*plugin_, store, page, own, SectionOf(suffix));
+    ReadIniSection(*plugin_, "ksh", page, beneath, SectionOf(suffix));
+    if (own.Count() == 0 && SameChoice(seal, ChoiceOf(beneath, suffix))) return;
+  }
   rtl::TStringList list;
   list.Add("Name=$" + seal.Name);
   list.Add("FileName=" + seal.FileName);

@@ -21,13 +21,17 @@ public:
 
   // Reads a choice: "Name" without its leading "$" (at most 255 bytes),
   // "FileName" as stored, "PassCode" decoded from its five code bytes (a
-  // missing or shorter value is the code of 0), Suffix = suffix. Remembers
+  // missing or shorter value is the code of 0), Suffix = suffix. A choice of
+  // the plug-in settings file is read as the print reads it, over the
+  // per-data file's plug-in-wide layer (ReadPrintedIniSection). Remembers
   // the plug-in object for SaveSeal and ShowRegister.
   void LoadSeal(TPrfOrigin& plugin, std::string_view store, TEInkanInformation& seal, const std::string& suffix,
                 std::string_view page);
   // Writes a choice through the plug-in object of the last LoadSeal: "Name"
-  // with "$", "FileName" as it is, "PassCode" as five code bytes. An
-  // assertion error before any LoadSeal.
+  // with "$", "FileName" as it is, "PassCode" as five code bytes; nothing
+  // into the plug-in settings file while it holds no such choice and the
+  // per-data layer beneath gives this one. An assertion error before any
+  // LoadSeal.
   void SaveSeal(std::string_view store, std::string_view page, const TEInkanInformation& seal,
                 const std::string& suffix) const;
 

@@ -45,6 +45,8 @@ TFrmSetAllFont::TFrmSetAllFont(QWidget* parent)
   chkAllFont->setObjectName("chkAllFont");
   chkAllFont->setText(ToQString("以下の項目（名称）以外のフォント名も一括して設定する"));
   for (int i = 0; i < cbxFon->count(); ++i) cbxFontTxt->addItem(cbxFon->itemText(i));
+  // No font is chosen until the settings or a person choose one.
+  cbxFontTxt->setCurrentIndex(-1);
   cbxFontTxt->setFixedHeight(20);
   chkGridFont->setGeometry(8, 4, 300, 18);
   column_->insertWidget(0, pnlFTop);
@@ -73,8 +75,11 @@ void TFrmSetAllFont::LoadSettings(TPrfOrigin& plugin) {
   TFrmSetFCL2::LoadSettings(plugin);
   const TExtStringList& info = plugin.FormInfo;
   pnlFTop->setVisible(info.ReadBool("GridFontVisible", true));
+  // Before the switch, whose click applies the chosen font: a name that is
+  // not in the list chooses none, and then nothing is applied.
+  fontTitleText_ = info.ReadString("FontTitleText", kDefaultFont);
+  cbxFontTxt->setCurrentIndex(cbxFontTxt->findText(ToQString(fontTitleText_)));
   chkGridFont->setChecked(info.ReadBool("SetGridFont", false));
-  cbxFontTxt->setCurrentIndex(cbxFontTxt->findText(ToQString(info.ReadString("FontTitleText", kDefaultFont))));
   chkAllFont->setVisible(info.ReadBool("AllFontVisible", true));
   chkAllFont->setChecked(info.ReadBool("SetAllFont", false));
   ArrangeTop();
@@ -85,7 +90,7 @@ void TFrmSetAllFont::LoadSettings(TPrfOrigin& plugin) {
 void TFrmSetAllFont::SaveSettings(TPrfOrigin& plugin) {
   TFrmSetFCL2::SaveSettings(plugin);
   plugin.FormInfo.WriteBool("SetGridFont", chkGridFont->isChecked());
-  plugin.FormInfo.WriteString("FontTitleText", cbxFontTxt->Text());
+  plugin.FormInfo.WriteString("FontTitleText", cbxFontTxt->currentIndex() >= 0 ? cbxFontTxt->Text() : fontTitleText_);
   plugin.FormInfo.WriteBool("SetAllFont", chkAllFont->isChecked());
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "prf/src/dialogs/FontPanel.h"
 #include "prf/src/dialogs/FrmSetFCL2.h"
@@ -24,7 +25,8 @@ public:
   // The inherited load, then the five switches; with "SetGridFont" every
   // line of every page takes the chosen font.
   void LoadSettings(TPrfOrigin& plugin) override;
-  // The inherited save, then "SetGridFont", "FontTitleText" and "SetAllFont".
+  // The inherited save, then "SetGridFont", "FontTitleText" (as read while
+  // no font is chosen) and "SetAllFont".
   void SaveSettings(TPrfOrigin& plugin) override;
   QWidget* Widget() override { return this; }
 
@@ -50,6 +52,8 @@ private:
   // The group and the panel above the grid, sized for the font list and
   // for chkAllFont shown or not.
   void ArrangeTop();
+
+  std::string fontTitleText_;  // "FontTitleText" as read
 };
 
 // The font panel of the detail dialogs' font tab.

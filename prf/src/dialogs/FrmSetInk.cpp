@@ -215,8 +215,13 @@ void TFrmSetInk::LoadSettings(TPrfOrigin& plugin, std::string_view store, std::s
   store_ = store;
   page_ = page;
   Settings.Clear();
-  ReadIniSection(plugin, store, page, Settings, keys_.Section);
+  ReadIniSection(plugin, store, page, stored_, keys_.Section);
+  if (ShowsDataLayer)
+    ReadPrintedIniSection(plugin, store, page, Settings, keys_.Section);
+  else
+    Settings.Assign(stored_);
   ApplySettings();
+  shown_ = PanelValues();
 }
 
 void TFrmSetInk::ApplySettings() {
@@ -376,17 +381,28 @@ void TFrmSetInk::SaveSettings(std::string_view store, std::string_view page) {
   rtl::Assert(plugin_ != nullptr, "A seal-column panel is saved only after it was loaded");
   store_ = store;
   page_ = page;
-  Settings.WriteBool(keys_.InkOn, chkPrnInk->isChecked());
-  Settings.WriteInteger(keys_.InkNum, tbrInkCnt->value());
-  Settings.WriteInteger(keys_.Size, rgrInkSiz->ItemIndex() == 1 ? 1 : 0);
-  for (int n = 0; n < kColumns; ++n)
-    Settings.WriteString(keys_.Title + std::to_string(n),
-                         "$" + Quoted(Edit(n, 0)->Text()) + ", " + Quoted(Edit(n, 1)->Text()) + ", " +
-                             Quoted(Edit(n, 2)->Text()));
-  Settings.WriteBool(keys_.EInkOn, chkEInkan->isChecked());
-  WriteIniSection(*plugin_, store, page, Settings, keys_.Section);
+  TExtStringList& written = ShowsDataLayer ? stored_ : Settings;
+  const TExtStringList values = PanelValues();
+  for (int i = 0; i < values.Count(); ++i) {
+    const std::string key = values.Names(i), value = values.ValueFromIndex(i);
+    if (!ShowsDataLayer || stored_.FindName(key) >= 0 || shown_.GetValue(key) != value) written.SetValue(key, value);
+  }
+  WriteIniSection(*plugin_, store, page, written, keys_.Section);
   if (EInkan)
     for (int n = 0; n < kColumns; ++n) SaveSealOf(n);
+}
+
+TExtStringList TFrmSetInk::PanelValues() const {
+  TExtStringList values;
+  values.WriteBool(keys_.InkOn, chkPrnInk->isChecked());
+  values.WriteInteger(keys_.InkNum, tbrInkCnt->value());
+  values.WriteInteger(keys_.Size, rgrInkSiz->ItemIndex() == 1 ? 1 : 0);
+  for (int n = 0; n < kColumns; ++n)
+    values.WriteString(keys_.Title + std::to_string(n), "$" + Quoted(Edit(n, 0)->Text()) + ", " +
+                                                            Quoted(Edit(n, 1)->Text()) + ", " +
+                                                            Quoted(Edit(n, 2)->Text()));
+  values.WriteBool(keys_.EInkOn, chkEInkan->isChecked());
+  return values;
 }
 
 std::string TFrmSetInk::SealSuffix(int n) { return " 印鑑欄 " + std::to_string(n); }

@@ -55,7 +55,10 @@ public:
   // Reads the settings section of the store and page and shows it.
   void LoadSettings(TPrfOrigin& plugin, std::string_view store, std::string_view page);
   // Writes the whole section back with the panel's values, then the four
-  // seal choices.
+  // seal choices. Showing the data layer, the plug-in file's section is
+  // written back instead, with those of the panel's values that it held or
+  // that differ from what the panel showed, so that a value the per-data
+  // layer gives keeps coming from there.
   void SaveSettings(std::string_view store, std::string_view page);
   // Shows Settings, step by step.
   void ApplySettings();
@@ -67,6 +70,10 @@ public:
   std::array<TEInkanInformation, kColumns> Seals;
   // The section as read; written back whole.
   TExtStringList Settings;
+  // The section of the plug-in settings file is shown as the attribute-driven
+  // print reads it, over the per-data file's plug-in-wide layer
+  // (ReadPrintedIniSection).
+  bool ShowsDataLayer = false;
 
   QCheckBox* chkPrnInk;  // "印鑑欄を印刷する", on the group's border
   QGroupBox* gbxInkan;
@@ -108,8 +115,12 @@ private:
   void ShowSeals();
   TMovEdit* Edit(int column, int line) const { return edtInk[static_cast<size_t>(kLines * column + line)]; }
   bool LineShown(int column, int line) const;
+  // The keys the panel writes with the values it shows.
+  TExtStringList PanelValues() const;
 
   const TInkanKeyNames& keys_;
+  TExtStringList stored_;  // the section as the store holds it
+  TExtStringList shown_;   // PanelValues once loaded
   int thirdLineBits_ = 0;
   bool eSeal_ = false;
   bool connectMode_ = false;

@@ -3,42 +3,19 @@
 // rendered offscreen), and printing, which needs no display.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/HostCommand.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Environment variables set or unset for a scope, then as they were.
-class ScopedEnvironment {
-public:
-  ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
-    for (const auto& [name, value] : values) {
-      const char* old = std::getenv(name);
-      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-      if (value) setenv(name, value, 1);
-      else unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : saved_)
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
-  }
-
-private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 class DialogCommand : public HostCommandTest {
 protected:
@@ -60,6 +37,8 @@ TEST_F(DialogCommand, UsageErrorsEndWithStatusTwo) {
       {"--dialog=detail", "--host-folder", "h", "--output", "x.pdf"},
       {"--dialog=detail", "--host-folder", "h", "--pages", "1"},
       {"--screenshot=x.png", "--output", "x.pdf"},
+      {"--answer=ok", "--output", "x.pdf"},
+      {"--dialog=common", "--host-folder", "h", "--answer=later"},
   };
   for (const auto& options : cases) {
     ProgramOutcome r = Run(options);
@@ -73,8 +52,27 @@ TEST_F(DialogCommand, WithoutADisplayItSaysSoInOneLine) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "lqnhost: no display to show the dialog on (DISPLAY and WAYLAND_DISPLAY are unset); "
-            "--screenshot FILE.png renders it without one\n");
+            "--screenshot FILE.png or --answer renders it without one\n");
   EXPECT_FALSE(fs::exists(HostFolder())) << "nothing is prepared for a dialog that cannot show";
+}
+
+// The host answers a dialog without a person and says how it ended and
+// whether a file changed, apart: an OK that writes the bytes already there
+// changes no file.
+TEST_F(DialogCommand, AnAnsweredDialogSaysItsResultAndWhetherFilesChanged) {
+  const ScopedEnvironment noDisplay{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+  const std::pair<const char*, const char*> runs[] = {
+      {"ok", "result: OK\nfiles: changed\n"},
+      {"ok", "result: OK\nfiles: unchanged\n"},
+      {"cancel", "result: Cancel\nfiles: unchanged\n"},
+      {"restore", "result: restore\nfiles: changed\n"},
+  };
+  for (const auto& [answer, said] : runs) {
+    ProgramOutcome r =
+        Run({"--dialog=detail", "--host-folder", HostFolder(), std::string("--answer=") + answer}, LQN2000_LIBRARY);
+    ASSERT_EQ(r.status, 0) << answer << "\n" << r.err;
+    EXPECT_EQ(r.out, said) << answer;
+  }
 }
 
 // Qt would abort a program that made a QApplication on the X11 platform
@@ -92,7 +90,7 @@ TEST_F(DialogCommand, BothPluginsRenderTheirDialogsOffscreen) {
       const std::string picture = dir_ / (std::string(code) + "-" + dialog + ".png");
       ProgramOutcome r = Run({"--dialog", dialog, "--host-folder", HostFolder(), "--screenshot", picture}, plugin);
       ASSERT_EQ(r.status, 0) << code << " " << dialog << "\n" << r.err;
-      EXPECT_EQ(r.out, "settings unchanged\n");
+      EXPECT_EQ(r.out, "result: Cancel\nfiles: unchanged\n");
       ASSERT_TRUE(fs::exists(picture)) << picture;
       const std::string png = TempFolder::ReadFile(picture);
       EXPECT_EQ(png.substr(1, 3), "PNG");

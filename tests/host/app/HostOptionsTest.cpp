@@ -50,7 +50,19 @@ TEST(HostOptions, ADialogNeedsAHostFolderAndMayBeRenderedOffscreen) {
   EXPECT_EQ(o.dialog, "detail");
   EXPECT_EQ(o.hostFolder, "hf");
   EXPECT_EQ(o.screenshot, "d.png");
+  EXPECT_EQ(o.answer, HostOptions::Answer::Person);
   EXPECT_TRUE(o.pdfFile.empty() && o.pngFolder.empty());
+}
+
+TEST(HostOptions, ADialogMayBeAnsweredWithoutAPerson) {
+  const std::pair<const char*, HostOptions::Answer> cases[] = {
+      {"ok", HostOptions::Answer::Ok}, {"cancel", HostOptions::Answer::Cancel}, {"restore", HostOptions::Answer::Restore}};
+  for (const auto& [value, answer] : cases) {
+    const std::string option = std::string("--answer=") + value;
+    auto parsed = Parse({"--dialog=common", "--host-folder=hf", option.c_str(), "P.so", "d.json"});
+    ASSERT_TRUE(std::holds_alternative<HostOptions>(parsed)) << value;
+    EXPECT_EQ(std::get<HostOptions>(parsed).answer, answer) << value;
+  }
 }
 
 TEST(HostOptions, HelpAndVersionNeedNoOtherArguments) {
@@ -93,6 +105,9 @@ TEST(HostOptions, RefusesBadCommandLines) {
        "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
       {{"--dialog=common", "--host-folder=hf", "--dpi=72", "P.so", "d.json"}, "--dpi applies to --png pictures only"},
       {{"-o", "x.pdf", "--screenshot=s.png", "P.so", "d.json"}, "--screenshot applies to --dialog only"},
+      {{"-o", "x.pdf", "--answer=ok", "P.so", "d.json"}, "--answer applies to --dialog only"},
+      {{"--dialog=common", "--host-folder=hf", "--answer=yes", "P.so", "d.json"},
+       "--answer takes ok, cancel or restore, not 'yes'"},
   };
   for (const BadLine& c : cases) {
     auto parsed = Parse(c.args);

@@ -65,8 +65,13 @@ TEST(Form, ModalResultsFromScriptedRuns) {
   };
   for (const Case& c : cases) {
     Dialog d;
+    std::vector<int> finished;
+    QObject::connect(&d.form, &QDialog::finished, [&](int result) { finished.push_back(result); });
     EXPECT_EQ(d.Run({[&] { c.act(d); }}), c.result) << c.name;
     EXPECT_FALSE(d.form.isVisible()) << c.name;
+    // Seen as a plain QDialog too.
+    EXPECT_EQ(d.form.result(), c.result) << c.name;
+    EXPECT_EQ(finished, std::vector<int>{c.result}) << c.name;
   }
 }
 
@@ -104,6 +109,7 @@ TEST(Form, AClickHandlerMayTakeTheModalResultBack) {
   EXPECT_EQ(d.Run({[&] { rig::Click(d.ok); },
                    [&] {
                      EXPECT_TRUE(d.form.isVisible());
+                     EXPECT_EQ(d.form.result(), 0);
                      refuse = false;
                      rig::Click(d.ok);
                    }}),

@@ -91,7 +91,7 @@ protected:
     // The plug-in's process-wide caches go with the library at its unload.
     __lsan::ScopedDisabler caches;
 #endif
-    return host::RunPluginDialog(options, script);
+    return host::RunPluginDialog(options, script).filesChanged;
   }
 
   // Makes every page of every tab set in the window current in turn (nested

@@ -57,13 +57,13 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
     options.hostFolder = dir_ / "host";
     options.dialog = c.dialog;
     std::string text;
-    bool changed = true;
+    host::DialogOutcome outcome{-1, true};
     {
 #if defined(__SANITIZE_ADDRESS__)
       // The plug-in's process-wide caches go with the library at its unload.
       __lsan::ScopedDisabler caches;
 #endif
-      changed = host::RunPluginDialog(options, [&](QWidget* window) {
+      outcome = host::RunPluginDialog(options, [&](QWidget* window) {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
           text = box->text().toStdString();
           rig::Click(box->button(QMessageBox::Ok));
@@ -75,7 +75,8 @@ TEST_F(DialogRun, TheScriptDrivesTheWindowThePluginShows) {
         rig::Click(cancel);
       });
     }
-    EXPECT_FALSE(changed) << c.plugin << " " << c.dialog;
+    EXPECT_EQ(outcome.result, 2) << c.plugin << " " << c.dialog;
+    EXPECT_FALSE(outcome.filesChanged) << c.plugin << " " << c.dialog;
     EXPECT_EQ(text, Utf8(c.text)) << c.plugin << " " << c.dialog;
   }
 }
@@ -145,11 +146,15 @@ TEST_F(DialogRun, TheDetailDialogOfLQN2000KeepsAnEditOnlyAfterOk) {
       rig::Click(window->findChild<QPushButton*>(button));
     });
   };
-  EXPECT_TRUE(run("bbtOk", 5));
+  EXPECT_TRUE(run("bbtOk", 5).filesChanged);
   const auto before = Files(dir_ / "host");
-  EXPECT_FALSE(run("bbtCancel", 3));
+  const host::DialogOutcome cancelled = run("bbtCancel", 3);
+  EXPECT_EQ(cancelled.result, 2);
+  EXPECT_FALSE(cancelled.filesChanged);
   EXPECT_EQ(Files(dir_ / "host"), before);
-  EXPECT_TRUE(run("bbtOk", 3));
+  const host::DialogOutcome edited = run("bbtOk", 3);
+  EXPECT_EQ(edited.result, 1);
+  EXPECT_TRUE(edited.filesChanged);
   const std::string page = TempFolder::ReadFile((dir_ / "host/Yek/Prf3/Usr/LQN20005.ini"));
   EXPECT_NE(page.find("KmkWid=3\r\n"), std::string::npos);
 

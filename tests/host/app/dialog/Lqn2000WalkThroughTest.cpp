@@ -186,8 +186,8 @@ protected:
 
   // Shows the dialog through the host's dialog run with the real plug-in
   // and runs the steps inside it (rig::RunModal: each step bounded, the
-  // window ended and the test failed when it outlives the steps). The
-  // dialog's result.
+  // window ended and the test failed when it outlives the steps). Whether
+  // a file of the host folder changed.
   bool Dialog(const char* which, std::vector<rig::Step> steps) {
     host::HostOptions options;
     options.plugin = LQN2000_LIBRARY;
@@ -200,7 +200,7 @@ protected:
     // The plug-in's process-wide caches go with the library at its unload.
     __lsan::ScopedDisabler caches;
 #endif
-    rig::RunModal([&] { changed = host::RunPluginDialog(options, nullptr); }, std::move(steps));
+    rig::RunModal([&] { changed = host::RunPluginDialog(options, nullptr).filesChanged; }, std::move(steps));
     return changed;
   }
 
@@ -215,10 +215,10 @@ protected:
   }
 
   // The dialog run once more with nothing changed, then OK: every file keeps
-  // its bytes, and the result is True (OK stores).
+  // its bytes, and the host sees no file changed.
   void OkAgainKeepsTheBytes(const char* which, const char8_t* title) {
     const walk::Snapshot before = walk::Take(host_);
-    EXPECT_TRUE(Dialog(which, {[title] { rig::Click(Named<QPushButton>(Window(title), "bbtOk")); }})) << which;
+    EXPECT_FALSE(Dialog(which, {[title] { rig::Click(Named<QPushButton>(Window(title), "bbtOk")); }})) << which;
     EXPECT_EQ(walk::Changes(before, walk::Take(host_), host_), "") << which << ": OK without a change";
   }
 

@@ -191,8 +191,9 @@ protected:
   static fs::path Golden(const std::string& name) { return fs::path(LQN_GOLDEN_DIR) / "lqn2100" / name; }
 
   // Shows a dialog of LQN2100 for the data set through the host's dialog
-  // run with the script; its result. The window's title is checked, and a
-  // window the script leaves open past the step's limit is ended.
+  // run with the script; whether a file of the host folder changed. The
+  // window's title is checked, and a window the script leaves open past the
+  // step's limit is ended.
   bool Run(const char* dialog, const std::string& dataSet, const std::function<void(QWidget*)>& script) {
     host::HostOptions options;
     options.plugin = LQN2100_LIBRARY;
@@ -215,7 +216,7 @@ protected:
       ASSERT_EQ(window->windowTitle().toStdString(), title);
       ASSERT_EQ(rig::ActiveModal(), window);
       script(window);
-    });
+    }).filesChanged;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window is left open";
     return changed;
   }
@@ -228,7 +229,7 @@ protected:
   // Runs the dialog once more with OK only: the same bytes everywhere.
   void ExpectOkKeepsTheBytes(const char* dialog, const std::string& dataSet) {
     const walk::Snapshot before = walk::Take(Host());
-    EXPECT_TRUE(Run(dialog, dataSet, [](QWidget* window) { Press(window, "bbtOk"); }));
+    EXPECT_FALSE(Run(dialog, dataSet, [](QWidget* window) { Press(window, "bbtOk"); })) << "the host sees no change";
     EXPECT_EQ(walk::Changes(before, walk::Take(Host()), Host()), "") << dialog << " OK without changes";
   }
 
@@ -574,10 +575,10 @@ TEST_F(Lqn2100WalkThrough, EverySettingsAndSealDialogFromTheHost) {
         }
       }
     }
-    // The first OK after the restore writes every key the dialogs own; a
-    // second writes the same bytes.
+    // The first OK after the restore writes the keys the dialogs own that
+    // the restore left out; a second writes the same bytes.
     for (const auto& [dialog, data] : {std::pair{"common", kEarthwork}, std::pair{"detail", kPavement}}) {
-      EXPECT_TRUE(Run(dialog, data, [](QWidget* window) { Press(window, "bbtOk"); }));
+      Run(dialog, data, [](QWidget* window) { Press(window, "bbtOk"); });
       ExpectOkKeepsTheBytes(dialog, data);
     }
   }

@@ -130,6 +130,30 @@ TEST_F(FontPage, TheSameSettingsReachSameNamedCaptionsAsTheirMasksAllow) {
   EXPECT_EQ(Caption(*plugin, 6, "T"), "3 20 10 2 明朝");
 }
 
+// An edit takes its own column, and no other, to the other forms.
+TEST_F(FontPage, AnEditTakesOnlyItsColumnToTheOtherForms) {
+  struct Case {
+    int column;
+    const char* item;
+    const char* other;  // the other form's caption after the edit
+  };
+  const Case cases[] = {
+      {1, "12", "7 20 12 0 ＭＳ Ｐゴシック"},
+      {2, "右寄せ", "7 20 8 2 ＭＳ Ｐゴシック"},
+      {3, "ＭＳ ゴシック", "7 20 8 0 ＭＳ ゴシック"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    auto plugin =
+        Plugin({{4, "T=7 20 10 1 ＭＳ 明朝\r\n"}, {5, "T=7 20 8 0 ＭＳ Ｐゴシック\r\n"}}, "SameText=True\r\n");
+    TFrmSetFont& page = Load(*plugin, {4, 5}, 4);
+    Choose(page, c.column, 1, c.item);
+    page.SaveSettings();
+    EXPECT_EQ(Caption(*plugin, 5, "T"), c.other);
+    page_.reset();
+  }
+}
+
 TEST_F(FontPage, TheCommonFontRewritesEveryCaption) {
   auto plugin = Plugin({{4, "A=4 10 8 1 明朝\r\n"}, {5, "B=7 10 8 1 ゴシック\r\n"}},
                        "GridFontVisible=True\r\nFontTitleText=共通\r\n");

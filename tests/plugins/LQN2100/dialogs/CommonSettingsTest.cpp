@@ -89,7 +89,8 @@ protected:
   std::string HostFolder() const { return dir_ / "host"; }
   std::string DataSet() const { return std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"; }
 
-  // Shows the dialog through the library with the script; its result.
+  // Shows the dialog through the library with the script; whether a file
+  // of the host folder changed.
   bool Run(const std::function<void(QWidget*)>& script) {
     host::HostOptions options;
     options.plugin = GetParam().path;
@@ -104,7 +105,7 @@ protected:
       ASSERT_EQ(window->windowTitle().toStdString(), Utf8(u8"共通設定"));
       ASSERT_EQ(rig::ActiveModal(), window);
       script(window);
-    });
+    }).filesChanged;
   }
   static void Ok(QWidget* window) { rig::Click(Child<QAbstractButton>(window, "bbtOk")); }
   static void Cancel(QWidget* window) { rig::Click(Child<QAbstractButton>(window, "bbtCancel")); }
@@ -234,9 +235,9 @@ TEST_P(CommonSettings, RestoreGivesBackTheShippedCommonSettingsAndSelectsEveryth
 }
 
 TEST_P(CommonSettings, OkTwiceWithoutChangesWritesTheSameBytes) {
-  EXPECT_TRUE(Run(Ok));
+  Run(Ok);
   const auto once = Files();
-  EXPECT_TRUE(Run(Ok));
+  EXPECT_FALSE(Run(Ok)) << "the host sees no file changed";
   EXPECT_EQ(Files(), once);
 }
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 
 #include <string>
@@ -348,6 +349,58 @@ TEST_F(KokudoFreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) 
           EXPECT_TRUE(Find<QCheckBox>(dialog, "chkNin")->isChecked());
         },
         Press("bbtCancel")});
+}
+
+// The check runs however the edit ends: Enter on the default button and a
+// click on OK refuse a value outside the range, and letters, as leaving the
+// edit does; the dialog stays open on the edit, which shows the value last
+// accepted, and nothing is stored.
+TEST_F(KokudoFreeValue, OkRefusesWhatLeavingTheEditRefuses) {
+  struct Case {
+    const char* text;
+    bool enter;  // else a click on OK
+  };
+  const Case cases[] = {{"5000", true}, {"xyz", true}, {"12abc", false}, {"-1000", false}};
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
+  Open();
+  const auto before = Files();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.enter ? " Enter" : " OK"));
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsNini");
+            Tick(Find<QCheckBox>(dialog, "chkNin"));
+            QLineEdit* edit = EditOf(dialog, "edtNin");
+            edit->setFocus();
+            edit->selectAll();
+            rig::Type(QString::fromLatin1(c.text));
+            rig::MessageBoxAnswer box(QStringLiteral("OK"));
+            if (c.enter)
+              rig::Key(Qt::Key_Return);
+            else
+              rig::Click(Find<QPushButton>(dialog, "bbtOk"));
+            EXPECT_EQ(box.Text(), Utf8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
+          },
+          [](QWidget& dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Tabs(dialog)->currentWidget(), Find<QWidget>(dialog, "tbsNini"));
+            EXPECT_TRUE(EditOf(dialog, "edtNin")->hasFocus());
+            EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), "0.000");
+          },
+          Press("bbtCancel")});
+  }
+  EXPECT_EQ(Files(), before);
+  // A number in range typed and taken by Enter is checked and kept.
+  Show({[](QWidget& dialog) {
+          ShowTab(dialog, "tbsNini");
+          Tick(Find<QCheckBox>(dialog, "chkNin"));
+          QLineEdit* edit = EditOf(dialog, "edtNin");
+          edit->setFocus();
+          edit->selectAll();
+          rig::Type(QStringLiteral("12.5"));
+          rig::Key(Qt::Key_Return);
+        }});
+  EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValue"), "12.5");
+  EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValueText"), "$＋12.500");
 }
 
 // A stored value outside the range, or no number, shows as 0; a stored

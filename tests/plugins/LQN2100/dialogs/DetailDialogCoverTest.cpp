@@ -181,18 +181,25 @@ TEST_F(KokudoCoverTab, TheSealColumnSwitchOfTheSecondCoverDisablesItsSixEdits) {
 }
 
 // The contractor's address: a blank put in front, split at every "#13#10"
-// with empty pieces dropped, the blank taken off the first piece.
+// with empty pieces dropped, the blank taken off the first piece. OK stores
+// the address as read while no one edited it, else the two lines joined.
 TEST_F(KokudoCoverTab, TheAddressSplitsIntoItsTwoLinesAndJoinsAgain) {
   struct Case {
     const char* stored;
     const char* first;
     const char* second;
+    const char* typed;  // into the second line; none: left alone
+    const char* written;
   };
   const Case cases[] = {
-      {"$東山県#13#10西川市", "東山県", "西川市"},
-      {"$#13#10西川市", "", "西川市"},
-      {"$東山県", "東山県", ""},
-      {"$東山県#13#10#13#10西川市#13#10北町", "東山県", "西川市"},
+      {"$東山県#13#10西川市", "東山県", "西川市", nullptr, "$東山県#13#10西川市"},
+      {"$#13#10西川市", "", "西川市", nullptr, "$#13#10西川市"},
+      {"$東山県", "東山県", "", nullptr, "$東山県"},
+      {"$", "", "", nullptr, "$"},
+      {"$東山県#13#10#13#10西川市#13#10北町", "東山県", "西川市", nullptr, "$東山県#13#10#13#10西川市#13#10北町"},
+      {"$東山県#13#10#13#10西川市#13#10北町", "東山県", "西川市", "北町", "$東山県#13#10北町"},
+      {"$東山県", "東山県", "", "", "$東山県"},
+      {"$東山県", "東山県", "", "北町", "$東山県#13#10北町"},
   };
   Open();
   for (const Case& c : cases) {
@@ -202,9 +209,11 @@ TEST_F(KokudoCoverTab, TheAddressSplitsIntoItsTwoLinesAndJoinsAgain) {
             ShowTab(dialog, "tbsHyoushiMie");
             EXPECT_EQ(Find<QLineEdit>(dialog, "edtAddress1")->text().toStdString(), rtl::Cp932ToUtf8(c.first));
             EXPECT_EQ(Find<QLineEdit>(dialog, "edtAddress2")->text().toStdString(), rtl::Cp932ToUtf8(c.second));
+            if (c.typed)
+              Find<QLineEdit>(dialog, "edtAddress2")->setText(QString::fromStdString(rtl::Cp932ToUtf8(c.typed)));
           },
           Press("bbtOk")});
-    EXPECT_EQ(Value(PageFile(3), kOneKmk, "Text2.手入力住所.Text"), std::string("$") + c.first + "#13#10" + c.second);
+    EXPECT_EQ(Value(PageFile(3), kOneKmk, "Text2.手入力住所.Text"), c.written);
   }
 }
 

@@ -91,7 +91,7 @@ TEST_F(PrintAfterOk, TheTablesPrintTheTitleTypedAndTheSealChosen) {
 
   host::HostOptions options = Options();
   options.dialog = "detail";
-  const bool changed = host::RunPluginDialog(options, [](QWidget* dialog) {
+  const host::DialogOutcome outcome = host::RunPluginDialog(options, [](QWidget* dialog) {
     ASSERT_EQ(rig::ActiveModal(), dialog);  // typing goes to the active window
     KokudoDialogHost::ShowTab(*dialog, "tbsInkan");
     QWidget* panel = KokudoDialogHost::Find<QWidget>(*dialog, "FrmSetInk");
@@ -113,7 +113,8 @@ TEST_F(PrintAfterOk, TheTablesPrintTheTitleTypedAndTheSealChosen) {
     rig::Grab(dialog, "detail-print-dialog");
     rig::Click(KokudoDialogHost::Find<QPushButton>(*dialog, "bbtOk"));
   });
-  EXPECT_TRUE(changed);
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_TRUE(outcome.filesChanged);
 
   const QImage after = PrintSummary("after");
   ASSERT_FALSE(before.isNull());

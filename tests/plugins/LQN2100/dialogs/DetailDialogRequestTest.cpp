@@ -116,20 +116,22 @@ TEST_F(KokudoRequestTab, TheRequestDateIsCheckedAsADateOfTheEra) {
 }
 
 // The place: the host's "施工箇所" while the per-data switch is on or
-// missing, the stored text otherwise; OK stores the shown text and turns
-// the switch off, so the next run shows the stored text.
+// missing, the stored text otherwise; OK stores the shown text, as one line
+// and as it was, and turns the switch off, so the next run shows the
+// stored text.
 TEST_F(KokudoRequestTab, ThePlaceComesFromTheHostUntilItIsStored) {
   struct Case {
     const char* visible;
     const char* stored;
     const char* first;
     const char* second;
+    const char* written;
   };
   const char* host = "東山県西川市北町地内";
   const Case cases[] = {
-      {"<none>", "$ほか#$D#$A２", host, ""},
-      {"True", "$ほか#$D#$A２", host, ""},
-      {"False", "$ほか#$D#$A２", "ほか", "２"},
+      {"<none>", "$ほか#$D#$A２", host, "", "$東山県西川市北町地内"},
+      {"True", "$ほか#$D#$A２", host, "", "$東山県西川市北町地内"},
+      {"False", "$ほか#$D#$A２", "ほか", "２", "$ほか#$D#$A２"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.visible);
@@ -145,7 +147,7 @@ TEST_F(KokudoRequestTab, ThePlaceComesFromTheHostUntilItIsStored) {
           Press("bbtOk")});
     for (int page : {1, 2}) {
       EXPECT_EQ(DataValue(page, "Kmk場所.Visible"), "False") << page;
-      EXPECT_EQ(DataValue(page, "Text場所.Text"), std::string("$") + c.first + "#$D#$A" + c.second) << page;
+      EXPECT_EQ(DataValue(page, "Text場所.Text"), c.written) << page;
     }
     Show({[&](QWidget& dialog) { EXPECT_EQ(TextOf(dialog, "edtPlace"), rtl::Cp932ToUtf8(c.first)); },
           Press("bbtCancel")});
@@ -153,7 +155,8 @@ TEST_F(KokudoRequestTab, ThePlaceComesFromTheHostUntilItIsStored) {
 }
 
 // A stored two-line title as the two edits show it, and what OK stores
-// after the second edit was given the text typed (none: left alone).
+// after the second edit was given the text typed (none: left alone): the
+// text as read while no one edited it.
 TEST_F(KokudoRequestTab, TwoLineTextsSplitAtTheFirstSeparatorAndJoinWithIt) {
   struct Case {
     const char* stored;
@@ -171,6 +174,7 @@ TEST_F(KokudoRequestTab, TwoLineTextsSplitAtTheFirstSeparatorAndJoinWithIt) {
       // length, and stays as it is while the second edit stays empty.
       {"$現場代理人の主任技術者", "現場代理人の主任技術者", "", nullptr, "$現場代理人の主任技術者"},
       {"$監督員", "監督員", "", "員", "$監督員#$D#$A員"},
+      {"$主任#$D#$A監督員", "主任", "監督員", "員", "$主任#$D#$A員"},
   };
   const std::string key = "Text印鑑欄左タイトル左.Text";
   for (const Case& c : cases) {
@@ -185,6 +189,41 @@ TEST_F(KokudoRequestTab, TwoLineTextsSplitAtTheFirstSeparatorAndJoinWithIt) {
           Press("bbtOk")});
     for (int page : {1, 2}) EXPECT_EQ(Value(PageFile(page), kHeader, key), c.written) << page;
   }
+}
+
+// The seal-column titles of 立会願(２) show their line breaks as two lines,
+// as those of 確認・立会願 do, and OK stores what it read while no one edited
+// them; an edited title is its two lines joined with the line break.
+TEST_F(KokudoRequestTab, TheSecondWitnessFormsTitlesShowTwoLines) {
+  struct Case {
+    const char* key;
+    const char* first;
+    const char* second;
+    const char* shipped;
+  };
+  const Case cases[] = {
+      {"Text印鑑欄タイトル左.Text", "edtHyoTtl2_0", "edtHyoTtl2_3", "$主任#$D#$A監督員"},
+      {"Text印鑑欄タイトル中央.Text", "edtHyoTtl2_1", "edtHyoTtl2_4", "$監督員#$D#$A"},
+      {"Text印鑑欄タイトル右.Text", "edtHyoTtl2_2", "edtHyoTtl2_5", "$現場#$D#$A代理人"},
+  };
+  const std::vector<std::pair<std::string, std::string>> shown = {
+      {"主任", "監督員"}, {"監督員", ""}, {"現場", "代理人"}};
+  Show({[&](QWidget& dialog) {
+          ShowTab(dialog, "tbsTachiai2");
+          for (size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(TextOf(dialog, cases[i].first), rtl::Cp932ToUtf8(shown[i].first)) << cases[i].key;
+            EXPECT_EQ(TextOf(dialog, cases[i].second), rtl::Cp932ToUtf8(shown[i].second)) << cases[i].key;
+          }
+          rig::Grab(&dialog, "detail-tbsTachiai2-titles");
+        },
+        Press("bbtOk")});
+  for (const Case& c : cases) EXPECT_EQ(Value(PageFile(3), kHeader, c.key), c.shipped) << c.key;
+  Show({[&](QWidget& dialog) {
+          ShowTab(dialog, "tbsTachiai2");
+          EditOf(dialog, "edtHyoTtl2_4")->setText(QStringLiteral("員"));
+        },
+        Press("bbtOk")});
+  EXPECT_EQ(Value(PageFile(3), kHeader, "Text印鑑欄タイトル中央.Text"), "$監督員#$D#$A員");
 }
 
 // The central diagonal is stored only while its box is struck out and the

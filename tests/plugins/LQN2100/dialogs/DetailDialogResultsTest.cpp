@@ -4,13 +4,15 @@
 // shipped settings; an error of the run; and every tab as it is drawn.
 #include <gtest/gtest.h>
 
-
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSlider>
+#include <QTimer>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -313,6 +315,38 @@ TEST_F(Results, AnErrorOfTheRunIsShownAndNotPassedOn) {
   EXPECT_TRUE(box.Answered());
   EXPECT_EQ(box.Text(), Utf8(u8"ファイルが存在しない"));
   EXPECT_EQ(box.Icon(), QMessageBox::Critical);
+}
+
+// A page file that goes while the dialog is open is written anew, from its
+// shipped file, by OK: every save is done, the page keeps its layout with
+// the dialog's values, and no error shows.
+TEST_F(Results, APageFileThatGoesWhileTheDialogIsOpenIsWrittenAnew) {
+  const std::filesystem::path page = host_.path() / Usr(PageFile(2));
+  std::vector<std::string> boxes;  // the texts of message boxes that opened, each answered
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    boxes.push_back(box->text().toStdString());
+    box->buttons().at(0)->click();
+  });
+  poll.start();
+  const auto before = Files();
+  EXPECT_TRUE(Show({[&](QWidget& dialog) {
+                      std::filesystem::remove(page);
+                      EditEveryTab(dialog);
+                    },
+                    Press("bbtOk")}));
+  poll.stop();
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  ASSERT_TRUE(std::filesystem::exists(page));
+  EXPECT_EQ(Value(PageFile(2), "Header Attribute", "Text様式.Text"), "$No.7");
+  EXPECT_EQ(Value(PageFile(2), "SoukatsuDataFrame Attribute 0 2", "Visible"), "False");
+  EXPECT_EQ(Value(PageFile(2), "Form Information", "FormID"), "$SoukatsuHyo");
+  const auto after = Files();
+  EXPECT_TRUE(ChangedKeys(before.at("LQN21003.ini"), after.at("LQN21003.ini")).count("[Header Attribute] Text工種.Visible"));
+  EXPECT_TRUE(ChangedKeys(before.at("LQN21004.ini"), after.at("LQN21004.ini")).count("[Ryakuzu Attribute] Visible"));
 }
 
 TEST_F(Results, EveryTabAsItIsDrawn) {

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 
@@ -16,9 +18,11 @@
 #include <vector>
 
 #include "lib/controls/ExtGrid2.h"
+#include "lib/controls/MovCheckBox.h"
 #include "prf/src/dialogs/CodeChange.h"
 #include "prf/src/dialogs/EInMain.h"
 #include "prf/src/dialogs/EInkanPrp.h"
+#include "prf/src/dialogs/FrmSetInk.h"
 #include "prf/src/dialogs/Image.h"
 #include "prf/src/dialogs/SealPin.h"
 #include "tests/plugins/LQN2100/dialogs/KokudoDialogHost.h"
@@ -225,7 +229,38 @@ TEST_F(Seals, ASealChosenForAColumnIsStoredOnlyAfterOk) {
   }
   EXPECT_EQ(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 0", "Name"), "$承認");
   EXPECT_NE(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 0", "FileName").find("SHONIN.INB"), std::string::npos);
-  EXPECT_EQ(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 1", "Name"), "$");
+  // A column whose choice no one made holds none.
+  EXPECT_EQ(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 1", "Name"), "<none>");
+}
+
+// The earthwork data set's own settings turn electronic seals on and choose
+// 承認 for the first column, beneath the plug-in file: the seal column shows
+// them as the tables print them, and OK without a change leaves them to that
+// layer (in the plug-in file they would hold for every data set), while a
+// change goes into the plug-in file.
+TEST_F(Seals, TheSealColumnShowsTheDataSetsOwnChoiceAndOkLeavesItThere) {
+  UsePages(kTables);
+  Open("earthwork.json");
+  const auto seals = [](QWidget& dialog) {
+    ShowTab(dialog, "tbsInkan");
+    auto* panel = dynamic_cast<TFrmSetInk*>(Find<QWidget>(dialog, "FrmSetInk"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->chkEInkan->isChecked());
+    EXPECT_EQ(panel->Seals[0].Name, "承認");
+    EXPECT_EQ(panel->Seals[1].Name, "");
+    const QImage picture = panel->imgEInk[0]->grab().toImage();
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::white)) << "no seal shown";
+  };
+  Show({seals, Press("bbtOk")});
+  EXPECT_EQ(Value("LQN21000.ini", "Inkan Attribute", "EInkOn"), "<none>");
+  EXPECT_EQ(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 0", "FileName"), "<none>");
+  Show({seals, [](QWidget& dialog) {
+          auto* panel = dynamic_cast<TFrmSetInk*>(Find<QWidget>(dialog, "FrmSetInk"));
+          Tick(panel->chkEInkan);
+        },
+        Press("bbtOk")});
+  EXPECT_EQ(Value("LQN21000.ini", "Inkan Attribute", "EInkOn"), "False");
+  EXPECT_EQ(Value("LQN21000.ini", "EInkan Attribute 印鑑欄 0", "FileName"), "<none>");
 }
 
 // The register is written while the dialog is open: a changed PIN makes

@@ -26,7 +26,9 @@ constexpr const char* kChart = "VerticalDataHanrei Attribute";
 
 bool Checked(QWidget& dialog, const char* name) { return KokudoDialogHost::Find<QAbstractButton>(dialog, name)->isChecked(); }
 
-// A stored name, what the dialog shows for it, and what OK writes back.
+// A stored name, what the dialog shows for it, and what OK writes back
+// (kvNormal, which rgrKikakuValue has no item for, stays as the tables
+// read it).
 TEST_F(Settings, StoredNamesShowAsTheirItemsAndOkWritesTheShownItem) {
   struct Case {
     const char* file;
@@ -52,7 +54,7 @@ TEST_F(Settings, StoredNamesShowAsTheirItemsAndOkWritesTheShownItem) {
       {page, kSKmk, "CalcKikakuMode", "ckNumber", "tbsKikaku", item("rgrCalKKJ"), 0, "ckNumber"},
       {page, kSKmk, "CalcKikakuMode", "CKPERCENT", "tbsKikaku", item("rgrCalKKJ"), 1, "ckPercent"},
       {page, kSKmk, "CalcKikakuMode", "ckBogus", "tbsKikaku", item("rgrCalKKJ"), 1, "ckPercent"},
-      {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvNormal", "tbsKikaku", item("rgrKikakuValue"), 0, "kvMost"},
+      {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvNormal", "tbsKikaku", item("rgrKikakuValue"), 0, "kvNormal"},
       {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvMaxMin", "tbsKikaku", item("rgrKikakuValue"), 1, "kvMaxMin"},
       {"LQN21000.ini", "Kikaku Attribute", "KikakuValue", "kvBogus", "tbsKikaku", item("rgrKikakuValue"), 0, "kvMost"},
       {page, kSKmkGrid, "KikakuUpZeroFugo", "kzPlusZero", "tbsKikaku2", item("rgrUpFugo"), 2, "kzPlusZero"},
@@ -323,6 +325,31 @@ TEST_F(Settings, TheTitleKindIsStoredPerDataSet) {
     EXPECT_EQ(ItemOf(dialog, "rgrDH"), 1);
     rig::Click(Find<QPushButton>(dialog, "bbtCancel"));
   }});
+}
+
+// One font for all, with no font of the list named: the font box chooses
+// none, and OK rewrites no item's font and keeps the name as stored.
+TEST_F(Settings, OneFontForAllNamingNoListedFontChangesNoItem) {
+  UsePages({"SoukatsuHyo", "IchiranHyo"});
+  Open();
+  const std::vector<std::string> pages = {PageFile(1), PageFile(2)};
+  EXPECT_TRUE(Show({Press("bbtOk")}));
+  for (const char* stored : {"", "ない書体"}) {
+    SCOPED_TRACE(stored);
+    std::vector<std::string> before;
+    for (const std::string& page : pages) before.push_back(ReadUsr(page));
+    SetValue("LQN21000.ini", "Form Information", "SetGridFont", "True");
+    SetValue("LQN21000.ini", "Form Information", "FontTitleText", stored);
+    plugin_->LoadSettings();
+    Show({[](QWidget& dialog) {
+            ShowTab(dialog, "tbsFontCL");
+            EXPECT_TRUE(Find<QCheckBox>(dialog, "chkGridFont")->isChecked());
+            EXPECT_EQ(Find<QComboBox>(dialog, "cbxFontTxt")->currentIndex(), -1);
+          },
+          Press("bbtOk")});
+    for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(ReadUsr(pages[i]), before[i]) << pages[i];
+    EXPECT_EQ(Value("LQN21000.ini", "Form Information", "FontTitleText"), stored);
+  }
 }
 
 }  // namespace
