@@ -22,6 +22,7 @@
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace host {
 
@@ -231,7 +232,7 @@ WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
       lock_ = LockFolder(path_, LOCK_EX);
     }
     if (lock_ < 0)
-      throw rtl::EInOutError(rtl::Utf8ToCp932("cannot lock the host folder " + path_ + ": " + std::strerror(errno)));
+      throw rtl::EInOutErrorUtf8("cannot lock the host folder " + path_ + ": " + std::strerror(errno));
   }
 }
 

@@ -11,15 +11,15 @@
 
 #include "host/app/InterruptCleanup.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace host {
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& target, int error) {
-  throw rtl::EInOutError(rtl::Utf8ToCp932("cannot write " + target + ": " + std::strerror(error)));
+  throw rtl::EInOutErrorUtf8("cannot write " + target + ": " + std::strerror(error));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "host/app/SheetOutput.h"
 
 #include "host/app/PaperCaps.h"
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace host {
 
@@ -18,7 +18,7 @@ void WriteOutput(const std::string& target, Write&& write) {
   try {
     write();
   } catch (const rtl::EInOutError& e) {
-    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot write " + target + ": ") + e.Message);
+    throw rtl::EInOutErrorUtf8("cannot write " + target + ": " + e.MessageUtf8());
   }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 #include "prf/src/Tools_YekWin/YekDll.h"
 
 namespace host {
@@ -650,7 +651,7 @@ const std::string& BytesOf(const std::filesystem::path& path, DataFile& file) {
 
 [[noreturn]] void Fail(const std::string& path, const Fault& fault) {
   std::string message = path + ": " + (fault.where.empty() ? "" : fault.where + ": ") + fault.what;
-  throw rtl::EInOutError(rtl::Utf8ToCp932(message));
+  throw rtl::EInOutErrorUtf8(message);
 }
 
 RelatedSet NamesOf(const std::filesystem::path& path) {

@@ -10,14 +10,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace rtl {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& linuxPath, int err) {
-  throw EInOutError(Utf8ToCp932(what + " " + linuxPath + ": " + std::strerror(err)));
+  throw EInOutErrorUtf8(what + " " + linuxPath + ": " + std::strerror(err));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -35,7 +35,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 int OpenRegularFile(const std::string& linuxPath) {
-  const auto refuse = [&] { throw EInOutError(Utf8ToCp932("cannot read " + linuxPath + ": not a regular file")); };
+  const auto refuse = [&] { throw EInOutErrorUtf8("cannot read " + linuxPath + ": not a regular file"); };
   struct stat st{};
   if (::stat(linuxPath.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return -1;

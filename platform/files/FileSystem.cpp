@@ -14,6 +14,7 @@
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace fs = std::filesystem;
@@ -178,7 +179,7 @@ void ForcePrivateDirectory(std::string_view path) {
   std::string linuxPath = ToLinuxPath(path);
   while (linuxPath.size() > 1 && linuxPath.back() == '/') linuxPath.pop_back();
   const auto refuse = [&linuxPath](const char* why) {
-    throw EInOutError(Utf8ToCp932(std::string(why) + ": " + linuxPath));
+    throw EInOutErrorUtf8(std::string(why) + ": " + linuxPath);
   };
   if (mkdir(linuxPath.c_str(), 0700) != 0 && errno != EEXIST) refuse("Cannot create the folder");
   const int fd = open(linuxPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace rtl {
 namespace {
@@ -110,7 +110,7 @@ void ForceOwnDirectories(const std::string& base, const std::string& path) {
     const int error = errno;
     const char* why = error == ELOOP ? "a link, not a folder" : error == EPERM ? "not a folder of this user's"
                                                                                : std::strerror(error);
-    throw EInOutError(Utf8ToCp932("cannot make the folder " + path + ": " + why));
+    throw EInOutErrorUtf8("cannot make the folder " + path + ": " + why);
   }
   ::close(fd);
 }

@@ -14,8 +14,8 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileLock.h"
 #include "platform/files/Path.h"
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace rtl {
 namespace {
@@ -69,7 +69,7 @@ std::unordered_map<std::string, CachedText>& Cache() {
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& linuxPath, int err) {
-  throw EInOutError(Utf8ToCp932(std::string(what) + " " + linuxPath + ": " + std::strerror(err)));
+  throw EInOutErrorUtf8(std::string(what) + " " + linuxPath + ": " + std::strerror(err));
 }
 
 class FileDescriptor {

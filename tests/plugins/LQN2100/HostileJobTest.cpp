@@ -307,6 +307,25 @@ TEST_F(HostileJob, AProjectBelowNamesWithoutACodePage932FormPrintsWhole) {
   EXPECT_EQ(named.err, "lqnhost: the folder of the data set " + folder +
                            " has a name that code page 932, in which the plug-ins take paths, cannot write\n");
   EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+
+  // Any other fault names such a path as written, too.
+  const std::string damaged = dir_ / (foreign + "/Data/K001/damaged.json");
+  TempFolder::WriteFile(damaged, "{");
+  ASSERT_EQ(::mkfifo((dir_ / (foreign + "/registry")).c_str(), 0600), 0);
+  struct Fault {
+    std::string set, registry, message;
+  };
+  const Fault faults[] = {
+      {damaged, dir_ / "registry.txt", damaged + ": not valid JSON"},
+      {DataSet("earthwork.json", foreign), dir_ / (foreign + "/registry"),
+       "cannot read " + (dir_ / (foreign + "/registry")) + ": not a regular file\n"},
+  };
+  for (const Fault& f : faults) {
+    setenv("LQN_REGISTRY", f.registry.c_str(), 1);
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "1", f.set);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find("lqnhost: " + f.message), 0u) << r.err;
+  }
 }
 
 }  // namespace
