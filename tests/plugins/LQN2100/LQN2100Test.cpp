@@ -204,9 +204,9 @@ TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
   plugin = Load();
   ASSERT_NE(plugin, nullptr);
   openData(*plugin);
-  // A seal that cannot be made does not stop the settings from loading (the
-  // settings dialogs still open); the page that draws it fails, naming the
-  // seal file and never its code.
+  // A damaged seal file does not stop the settings from loading (the
+  // settings dialogs still open), and the page that draws it prints with
+  // its box empty, as for a missing seal file.
   EXPECT_NO_THROW(plugin->LoadSettings());
   rtl::gfx::DeviceCaps caps;
   caps.logPixelsX = caps.logPixelsY = 96;
@@ -215,15 +215,9 @@ TEST_F(LQN2100, SealChoicesArePreparedAndTheTemporarySealFolderGoesAtUnload) {
   caps.technology = rtl::gfx::Technology::RasterPrinter;
   rtl::gfx::TRecordingDevice device(caps);
   rtl::gfx::TDeviceContext dc(device);
-  try {
-    const LibraryCaches exempt;
-    plugin->BeginPage(&dc, 2, 0);
-    plugin->DrawPage(2, 0);
-    ADD_FAILURE() << "the page drew";
-  } catch (const rtl::EInOutError& e) {
-    EXPECT_NE(e.Message.find(host_ / "EInkan/SHONIN.INB"), std::string::npos) << e.Message;
-    EXPECT_EQ(e.Message.find(TKstring::EncodeInt5(58132134)), std::string::npos) << e.Message;
-  }
+  const LibraryCaches exempt;
+  plugin->BeginPage(&dc, 2, 0);
+  EXPECT_NO_THROW(plugin->DrawPage(2, 0));
 }
 
 TEST_F(LQN2100, FailureWhileLoadingLeavesNoObject) {
