@@ -134,10 +134,10 @@ TEST_F(SamplePrint, TwoRunsWithASourceDateGiveTheSameFile) {
 }
 
 // A copy of the sample project whose data set chooses the sample seal with a
-// code that its seal file does not hold: the tables' first page fails with
-// one message that names the seal file but not the code, and nothing is
-// printed; with the right code the page prints its seal.
-TEST_F(SamplePrint, AWrongSealCodeFailsThePageNamingTheSealFile) {
+// code that its seal file does not hold: the tables print with the seal box
+// empty, as for a missing seal file, and one line names the seal file but not
+// the code; with the right code the page prints its seal.
+TEST_F(SamplePrint, AWrongSealCodeLeavesTheBoxEmptyNamingTheSealFile) {
   fs::copy(LQN_SAMPLES_DIR, dir_ / "project", fs::copy_options::recursive);
   const std::string settings = "project/Data/K001/earthwork.INI", right = TKstring::EncodeInt5(58132134);
   const std::string json = dir_ / "project/Data/K001/earthwork.json", pdf = dir_ / "tables.pdf";
@@ -150,16 +150,16 @@ TEST_F(SamplePrint, AWrongSealCodeFailsThePageNamingTheSealFile) {
   ReplaceOnce(ini, "PassCode=" + right, "PassCode=" + TKstring::EncodeInt5(1234));
   dir_.Write(settings, ini);
   const HostOutcome wrong = print();
-  EXPECT_EQ(wrong.status, 1);
-  EXPECT_TRUE(wrong.err.starts_with("lqnhost: ")) << wrong.err;
-  EXPECT_NE(wrong.err.find("/EInkan/SHONIN.INB"), std::string::npos) << wrong.err;
+  EXPECT_EQ(wrong.status, 0) << wrong.err;
+  EXPECT_NE(wrong.err.find("EInkan/SHONIN.INB"), std::string::npos) << wrong.err;
   EXPECT_EQ(std::count(wrong.err.begin(), wrong.err.end(), '\n'), 1) << wrong.err;
   for (int32_t pin : {1234, 58132134}) {
     EXPECT_EQ(wrong.err.find(TKstring::EncodeInt5(pin)), std::string::npos) << wrong.err;
     EXPECT_EQ(wrong.err.find(std::to_string(pin)), std::string::npos) << wrong.err;
   }
-  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_TRUE(fs::exists(pdf));
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+  fs::remove(pdf);
 
   ReplaceOnce(ini, "PassCode=" + TKstring::EncodeInt5(1234), "PassCode=" + right);
   dir_.Write(settings, ini);
