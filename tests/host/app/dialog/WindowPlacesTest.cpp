@@ -70,7 +70,7 @@ std::string Application() {
 
 class WindowPlaces : public HostCommandTest {
 protected:
-  bool Run(const char* plugin, const char* dialog, const char* dataSet, const host::DialogScript& script) {
+  void Run(const char* plugin, const char* dialog, const char* dataSet, const host::DialogScript& script) {
     host::HostOptions options;
     options.plugin = plugin;
     options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/" + dataSet;
@@ -80,7 +80,7 @@ protected:
     // The plug-in's process-wide caches go with the library at its unload.
     __lsan::ScopedDisabler caches;
 #endif
-    return host::RunPluginDialog(options, script);
+    host::RunPluginDialog(options, script);
   }
 
   // The place of a window once the window manager has framed it (a title
