@@ -153,7 +153,7 @@ TEST_F(PrintAfterOk, TheOrdererTypedTakesTheBoxOfTheOffice) {
       if (!step.name.isEmpty()) rig::Type(step.name);
       rig::Grab(dialog, std::string("detail-print-dialog-") + step.picture);
       rig::Click(KokudoDialogHost::Find<QPushButton>(*dialog, "bbtOk"));
-    }));
+    }).filesChanged);
     const std::string printed = PrintOrdererCover(step.picture, !step.officeShown);
     EXPECT_EQ(printed.find(office) != std::string::npos, step.officeShown) << printed;
     EXPECT_EQ(printed.find(typed) != std::string::npos, !step.officeShown) << printed;
