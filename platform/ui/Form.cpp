@@ -64,7 +64,12 @@ void TForm::OfferOnlyWhatTheSizeAllows() {
                                 Qt::WindowCloseButtonHint;
   const Qt::WindowFlags flags = windowFlags();
   const Qt::WindowFlags wanted = fixed ? (flags & ~Qt::WindowMinMaxButtonsHint) | frame : flags;
-  if (wanted != flags) setWindowFlags(wanted);
+  if (wanted == flags) return;
+  // New flags make the window anew, which would take its place for the
+  // frame's: the client area stays where it was placed.
+  const QRect client = geometry();
+  setWindowFlags(wanted);
+  setGeometry(client);
 }
 
 void TForm::SetModalResult(int result) {

@@ -137,7 +137,12 @@ TEST_F(KeptHostFolder, EachDataSetFileIsReadOnceAJob) {
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     close(watch);
-    EXPECT_EQ(opened, once) << c.plugin << " " << c.options[0];
+    // A dialog run reads the host folder's files before and after the
+    // dialog to tell whether it changed any; a third open would be a read back.
+    std::map<std::string, int> expected = once;
+    if (c.options[0] == "--dialog")
+      for (const char* copy : {"host/earthwork.json", "host/pavement.json", "host/surface.json"}) expected[copy] = 2;
+    EXPECT_EQ(opened, expected) << c.plugin << " " << c.options[0];
   }
 }
 

@@ -520,13 +520,13 @@ TEST_F(Lqn2100WalkThrough, EverySettingsAndSealDialogFromTheHost) {
     }));
     ExpectStep(before, "3-pin-change-cancel.txt");
     // The tables' seal no longer opens with the PIN it was chosen with: the
-    // next print of a table fails naming the seal file, and prints nothing.
-    const walk::PrintOutcome refused =
-        walk::Print(LQN_HOST_PROGRAM, Host(), {"--output", dir_ / "refused.pdf", "--pages", "2"},
+    // next print of a table leaves its box empty and names the seal file.
+    const walk::PrintOutcome unsealed =
+        walk::Print(LQN_HOST_PROGRAM, Host(), {"--output", dir_ / "unsealed.pdf", "--pages", "2"},
                     LQN2100_LIBRARY, kPavement);
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("/EInkan/seal.INB"), std::string::npos) << refused.err;
-    EXPECT_FALSE(fs::exists(dir_ / "refused.pdf"));
+    EXPECT_EQ(unsealed.status, 0) << unsealed.err;
+    EXPECT_NE(unsealed.err.find("EInkan/seal.INB is not printed"), std::string::npos) << unsealed.err;
+    EXPECT_TRUE(fs::exists(dir_ / "unsealed.pdf"));
   }
 
   // 4. "初期設定" of both dialogs: the common settings with the earthwork
