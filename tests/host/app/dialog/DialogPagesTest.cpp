@@ -24,13 +24,10 @@
 #include <vector>
 
 #include "host/app/DialogRun.h"
+#include "tests/host/app/dialog/SampleDialog.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -82,16 +79,7 @@ protected:
   // Runs a dialog of a plug-in through the host's dialog run on the sample
   // project's data set; the script drives its window, which it must end.
   bool Run(const char* plugin, const char* dialog, const char* dataSet, const host::DialogScript& script) {
-    host::HostOptions options;
-    options.plugin = plugin;
-    options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/" + dataSet;
-    options.hostFolder = dir_ / "host";
-    options.dialog = dialog;
-#if defined(__SANITIZE_ADDRESS__)
-    // The plug-in's process-wide caches go with the library at its unload.
-    __lsan::ScopedDisabler caches;
-#endif
-    return host::RunPluginDialog(options, script).filesChanged;
+    return RunSampleDialog(dir_ / "host", plugin, dialog, dataSet, script).filesChanged;
   }
 
   // Makes every page of every tab set in the window current in turn (nested

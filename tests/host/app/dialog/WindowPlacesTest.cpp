@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/app/DialogRun.h"
+#include "tests/host/app/dialog/SampleDialog.h"
 #include "lib/controls/FormControl.h"
 #include "platform/files/Path.h"
 #include "platform/registry/Registry.h"
@@ -28,10 +29,6 @@
 #include "tests/support/HostCommand.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -71,16 +68,7 @@ std::string Application() {
 class WindowPlaces : public HostCommandTest {
 protected:
   void Run(const char* plugin, const char* dialog, const char* dataSet, const host::DialogScript& script) {
-    host::HostOptions options;
-    options.plugin = plugin;
-    options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/" + dataSet;
-    options.hostFolder = dir_ / "host";
-    options.dialog = dialog;
-#if defined(__SANITIZE_ADDRESS__)
-    // The plug-in's process-wide caches go with the library at its unload.
-    __lsan::ScopedDisabler caches;
-#endif
-    host::RunPluginDialog(options, script);
+    RunSampleDialog(dir_ / "host", plugin, dialog, dataSet, script);
   }
 
   // The place of a window once the window manager has framed it (a title
