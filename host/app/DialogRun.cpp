@@ -20,6 +20,7 @@
 
 #include "host/app/HostRun.h"
 #include "host/app/JobInputs.h"
+#include "host/app/PendingFiles.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Form.h"
@@ -121,6 +122,17 @@ private:
   bool cancelled_ = false;
 };
 
+// Renders window into a temporary file of target's that files holds; an
+// error message, or empty.
+std::string SaveScreenshot(QWidget& window, const std::string& target, PendingFiles& files) {
+  try {
+    if (window.grab().save(QString::fromStdString(files.Add(target)), "PNG")) return {};
+  } catch (const rtl::Exception& e) {
+    return e.MessageUtf8();
+  }
+  return "cannot write the picture " + target;
+}
+
 const char* ResultName(int result) {
   switch (result) {
     case 1: return "OK";
@@ -182,19 +194,20 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
     std::fprintf(err, "%s: Qt's Japanese translation is not installed; Qt's own texts show in English\n", program);
   bool shown = false;
   std::string screenshotError;
+  PendingFiles screenshot;  // written under a temporary name, renamed once the run succeeded
   Answerer answerer(options.answer == HostOptions::Answer::Person ? HostOptions::Answer::Cancel : options.answer);
   DialogScript script;
   if (offscreen)
     script = [&](QWidget* window) {
       shown = true;
-      if (!options.screenshot.empty() && !window->grab().save(QString::fromStdString(options.screenshot), "PNG"))
-        screenshotError = "cannot write the picture " + options.screenshot;
+      if (!options.screenshot.empty()) screenshotError = SaveScreenshot(*window, options.screenshot, screenshot);
       answerer.Answer(window);
     };
   try {
     const DialogOutcome outcome = RunPluginDialog(options, script);
     if (offscreen && !shown) throw std::runtime_error("the plug-in showed no window to render");
     if (!screenshotError.empty()) throw std::runtime_error(screenshotError);
+    screenshot.Commit();
     std::fprintf(out, "result: %s\nfiles: %s\n", ResultName(outcome.result),
                  outcome.filesChanged ? "changed" : "unchanged");
     return 0;

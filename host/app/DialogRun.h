@@ -43,6 +43,9 @@ DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& sc
 // The --dialog command: checks that there is a display (unless the dialog
 // is rendered into options.screenshot or answered by options.answer, on
 // Qt's offscreen platform), makes the QApplication and shows the dialog;
+// the picture is written under a temporary name and renamed into place
+// once the run succeeded, so a link there is replaced, never written
+// through;
 // writes the outcome on out as two lines,
 //   result: OK | Cancel | restore | none
 //   files: changed | unchanged

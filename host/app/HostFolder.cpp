@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -16,12 +18,15 @@
 #include <unistd.h>
 
 #include "host/app/HostRegistry.h"
+#include "host/app/JobInputs.h"
 #include "host/app/InterruptCleanup.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileBounds.h"
 #include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8Errors.h"
 
 namespace host {
@@ -47,15 +52,18 @@ fs::path FindProjectRoot(fs::path start) {
 }
 
 // Refuses a name (of what lies at path) that the plug-ins could not be
-// given: they take paths in code page 932. The message names the path as it
-// is written (UTF-8).
-void RequireCp932(const std::string& name, const std::string& what, const std::string& path) {
+// given: they take paths in code page 932, with "\" between folders. The
+// message names the path as it is written (UTF-8).
+void RequirePluginName(const std::string& name, const std::string& what, const std::string& path) {
   try {
     rtl::Utf8ToCp932Strict(name);
   } catch (const rtl::EConvertError&) {
     throw std::runtime_error(what + " " + path +
                              " has a name that code page 932, in which the plug-ins take paths, cannot write");
   }
+  if (name.find('\\') != std::string::npos)
+    throw std::runtime_error(what + " " + path +
+                             " has a name with a \"\\\", which the plug-ins take for a folder separator");
 }
 
 // path (resolved) lies below folder (resolved).
@@ -79,27 +87,51 @@ void CopyFile(const fs::path& file, const fs::path& target, const fs::path& host
     throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
 }
 
+// Refuses a file the job reads whole that holds more than a file of its kind
+// may, before it is copied; named as given.
+void CheckSize(const fs::path& file, const rtl::FileBound& bound) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec) rtl::CheckFileSize(file.string(), static_cast<int64_t>(size), bound);
+}
+
+// The kind of a file of the plug-in's settings at rel in their folder: an
+// overlay in the folder "Frm" (any letter case), a settings file elsewhere.
+const rtl::FileBound& SettingsFileBound(const fs::path& rel) {
+  const fs::path folder = rel.parent_path().filename();
+  return rtl::SameText(folder.string(), "Frm") ? rtl::kOverlayFileBound : rtl::kSettingsFileBound;
+}
+
+const rtl::FileBound& SketchFileBound(const fs::path&) { return rtl::kSketchFileBound; }
+
 // Copies the tree of folder src into dst below host: its folders and regular
-// files, reached through the tree only. A link is followed only to a file
-// inside the tree (links to folders, out of the tree or to nothing are left
-// out), other kinds of files are left out, and the host folder itself, when
-// it lies in the tree, is never copied into itself.
-void CopyTree(const fs::path& src, const fs::path& dst, const fs::path& host) {
+// files, reached through the tree only, each refused above the bound that
+// boundOf gives for its place in the tree. A link is followed only to a
+// file inside the tree (links to folders, out of the tree or to nothing are
+// left out), other kinds of files are left out, and the host folder itself,
+// when it lies in the tree, is never copied into itself.
+void CopyTree(const fs::path& src, const fs::path& dst, const fs::path& host,
+              const rtl::FileBound& (*boundOf)(const fs::path& rel)) {
   const fs::path root = fs::canonical(src);
   if (fs::equivalent(root, host)) return;
   rtl::ForceOwnDirectories(host.string(), dst.string());
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path target = dst / it->path().lexically_relative(root);
+    const fs::path rel = it->path().lexically_relative(root);
+    const fs::path target = dst / rel;
     std::error_code ec;
     if (it->is_symlink()) {
       const fs::path file = fs::canonical(it->path(), ec);
-      if (!ec && IsBelow(file, root) && fs::is_regular_file(file)) CopyFile(file, target, host);
+      if (!ec && IsBelow(file, root) && fs::is_regular_file(file)) {
+        CheckSize(src / rel, boundOf(rel));
+        CopyFile(file, target, host);
+      }
     } else if (it->is_directory()) {
       if (fs::equivalent(it->path(), host))
         it.disable_recursion_pending();
       else
         rtl::ForceOwnDirectories(host.string(), target.string());
     } else if (it->is_regular_file()) {
+      CheckSize(src / rel, boundOf(rel));
       CopyFile(it->path(), target, host);
     }
   }
@@ -128,13 +160,17 @@ std::vector<std::string> RegisteredSealFiles(const std::string& bytes) {
 void CopySeals(const fs::path& seals, const fs::path& target, const fs::path& host) {
   const fs::path registerFile = Below(seals, "EInkan.EIL");
   if (!fs::is_regular_file(registerFile)) return;
+  const std::optional<std::string> bytes = rtl::ReadWholeFile(registerFile.string(), rtl::kSealRegisterBound);
   CopyFile(registerFile, target / registerFile.filename(), host);
   const fs::path folder = fs::canonical(seals);
-  for (const std::string& name : RegisteredSealFiles(rtl::ReadWholeFile(registerFile.string()).value_or(""))) {
+  for (const std::string& name : RegisteredSealFiles(bytes.value_or(""))) {
     if (name.empty()) continue;
     std::error_code ec;
-    const fs::path file = fs::canonical(Below(seals, name), ec);
-    if (!ec && file.parent_path() == folder && fs::is_regular_file(file)) CopyFile(file, target / file.filename(), host);
+    const fs::path named = Below(seals, name);
+    const fs::path file = fs::canonical(named, ec);
+    if (ec || file.parent_path() != folder || !fs::is_regular_file(file)) continue;
+    CheckSize(named, rtl::kSealFileBound);
+    CopyFile(file, target / file.filename(), host);
   }
 }
 
@@ -250,11 +286,11 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
   const fs::path subFolder = parts.dataSet.parent_path();
   // The names the host folder's copies take; the folders above may hold
   // any name.
-  RequireCp932(subFolder.filename().string(), "the folder of the data set", subFolder.string());
-  RequireCp932(parts.dataSet.filename().string(), "the data set", parts.dataSet.string());
+  RequirePluginName(subFolder.filename().string(), "the folder of the data set", subFolder.string());
+  RequirePluginName(parts.dataSet.filename().string(), "the data set", parts.dataSet.string());
   for (const RelatedSet& related : data.Related) {
     parts.related.push_back(RelatedFile(subFolder, related.Path));
-    RequireCp932(related.Path, "the related data set", parts.related.back().string());
+    RequirePluginName(related.Path, "the related data set", parts.related.back().string());
   }
   if (fs::path settingsFile = DataSettingsFile(parts.dataSet); fs::is_regular_file(settingsFile))
     parts.settingsFile = settingsFile;
@@ -269,17 +305,46 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
   }
   // A sketch named without a folder is looked up in the "略図" folders of the
   // project's data folder and of the data set's own folder.
+  parts.sketch = FindSketch(data.Sketch, subFolder);
   if (!data.Sketch.empty() && rtl::ExtractFilePath(data.Sketch).empty())
     for (const fs::path& from : {subFolder.parent_path(), subFolder})
       if (fs::path found = Below(from, "略図"); fs::is_directory(found)) parts.sketchFolders.push_back(found);
   return parts;
 }
 
+std::vector<fs::path> ProjectFolders(const ProjectParts& project) {
+  std::vector<fs::path> folders{project.dataSet.parent_path()};
+  for (const fs::path& file : project.related) folders.push_back(file.parent_path());
+  if (!project.projectFile.empty()) folders.push_back(project.projectFile.parent_path());
+  for (const fs::path& file : project.projectFiles) folders.push_back(file.parent_path());
+  if (!project.seals.empty()) folders.push_back(project.seals);
+  folders.insert(folders.end(), project.sketchFolders.begin(), project.sketchFolders.end());
+  if (std::error_code ec; fs::exists(project.sketch.file, ec)) folders.push_back(project.sketch.file.parent_path());
+  return folders;
+}
+
+void CheckHostFolder(const std::string& given, const std::vector<fs::path>& folders) {
+  std::error_code ec;
+  const fs::path host = fs::weakly_canonical(given, ec);
+  if (ec) return;
+  for (const fs::path& read : folders) {
+    const fs::path folder = fs::weakly_canonical(read, ec);
+    if (ec) continue;
+    const char* where = folder == host            ? "is"
+                        : IsBelow(host, folder)   ? "lies inside"
+                        : IsBelow(folder, host)   ? "holds"
+                                                  : nullptr;
+    if (where)
+      throw OutputRefused("the host folder " + given + " " + where + " the folder " + folder.string() +
+                          " that the job reads");
+  }
+}
+
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
                                FilesReadOncePerJob& read, const std::vector<std::string>& libraries) {
   const fs::path host = fs::canonical(folder);
-  RequireCp932(host.string(), "the host folder", host.string());
-  CopyTree(settings, host, host);
+  RequirePluginName(host.string(), "the host folder", host.string());
+  CopyTree(settings, host, host, SettingsFileBound);
 
   const fs::path& set = project.dataSet;
   const fs::path subFolder = set.parent_path();
@@ -288,15 +353,24 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   CopyDataFile(read, set, copyFolder / set.filename(), host);
   for (const fs::path& related : project.related)
     CopyDataFile(read, related, copyFolder / related.lexically_relative(subFolder), host);
-  if (!project.settingsFile.empty())
+  if (!project.settingsFile.empty()) {
+    CheckSize(project.settingsFile, rtl::kSettingsFileBound);
     CopyFile(project.settingsFile, copyFolder / project.settingsFile.filename(), host);
+  }
 
   const std::string projectFile = subFolder.filename().string() + ".KOJ";
-  if (!project.projectFile.empty()) CopyFile(project.projectFile, dataFolder / projectFile, host);
-  for (const fs::path& file : project.projectFiles) CopyFile(file, host / file.lexically_relative(project.root), host);
+  if (!project.projectFile.empty()) {
+    CheckSize(project.projectFile, rtl::kProjectFileBound);
+    CopyFile(project.projectFile, dataFolder / projectFile, host);
+  }
+  for (const fs::path& file : project.projectFiles) {
+    CheckSize(file, rtl::kProjectFileBound);
+    CopyFile(file, host / file.lexically_relative(project.root), host);
+  }
   if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
   for (const fs::path& found : project.sketchFolders)
-    CopyTree(found, (found.parent_path() == subFolder ? copyFolder : dataFolder) / found.filename(), host);
+    CopyTree(found, (found.parent_path() == subFolder ? copyFolder : dataFolder) / found.filename(), host,
+             SketchFileBound);
   for (const std::string& library : libraries)
     CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 

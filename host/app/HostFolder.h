@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/app/SketchFiles.h"
 #include "host/data/DataSet.h"
 #include "host/data/DataSetLoader.h"
 
@@ -53,16 +54,31 @@ struct PreparedData {
 //   "KOJ/Def/KOJSET.SET"; the project files "KOJ/Def/KOJSET.SET" and
 //   "KOJ/Def/BACKUP.KOJ" there, and its seal folder "EInkan";
 // - the "略図" (sketch) folders of the project's data folder and of the data
-//   set's own folder, when the data set names a sketch without a folder.
+//   set's own folder, when the data set names a sketch without a folder;
+// - the files of the sketch it names (SketchFiles.h).
 // The names the host folder's copies take (the data set's, its folder's and
 // the related data sets') must have a form in code page 932, in which the
-// plug-ins take paths; the folders above them may have any name. A fault
-// throws an error whose message names the path as written (UTF-8).
+// plug-ins take paths, and hold no "\", which they take for a folder
+// separator; the folders above them may have any name. A fault throws an
+// error whose message names the path as written (UTF-8).
 struct ProjectParts {
   std::filesystem::path dataSet, settingsFile, projectFile, root, seals;
   std::vector<std::filesystem::path> related, projectFiles, sketchFolders;
+  SketchFiles sketch;
 };
 ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
+
+// The folders the job reads files of in the data set's project: the data
+// set's folder and those of its related data sets, the project's data
+// folder, the folders of the project files, the seal folder, the sketch
+// folders and the folder of a sketch named with one.
+std::vector<std::filesystem::path> ProjectFolders(const ProjectParts& project);
+
+// Refuses (OutputRefused) a host folder given on the command line that is,
+// lies inside or holds one of the folders the job reads: the host's tree
+// would be written among the user's files. The message names the host
+// folder as given.
+void CheckHostFolder(const std::string& given, const std::vector<std::filesystem::path>& folders);
 
 // Copies into the host folder (Linux paths throughout) what the job reads:
 // - the plug-in's shipped settings, a folder laid out like the host folder
@@ -84,7 +100,10 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
 // by a newer one, so the settings made in a kept host folder stay. Every
 // file is copied under a temporary name and renamed, and no folder is made
 // or written through a link planted in the host folder. Throws on a failed
-// copy, and for a host folder whose path has no form in code page 932.
+// copy, for a file that holds more than a file of its kind may (settings
+// files, the per-data one too, overlays, project files, the seal register,
+// seal files and sketches; FileBounds.h), before it is copied, and for a
+// host folder whose path has no form in code page 932 or holds a "\".
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
                                FilesReadOncePerJob& read, const std::vector<std::string>& libraries);
 

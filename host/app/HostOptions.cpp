@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/rtl/Encoding.h"
+
 namespace host {
 
 namespace {
@@ -199,6 +201,10 @@ but letters, digits, "_" and "-" is a path. DATASET is a measurement data set
 (JSON) of a project: its folder is the project's data sub-folder, the project
 data file is that folder's name with ".KOJ" beside it, and the project's item
 definitions (KOJ/Def/KOJSET.SET) lie in the nearest folder above that has them.
+The sketch the data set names is looked up, when named without a folder, in
+the folder ")" + rtl::Cp932ToUtf8("略図") + R"(" of the data set's folder, else of the folder above; a
+relative name with a folder is taken against the data set's folder. A sketch
+that cannot be found is said, and the pages print without it.
 
 Output (exactly one):
   -o, --output=FILE       write every printed sheet to one PDF file
@@ -216,7 +222,9 @@ Set-up:
                           the installed settings of the plug-in's code
       --host-folder=DIR   prepare and keep the host folder in DIR (settings
                           made there are kept for the next run); default a
-                          temporary folder removed at the end
+                          temporary folder removed at the end. DIR may not
+                          be, lie inside or hold a folder the job reads
+                          (the data set's, the project's, the settings)
 
 Settings dialogs:
       --dialog=WHICH      show the plug-in's common or detail settings

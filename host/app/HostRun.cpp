@@ -22,6 +22,7 @@
 #include "host/app/PaperCaps.h"
 #include "host/app/PluginLibrary.h"
 #include "host/app/SheetPrinter.h"
+#include "host/app/SketchAnswer.h"
 #include "host/data/DataSetLoader.h"
 #include "host/data/HostFunctions.h"
 #include "platform/registry/Registry.h"
@@ -53,6 +54,7 @@ JobInputs InputsOf(const HostOptions& o, const std::string& settings, const Proj
   for (const fs::path& file : {project.settingsFile, project.projectFile}) inputs.AddFile(file);
   for (const fs::path& file : project.projectFiles) inputs.AddFile(file);
   for (const fs::path& folder : project.sketchFolders) inputs.AddTree(folder);
+  for (const fs::path& file : {project.sketch.file, project.sketch.drawing}) inputs.AddFile(file, "the sketch file");
   for (const fs::path& folder : {fs::path(settings), project.seals, fs::path(o.hostFolder)})
     if (!folder.empty()) inputs.AddTree(folder);
   return inputs;
@@ -78,7 +80,20 @@ Job CheckInputs(const HostOptions& o) {
     throw InputError{"no settings for the plug-in " + job.code + ": " + job.settings + " is not a folder"};
   job.project = LocateProject(o.dataSet, *job.data);
   job.inputs = InputsOf(o, job.settings, job.project);
+  if (!o.hostFolder.empty()) {
+    std::vector<fs::path> folders = ProjectFolders(job.project);
+    folders.push_back(job.settings);
+    CheckHostFolder(o.hostFolder, folders);
+  }
   return job;
+}
+
+// Refuses an output (the PDF file, the picture folder or the screenshot)
+// that is a file the job reads.
+void CheckOutputs(const HostOptions& o, const JobInputs& inputs) {
+  for (const std::string* file : {&o.pdfFile, &o.screenshot})
+    if (!file->empty()) CheckOutputFile(*file, inputs);
+  if (!o.pngFolder.empty()) CheckOutputFolder(o.pngFolder, inputs);
 }
 
 // A PDF file is titled with the plug-in's code and the data set's name.
@@ -104,8 +119,9 @@ void CheckPictureSizes(const std::vector<SheetToPrint>& sheets, int dpi) {
 
 // Hands over the host's data functions, opens the data set, applies the
 // stored selection and loads the settings: the order the plug-in needs.
-void OpenPlugin(TPrfExports& prf, const HostDataLibrary& hostData, const std::string& dataSet) {
-  prf.SetHostCallbacks(hostData.Version, hostData.Data, hostData.KshData);
+void OpenPlugin(TPrfExports& prf, TGetYekDllVersion version, TGetYekDllData data, TGetYekDllKshData kshData,
+                const std::string& dataSet) {
+  prf.SetHostCallbacks(version, data, kshData);
   prf.OpenData(dataSet);
   prf.SaveDataSettings();
   prf.LoadSettings();
@@ -133,9 +149,21 @@ void RunWhileLoaded(Job&& job) {
 
 // The system temporary folder, fixed once as an absolute path: a relative
 // TMPDIR would name another folder wherever a part of the job works from.
+// An empty TMPDIR counts as unset. A relative one without a working folder
+// to take it from throws InputError.
 void FixTemporaryFolder() {
   const char* temp = ::getenv("TMPDIR");
-  if (temp && *temp && *temp != '/') ::setenv("TMPDIR", fs::absolute(temp).c_str(), 1);
+  if (!temp || *temp == '/') return;
+  if (!*temp) {
+    ::unsetenv("TMPDIR");
+    return;
+  }
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(temp, ec);
+  if (ec)
+    throw InputError{"the temporary folder TMPDIR=" + std::string(temp) +
+                     " is relative to the working folder, which cannot be found: " + ec.message()};
+  ::setenv("TMPDIR", absolute.c_str(), 1);
 }
 
 void Report(std::FILE* err, const char* program, const std::string& utf8) {
@@ -145,23 +173,29 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 // Sets up the host folder of a job, loads the plug-in with the data set
 // open and runs work with it; the plug-in is unloaded before this returns.
 // The data set files of the host folder are written from the bytes the job
-// read of them, which then go. The host data library loads through the
-// host's loader, so it answers from the data sets the job has read.
+// read of them, which then go; an output that is now one of the host
+// folder's files is refused. The host data library loads through the
+// host's loader, so it answers from the data sets the job has read; the
+// plug-in is given the sketch as the host resolved it.
 template <class Work>
 void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read, const WorkFolder& folder,
                 Work&& work) {
   PreparedData prepared =
       PrepareHostFolder(folder.Path(), job.settings, job.project, read, ThisInstallation().outsideLibraries);
   read.ForgetBytes();
+  JobInputs inputs = job.inputs;
+  inputs.AddTree(folder.Path());
+  CheckOutputs(o, inputs);
   ::setenv("LQN_HOST_ROOT", folder.Path().c_str(), 1);
   const JobRegistryValues registryValues(prepared.dataDir, prepared.dataFile, rtl::Utf8ToCp932(job.code),
                                          !folder.Temporary());
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   const HostDataLibrary hostData;   // unloaded after the plug-in
+  const SketchAnswer sketch(hostData.Data, job.project.sketch.resolved);
   PluginLibrary library(o.plugin);  // unloaded before the host folder goes
   RunWhileLoaded([&] {
     TPrfExports& prf = library.Create();
-    OpenPlugin(prf, hostData, prepared.dataSet);
+    OpenPlugin(prf, hostData.Version, sketch.Data(), hostData.KshData, prepared.dataSet);
     work(prf);
   });
 }
@@ -171,8 +205,10 @@ void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read,
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const Job job = CheckInputs(o);
-  if (!o.pdfFile.empty()) CheckOutputFile(o.pdfFile, job.inputs);
-  if (!o.pngFolder.empty()) CheckOutputFolder(o.pngFolder, job.inputs);
+  CheckOutputs(o, job.inputs);
+  if (!job.project.sketch.unprintable.empty())
+    Report(err, program,
+           "the sketch " + job.project.sketch.named + " is not printed: " + job.project.sketch.unprintable);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(job.code, files);
@@ -192,7 +228,7 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
 bool ShowSettingsDialog(const HostOptions& o) {
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const Job job = CheckInputs(o);
-  if (!o.screenshot.empty()) CheckOutputFile(o.screenshot, job.inputs);
+  CheckOutputs(o, job.inputs);
   bool changed = false;
   WorkFolder folder(o.hostFolder, stderr);
   WithPlugin(o, job, read, folder, [&](TPrfExports& prf) {
@@ -227,8 +263,9 @@ int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
   return kExitFailure;
 }
 
-int HostMain(int argc, const char* const* argv) {
-  const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "lqnhost";
+namespace {
+
+int RunCommand(int argc, const char* const* argv, const std::string& program) {
   ParsedCommand command = ParseCommandLine(argc, argv);
   if (std::holds_alternative<ShowHelp>(command)) {
     std::fputs(HelpText(program, ThisInstallation()).c_str(), stdout);
@@ -249,6 +286,20 @@ int HostMain(int argc, const char* const* argv) {
   options.plugin = PluginArgumentFile(options.plugin, ThisInstallation());
   if (!options.dialog.empty()) return RunDialogCommand(options, program.c_str(), stdout, stderr);
   return RunHost(options, program.c_str(), stderr);
+}
+
+}  // namespace
+
+int HostMain(int argc, const char* const* argv) {
+  const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "lqnhost";
+  try {
+    return RunCommand(argc, argv, program);
+  } catch (const rtl::Exception& e) {
+    Report(stderr, program.c_str(), e.MessageUtf8());
+  } catch (const std::exception& e) {
+    Report(stderr, program.c_str(), e.what());
+  }
+  return kExitFailure;
 }
 
 }  // namespace host

@@ -22,9 +22,10 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 
 // Runs one print job with its sheets going to the output that open makes
 // once the job's inputs are checked. Sets LQN_HOST_ROOT to the host folder
-// for the plug-in. Progress and notes (a page without sheets, as
-// "<program>: <note>") go to err. A failure throws an exception whose
-// message RunHost reports.
+// for the plug-in. Progress and notes (a page without sheets, a sketch
+// that cannot be found, as "<program>: <note>") go to err. A failure
+// throws an exception whose message RunHost reports; an output or host
+// folder the job must not write, OutputRefused.
 void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,
               const char* program = "lqnhost");
 
@@ -40,7 +41,8 @@ bool ShowSettingsDialog(const HostOptions& options);
 // the host folder for the plug-in.
 int RunHost(const HostOptions& options, const char* program, std::FILE* err);
 
-// The whole program: the command line, then RunHost.
+// The whole program: the command line, then RunHost. No exception leaves
+// it: one that reaches it is reported as RunHost reports a failure.
 int HostMain(int argc, const char* const* argv);
 
 }  // namespace host

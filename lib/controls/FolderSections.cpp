@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,11 @@ bool AtOrBelow(const QString& path, const QString& folder) {
 }
 
 }  // namespace
+
+bool ThroughDotFolder(const QString& linuxPath, const QString& folder) {
+  const QStringList names = linuxPath.mid(folder.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  return std::any_of(names.begin(), names.end(), [](const QString& name) { return name.startsWith(QLatin1Char('.')); });
+}
 
 bool Nameable(const QString& linuxPath) {
   for (const QString& name : linuxPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
@@ -201,8 +207,7 @@ QModelIndex TFolderSections::NodeOf(const QString& linuxPath) {
   TSection& section = sections_[s];
   // Filtering anew is kept for the paths that need it: it puts off the
   // tree's listing of what it expands until it is laid out again.
-  const QString below = path.mid(section.linuxPath.size());
-  if (below.contains(QLatin1String("/.")) && !section.filter->Kept().contains(path))
+  if (ThroughDotFolder(path, section.linuxPath) && !section.filter->Kept().contains(path))
     section.filter->SetKept(QStringList(section.filter->Kept()) << path);
   return FromFilter(s, section.filter->mapFromSource(section.files->index(path)));
 }

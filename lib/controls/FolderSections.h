@@ -23,6 +23,10 @@ class QFileSystemModel;
 
 namespace folder_view_detail {
 
+// Whether a Linux path at or below a folder leads through a dot-folder
+// below that folder.
+bool ThroughDotFolder(const QString& linuxPath, const QString& folder);
+
 // Whether every name of a Linux path has a CP932 form that reads back as
 // the same name and holds no "\".
 bool Nameable(const QString& linuxPath);

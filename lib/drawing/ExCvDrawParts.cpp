@@ -48,7 +48,7 @@ bool HasExtension(const std::string& fileName) {
 
 bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records) {
   records.Clear();
-  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
+  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName), rtl::kSketchFileBound);
   if (!bytes) return false;
   rtl::TStringList lines;
   lines.SetText(*bytes);

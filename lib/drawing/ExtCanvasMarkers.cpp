@@ -44,7 +44,7 @@ std::optional<MarkerShape> ShapeAt(const std::string& def, int k) {
 }  // namespace drawing_detail
 
 void TExtCanvas::LoadMarkerFile(const std::string& fileName) {
-  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
+  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName), rtl::kSettingsFileBound);
   if (!bytes) return;
   rtl::TStringList lines;
   lines.SetText(*bytes);

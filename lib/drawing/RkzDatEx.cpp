@@ -59,7 +59,7 @@ void TRkzDat::LoadHeader() {
   width_ = height_ = 0;
   const std::string base = rtl::ChangeFileExt(SketchFileName, "");
   rkz_.LoadFiles(base, lines_, width_, height_);
-  if (auto header = rtl::ReadWholeFile(rtl::ToLinuxPath(base + ".RK0"))) {
+  if (auto header = rtl::ReadWholeFile(rtl::ToLinuxPath(base + ".RK0"), rtl::kSketchFileBound)) {
     rtl::TStringList list;
     list.SetText(*header);
     if (list.Count() > 0) SketchTitle = list[0];

@@ -21,7 +21,7 @@ constexpr int32_t kNoItemColor = 0x1FFFFFFF;
 
 // The lines of a file; false when it does not exist.
 bool ReadLines(const std::string& name, rtl::TStringList& list) {
-  auto bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(name));
+  auto bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(name), rtl::kSketchFileBound);
   if (!bytes) return false;
   list.SetText(*bytes);
   return true;

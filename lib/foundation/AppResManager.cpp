@@ -34,7 +34,7 @@ int QDVEdition(std::string_view folder) {
   if (!FileExistsSafe(file)) return 0;
   rtl::TStringList lines;
   try {
-    lines.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(file)).value_or(std::string()));
+    lines.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(file), rtl::kSettingsFileBound).value_or(std::string()));
   } catch (const rtl::Exception&) {
     return 0;
   }

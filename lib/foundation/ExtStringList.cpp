@@ -144,7 +144,7 @@ void TExtStringList::WriteIndexedInteger(std::string_view name, int n, int value
 
 void TExtStringList::LoadFromBinFile(std::string_view fileName) {
   Clear();
-  auto bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName));
+  auto bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName), rtl::kSettingsFileBound);
   if (!bytes) return;
   std::istringstream in(std::move(*bytes), std::ios::binary);
   char flag = 0;

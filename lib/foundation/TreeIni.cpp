@@ -248,7 +248,7 @@ void TTreeIni::LoadFromFile(std::string_view fileName, int mode) {
   if (rtl::FileExists(name)) {
     TExtStringList text;
     if (IsIniFile(name))
-      text.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(name)).value_or(std::string()));
+      text.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(name), rtl::kSettingsFileBound).value_or(std::string()));
     else
       text.LoadFromBinFile(name);
     if (mode >= 2) {

@@ -32,6 +32,12 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Closes a descriptor when it goes.
+struct Closer {
+  int fd;
+  ~Closer() { ::close(fd); }
+};
+
 }  // namespace
 
 int OpenRegularFile(const std::string& linuxPath) {
@@ -68,24 +74,26 @@ std::ifstream OpenRegularStream(const std::string& linuxPath) {
   return in;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
-  int fd = OpenRegularFile(linuxPath);
+std::optional<std::string> ReadWholeFile(const std::string& linuxPath, const FileBound& bound) {
+  const int fd = OpenRegularFile(linuxPath);
   if (fd < 0) return std::nullopt;
+  const Closer closer{fd};
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) Fail("cannot examine", linuxPath, errno);
+  CheckFileSize(linuxPath, st.st_size, bound);
   std::string bytes;
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
+    if (n == 0) return bytes;
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      Fail("cannot read", linuxPath, err);
+      Fail("cannot read", linuxPath, errno);
     }
     bytes.append(buf, static_cast<size_t>(n));
+    // A file that grows while it is read.
+    CheckFileSize(linuxPath, static_cast<int64_t>(bytes.size()), bound);
   }
-  ::close(fd);
-  return bytes;
 }
 
 void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/FileBounds.h"
+
 namespace rtl {
 
 // Opens the file at a Linux path (a link followed) for reading when it is a
@@ -21,9 +23,11 @@ int OpenRegularFile(const std::string& linuxPath);
 std::ifstream OpenRegularStream(const std::string& linuxPath);
 
 // The bytes of the file at a Linux path, opened as OpenRegularFile opens it;
-// nullopt when it does not exist. Other failures throw EInOutError naming
-// the file.
-std::optional<std::string> ReadWholeFile(const std::string& linuxPath);
+// nullopt when it does not exist. A file above the bound of its kind is
+// refused (CheckFileSize) before a byte is read, and so is one that grows
+// above it while it is read. Other failures throw EInOutError naming the
+// file.
+std::optional<std::string> ReadWholeFile(const std::string& linuxPath, const FileBound& bound);
 
 // Replaces the file at a Linux path by `bytes`: a temporary file
 // "<name>.XXXXXX" in the same folder is written, flushed to disk and renamed

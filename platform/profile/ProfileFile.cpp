@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileBounds.h"
 #include "platform/files/FileLock.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
@@ -97,6 +98,8 @@ std::string ReadAll(int fd, const std::string& linuxPath) {
       Fail("cannot read", linuxPath, errno);
     }
     bytes.append(buf, static_cast<size_t>(n));
+    // A file that grows while it is read.
+    CheckFileSize(linuxPath, static_cast<int64_t>(bytes.size()), kSettingsFileBound);
   }
 }
 
@@ -117,6 +120,7 @@ std::shared_ptr<const TProfileText> Load(const std::string& linuxPath) {
     return EmptyText();
   }
   if (::fstat(fd.get(), &st) != 0) Fail("cannot examine", linuxPath, errno);
+  CheckFileSize(linuxPath, st.st_size, kSettingsFileBound);
   Identity id = IdentityOf(st);
   if (it != cache.end() && it->second.Current(id)) return it->second.text;
 

@@ -14,7 +14,8 @@
 namespace rtl {
 
 // The current text of the file; empty when the file does not exist. A file
-// that exists but cannot be read throws EInOutError.
+// that exists but cannot be read, or that holds more than a settings file
+// may (FileBounds.h), throws EInOutError.
 std::shared_ptr<const TProfileText> ReadProfile(std::string_view fileName);
 
 // Applies edit to the current text and, when the text changed, writes it back;

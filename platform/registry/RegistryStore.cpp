@@ -107,7 +107,7 @@ Store& Store::Current() {
 }
 
 void Store::Refresh() {
-  std::string text = ReadWholeFile(fileName_).value_or(std::string());
+  std::string text = ReadWholeFile(fileName_, kRegistryFileBound).value_or(std::string());
   PrivateValues& values = ProgramPrivateValues();
   if (!valid_ || text != loaded_) {
     valid_ = false;

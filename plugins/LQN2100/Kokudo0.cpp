@@ -1,12 +1,14 @@
 #include "plugins/LQN2100/Kokudo0.h"
 
+#include "lib/foundation/ExtIniFiles.h"
+#include "lib/foundation/ExtString.h"
 #include "lib/foundation/Tools.h"
 #include "platform/files/FileSystem.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/DGPrfInfoMessage.h"
 #include "prf/src/PrfFrmOrigin.h"
-#include "prf/src/PrtParts/UNReadWriteIniData.h"
+#include "prf/src/Tools_YekWin/YekHost.h"
 
 namespace {
 
@@ -28,12 +30,14 @@ void TPrfDll::AddFormPages() {
       if (rtl::FileExists(SysFolder + name + ".ini") && !rtl::FileExists(UsrFolder + name + ".ini"))
         ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name);
       if (!rtl::FileExists(UsrFolder + name + ".ini")) {
-        pageListFault_ = GapAfter(n);
+        pageListFault_ = GapAt(n, "がありません");
         return;
       }
-      const std::string formId =
-          rtl::Trim(ReadIniString(*this, "system", std::to_string(n), "", "FormID", "Form Information"));
-      if (formId.empty()) return;
+      const std::string formId = ReadFormId(*this, n);
+      if (formId.empty()) {
+        pageListFault_ = GapAt(n, "に [Form Information] の FormID がありません");
+        return;
+      }
       FormIds.Add(formId);
       if (formId == "Hyoushi")
         AddForm(MakeFormPage<THyoushiForm>);
@@ -45,17 +49,21 @@ void TPrfDll::AddFormPages() {
   }
 }
 
-std::string TPrfDll::GapAfter(int32_t n) const {
+std::string TPrfDll::LaterPageFile(int32_t n) const {
   for (int32_t later = n + 1; later <= kLastPage; ++later) {
     const std::string name = FormPageName(Code, later) + ".ini";
-    if (rtl::FileExists(SysFolder + name) || rtl::FileExists(UsrFolder + name)) {
-      const std::string missing = FormPageName(Code, n) + ".ini";
-      return "ページ " + std::to_string(n) + " の設定ファイル Yek\\Prf3\\Sys\\" + missing + "（Yek\\Prf3\\Usr\\" +
-             missing + "）がありません。後のページの設定ファイル " + name + " があるため、ページ " +
-             std::to_string(n) + " から後を印刷できません。";
-    }
+    if (rtl::FileExists(SysFolder + name) || rtl::FileExists(UsrFolder + name)) return name;
   }
   return {};
+}
+
+std::string TPrfDll::GapAt(int32_t n, const std::string& why) const {
+  const std::string later = LaterPageFile(n);
+  if (later.empty()) return {};
+  const std::string file = FormPageName(Code, n) + ".ini";
+  return "ページ " + std::to_string(n) + " の設定ファイル Yek\\Prf3\\Sys\\" + file + "（Yek\\Prf3\\Usr\\" + file + "）" +
+         why + "。後のページの設定ファイル " + later + " があるため、ページ " + std::to_string(n) +
+         " から後を印刷できません。";
 }
 
 void TPrfDll::LoadSettings() {
@@ -74,4 +82,12 @@ void TPrfDll::DrawPage(int32_t page, int32_t sheet) {
 int32_t TPrfDll::SheetCount(int32_t n) {
   const auto* page = dynamic_cast<const TPrfFrmOrigin*>(FindPage(n));
   return page ? page->SheetCount() : 0;
+}
+
+std::string ReadFormId(const TPrfOrigin& plugin, int32_t n) {
+  constexpr size_t kMaxFormIdBytes = 255;
+  const std::string file = plugin.UsrFolder + FormPageName(plugin.Code, n) + ".ini";
+  if (!rtl::FileExists(file)) throw rtl::ESettingsError("ファイルが存在しない");
+  const std::string value = TExtIniFile(file).ReadString("Form Information", "FormID", "");
+  return rtl::Trim(CutAtCharBoundary(TKstring::MidFrom(value, 2), kMaxFormIdBytes));
 }

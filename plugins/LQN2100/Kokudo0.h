@@ -14,10 +14,10 @@ public:
   // user page file "<code><n>" (copied from the shipped one when it is
   // missing) with a non-empty [Form Information] "FormID"; the first missing
   // file or empty FormID ends the walk. "Hyoushi" makes the cover sheet.
-  // A missing page file while a later page's file exists (a gap in the
-  // list), and a page file that cannot be read, end the walk as a fault
-  // that LoadSettings raises, naming the file, so that no print goes
-  // without the pages after it.
+  // A missing page file or one without a FormID while a later page's file
+  // exists (a gap in the list), and a page file that cannot be read, end
+  // the walk as a fault that LoadSettings raises, naming the file, so that
+  // no print goes without the pages after it.
   TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogClass,
           const TComOriginClass& commonDialogClass);
 
@@ -35,8 +35,20 @@ public:
 
 private:
   void AddFormPages();
-  // The fault of a page list that ends at page n while later page files exist.
-  std::string GapAfter(int32_t n) const;
+  // The name of the first page file after page n that the installation
+  // holds, shipped or user copy; empty when there is none.
+  std::string LaterPageFile(int32_t n) const;
+  // The fault of a page list that ends at page n, whose file is missing
+  // (why "がありません") or names no form, while later page files exist;
+  // empty when none does.
+  std::string GapAt(int32_t n, const std::string& why) const;
 
   std::string pageListFault_;
 };
+
+// The "FormID" of page n: the "$" string of [Form Information] in the page's
+// user settings file, read as the file's other keys there are (blanks around
+// "=" and the value left out), without blanks around it; empty when the key
+// is missing. A missing file raises "ファイルが存在しない", as every read of a
+// page's user settings file does.
+std::string ReadFormId(const TPrfOrigin& plugin, int32_t n);

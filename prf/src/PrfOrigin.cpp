@@ -158,7 +158,7 @@ TFrmOrigin* TPrfOrigin::AddFormPage(const TFrmOriginClass& pageClass) {
   page->Plugin = this;
   const std::string overlay = FrmFolder + name + ".DAT";
   if (rtl::FileExists(overlay)) {
-    if (const std::optional<std::string> text = rtl::ReadWholeFile(rtl::ToLinuxPath(overlay)))
+    if (const std::optional<std::string> text = rtl::ReadWholeFile(rtl::ToLinuxPath(overlay), rtl::kOverlayFileBound))
       page->OverlayLines.SetText(*text);
   }
   pages_.push_back(std::move(page));

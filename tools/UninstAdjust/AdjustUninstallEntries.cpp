@@ -17,7 +17,7 @@ namespace {
 rtl::TStringList ReadListFile() {
   rtl::TStringList lines;
   const std::string file = rtl::IncludeTrailingBackslash(rtl::FromLinuxPath(rtl::HostFolder())) + kListFileName;
-  lines.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(file)).value_or(std::string()));
+  lines.SetText(rtl::ReadWholeFile(rtl::ToLinuxPath(file), rtl::kSettingsFileBound).value_or(std::string()));
   return lines;
 }
 

@@ -22,7 +22,7 @@ constexpr const char* kTags[kKojFieldCount] = {
 rtl::TStringList ReadLines(const std::string& windowsPath) {
   rtl::TStringList lines;
   try {
-    if (auto bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(windowsPath))) lines.SetText(*bytes);
+    if (auto bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(windowsPath), rtl::kProjectFileBound)) lines.SetText(*bytes);
   } catch (const rtl::Exception&) {
   }
   return lines;

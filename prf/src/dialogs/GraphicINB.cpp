@@ -29,7 +29,7 @@ void TGraphicINB::Register() {
 void TGraphicINB::LoadFromFile(const std::string& loadName) {
   TSealLoadName name = ParseSealLoadName(loadName);
   const std::string path = rtl::ToLinuxPath(name.Path);
-  std::optional<std::string> stream = rtl::ReadWholeFile(path);
+  std::optional<std::string> stream = rtl::ReadWholeFile(path, rtl::kSealFileBound);
   if (!stream) rtl::image::PictureError("Cannot open the picture", path);
   const int headerLength = stream->empty() ? 0 : static_cast<unsigned char>((*stream)[0]);
   LoadBitmap(Bitmap, *stream, 1 + static_cast<size_t>(headerLength), path);

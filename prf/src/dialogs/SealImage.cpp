@@ -56,7 +56,7 @@ rtl::image::Dib ReadSealDib(std::string_view bytes, size_t at, const std::string
 
 void TSealBitmap::LoadFromFile(const std::string& path) {
   const std::string file = rtl::ToLinuxPath(path);
-  std::optional<std::string> bytes = rtl::ReadWholeFile(file);
+  std::optional<std::string> bytes = rtl::ReadWholeFile(file, rtl::kSealFileBound);
   if (!bytes) rtl::image::PictureError("Cannot open the picture", file);
   LoadFromBmp(rtl::image::PlainBmp(*bytes, file), file);
 }
@@ -91,7 +91,7 @@ void WriteSealImage(const TDAT& dat, const std::string& fileName, int32_t pin, c
 void ReadSealImage(const TDAT& dat, const std::string& fileName, TSealBitmap& bitmap) {
   const std::string file = SealFileOf(dat, fileName);
   const std::string linuxPath = LinuxPathFor(dat, file, fileName);
-  std::optional<std::string> stream = file.empty() ? std::nullopt : rtl::ReadWholeFile(linuxPath);
+  std::optional<std::string> stream = file.empty() ? std::nullopt : rtl::ReadWholeFile(linuxPath, rtl::kSealFileBound);
   if (!stream) rtl::image::PictureError("Cannot open the picture", linuxPath);
   if (stream->size() < kSealScrambledAt) rtl::image::PictureError("Seal picture file is damaged", linuxPath);
 

@@ -20,7 +20,8 @@ void CheckSealIndex(const rtl::TStringList& list, int i) {
 
 void LoadRegister(const TDAT& dat, rtl::TStringList& list) {
   list.Clear();
-  if (std::optional<std::string> text = rtl::ReadWholeFile(rtl::ToLinuxPath(dat.RegisterFile))) list.SetText(*text);
+  if (std::optional<std::string> text = rtl::ReadWholeFile(rtl::ToLinuxPath(dat.RegisterFile), rtl::kSealRegisterBound))
+    list.SetText(*text);
   while (list.Count() % kLinesPerSeal != 0) list.Delete(list.Count() - 1);
 }
 
@@ -69,7 +70,7 @@ std::optional<std::string> StoredSealCode(const TDAT& dat, const std::string& fi
   const std::string file = SealFileOf(dat, fileName);
   if (file.empty()) return std::nullopt;
   const std::string linuxPath = rtl::ToLinuxPath(file);
-  std::optional<std::string> bytes = rtl::ReadWholeFile(linuxPath);
+  std::optional<std::string> bytes = rtl::ReadWholeFile(linuxPath, rtl::kSealFileBound);
   if (!bytes || bytes->size() < kSealScrambledAt) return std::nullopt;
   try {
     ReadSealDib(*bytes, kSealBmpAt, linuxPath);

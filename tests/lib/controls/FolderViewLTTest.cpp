@@ -13,12 +13,15 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "lib/controls/FolderSections.h"
 #include "platform/files/Path.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Form.h"
@@ -152,6 +155,44 @@ TEST_F(FolderViewTest, AHiddenFolderShowsOnTheWayToAFolderAskedFor) {
   EXPECT_EQ(tree_->GetPath(), Win("Seals/.hidden/deeper"));
   EXPECT_EQ(Children(Node("Seals"), {".hidden", "a", "B9", "b10", Utf8(u8"café"), "x\\y", Utf8(u8"表")}).front(),
             ".hidden");
+}
+
+// A hidden folder directly below "/" shows when the tree is asked for it
+// (made where the test may write to "/").
+TEST_F(FolderViewTest, AHiddenFolderBelowTheRootShowsWhenAskedFor) {
+  const std::string name = ".lqn-tree-" + std::to_string(getpid());
+  const fs::path folder = fs::path("/") / name;
+  std::error_code made;
+  if (!fs::create_directory(folder, made)) GTEST_SKIP() << "no folder can be made below /: " << made.message();
+  struct TRemoved {
+    fs::path folder;
+    ~TRemoved() {
+      std::error_code ignored;
+      fs::remove(folder, ignored);
+    }
+  } removed{folder};
+  const std::string path = "\\" + name + "\\";
+  tree_->SetPath(path);
+  EXPECT_EQ(TakeLog(), std::vector<std::string>{"path " + path});
+  EXPECT_EQ(tree_->GetPath(), path);
+  EXPECT_EQ(tree_->currentIndex().parent(), tree_->RootNode());
+}
+
+// Whether the way from a first-level folder down to a path leads through a
+// dot-folder below it.
+TEST(FolderSections, DotFoldersOnTheWayBelowTheFirstLevelFolder) {
+  const struct {
+    const char* path;
+    const char* folder;
+    bool through;
+  } cases[] = {
+      {"/.x", "/", true},         {"/a/.x/b", "/", true},   {"/a/b", "/", false},
+      {"/h/u/.x", "/h/u", true},  {"/h/u/x", "/h/u", false}, {"/h/.u/x", "/h/.u", false},
+      {"/h/u", "/h/u", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(folder_view_detail::ThroughDotFolder(QString::fromUtf8(c.path), QString::fromUtf8(c.folder)), c.through)
+        << c.path << " below " << c.folder;
 }
 
 // The home folder, the documents folder and "/" are the first-level nodes;

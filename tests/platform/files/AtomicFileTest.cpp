@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files/AtomicFile.h"
@@ -36,10 +37,42 @@ TEST(AtomicFile, ReplacesTheFileWhole) {
   TempFolder dir;
   rtl::WriteFileAtomic(dir / "a.ini", "first");
   rtl::WriteFileAtomic(dir / "a.ini", "second");
-  EXPECT_EQ(rtl::ReadWholeFile(dir / "a.ini"), "second");
-  EXPECT_EQ(rtl::ReadWholeFile(dir / "none.ini"), std::nullopt);
+  EXPECT_EQ(rtl::ReadWholeFile(dir / "a.ini", rtl::kSettingsFileBound), "second");
+  EXPECT_EQ(rtl::ReadWholeFile(dir / "none.ini", rtl::kSettingsFileBound), std::nullopt);
   EXPECT_EQ(Names(dir), std::vector<std::string>{"a.ini"});
   EXPECT_THROW(rtl::WriteFileAtomic(dir / "no/a.ini", "x"), rtl::EInOutError);
+}
+
+// A file up to the bound of its kind is read whole; one larger is refused by
+// its size, named with the bound, before a byte is read: a sparse file of
+// 1 TiB costs nothing.
+TEST(AtomicFile, AFileAboveTheBoundOfItsKindIsRefusedUnread) {
+  TempFolder dir;
+  constexpr rtl::FileBound kMiB{"a test file", int64_t{1} << 20};
+  const std::pair<const char*, std::uintmax_t> sizes[] = {
+      {"exact", std::uintmax_t{1} << 20}, {"above", (std::uintmax_t{1} << 20) + 1}, {"huge", std::uintmax_t{1} << 40}};
+  for (const auto& [name, size] : sizes) {
+    std::ofstream(dir / name) << "x";
+    fs::resize_file(dir / name, size);
+  }
+  EXPECT_EQ(rtl::ReadWholeFile(dir / "exact", kMiB)->size(), std::size_t{1} << 20);
+  const struct {
+    std::string name;
+    const rtl::FileBound& bound;
+    std::string message;
+  } cases[] = {
+      {"above", kMiB, ": the file holds 1048577 bytes, more than the 1048576 bytes (1 MiB) a test file may hold"},
+      {"huge", rtl::kSketchFileBound,
+       ": the file holds 1099511627776 bytes, more than the 67108864 bytes (64 MiB) a sketch file may hold"},
+  };
+  for (const auto& c : cases) {
+    try {
+      rtl::ReadWholeFile(dir / c.name, c.bound);
+      ADD_FAILURE() << c.name;
+    } catch (const rtl::EInOutError& e) {
+      EXPECT_EQ(e.MessageUtf8(), (dir / c.name) + c.message);
+    }
+  }
 }
 
 // Writers killed before their rename leave "<name>.XXXXXX" files; the next
@@ -116,7 +149,7 @@ TEST(AtomicFile, WhatIsNotARegularFileIsRefusedUnread) {
   fs::create_symlink("/dev/null", dir / "link");
   const std::string refused[] = {dir / "pipe", "/dev/zero", "/dev/null", dir / "link", dir / "folder"};
   const std::function<void(const std::string&)> readers[] = {
-      [](const std::string& path) { rtl::ReadWholeFile(path); },
+      [](const std::string& path) { rtl::ReadWholeFile(path, rtl::kSettingsFileBound); },
       [](const std::string& path) { rtl::OpenRegularStream(path); },
   };
   for (const std::string& path : refused)
@@ -136,7 +169,7 @@ TEST(AtomicFile, WhatIsNotARegularFileIsRefusedUnread) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << path << " reader " << r << " status " << status;
     }
   dir.Write("a.ini", "text");
-  EXPECT_EQ(rtl::ReadWholeFile(dir / "a.ini"), "text");
+  EXPECT_EQ(rtl::ReadWholeFile(dir / "a.ini", rtl::kSettingsFileBound), "text");
   std::ifstream in = rtl::OpenRegularStream(dir / "a.ini");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "text");
   EXPECT_FALSE(rtl::OpenRegularStream(dir / "none.ini"));

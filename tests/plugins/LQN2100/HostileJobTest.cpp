@@ -2,8 +2,8 @@
 // files, outputs and paths someone made hostile or odd: what is not a file
 // is never read, an output never replaces what the job reads, a page list
 // never ends early without a word, a seal prints or is said, a data set
-// too large is refused unread, and a project below names that code page 932
-// cannot write prints whole.
+// or any file read whole too large for its kind is refused unread, and a
+// project below names that code page 932 cannot write prints whole.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -189,6 +189,63 @@ TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
+// A page file that names no form, whatever its bytes, ends the job naming the
+// file while later page files exist, before any output, in a kept host
+// folder on every run; "FormID" with blanks around "=" is read as every
+// other key of the file is.
+TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
+  const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21005.ini";
+  const std::string shipped = TempFolder::ReadFile(page);
+  const std::string pdf = dir_ / "x.pdf";
+  std::string withoutId = shipped, emptyId = shipped, utf16 = "\xFF\xFE";
+  ReplaceOnce(withoutId, "FormID=$KouteiNouryokuzu\r\n", "");
+  ReplaceOnce(emptyId, "FormID=$KouteiNouryokuzu", "FormID=$");
+  for (char c : shipped) utf16 += std::string{c, '\0'};
+  std::string noise;
+  for (unsigned i = 0; i < 4096; ++i) noise += static_cast<char>((i * 2654435761u) >> 13);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {{"byte-order mark", "\xEF\xBB\xBF" + shipped},
+                        {"UTF-16", utf16},
+                        {"empty", ""},
+                        {"no FormID line", withoutId},
+                        {"empty FormID", emptyId},
+                        {"random bytes", noise}};
+  for (const Case& c : cases) {
+    TempFolder::WriteFile(page, c.bytes);
+    const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_NE(r.err.find("\\LQN21005.ini"), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find("LQN21006.ini"), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
+    EXPECT_FALSE(fs::exists(pdf)) << c.what;
+  }
+
+  TempFolder::WriteFile(page, shipped);
+  ASSERT_EQ(Print(pdf, "5", DataSet(), {"--settings", Settings()}).status, 0);
+  const std::string whole = dir_.Read("x.pdf");
+  fs::remove(pdf);
+
+  // The user page file of a kept host folder.
+  const std::string host = dir_ / "host";
+  ASSERT_EQ(Print(dir_ / "kept.pdf", "5", DataSet(), {"--host-folder", host}).status, 0);
+  TempFolder::WriteFile(host + "/Yek/Prf3/Usr/LQN21005.ini", emptyId);
+  const ProgramOutcome kept = Print(pdf, "5", DataSet(), {"--host-folder", host});
+  EXPECT_EQ(kept.status, 1);
+  EXPECT_NE(kept.err.find("Usr\\LQN21005.ini"), std::string::npos) << kept.err;
+  EXPECT_FALSE(fs::exists(pdf));
+
+  // Blanks around "=" and around the value.
+  std::string blanks = shipped;
+  ReplaceOnce(blanks, "FormID=$KouteiNouryokuzu", "FormID = $KouteiNouryokuzu ");
+  TempFolder::WriteFile(page, blanks);
+  const ProgramOutcome spaced = Print(pdf, "5", DataSet(), {"--settings", Settings()});
+  ASSERT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_EQ(dir_.Read("x.pdf"), whole);
+}
+
 // A relative TMPDIR is the same folder for every part of the job: the seals
 // print as with an absolute one.
 TEST_F(HostileJob, ARelativeTemporaryFolderKeepsTheSeals) {
@@ -261,6 +318,54 @@ TEST_F(HostileJob, HugeDataSetsAndTextsAreRefusedUnread) {
                                  .peakKiB +
                              (80L << 10))
         << c.set;
+  }
+}
+
+// A file the job reads whole that holds more than a file of its kind may is
+// refused by its name as given and its kind's bound, before it is copied
+// into the host folder or read: a file of the project, of the settings or
+// the registry file, and a user file in a kept host folder.
+TEST_F(HostileJob, HugeFilesOfEveryKindAreRefusedUncopied) {
+  const std::string host = dir_ / "host";
+  ASSERT_EQ(Print(dir_ / "x.pdf", "1", DataSet(), {"--settings", Settings(), "--host-folder", host}).status, 0);
+  fs::remove(dir_ / "x.pdf");
+  constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
+  struct Case {
+    std::string file;
+    std::uintmax_t bound;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {Settings() + "/Yek/Prf3/Sys/LQN21003.ini", 16 * kMiB, "a settings file"},
+      {Settings() + "/Yek/Prf3/Frm/LQN21008.DAT", 16 * kMiB, "an overlay file"},
+      {dir_ / "project/Data/K001/earthwork.INI", 16 * kMiB, "a settings file"},
+      {dir_ / "project/EInkan/EInkan.EIL", 4 * kMiB, "a seal register"},
+      {dir_ / "project/EInkan/SHONIN.INB", 16 * kMiB, "a seal file"},
+      {dir_ / "project/KOJ/Def/KOJSET.SET", 16 * kMiB, "a project file"},
+      {dir_ / "project/KOJ/Def/BACKUP.KOJ", 16 * kMiB, "a project file"},
+      {dir_ / "project/Data/K001.KOJ", 16 * kMiB, "a project file"},
+      {dir_ / Utf8(u8"project/Data/略図/earthwork.Rk1"), 64 * kMiB, "a sketch file"},
+      {dir_ / "registry.txt", 16 * kMiB, "the registry file"},
+      {host + "/Yek/Prf3/Usr/LQN21004.ini", 16 * kMiB, "a settings file"},
+      {host + "/Yek/Prf3/Frm/LQN21008.DAT", 16 * kMiB, "an overlay file"},
+  };
+  for (const Case& c : cases) {
+    const std::string kept = TempFolder::ReadFile(c.file);
+    fs::resize_file(c.file, c.bound + 1);  // a hole: no disk taken
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "1", DataSet(), {"--settings", Settings(), "--host-folder", host});
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.err, "lqnhost: " + c.file + ": the file holds " + std::to_string(c.bound + 1) +
+                         " bytes, more than the " + std::to_string(c.bound) + " bytes (" +
+                         std::to_string(c.bound / kMiB) + " MiB) " + c.kind + " may hold\n");
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf")) << c.file;
+    // Nothing of it was copied (the outside libraries aside).
+    for (auto it = fs::recursive_directory_iterator(host); it != fs::recursive_directory_iterator(); ++it) {
+      if (it->path().filename() == "Common Files") it.disable_recursion_pending();
+      if (it->is_regular_file() && it->path() != c.file) {
+        EXPECT_LT(it->file_size(), kMiB) << it->path();
+      }
+    }
+    TempFolder::WriteFile(c.file, kept);
   }
 }
 

@@ -1,8 +1,9 @@
 // Settings files far larger than any the dialogs write, through the built
 // host: a page file of 50,000 sections whose names differ only at their end
-// and a plug-in file with two lines of 16 MiB (a section header and a value)
-// are read in one pass each, so the job prints its sheets. Finding each
-// section by a walk over those before it took hours.
+// and a plug-in file with two lines of 7 MiB (a section header and a value,
+// inside the bound of a settings file) are read in one pass each, so the
+// job prints its sheets. Finding each section by a walk over those before
+// it took hours.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +26,7 @@ TEST(LargeSettingsFiles, ReadInOnePass) {
   for (int i = 100000; i < 150000; ++i) page += "[" + common + std::to_string(i) + "]\r\nKey=1\r\n";
   dir.Write("settings/Yek/Prf3/Sys/LQN21002.ini", page);
   std::string plugin = dir.Read("settings/Yek/Prf3/Sys/LQN21000.ini");
-  const std::string line(16 << 20, 'x');
+  const std::string line(7 << 20, 'x');
   plugin = "[" + line + "]\r\nJunk=" + line + "\r\n" + plugin;
   dir.Write("settings/Yek/Prf3/Sys/LQN21000.ini", plugin);
 

@@ -1,0 +1,238 @@
+// The host program with LQN2100 on a copy of the sample project: the files
+// a job writes never replace those it reads, its host folder stays out of
+// the user's folders, names the plug-in would misread are refused, the
+// sketch is found as the data set names it or said, and the temporary
+// folder comes from TMPDIR.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/HostCommand.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SamplePrint.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostJob : public ReproducibleHostCommandTest {
+protected:
+  void SetUp() override {
+    ReproducibleHostCommandTest::SetUp();
+    dir_.MakeDir("project");
+    for (const char* folder : {"KOJ", "Data", "EInkan"})
+      fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("project/" + std::string(folder)),
+               fs::copy_options::recursive);
+  }
+
+  std::string DataSet() const { return dir_ / "project/Data/K001/earthwork.json"; }
+  // Makes the data set name its sketch so (a JSON string's contents).
+  void NameSketch(const std::string& json) const {
+    std::string set = TempFolder::ReadFile(DataSet());
+    ReplaceOnce(set, R"("sketch": "earthwork")", R"("sketch": ")" + json + R"(")");
+    TempFolder::WriteFile(DataSet(), set);
+  }
+
+  // Runs the host program on the data set with the options.
+  ProgramOutcome Host(std::vector<std::string> options, const std::string& dataSet) const {
+    options.insert(options.end(), {LQN2100_LIBRARY, dataSet});
+    return RunProgram(LQN_HOST_PROGRAM, options, run_);
+  }
+  // Prints the first sheet of the list, which carries the sketch, into pdf.
+  ProgramOutcome Print(const std::string& pdf, std::vector<std::string> options = {}) const {
+    options.insert(options.end(), {"-o", pdf, "--pages", "3", "--sheets", "1"});
+    return Host(options, DataSet());
+  }
+  // Renders the common settings dialog offscreen into picture with the
+  // host folder host. The plug-ins keep process-wide caches until they are
+  // unloaded, which a sanitizer build's leak check would count: it is off.
+  ProgramOutcome Screenshot(const std::string& picture, const std::string& host) const {
+    const ScopedEnvironment offscreen{{"LSAN_OPTIONS", "detect_leaks=0"},
+                                      {"XDG_RUNTIME_DIR", runtime_.Linux().c_str()},
+                                      {"DISPLAY", nullptr},
+                                      {"WAYLAND_DISPLAY", nullptr}};
+    return Host({"--dialog", "common", "--host-folder", host, "--screenshot", picture}, DataSet());
+  }
+
+  TempFolder run_, runtime_;
+};
+
+bool IsPng(const std::string& file) { return TempFolder::ReadFile(file).substr(1, 3) == "PNG"; }
+
+// An output goes to a temporary file renamed into place, so a link there is
+// replaced, never written through; an output that is a file of a sketch the
+// data set names, or a file of the host folder once it is prepared, is
+// refused.
+TEST_F(HostJob, AnOutputNeverReplacesAFileTheJobReads) {
+  const std::string set = DataSet(), before = TempFolder::ReadFile(DataSet());
+  fs::create_symlink(set, dir_ / "shot.png");
+  ProgramOutcome linked = Screenshot(dir_ / "shot.png", dir_ / "linked");
+  ASSERT_EQ(linked.status, 0) << linked.err;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "shot.png")));
+  EXPECT_TRUE(IsPng(dir_ / "shot.png"));
+  EXPECT_EQ(TempFolder::ReadFile(set), before);
+
+  const std::string host = dir_ / "fresh", page = host + "/Yek/Prf3/Sys/LQN21001.ini";
+  ProgramOutcome shot = Screenshot(page, host);
+  EXPECT_EQ(shot.status, 2);
+  EXPECT_EQ(shot.err, "lqnhost: the output " + page + " is the input file " + page + "\n");
+  EXPECT_FALSE(IsPng(page));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(host + "/Yek/Prf3/Sys")) left.push_back(e.path().filename().string());
+  EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n[0] == '.'; }), 0);
+
+  const std::string sketches = dir_ / Utf8(u8"project/Data/略図");
+  fs::copy(sketches, dir_ / "q");
+  struct Case {
+    std::string sketch, output;
+    bool screenshot;
+  };
+  const Case cases[] = {
+      {Utf8(u8"../略図/earthwork"), sketches + "/earthwork.Rk1", false},
+      {Utf8(u8"..\\\\略図\\\\wall.Kz0"), sketches + "/wall.Kz1", true},
+      {dir_ / "q/site", dir_ / "q/site.Rk0", false},
+      {dir_ / "q/site", dir_ / "q/site.Rk1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    TempFolder::WriteFile(set, before);
+    NameSketch(c.sketch);
+    const std::string kept = TempFolder::ReadFile(c.output);
+    const ProgramOutcome r = c.screenshot ? Screenshot(c.output, dir_ / "host") : Print(c.output);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lqnhost: the output " + c.output + " is the sketch file " + c.output + "\n");
+    EXPECT_EQ(TempFolder::ReadFile(c.output), kept);
+  }
+}
+
+// A host folder that is, lies inside or holds a folder the job reads is
+// refused before anything is written into it.
+TEST_F(HostJob, AHostFolderAmongTheUsersFoldersIsRefused) {
+  fs::copy(LQN_SOURCE_DIR "/plugins/LQN2100/settings", dir_ / "settings", fs::copy_options::recursive);
+  const std::string project = dir_ / "project", settings = dir_ / "settings";
+  struct Case {
+    std::string host, relation, folder;
+  };
+  const Case cases[] = {
+      {project, "holds", project + "/Data/K001"},
+      {settings, "is", settings},
+      {project + "/Data/K001", "is", project + "/Data/K001"},
+      {project + "/Data", "holds", project + "/Data/K001"},
+      {project + "/Data/K001/host", "lies inside", project + "/Data/K001"},
+      {dir_.Linux(), "holds", project + "/Data/K001"},
+  };
+  const std::string ini = TempFolder::ReadFile(project + "/Data/K001/earthwork.INI");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    const ProgramOutcome r = Print(dir_ / "x.pdf", {"--settings", settings, "--host-folder", c.host});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lqnhost: the host folder " + c.host + " " + c.relation + " the folder " + c.folder +
+                         " that the job reads\n");
+    EXPECT_FALSE(fs::exists(c.host + "/Common Files"));
+    EXPECT_FALSE(fs::exists(project + "/Data/K001/host"));
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  }
+  EXPECT_EQ(TempFolder::ReadFile(project + "/Data/K001/earthwork.INI"), ini);
+}
+
+// The plug-ins take "\" for a folder separator: a data set, a data folder or
+// a host folder whose name holds one is refused, naming it.
+TEST_F(HostJob, ABackslashInANameIsRefused) {
+  const std::string data = dir_ / "project/Data";
+  fs::copy_file(DataSet(), data + "/K001/x\\y.json");
+  fs::copy(data + "/K001", data + "/K\\001");
+  struct Case {
+    std::string dataSet, host, message;
+  };
+  const Case cases[] = {
+      {data + "/K001/x\\y.json", "", "the data set " + data + "/K001/x\\y.json"},
+      {data + "/K\\001/earthwork.json", "", "the folder of the data set " + data + "/K\\001"},
+      {DataSet(), dir_ / "h\\x", "the host folder " + (dir_ / "h\\x")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> options{"-o", dir_ / "x.pdf", "--pages", "3"};
+    if (!c.host.empty()) options.insert(options.end(), {"--host-folder", c.host});
+    const ProgramOutcome r = Host(options, c.dataSet);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: " + c.message + " has a name with a \"\\\", which the plug-ins take for a folder "
+                                               "separator\n");
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+  }
+}
+
+// A sketch named with a relative folder is found against the data set's
+// folder, in either separator; one that cannot be found is said once by its
+// name as the data set gives it, and the sheet prints without it; a sketch
+// without its drawing fails naming the project's file.
+TEST_F(HostJob, TheSketchIsFoundAgainstTheDataSetsFolderOrSaid) {
+  const std::string with = dir_ / "with.pdf", without = dir_ / "without.pdf", set = TempFolder::ReadFile(DataSet());
+  ASSERT_EQ(Print(with).status, 0);
+  NameSketch("");
+  ASSERT_EQ(Print(without).status, 0);
+  ASSERT_NE(dir_.Read("with.pdf"), dir_.Read("without.pdf"));
+  struct Case {
+    std::string sketch;  // as the JSON string holds it
+    std::string pdf, err;
+  };
+  const Case cases[] = {
+      {Utf8(u8"../略図/earthwork"), with, ""},
+      {Utf8(u8"..\\\\略図\\\\earthwork.Rk0"), with, ""},
+      {Utf8(u8"../略図/gone"), without, Utf8(u8"lqnhost: the sketch ../略図/gone is not printed: it is missing\n")},
+      {"gone", without, "lqnhost: the sketch gone is not printed: it is missing\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sketch);
+    TempFolder::WriteFile(DataSet(), set);
+    NameSketch(c.sketch);
+    const ProgramOutcome r = Print(dir_ / "x.pdf");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(dir_.Read("x.pdf") == TempFolder::ReadFile(c.pdf));
+  }
+
+  TempFolder::WriteFile(DataSet(), set);
+  const std::string drawing = dir_ / Utf8(u8"project/Data/略図/earthwork.Rk1");
+  fs::remove(drawing);
+  const ProgramOutcome r = Print(dir_ / "y.pdf");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "lqnhost: the sketch earthwork cannot be read: " + drawing + " is missing\n");
+  EXPECT_FALSE(fs::exists(dir_ / "y.pdf"));
+}
+
+// TMPDIR names the system temporary folder: empty, it counts as unset; a
+// relative one in a working folder that is gone ends the job in one line.
+TEST_F(HostJob, TheTemporaryFolderComesFromTMPDIR) {
+  const std::string script = R"(cd "$0" && rmdir "$0" && tmp=$1 && shift && TMPDIR=$tmp exec "$@")";
+  struct Case {
+    std::string tmpdir;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"", 0, ""},
+      {"t", 1,
+       "lqnhost: the temporary folder TMPDIR=t is relative to the working folder, which cannot be found: No such "
+       "file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tmpdir);
+    dir_.MakeDir("gone");
+    fs::remove(dir_ / "x.pdf");
+    const ProgramOutcome r = RunProgram(
+        "sh", {"-c", script, dir_ / "gone", c.tmpdir, LQN_HOST_PROGRAM, "-o", dir_ / "x.pdf", "--pages", "1",
+               LQN2100_LIBRARY, DataSet()},
+        run_);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(fs::exists(dir_ / "x.pdf"), c.status == 0);
+  }
+}
+
+}  // namespace
