@@ -201,6 +201,10 @@ bool TExtGrid3::AnnouncesLeaving(int ACol, int ARow, int ALine) {
   return mouse_.LineKind[std::clamp(ALine, 0, kMaxCellLines - 1)] != 2;
 }
 
+void TExtGrid3::LineLeaving(int ACol, int ARow, int ALine) {
+  if (ACol == controlCol_ && ARow == controlRow_ && ALine == controlLine_) ReleaseLineControl();
+}
+
 bool TExtGrid3::OwnsWidget(const QWidget* widget) const {
   return TMultiLineGrid::OwnsWidget(widget) ||
          (widget && lineControl_ && (widget == lineControl_ || lineControl_->isAncestorOf(widget)));
@@ -264,6 +268,7 @@ bool TExtGrid3::TakeLineControl(int ACol, int ARow, int ALine) {
   controlCol_ = ACol;
   controlRow_ = ARow;
   controlLine_ = ALine;
+  controlLines_ = inp_.Lines;
   control->move(PointIn(control, {rect.left, rect.top}));
   if (textSet) {
     loadingControl_ = true;
@@ -323,8 +328,10 @@ void TExtGrid3::WinCtrlKeyDown(QWidget* Sender, uint16_t& Key, TShiftState Shift
 
 void TExtGrid3::WinCtrlChange(QWidget* Sender) {
   if (!loadingControl_ && lineControl_ && Sender == lineControl_) {
-    SetEditText(Col(), Row(), ControlText(Sender));
-    if (EditorMode()) LineEditor()->UpdateContents();
+    const std::string cell = GetCellText(controlCol_, controlRow_);
+    SetCellText(controlCol_, controlRow_, WithCellLine(cell, controlLine_, ControlText(Sender), controlLines_));
+    if (EditorMode() && Col() == controlCol_ && Row() == controlRow_ && CurLine() == controlLine_)
+      LineEditor()->UpdateContents();
   }
   FireHandler(OnWinCtrlChange, Sender);
 }

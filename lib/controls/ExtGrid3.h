@@ -41,7 +41,9 @@
 // Entering a line (as TExtGrid2, and only while updates are not locked):
 // a line of kind 1 goes to the control OnSetWinCtrl returns, placed over
 // the line where the cell is in view and focused, with the grid's exit,
-// key-down and change handlers in place of its own until the next entry;
+// key-down and change handlers in place of its own until its line is left
+// (it then hides) or another line is entered; what it holds goes into its
+// own cell line only, whichever line the grid shows meanwhile;
 // a line of kind 2 is never entered, and leaving it fires nothing; a line
 // of kind 0 (or of kind 1 without a control) goes to the editor, read-only
 // where the cell is locked or the line is not of kind 0, with the input
@@ -163,8 +165,8 @@ public:
   virtual void EditKeyDown(uint16_t& Key, rtl::ui::TShiftState Shift);
   // The handlers the line control in use runs (after its own), each
   // followed by the matching event below: its keys go through EditKeyDown;
-  // its text goes into the editor and the cell line; losing the focus it
-  // leaves the line and hides.
+  // its text goes into its own cell line (and the editor where it shows
+  // that line); losing the focus it leaves the line and hides.
   virtual void WinCtrlKeyDown(QWidget* Sender, uint16_t& Key, rtl::ui::TShiftState Shift);
   virtual void WinCtrlChange(QWidget* Sender);
   virtual void WinCtrlExit(QWidget* Sender);
@@ -223,6 +225,8 @@ protected:
   bool LeaveForgetsEntered() const override { return SameCRLInCtrl(); }
   void EnterLine(int ACol, int ARow, int ALine) override;
   bool AnnouncesLeaving(int ACol, int ARow, int ALine) override;
+  // Leaving the line control's line gives the control its handlers back.
+  void LineLeaving(int ACol, int ARow, int ALine) override;
   int PickLine(int Y) override;
   void EditorKeyDown(uint16_t& Key, rtl::ui::TShiftState Shift) override;
   void EditorKeyPress(std::string& Key) override;
@@ -302,6 +306,7 @@ private:
   // The line control in use, the line it edits and the handlers it had.
   QPointer<QWidget> lineControl_;
   int controlCol_ = -1, controlRow_ = -1, controlLine_ = -1;
+  int controlLines_ = 1;  // the lines of the control's cell
   rtl::ui::TNotifyEvent savedExit_, savedChange_;
   rtl::ui::TKeyEvent savedKeyDown_;
   bool loadingControl_ = false;  // the grid sets the line control's text

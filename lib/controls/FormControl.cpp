@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -135,6 +136,8 @@ TFormControl::TFormControl(QWidget* form)
   WorkArea = [this](const QPoint& at) { return rtl::ui::WorkArea(*form_, at); };
   userResize_.setSingleShot(true);
   userResize_.setInterval(kResizeQuietMs);
+  answer_.setSingleShot(true);
+  answer_.setInterval(kAnswerMs);
   QObject::connect(&userResize_, &QTimer::timeout, this, [this] { rtl::ui::RunHandler([this] { EndUserResize(); }); });
   SetHookedControl(form);
 }
@@ -185,7 +188,7 @@ void TFormControl::SetStringGrid(TStringGrid* Value) { grid_ = Value; }
 
 void TFormControl::Loaded() {
   running_ = true;
-  normalSize_ = form_->size();
+  normalSize_ = answeredSize_ = form_->size();
   ScaleToFont(false);
 }
 
@@ -322,8 +325,13 @@ void TFormControl::WriteWinPos(QWidget* Form) {
   reg.WriteInteger("Top", bounds.Top);
   reg.WriteInteger("Left", bounds.Left);
   if (!Sizeable()) return;
-  reg.WriteInteger("Width", bounds.Width);
-  reg.WriteInteger("Height", bounds.Height);
+  const QSize size = KeptSize(Form);
+  reg.WriteInteger("Width", size.width());
+  reg.WriteInteger("Height", size.height());
+}
+
+QSize TFormControl::KeptSize(QWidget* Form) const {
+  return Form == form_ && running_ ? normalSize_ : Form->size();
 }
 
 void TFormControl::ApplySizeLimits() {
@@ -346,8 +354,18 @@ void TFormControl::ApplySizeLimits() {
 void TFormControl::EndUserResize() {
   if (!form_->isVisible() || StateOf(form_) != TWindowState::wsNormal) return;
   SnapClientSize();
-  normalSize_ = form_->size();
+  normalSize_ = answeredSize_ = form_->size();
   FireHandler(OnFormResize, form_);
+}
+
+void TFormControl::SizeGiven(const QSize& size) {
+  normalSize_ = answeredSize_ = size;
+  if (Exposed()) answer_.start();
+}
+
+bool TFormControl::Exposed() const {
+  const QWindow* window = form_->windowHandle();
+  return form_->isVisible() && window && window->isExposed();
 }
 
 void TFormControl::HandleMessage(QEvent* Message, bool& Handled) {
@@ -356,8 +374,14 @@ void TFormControl::HandleMessage(QEvent* Message, bool& Handled) {
     case QEvent::Resize: {
       if (!running_ || StateOf(form_) != TWindowState::wsNormal) return;
       const QSize size = static_cast<QResizeEvent*>(Message)->size();
-      if (!Message->spontaneous()) normalSize_ = size;
-      else if (form_->isVisible() && size != normalSize_) userResize_.start();
+      if (!Message->spontaneous()) {
+        SizeGiven(size);
+      } else if (answer_.isActive() || !Exposed()) {
+        answer_.stop();
+        answeredSize_ = size;
+      } else if (form_->isVisible() && size != normalSize_ && size != answeredSize_) {
+        userResize_.start();
+      }
       return;
     }
     case QEvent::FontChange:
@@ -370,7 +394,7 @@ void TFormControl::HandleMessage(QEvent* Message, bool& Handled) {
       if (running_) ApplySizeLimits();
       if (RegistWinPos) ReadWinPos(form_);
       SnapClientSize();
-      normalSize_ = form_->size();
+      SizeGiven(form_->size());
       return;
     case QEvent::Hide:
       if (!Message->spontaneous() && RegistWinPos) WriteWinPos(form_);

@@ -18,11 +18,15 @@
 // limits become the form's minimum and maximum size and the steps its size
 // increment and base size, so the window system sizes the frame in steps
 // while a person drags it. A person's resize is one the window system makes
-// to a size the program did not give the form last (sizes it gives back by
-// itself, when it maps the window or restores it from maximised, are the
-// program's); it is snapped once it has been quiet for kResizeQuietMs, then
-// OnFormResize fires. A font change rescales the limits. The form calls
-// Loaded once its set-up is done.
+// to a size neither the program gave the form last nor the window system
+// gave in answer: the sizes it reports before the form shows on the screen
+// (mapping it) and the first one within kAnswerMs after the program asked
+// one are its answer, whatever they are, and it gives that back by itself
+// when it restores the form from maximised. A
+// person's resize is snapped once it has been quiet for kResizeQuietMs,
+// then OnFormResize fires. The size stored is the one the program or a
+// person gave, never one the window system chose by itself. A font change
+// rescales the limits. The form calls Loaded once its set-up is done.
 #pragma once
 
 #include <QPointer>
@@ -134,6 +138,7 @@ public:
 
   static constexpr int kScreenMargin = 40;
   static constexpr int kResizeQuietMs = 200;
+  static constexpr int kAnswerMs = 1000;
 
 protected:
   void HandleMessage(QEvent* Message, bool& Handled) override;
@@ -150,6 +155,12 @@ private:
   void ApplyPlacement(QWidget* Form, const TBounds& bounds, rtl::TWindowState state);
   // A person's resize that has been quiet long enough.
   void EndUserResize();
+  // The program gave the normal form a size: the window system's answer is awaited.
+  void SizeGiven(const QSize& size);
+  // The form shows on the screen: the window system has mapped it.
+  bool Exposed() const;
+  // The size to store: the one the program or a person gave the form.
+  QSize KeptSize(QWidget* Form) const;
 
   QWidget* form_;
   int minWidth_, maxWidth_, minHeight_, maxHeight_;
@@ -162,8 +173,11 @@ private:
   bool applying_ = false;
   int fontHeight_;
   QTimer userResize_;
-  // The client size of the normal form as the program gave it last.
-  QSize normalSize_;
+  // Running while the window system's answer to a size the program gave is awaited.
+  QTimer answer_;
+  // The client size of the normal form as the program or a person gave it
+  // last, and as the window system gave it in answer.
+  QSize normalSize_, answeredSize_;
 };
 
 // MulDiv as the classic routine: number * numerator / denominator rounded

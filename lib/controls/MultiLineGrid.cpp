@@ -117,6 +117,7 @@ void TMultiLineGrid::LeaveCellLine() {
   lineTaken_ = false;
   announcedCol_ = announcedRow_ = announcedLine_ = -1;
   if (LeaveForgetsEntered()) enteredCol_ = enteredRow_ = enteredLine_ = -1;
+  LineLeaving(col, row, line);
   if (OnCRLOut && AnnouncesLeaving(col, row, line)) {
     const TCRLChanged handler = OnCRLOut;
     handler(this, col, row, line);

@@ -151,6 +151,8 @@ protected:
   // Fires OnCRLOut for the entered line (where AnnouncesLeaving says so).
   void LeaveCellLine();
   virtual bool AnnouncesLeaving(int /*ACol*/, int /*ARow*/, int /*ALine*/) { return true; }
+  // The entered line is being left, before OnCRLOut fires for it.
+  virtual void LineLeaving(int /*ACol*/, int /*ARow*/, int /*ALine*/) {}
   // Leaves the line last taken unless it has been left since.
   void LeaveTakenLine();
   // The entered line was taken (by the editor or a line control) and has

@@ -239,19 +239,22 @@ void TFormOvr::DrawText(const std::string& line, const std::string& text, const 
   double length = vertical ? std::fabs(e.Y - s.Y) * 10 / 6 : std::fabs(e.X - s.X);
   // Placement: 3 equal gaps and 4 justified over the box; any other value
   // is the text's flag word with the natural width (0 start, 1 middle, 2
-  // end, the higher bits as the text engine reads them). A value that is no
-  // flag word, or whose anchor gives no position along the text, places at
-  // the start.
+  // end, the higher bits as the text engine reads them). A word with bits
+  // the engine does not know goes to it as it is, so that the engine's error
+  // report stands on the sheet where the damaged line's text belongs. A word
+  // whose anchor gives no position along the text places at the start: a
+  // valid word as 0 does, an invalid one with its anchor bits cleared.
   int flags = FieldInt(line, "SS", 0);
   double width = -1;
+  const bool known = (flags & ~kTextValidFlags) == 0;
   if (flags == 3) {
     flags = vertical ? 13 : 9;
     width = length;
   } else if (flags == 4) {
     flags = 5;
     width = length;
-  } else if ((flags & ~kTextValidFlags) != 0 || (flags & kTextAnchorMask) == 3) {
-    flags = 0;
+  } else if ((flags & kTextAnchorMask) == 3) {
+    flags = known ? 0 : flags & ~kTextAnchorMask;
   }
   // Along the text: start, middle or end by the anchor; across: the middle.
   TDblPoint at = Midpoint(s, e);

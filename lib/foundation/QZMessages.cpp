@@ -16,8 +16,7 @@ constexpr unsigned kYesNo = mbYes | mbNo;
 constexpr unsigned kYesNoCancel = mbYes | mbNo | mbCancel;
 
 constexpr TStdMessage kMessages[] = {
-    // A refused date or hour: the warning icon.
-    {MsgKind::Warning, mbOK, "日時の入力に誤りがあります。"},
+    {MsgKind::Information, mbOK, "日時の入力に誤りがあります。"},
     {MsgKind::Information, mbOK, "データを保存しました。"},
     {MsgKind::Confirmation, kYesNoCancel, "データを書き込みますか？"},
     {MsgKind::Information, mbOK, "計算書名を入力してください。"},

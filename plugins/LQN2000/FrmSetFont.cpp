@@ -67,11 +67,14 @@ int ParseNumber(std::string_view text) {
 TCaptionValue ParseCaption(const std::string& value) {
   TCaptionValue caption;
   int* const numbers[] = {&caption.Mask, &caption.MaxSize, &caption.Size, &caption.Align};
+  std::string* const texts[] = {&caption.MaskText, &caption.MaxSizeText, nullptr, nullptr};
   size_t at = 0;
-  for (int* number : numbers) {
+  for (size_t i = 0; i < std::size(numbers); ++i) {
     while (at < value.size() && value[at] == ' ') ++at;
     const size_t end = std::min(value.find(' ', at), value.size());
-    *number = ParseNumber(std::string_view(value).substr(at, end - at));
+    const std::string_view text = std::string_view(value).substr(at, end - at);
+    *numbers[i] = ParseNumber(text);
+    if (texts[i] && !text.empty()) *texts[i] = text;
     at = end;
   }
   if (at < value.size()) caption.Font = TKstring::LeftStr(value.substr(at + 1), kMaxFontBytes);
@@ -81,8 +84,8 @@ TCaptionValue ParseCaption(const std::string& value) {
 }
 
 std::string WriteCaption(const TCaptionValue& c) {
-  return std::to_string(c.Mask) + " " + std::to_string(c.MaxSize) + " " + std::to_string(c.Size) + " " +
-         std::to_string(c.Align) + " " + c.Font;
+  return c.MaskText + " " + c.MaxSizeText + " " + std::to_string(c.Size) + " " + std::to_string(c.Align) + " " +
+         c.Font;
 }
 
 TFrmSetFont::TFrmSetFont(QWidget* owner)

@@ -30,6 +30,9 @@ struct TCaptionValue {
   int Size = 0;
   int Align = 0;
   std::string Font;
+  // The mask and the largest size as the value wrote them: the page never
+  // changes them, so they are written back as they were read.
+  std::string MaskText = "0", MaxSizeText = "0";
 };
 TCaptionValue ParseCaption(const std::string& value);
 std::string WriteCaption(const TCaptionValue& caption);

@@ -19,6 +19,7 @@ constexpr double kChartLeft = 36, kChartLength = 124, kPointOffset = 3.5, kPoint
 constexpr double kTitleLeft = 13, kTitleWidth = 10;
 constexpr uint8_t kSolidBrush = 0;
 constexpr uint8_t kPenCopy = 4;
+constexpr int32_t kRightBottom = 2;
 constexpr int32_t kSpread = 4;
 constexpr int32_t kLeftMiddle = 0x20;
 constexpr int32_t kSpreadMiddle = 0x24;
@@ -91,7 +92,9 @@ void TLQN20007::DrawSheet(int32_t sheet) {
   canvas.SetFontWidthRatio(0.9);
   canvas.SetFontAngle(0);
   lqn2000::BuildChartItemList(*Plugin, 1, Plugin->ItemCount(), ChartItems, 1, 0, KikKij, 1, Plugin->PointCount());
+  const int bands = std::max(0, items.Last - items.First + 1);
   for (int32_t item = items.First; item <= items.Last; ++item) DrawItemChart(item, item - items.First, points);
+  for (int band = bands; band < kItemsPerSheet; ++band) DrawEmptyBand(band, points);
   DrawOverlaySection("");
 }
 
@@ -166,4 +169,19 @@ void TLQN20007::DrawItemChart(int32_t item, int band, const TRange& points) {
   if (ChartItems.Count() > 0) items = lqn2000::ChartEntryItems(ChartItems[(item - 1) % ChartItems.Count()]);
   lqn2000::DrawControlChart(static_cast<TPrfDll&>(*Plugin), BandChart(band), ChartOptions(), items, points.First,
                             points.Last);
+}
+
+void TLQN20007::DrawEmptyBand(int band, const TRange& points) {
+  TExtCanvas& canvas = *Plugin->DrawCanvas;
+  const lqn2000::TChartFrame frame = BandChart(band);
+  const double top = frame.Yc - frame.HalfHeight, bottom = frame.Yc + frame.HalfHeight;
+  lqn2000::FillChartBand(*Plugin, frame.X0, top, frame.X0 + frame.Length, bottom);
+  canvas.SetPen(0, 1, kDashSolid, kPenCopy);
+  canvas.Line(frame.X0, frame.Yc, frame.X0 + frame.Length, frame.Yc);
+  Plugin->ResetCanvas();
+  DrawTextAt(canvas, frame.X0 - 0.5, frame.Yc + 0.5, 0, kRightBottom, "0");
+  for (int32_t p = points.First; p <= points.Last; ++p) {
+    const double x = frame.X0 + frame.PointOffset + frame.PointPitch * (p - points.First);
+    canvas.Line(x, top, x, bottom);
+  }
 }

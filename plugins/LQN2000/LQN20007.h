@@ -23,8 +23,7 @@ public:
   // width of 8.5.
   void LoadPageSettings() override;
   // The header, the kind titles, the form title, the item title column, the
-  // point names, a chart per item, the overlay; a band without an item stays
-  // blank.
+  // point names, a chart per item and an empty chart per band left, the overlay.
   void DrawSheet(int32_t sheet) override;
   // Point pages × item pages; at least 1.
   int32_t SheetCount() const;
@@ -54,4 +53,5 @@ private:
   void DrawItemTitle(int32_t item, int band);
   void DrawItemKikaku(int32_t item, double bottom);
   void DrawItemChart(int32_t item, int band, const TRange& points);
+  void DrawEmptyBand(int band, const TRange& points);
 };

@@ -9,9 +9,11 @@
 #include "platform/rtl/Format.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Text.h"
+#include "plugins/LQN2100/Kokudo0.h"
 #include "prf/src/PrtParts/UNReadWriteIniData.h"
 #include "prf/src/dialogs/EInkan.h"
 #include "prf/src/dialogs/FrmSetEInk.h"
+#include "prf/src/dialogs/FrmSetFCL2.h"
 #include "prf/src/dialogs/FrmSetInk.h"
 #include "prf/src/dialogs/FrmSetKKJ.h"
 #include "prf/src/dialogs/FrmSetLCmt.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kClientWidth = 560;
 constexpr int kClientHeight = 500;
+// The font page's item names need more room than its cell-size columns give.
+constexpr int kFontNameColumnWidth = 144;
 
 }  // namespace
 
@@ -61,9 +65,9 @@ const std::vector<TFrmKokudo::TTab>& TFrmKokudo::Tabs() {
       {&TFrmKokudo::tbsTachiai2, "tbsTachiai2", "立会願(２)", {fmTachiaiNegai2}, &TFrmKokudo::LoadTachiai2,
        &TFrmKokudo::SaveTachiai2},
       {&TFrmKokudo::tbsHyoushi, "tbsHyoushi", " 表紙", {fmHyoushi}, &TFrmKokudo::LoadHyoushi, &TFrmKokudo::SaveHyoushi},
-      // The covers' tabs are told apart as the page list names their forms.
-      {&TFrmKokudo::tbsHyoushi2, "tbsHyoushi2", " 表紙（年度・作成者）", {fmHyoushi2}, &TFrmKokudo::LoadHyoushi2, &TFrmKokudo::SaveHyoushi2},
-      {&TFrmKokudo::tbsHyoushiMie, "tbsHyoushiMie", " 表紙（発注者・添付資料）", {fmHyoushiMie}, &TFrmKokudo::LoadHyoushiMie,
+      {&TFrmKokudo::tbsHyoushi2, "tbsHyoushi2", " 表紙", {fmHyoushi2}, &TFrmKokudo::LoadHyoushi2,
+       &TFrmKokudo::SaveHyoushi2},
+      {&TFrmKokudo::tbsHyoushiMie, "tbsHyoushiMie", " 表紙", {fmHyoushiMie}, &TFrmKokudo::LoadHyoushiMie,
        &TFrmKokudo::SaveHyoushiMie},
       {&TFrmKokudo::tbsSoukatsuHyo, "tbsSoukatsuHyo", "総括表", {fmSoukatsuHyo}, &TFrmKokudo::LoadSoukatsuHyo,
        &TFrmKokudo::SaveSoukatsuHyo},
@@ -102,6 +106,7 @@ TFrmKokudo::TFrmKokudo(QWidget* parent) : TNewDtlDialog(parent) {
     (*picker)->EInkan = EInkan.get();
     (*picker)->Framed = false;
   }
+  dynamic_cast<TFrmSetFCL2&>(*FontPanel().Widget()).SetNameColumnWidth(kFontNameColumnWidth);
   FreeValue = 0;
   SetClientSize(kClientWidth, kClientHeight);
 }
@@ -147,7 +152,7 @@ int TFrmKokudo::Execute(TPrfOrigin& plugin) {
   FormIds.Clear();
   FormIds.Add("");
   for (int n = 1; n <= plugin.PageCount(); ++n)
-    FormIds.Add(ReadIniString(plugin, "system", std::to_string(n), "", "FormID", "Form Information"));
+    FormIds.Add(ReadFormId(plugin, n));
   for (int form = 0; form < kKokudoFormCount; ++form)
     FormPages[form] = std::to_string(FormIds.IndexOf(kKokudoFormIds[form]));
 

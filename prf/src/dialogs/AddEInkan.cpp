@@ -69,7 +69,7 @@ bool CheckFileNameChar(std::string& name) {
   }
   if (kept.size() == name.size()) return false;
   name = kept;
-  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "",
+  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "",
                                "ファイル名には次の文字は使えません。\r\n\r\n" + SpaceOutChars(kFileNameRefused),
                                rtl::desktop::mbOK);
   return true;
@@ -212,7 +212,7 @@ void TfrmAddEInkan::FLBChange() {
 
 void TfrmAddEInkan::Preview() {
   if (bitmap_.Width() > kMaxSealSide || bitmap_.Height() > kMaxSealSide) {
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "",
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "",
                                  "印鑑として登録できるBMPのサイズは縦横500ピクセルまでです。", rtl::desktop::mbOK);
     bitmap_ = TSealBitmap();
     const QSignalBlocker blocker(FLB);
@@ -285,7 +285,7 @@ void TfrmAddEInkan::FormCloseQuery(bool& canClose) {
   if (clash.Name) text += "同一の氏名で既に登録されています。\n\r";
   if (clash.File) text += "同一のファイル名で既に登録されています。\n\r";
   text += "該当項目を変更して登録してください。";
-  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "", text, rtl::desktop::mbOK);
+  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "", text, rtl::desktop::mbOK);
   if (clash.File) edtFileName->setFocus();
   if (clash.Name) edtName->setFocus();
 }

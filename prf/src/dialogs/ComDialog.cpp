@@ -400,7 +400,8 @@ void TComDialog::chkMonoToneClick() {
     group->setEnabled(!monochrome);
     CopyEnabledToChildren(group);
   }
-  if (BandPanelShown() && !IsFixedLayout()) FrmSetMeshGrp->UpdateEnabling(monochrome);
+  // The panel's own rules: free lines that are off and unchecked bands stay disabled.
+  if (BandPanelShown()) FrmSetMeshGrp->UpdateEnabling(monochrome);
   if (!gbxRkzSize->isHidden()) UpdateSketchOptions();
 }
 

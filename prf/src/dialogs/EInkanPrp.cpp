@@ -112,7 +112,7 @@ void TfrmEInkanPrp::btnOKClick() {
   const std::string& path = list_[seal * kLinesPerSeal + 1];
   if (!IsSealCode(StoredCodeOf(dat_, path), pin)) {
     SetModalResult(0);
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "", "暗証番号が違います。", rtl::desktop::mbOK);
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "", "暗証番号が違います。", rtl::desktop::mbOK);
     FocusPin();
     return;
   }

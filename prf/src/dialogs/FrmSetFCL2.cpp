@@ -313,6 +313,11 @@ void TFrmSetFCL2::SetNameColumnChars(int chars) {
   if (chars != 0) cscTtlSet->EachColChars().Put(0, std::to_string(chars));
 }
 
+void TFrmSetFCL2::SetNameColumnWidth(int pixels) {
+  nameColumnWidth_ = pixels;
+  grdFCLSet->SetColWidths(0, pixels);
+}
+
 void TFrmSetFCL2::SetLineColumnVisible(bool visible) { grdFCLSet->SetColCount(visible ? kColumns : kColumns - 1); }
 
 void TFrmSetFCL2::SetPageSelectorVisible(bool visible) { pnlTop->setVisible(visible); }
@@ -427,6 +432,7 @@ void TFrmSetFCL2::FitFontColumn() {
   // Every column at its own width of characters first: a fit never builds
   // on the one before.
   cscTtlSet->SetDefaultColChars(cscTtlSet->DefaultColChars());
+  if (nameColumnWidth_ > 0) grdFCLSet->SetColWidths(0, nameColumnWidth_);
   int others = 5;
   for (int c = 0; c < grdFCLSet->ColCount(); ++c)
     if (c != 3) others += grdFCLSet->ColWidths(c) + (c == 5 ? 1 : 0);
@@ -768,8 +774,11 @@ void TFrmSetFCL2::ChoosePage(int index) {
 
 void TFrmSetFCL2::cbxYosikiClick() { ChoosePage(cbxYosiki->currentIndex()); }
 
+// The selector takes the focus first, so that an open overlay is left on
+// its own page.
 void TFrmSetFCL2::UpDown1Click(bool up) {
   upDownPosition_ = std::clamp(upDownPosition_ + (up ? 1 : -1), upDownMin_, 0);
+  if (UpDown1->isVisible() && UpDown1->isEnabled()) UpDown1->setFocus(Qt::MouseFocusReason);
   UpDown1->update();
   ChoosePage(-upDownPosition_);
 }

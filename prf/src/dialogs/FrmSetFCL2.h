@@ -82,6 +82,8 @@ public:
 
   // The name column as wide as chars characters; 0 leaves it.
   void SetNameColumnChars(int chars);
+  // The name column pixels wide, kept through every fit of the font column.
+  void SetNameColumnWidth(int pixels);
   void SetLineColumnVisible(bool visible);
   void SetPageSelectorVisible(bool visible);
 
@@ -209,6 +211,7 @@ private:
   std::vector<TFontRow> rows_;
   TExtCanvas canvas_;     // draws the line samples
   bool loading_ = false;  // from a load to the first paint after it
+  int nameColumnWidth_ = 0;  // pixels; 0 for the column's width of characters
   bool firstPaintPosted_ = false;
   bool filling_ = false;  // an overlay is being filled: its changes are no edits
   bool sameText_ = false;

@@ -455,6 +455,49 @@ TEST(ExtGrid3, ALineControlEditsItsLine) {
   EXPECT_EQ(f.grid->GetCellLine(2, 2, 1), "defx");
 }
 
+// A line control writes into its own cell line only, and is let go when its
+// line is left. Left while updates are locked (nothing is entered then), by
+// a move to another line or to another cell, it hides with its own handlers
+// back, and what is typed into it reaches no cell.
+TEST(ExtGrid3, ALineControlLeftUnderTheLockWritesNowhere) {
+  const struct {
+    const char* name;
+    std::function<void(TExtGrid3&)> move;
+  } cases[] = {
+      {"another line", [](TExtGrid3& g) { g.SetCurLine(2); }},
+      {"another cell", [](TExtGrid3& g) { g.MoveColRow(3, 2, true, true); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid3Form f;
+    auto* control = new TEdit(&f.form);
+    control->hide();
+    int ownChanges = 0;
+    Events(control).OnChange = [&](QWidget*) { ++ownChanges; };
+    f.cells = [](int, int, TCellAtr& atr) { atr.LineKind[1] = 1; };
+    f.grid->OnSetWinCtrl = [&](QWidget*, int, int, int, QWidget*& ctrl, gfx::Rect&, bool&) { ctrl = control; };
+    f.Show();
+    f.GoTo(2, 2, 0);
+    rig::Key(Qt::Key_Down);
+    ASSERT_TRUE(control->hasFocus());
+    f.log.clear();
+    ownChanges = 0;
+
+    f.grid->BeginUpdate();
+    c.move(*f.grid);
+    f.grid->EndUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(f.log, std::vector<std::string>{"out 2,2,1"});
+    EXPECT_EQ(f.grid->WinCtrl(), nullptr);
+    EXPECT_FALSE(control->isVisible());
+    EXPECT_FALSE(control->hasFocus());
+
+    QTest::keyClicks(control, QStringLiteral("x"));
+    EXPECT_EQ(ownChanges, 1) << "its own handler";
+    for (const int col : {2, 3}) EXPECT_EQ(f.grid->GetCellText(col, 2), "abc\r\ndef\r\nghi") << col;
+  }
+}
+
 // The line is left when the focus goes to another control, from the editor
 // or the line control, and when another control is clicked, unless
 // SaveCRLOutAtClick.
@@ -470,6 +513,8 @@ TEST(ExtGrid3, LeavingTheLine) {
       {"focus from the line control", true, false, [](Grid3Form& f, QLabel*) { f.after->setFocus(); },
        {"out 2,1,0"}},
       {"a click on a label", false, false,
+       [](Grid3Form&, QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }, {"out 2,1,0"}},
+      {"a click on a label, from the line control", true, false,
        [](Grid3Form&, QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }, {"out 2,1,0"}},
       {"a click on a label, SaveCRLOutAtClick", false, true,
        [](Grid3Form&, QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }, {}},

@@ -238,10 +238,14 @@ TEST_F(OverlayTest, Placements) {
       {"CHAR S(10,20) E(30,40) SS6", {30, 30, -1, 0x26}},
       {"CHAR S(10,20) E(30,80) SS6 SD1", {20, 80, -1, 0x26}},
       {"CHAR S(10,20) E(30,40) SS16", {10, 30, -1, 0x30}},
-      // No flag word, or no position along the text: the text starts at S.
+      // No position along the text: the text starts at S.
       {"CHAR S(10,20) E(30,40) SS7", {10, 30, -1, 0x20}},
-      {"CHAR S(10,20) E(30,40) SS-1", {10, 30, -1, 0x20}},
-      {"CHAR S(10,20) E(30,40) SS2048", {10, 30, -1, 0x20}},
+      // Bits the text engine does not know stay in the word, placed by its
+      // anchor (the anchor bits cleared where they give no position).
+      {"CHAR S(10,20) E(30,40) SS2048", {10, 30, -1, 0x820}},
+      {"CHAR S(10,20) E(30,40) SS2050", {30, 30, -1, 0x822}},
+      {"CHAR S(10,20) E(30,40) SS2051", {10, 30, -1, 0x820}},
+      {"CHAR S(10,20) E(30,40) SS-1", {10, 30, -1, -4}},
   };
   for (const Case& c : cases) {
     canvas.calls.clear();
@@ -266,6 +270,29 @@ TEST_F(OverlayTest, FlagWordPlacementsCentreOrEndTheText) {
     double width = 0;
     for (double a : run.advances) width += a;
     EXPECT_GT(width, 1);
+    EXPECT_NEAR(run.origin.x + width * c.fraction, c.x, 0.5) << c.line;
+  }
+}
+
+// A damaged placement word prints the text engine's error report where the
+// line's text belongs, instead of the text.
+TEST_F(OverlayTest, APlacementWordWithUnknownBitsPrintsTheErrorReportAtItsPlace) {
+  // The point at the given fraction of the report's width.
+  struct Case {
+    const char* line;
+    double fraction, x;
+  } cases[] = {{"CHAR S(10,20) E(30,20) SS2048", 0, 10},
+               {"CHAR S(10,20) E(30,20) SS2051", 0, 10},
+               {"CHAR S(50,20) E(90,20) SS2049", 0.5, 70}};
+  for (const Case& c : cases) {
+    device.Clear();
+    ASSERT_TRUE(Draw({c.line, "\"ab\""}, gfx::kTestFixedFace)) << c.line;
+    std::vector<gfx::Record> texts = Of(RecordKind::Text);
+    ASSERT_EQ(texts.size(), 1u) << c.line;
+    const gfx::TextRun& run = texts[0].run;
+    EXPECT_EQ(run.text, "ＥＲＲ：文字の寄せ方パラメータの指定が不正です！") << c.line;
+    double width = 0;
+    for (double a : run.advances) width += a;
     EXPECT_NEAR(run.origin.x + width * c.fraction, c.x, 0.5) << c.line;
   }
 }

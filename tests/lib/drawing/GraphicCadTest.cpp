@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "lib/drawing/GraphicCadDll.h"
 #include "lib/drawing/ImageKit5.h"
@@ -18,10 +19,27 @@ protected:
 
   void SetUp() override { ::setenv("LQN_HOST_ROOT", dir.path().c_str(), 1); }
   void TearDown() override { ::unsetenv("LQN_HOST_ROOT"); }
+
+  // The CAD-graphics library stays loaded until the process ends, so a test
+  // of its loading runs in a process of its own (the test program started
+  // again for that test alone), whatever the tests before it loaded; the
+  // failures of its checks are reported from there. That process ends
+  // without unwinding, so it removes its own folder.
+  void InFreshProcess(const std::function<void()>& body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+          body();
+          const bool failed = ::testing::Test::HasFailure();
+          std::error_code ignored;
+          fs::remove_all(dir.path(), ignored);
+          std::exit(failed ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
 };
 
-// Runs before the library is loaded in this process.
-TEST_F(OutsideLibraryTest, WithoutTheCadGraphicsLibraryTheWrappersCallNothing) {
+void CallEveryWrapperWithoutTheLibrary() {
   const char* path = std::getenv("PATH");
   const std::string pathBefore = path ? path : "";
   EXPECT_EQ(LoadGraphicCad(""), 0);
@@ -45,9 +63,13 @@ TEST_F(OutsideLibraryTest, WithoutTheCadGraphicsLibraryTheWrappersCallNothing) {
   EXPECT_EQ(pathBefore, path ? path : "");
 }
 
-TEST_F(OutsideLibraryTest, CallsIntoTheCadGraphicsLibraryRunWithDefaultRounding) {
-  fs::create_directories(dir.path() / "BriskCad");
-  fs::copy_file(FAKE_GRAPHIC_CAD, dir.path() / "BriskCad" / "BriskGraphicCAD.so");
+TEST_F(OutsideLibraryTest, WithoutTheCadGraphicsLibraryTheWrappersCallNothing) {
+  InFreshProcess(CallEveryWrapperWithoutTheLibrary);
+}
+
+void LoadTheLibraryAndCallIt(const fs::path& hostFolder) {
+  fs::create_directories(hostFolder / "BriskCad");
+  fs::copy_file(FAKE_GRAPHIC_CAD, hostFolder / "BriskCad" / "BriskGraphicCAD.so");
   ASSERT_EQ(LoadGraphicCad(""), 1);
   EXPECT_EQ(LoadGraphicCad(""), 2);
   std::fesetround(FE_DOWNWARD);
@@ -56,6 +78,10 @@ TEST_F(OutsideLibraryTest, CallsIntoTheCadGraphicsLibraryRunWithDefaultRounding)
   std::fesetround(FE_TONEAREST);
   EXPECT_EQ(GraphicCadSetBkColor(0, 0xFFFFFF), 0xFFFFFF);
   EXPECT_FALSE(GraphicCadClose(0));  // not exported by the stand-in
+}
+
+TEST_F(OutsideLibraryTest, CallsIntoTheCadGraphicsLibraryRunWithDefaultRounding) {
+  InFreshProcess([this] { LoadTheLibraryAndCallIt(dir.path()); });
 }
 
 TEST_F(OutsideLibraryTest, WithoutTheImagingLibrariesNothingIsCalled) {

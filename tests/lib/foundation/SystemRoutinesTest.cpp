@@ -43,10 +43,10 @@ TEST_F(Messages, StandardMessagesByCodeMaskedToSevenBits) {
   EXPECT_EQ(ShowStdMessage(9), mrOk);
   EXPECT_EQ(Shown()[3].kind, MsgKind::Warning);
 
-  // A refused date or hour warns.
+  // A refused date or hour is said as information.
   EXPECT_EQ(ShowStdMessage(0), mrOk);
   EXPECT_EQ(Shown()[4].text, "日時の入力に誤りがあります。");
-  EXPECT_EQ(Shown()[4].kind, MsgKind::Warning);
+  EXPECT_EQ(Shown()[4].kind, MsgKind::Information);
 
   EXPECT_EQ(ShowStdMessage(12), mrIgnore);
   EXPECT_EQ(ShowStdMessage(0x7F), mrIgnore);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,19 +33,43 @@ TEST_F(ProcessCapabilityChart, SheetsRunThroughThePointPagesOfFiveItemsAtATime) 
     EXPECT_EQ(page.SheetPoints(c.Sheet).First, c.FirstPoint) << c.Sheet;
     EXPECT_EQ(page.SheetPoints(c.Sheet).Last, c.LastPoint) << c.Sheet;
   }
-  // Two charts, each with its "0"; the three bands without an item stay blank.
+  // Two charts and three empty bands, each with its "0".
   const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 8); });
-  EXPECT_EQ(d.Texts("0").size(), 2u);
-  for (int band = 2; band < 5; ++band) EXPECT_EQ(d.Fills(d.Y(20 + 9 * band), d.Y(29 + 9 * band)), 0) << band;
+  EXPECT_EQ(d.Texts("0").size(), 5u);
   EXPECT_TRUE(d.AllFinite());
 }
 
-TEST_F(ProcessCapabilityChart, WithoutPointsAndItemsOneSheetOfBlankBands) {
+// Sheet 8 of 12 items and 85 points: bands 2 to 4 have no item. Each shows
+// the band colour over the chart, the centre line, "0" right-aligned at
+// column 35.5, and a line through each of the sheet's five points.
+TEST_F(ProcessCapabilityChart, AnEmptyBandShowsItsFillCentreLineZeroAndPointLines) {
+  TPrfDll& plugin = Open("", Data(Differences(85), 12), "MC=$80FFFF\r\n");
+  const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 8); });
+  for (int band = 2; band < 5; ++band) {
+    const double yc = 24.5 + 9 * band, top = d.Y(yc - 4.5), bottom = d.Y(yc + 4.5);
+    EXPECT_EQ(d.Fills(top, bottom), 1) << band;
+    EXPECT_EQ(d.LinesAt(d.Y(yc)), 1) << band;
+    int zeros = 0;
+    for (const rtl::gfx::Record* zero : d.Texts("0"))
+      zeros += std::fabs(zero->run.origin.x - d.X(35.5)) <= 1 && zero->run.origin.y > d.Y(yc) &&
+               zero->run.origin.y < d.Y(yc + 1);
+    EXPECT_EQ(zeros, 1) << band;
+    std::vector<int> pointLines;
+    for (const rtl::gfx::Record& r : d.Records)
+      if (r.kind == rtl::gfx::RecordKind::Polyline && r.points.size() == 2 && r.points[0].x == r.points[1].x &&
+          std::fabs(r.points[0].y - top) <= 1 && std::fabs(r.points[1].y - bottom) <= 1)
+        pointLines.push_back(r.points[0].x);
+    ASSERT_EQ(pointLines.size(), 5u) << band;
+    for (int p = 0; p < 5; ++p) EXPECT_NEAR(pointLines[p], d.X(39.5 + 3 * p), 1) << band << " " << p;
+  }
+}
+
+TEST_F(ProcessCapabilityChart, WithoutPointsAndItemsOneSheetOfFiveEmptyBands) {
   TPrfDll& plugin = Open("KikKij=3\r\n", R"({"items": [], "points": []})", "MC=$80FFFF\r\n");
   EXPECT_EQ(Page(plugin).SheetCount(), 1);
   const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 0); });
-  EXPECT_TRUE(d.Texts("0").empty());
-  for (int band = 0; band < 5; ++band) EXPECT_EQ(d.Fills(d.Y(20 + 9 * band), d.Y(29 + 9 * band)), 0) << band;
+  EXPECT_EQ(d.Texts("0").size(), 5u);
+  for (int band = 0; band < 5; ++band) EXPECT_EQ(d.Fills(d.Y(20 + 9 * band), d.Y(29 + 9 * band)), 1) << band;
   EXPECT_TRUE(d.AllFinite());
 }
 
@@ -72,7 +97,7 @@ TEST_F(ProcessCapabilityChart, TheGraphWidthDividesTheHalfScaleHeight) {
     Step = 25;
     const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 0); });
     const auto zero = d.Texts("0"), upper = d.Texts("＋50");
-    ASSERT_EQ(zero.size(), 1u);  // the item's chart; the four bands without an item stay blank
+    ASSERT_EQ(zero.size(), 5u);  // the item's chart first, then four empty bands
     ASSERT_EQ(upper.size(), 1u);
     EXPECT_NEAR(zero[0]->run.origin.y - upper[0]->run.origin.y, 3.8 / gw * d.PerLine, 2) << gw;
   }

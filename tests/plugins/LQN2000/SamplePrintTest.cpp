@@ -156,27 +156,36 @@ TEST_F(SamplePrint, APercentageConditionPrintsAsAPercentageWithEveryCondition) {
   EXPECT_NE(chartTable.find(Utf8(u8"設計値の－4％")), std::string::npos);
 }
 
-// The chart in process-capability form of the surface data set, two items:
-// their two bands are filled, the three bands without an item stay blank.
+// The chart in process-capability form of the pavement data set (three
+// items) and the surface data set (two): every one of the five bands is
+// filled in the band colour, a band without an item over the whole chart.
 // Band k's chart spans lines 20 + 9k to 29 + 9k, printed 1 line lower,
 // and columns 36 to 160, printed 4 columns further left.
-TEST_F(SamplePrint, TheProcessCapabilityChartDrawsOnlyTheBandsOfItems) {
+TEST_F(SamplePrint, TheProcessCapabilityChartShowsEveryBandBesideItsItemsAndEmpty) {
   constexpr int kDpi = 20;
-  const HostOutcome r = RunHostProgram(
-      LQN_HOST_PROGRAM,
-      {"--png", out_ / "png", "--dpi", std::to_string(kDpi), "--pages", "7", "--settings", LQN2000_SETTINGS,
-       LQN2000_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/surface.json"},
-      out_ / "stderr.txt");
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string png = out_ / "png/LQN2000-p7-s1.png";
-  for (int band = 0; band < 5; ++band) {
-    const double top = (21.5 + 9 * band) / 6, bottom = (29.5 + 9 * band) / 6;
-    const int filled =
-        PixelsIn(png, 4, top, 15, bottom, kDpi, [](int r, int g, int b) { return r > 230 && g > 230 && b < 160; });
-    if (band < 2)
-      EXPECT_GT(filled, 100) << band;
-    else
-      EXPECT_EQ(filled, 0) << band;
+  constexpr double kLeft = 4, kRight = 15;
+  const struct {
+    const char* dataSet;
+    int items;
+  } cases[] = {{"pavement", 3}, {"surface", 2}};
+  for (const auto& c : cases) {
+    const fs::path png = out_ / c.dataSet;
+    const HostOutcome r = RunHostProgram(
+        LQN_HOST_PROGRAM,
+        {"--png", png, "--dpi", std::to_string(kDpi), "--pages", "7", "--settings", LQN2000_SETTINGS,
+         LQN2000_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/" + c.dataSet + ".json"},
+        out_ / "stderr.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (int band = 0; band < 5; ++band) {
+      const double top = (21.5 + 9 * band) / 6, bottom = (29.5 + 9 * band) / 6;
+      const int filled = PixelsIn(png / "LQN2000-p7-s1.png", kLeft, top, kRight, bottom, kDpi,
+                                  [](int r, int g, int b) { return r > 230 && g > 230 && b < 160; });
+      const double area = (kRight - kLeft) * (bottom - top) * kDpi * kDpi;
+      if (band < c.items)
+        EXPECT_GT(filled, 100) << c.dataSet << " " << band;
+      else
+        EXPECT_GT(filled, 0.8 * area) << c.dataSet << " " << band;
+    }
   }
 }
 

@@ -211,4 +211,33 @@ TEST_F(WindowPlaces, SizesTheWindowManagerSetsByItselfAreNoPersonsResize) {
   delete outside;
 }
 
+// A size the window manager gives in answer to one the program asked (it
+// keeps a sizeable form's height on the form's steps) is no person's
+// resize: nothing snaps, OnFormResize stays silent, and the size stored is
+// the one asked.
+TEST_F(WindowPlaces, ASizeTheWindowManagerGivesForOneAskedIsNoPersonsResize) {
+  rtl::ui::TForm form;
+  form.SetName("frmAnswered");
+  form.resize(300, 100);
+  auto* control = new TFormControl(&form);
+  control->SetMinClientHeight(100);
+  control->SetMaxClientHeight(0);
+  control->SetStepV(16);
+  int resized = 0;
+  control->OnFormResize = [&](QWidget*) { ++resized; };
+  control->Loaded();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::processEvents();
+
+  form.resize(300, 130);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.height() == 116; })) << "the window manager's own size";
+  QTest::qWait(2 * TFormControl::kResizeQuietMs);
+  EXPECT_FALSE(control->UserSizing());
+  EXPECT_EQ(resized, 0);
+  EXPECT_EQ(form.height(), 116);
+  form.hide();
+  EXPECT_EQ(StoredValue(control->WinPosKey(), "Height"), 130);
+}
+
 }  // namespace

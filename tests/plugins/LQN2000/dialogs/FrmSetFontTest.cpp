@@ -169,6 +169,24 @@ TEST_F(FontPage, TheCommonFontRewritesEveryCaption) {
   EXPECT_EQ(plugin->FormInfo.GetValue("FontTitleText"), "共通");
 }
 
+// A caption's mask and largest size are bounded where they are read and
+// written back as they were: an edit, its copy to the other forms and the
+// common font change the size and the font name alone.
+TEST_F(FontPage, ACaptionKeepsItsMaskAndLargestSizeAsWritten) {
+  auto plugin = Plugin({{4, "T=12 96 10 1 明朝\r\nU=9 100 8 1 明朝\r\n"}, {5, "T=15 80 10 1 明朝\r\n"}},
+                       "SameText=True\r\nGridFontVisible=True\r\nFontTitleText=共通\r\n");
+  TFrmSetFont& page = Load(*plugin, {4, 5}, 4);
+  EXPECT_EQ(page.CellChoices(1, 1).back(), "72") << "the largest size listed";
+  EXPECT_FALSE(page.CellEditable(3, 1)) << "mask 12 lets the size alone change";
+  Choose(page, 1, 1, "14");
+  rig::Click(page.chkGridFont);
+  rig::Grab(&form_, "lqn2000-font-page-kept-mask");
+  page.SaveSettings();
+  EXPECT_EQ(Caption(*plugin, 4, "T"), "12 96 14 1 共通");
+  EXPECT_EQ(Caption(*plugin, 4, "U"), "9 100 8 1 共通");
+  EXPECT_EQ(Caption(*plugin, 5, "T"), "15 80 14 1 共通");
+}
+
 TEST_F(FontPage, OneFormHidesTheChoiceAndAFormWithoutEditableCellsOpens) {
   auto plugin = Plugin({{3, "Z=0 10 8 0 明朝\r\nY=1 10 8 0 明朝\r\n"}});
   TFrmSetFont& page = Load(*plugin, {3}, 3);

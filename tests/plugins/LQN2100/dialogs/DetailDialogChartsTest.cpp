@@ -3,7 +3,9 @@
 // shows, the free value's check and the tabs as they are drawn.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -326,7 +328,7 @@ TEST_F(KokudoFreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) 
             rig::MessageBoxAnswer box(QStringLiteral("OK"));
             Enter(dialog, QStringLiteral("1000"));
             EXPECT_EQ(box.Text(), Utf8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
-            EXPECT_EQ(box.Icon(), QMessageBox::Warning) << "a refused input";
+            EXPECT_EQ(box.Icon(), QMessageBox::Information);
             EXPECT_EQ(box.Title(), Utf8(u8"詳細設定")) << "titled as the dialog that raised it";
             EXPECT_EQ(box.Buttons().size(), 1u);
           }
@@ -349,6 +351,33 @@ TEST_F(KokudoFreeValue, AValueInRangeNamesAnEmptyCaptionAndOneOutsideIsRefused) 
           EXPECT_TRUE(Find<QCheckBox>(dialog, "chkNin")->isChecked());
         },
         Press("bbtCancel")});
+}
+
+// The value takes no input method, as a number field; a full-width number
+// pasted into it is read in its single-byte form.
+TEST_F(KokudoFreeValue, TheValueTakesNoInputMethodAndReadsAPastedFullWidthNumber) {
+  const std::pair<const char8_t*, const char*> cases[] = {
+      {u8"１２．５", "+12.500"}, {u8"ー８。５", "-8.500"}, {u8"－３", "-3.000"}};
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
+  Open();
+  Show({[&](QWidget& dialog) {
+          ShowTab(dialog, "tbsNini");
+          Tick(Find<QCheckBox>(dialog, "chkNin"));
+          QLineEdit* edit = EditOf(dialog, "edtNin");
+          edit->setFocus();
+          EXPECT_FALSE(rig::TakesInputMethod(edit));
+          for (auto [pasted, shown] : cases) {
+            SCOPED_TRACE(Utf8(pasted));
+            edit->setFocus();
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(Utf8(pasted)));
+            rig::Key(Qt::Key_V, Qt::ControlModifier);
+            rig::Key(Qt::Key_Tab);
+            EXPECT_EQ(edit->text().toStdString(), shown);
+          }
+        },
+        Press("bbtOk")});
+  EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValue"), "-3");
 }
 
 // The check runs however the edit ends: Enter on the default button and a
@@ -433,6 +462,28 @@ TEST_F(KokudoFreeValue, TheHistogramAloneKeepsNoFreeValue) {
   for (const auto& [file, text] : Files())
     EXPECT_EQ(text.find("Grp.Input"), before.count(file) ? before.at(file).find("Grp.Input") : std::string::npos)
         << file;
+}
+
+// The shipped settings draw no free line, yet with every tolerance kind on
+// each line can be switched on from the tab, and OK stores it.
+TEST_F(KokudoCharts, TheShippedSettingsLetAFreeLineBeSwitchedOn) {
+  UsePages({"KanrizuHyo"});
+  Open();
+  EXPECT_TRUE(Show({[](QWidget& dialog) {
+                      ShowTab(dialog, "tbsNini");
+                      for (const char* kind : {"chkKik", "chkKij", "chkSnk"})
+                        EXPECT_TRUE(Find<QCheckBox>(dialog, kind)->isChecked()) << kind;
+                      for (const char* line : {"chkDnLine1", "chkDnLine2", "chkDnLine3", "chkUpLine1", "chkUpLine2",
+                                               "chkUpLine3"}) {
+                        EXPECT_FALSE(Find<QCheckBox>(dialog, line)->isChecked()) << line;
+                        EXPECT_TRUE(Find<QCheckBox>(dialog, line)->isEnabled()) << line;
+                      }
+                      Tick(Find<QCheckBox>(dialog, "chkDnLine1"));
+                      EXPECT_TRUE(Find<QWidget>(dialog, "udeDnLine1")->isEnabled());
+                      rig::Grab(&dialog, "detail-tbsNini-shipped");
+                    },
+                    Press("bbtOk")}));
+  EXPECT_EQ(Value("LQN21000.ini", "Nini Attribute", "DnFlg0"), "True");
 }
 
 // Each tab of this group with the sample project's settings, every form present.

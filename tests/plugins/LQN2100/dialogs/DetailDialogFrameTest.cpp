@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <string>
 #include <vector>
 
+#include "lib/controls/StringGrid.h"
 #include "tests/plugins/LQN2100/dialogs/KokudoDialogHost.h"
 #include "tests/support/UiRig.h"
 
@@ -34,17 +36,17 @@ TEST_F(Frame, TabsShowForTheFormsPresent) {
       {{"SoukatsuHyo"},
        {Utf8(u8"許容範囲①"), Utf8(u8"許容範囲②"), Utf8(u8"全体設定①"), Utf8(u8"全体設定②"), Utf8(u8"印鑑欄①"),
         Utf8(u8"印鑑欄②"), Utf8(u8"総括表"), font}},
-      {{"Hyoushi2"}, {Utf8(u8" 表紙（年度・作成者）"), font}},
+      {{"Hyoushi2"}, {Utf8(u8" 表紙"), font}},
       {{"TachiaiNegai2"}, {Utf8(u8"立会願(２)"), font}},
       {{"HyoushiMie", "KakuninNegai"},
-       {Utf8(u8"印刷切替"), Utf8(u8"全体設定①"), Utf8(u8"確認・立会願"), Utf8(u8" 表紙（発注者・添付資料）"), font}},
+       {Utf8(u8"印刷切替"), Utf8(u8"全体設定①"), Utf8(u8"確認・立会願"), Utf8(u8" 表紙"), font}},
       {{"DosuHyo", "KouteiNouryokuzu"},
        {Utf8(u8"印刷切替"), Utf8(u8"許容範囲①"), Utf8(u8"許容範囲②"), Utf8(u8"全体設定①"), Utf8(u8"全体設定②"),
         Utf8(u8"印鑑欄①"), Utf8(u8"印鑑欄②"), Utf8(u8"管理図/度数表"), Utf8(u8"任意線"), Utf8(u8"吹き出し"), font}},
       {kAllForms,
        {Utf8(u8"印刷切替"), Utf8(u8"許容範囲①"), Utf8(u8"許容範囲②"), Utf8(u8"全体設定①"), Utf8(u8"全体設定②"),
         Utf8(u8"印鑑欄①"), Utf8(u8"印鑑欄②"), Utf8(u8"確認・立会願"), Utf8(u8"立会願(２)"), Utf8(u8" 表紙"),
-        Utf8(u8" 表紙（年度・作成者）"), Utf8(u8" 表紙（発注者・添付資料）"), Utf8(u8"総括表"), Utf8(u8"一覧表"), Utf8(u8"管理図表"),
+        Utf8(u8" 表紙"), Utf8(u8" 表紙"), Utf8(u8"総括表"), Utf8(u8"一覧表"), Utf8(u8"管理図表"),
         Utf8(u8"管理図/度数表"), Utf8(u8"任意線"), Utf8(u8"吹き出し"), font}},
   };
   for (const Case& c : cases) {
@@ -60,6 +62,20 @@ TEST_F(Frame, TabsShowForTheFormsPresent) {
     EXPECT_FALSE(changed);
     Unload();
   }
+}
+
+// The item names of the font page get a wider column than the cell-size
+// columns of the font panel give them.
+TEST_F(Frame, TheFontPageGivesItsNameColumn144Pixels) {
+  UsePages({"SoukatsuHyo"});
+  Open();
+  Show({[](QWidget& dialog) {
+    ShowTab(dialog, "tbsFontCL");
+    const auto* grid = dynamic_cast<TStringGrid*>(Find<QTableView>(dialog, "grdFCLSet"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->ColWidths(0), 144);
+    rig::Click(Find<QPushButton>(dialog, "bbtCancel"));
+  }});
 }
 
 // Only the first page of an identifier is the form's page.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "lib/controls/ExtGrid2.h"
 #include "lib/controls/MovCheckBox.h"
 #include "lib/controls/MovCombo.h"
+#include "lib/controls/UpDownEdit.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
@@ -421,6 +423,25 @@ TEST_F(FontPanelTest, TheGridItselfTakesNoTextAndItsKeysBringTheOverlay) {
   rig::Key(Qt::Key_Up);
   QApplication::processEvents();
   EXPECT_EQ(Where(), "1,2");
+}
+
+// A step of the page selector's arrows gives the selector the focus before
+// the page changes: the open overlay is left, and the next page, whose
+// first row nobody can enter, opens none.
+TEST_F(FontPanelTest, TheArrowsTakeTheFocusToTheSelector) {
+  MakePages(2);
+  SetFonts(1, "寸法=" + Font("寸法", 4, 20, 10, 0) + "\r\n");
+  SetFonts(2, "固定=" + Font("固定", 0, 20, 10, 0) + "\r\n");
+  Load(1);
+  ClickCell(1, 1);
+  ASSERT_TRUE(FocusedOverlayOver(1, 1));
+  rig::Click(panel_.UpDown1->DownButton());
+  QApplication::processEvents();
+  EXPECT_EQ(panel_.cbxYosiki->currentIndex(), 1);
+  EXPECT_EQ(Cell(1, 1), "10");
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(panel_.UpDown1));
+  EXPECT_FALSE(panel_.cbxSiz->isVisible());
+  rig::Grab(&form_.form, "font-tab-selector-stepped");
 }
 
 TEST_F(FontPanelTest, OneFontForAllReachesEveryPageAfterOk) {

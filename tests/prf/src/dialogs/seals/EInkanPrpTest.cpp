@@ -105,6 +105,7 @@ TEST_F(EInkanPrp, OkRefusesAPinThatDoesNotOpenTheChosenSeal) {
                                   EXPECT_TRUE(form.isVisible());
                                   ASSERT_EQ(Shown().size(), 1u);
                                   EXPECT_EQ(LastBox(), "暗証番号が違います。");
+                                  EXPECT_EQ(Shown()[0].kind, rtl::desktop::MsgKind::Information);
                                   EXPECT_EQ(QApplication::focusWidget(), form.edtSCode);
                                   EXPECT_EQ(form.PassCode, kApprovePin);
                                   form.edtSCode->clear();
