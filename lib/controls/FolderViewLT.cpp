@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -60,6 +62,10 @@ std::vector<TFolderPlace> FirstLevelFolders() {
 TFolderViewLT::TFolderViewLT(QWidget* parent) : QTreeView(rtl::ui::CheckedParent(parent)), CanList(Listable) {
   resize(200, 200);
   setHeaderHidden(true);
+  // Names are never cut: the column is as wide as the widest name shown and
+  // the tree scrolls sideways.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // A person scrolling takes over from KeepInView.
@@ -148,12 +154,23 @@ void TFolderViewLT::SetPath(const std::string& Path) {
   setCurrentIndex(node);
   expand(node);
   // Laid out now, which lists the folder (the view lists only what it lays out).
-  scrollTo(node);
+  ShowNode(node);
   inView_ = node;
 }
 
 void TFolderViewLT::KeepInView() {
-  if (inView_.isValid() && isVisible()) scrollTo(inView_);
+  if (inView_.isValid() && isVisible()) ShowNode(inView_);
+}
+
+// Qt scrolls a column wider than the view to its start: the node's name is
+// brought in sideways here, its start shown first where it is wider.
+void TFolderViewLT::ShowNode(const QModelIndex& node) {
+  scrollTo(node);
+  const QRect place = visualRect(node);
+  const int width = sizeHintForIndex(node).width();
+  int shift = std::max(0, place.left() + width - viewport()->width());
+  if (place.left() - shift < 0) shift = place.left();
+  horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift);
 }
 
 bool TFolderViewLT::viewportEvent(QEvent* event) {

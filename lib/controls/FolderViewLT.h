@@ -2,7 +2,8 @@
 // (where the desktop names one apart from the home folder) and "/" as the
 // first-level nodes, each with the folders below it, on Qt's tree view over
 // Qt's file-system model, which lists each folder lazily as it is expanded,
-// watches the folders shown and renames. Names are in natural order:
+// watches the folders shown and renames. Names show whole, the tree
+// scrolling sideways where they are wider than it. Names are in natural order:
 // without regard to case, digits by value. Dot-folders do not show, unless
 // the way to a folder the tree was asked to show leads through them.
 //
@@ -111,6 +112,8 @@ private:
   // The folder SetPath chose, scrolled into view again while the listing
   // moves it and no person has scrolled or chosen.
   void KeepInView();
+  // Scrolls the node into view, its name sideways too.
+  void ShowNode(const QModelIndex& node);
 
   // What a choice does: the listing test, the fallback and the events.
   void Change(const QModelIndex& current);

@@ -193,6 +193,7 @@ private:
 
   // Drawing (SelGridPaint.cpp).
   void DrawCell(QWidget* Sender, int ACol, int ARow, const rtl::gfx::Rect& Rect, TGridDrawState State);
+  void PaintRowFocus(rtl::gfx::TDeviceContext& dc, int ACol, const rtl::gfx::Rect& R);
   void PaintCell(rtl::gfx::TDeviceContext& dc, int ACol, int ARow, const rtl::gfx::Rect& R, TGridDrawState State,
                  bool Cursor);
   void PaintMarker(rtl::gfx::TDeviceContext& dc, int X, int Y, uint8_t Mark);

@@ -122,6 +122,20 @@ void TSelGrid::DrawCell(QWidget* Sender, int ACol, int ARow, const gfx::Rect& Re
   RestoreSet(dc, second);
   if (const TDrawCellEvent handler = saved_.OnDrawCell) handler(Sender, ACol, ARow, Rect, State);
   RestoreSet(dc, first);
+  if (cursor && !fixed && grid.FocusInside()) PaintRowFocus(dc, ACol, Rect);
+}
+
+// The cell's part of the dotted focus frame around the cursor row, one
+// pixel inside the row's outline: the frame is drawn past the cell's inner
+// sides and clipped to the cell, so the parts join into one rectangle.
+void TSelGrid::PaintRowFocus(gfx::TDeviceContext& dc, int ACol, const gfx::Rect& R) {
+  const int saved = dc.SaveDC();
+  dc.IntersectClipRect(R);
+  dc.SelectPen({ColorToRGB(CsrColorF), 0, gfx::PenStyle::Dot});
+  dc.SelectBrush({gfx::kWhite, gfx::BrushStyle::Clear});
+  dc.Rectangle({ACol > markerCols_ ? R.left - 2 : R.left + 1, R.top + 1,
+                ACol < grid_->ColCount() - 1 ? R.right + 2 : R.right - 1, R.bottom - 1});
+  dc.RestoreDC(saved);
 }
 
 // W is the cell's working rectangle: it reaches over the grid lines where

@@ -151,6 +151,14 @@ public:
   bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
   void SetTabStop(bool Value) { setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus); }
 
+  // The focus widget is one the grid owns.
+  bool FocusInside() const;
+  // The colours of a highlighted cell: the highlight while the grid has the
+  // focus, the inactive highlight (the button shadow) while it has not; the
+  // text in the highlight's text colour either way.
+  rtl::ui::TColor HighlightColor() const;
+  rtl::ui::TColor HighlightTextColor() const;
+
   // Repaints one cell, one row or one column.
   void InvalidateCell(int ACol, int ARow);
   void InvalidateRow(int ARow);
@@ -187,8 +195,6 @@ protected:
   // The widgets that count as the grid for the focus: the grid and its
   // children.
   virtual bool OwnsWidget(const QWidget* widget) const;
-  // The focus widget is one the grid owns.
-  bool FocusInside() const;
   // Qt has opened the editor on the current cell and given it the focus.
   virtual void EditorOpened() {}
   // Qt is opening the editor (showing it, then focusing it).
@@ -289,12 +295,16 @@ private:
   void PaintClient(QWidget* target, QPoint origin, const QRect& dirty);
   void PaintLines(const QRect& dirty);
   void PaintCells(const QRect& dirty);
+  // With goRowSelect, the dotted focus rectangle around the selected rows
+  // in view while the grid has the focus, drawn over their cells.
+  void PaintRowFocus(const TGridRect& selection);
   std::vector<int> ColsInView() const;
   std::vector<int> RowsInView() const;
   TGridDrawState StateOf(int ACol, int ARow, const TGridRect& selection) const;
   bool Highlighted(TGridDrawState state) const;
   bool EditorWanted() const;
   void FollowFocus(QWidget* old, QWidget* now);
+  void InvalidateSelection();
   // Runs a handler of a person's key or mouse input (OnClick follows the
   // moves it makes).
   void PersonInput(const std::function<void()>& handler);

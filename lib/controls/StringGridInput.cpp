@@ -241,13 +241,21 @@ void TStringGrid::FollowFocus(QWidget* old, QWidget* now) {
 
 void TStringGrid::DoEnter() {
   if (EditorWanted()) ShowEditor();
-  InvalidateCell(Col(), Row());
+  InvalidateSelection();
 }
 
 // Leaving ends editing; with goAlwaysShowEditor the editor shows again on entering.
 void TStringGrid::DoExit() {
   HideEditor();
+  InvalidateSelection();
+}
+
+// The selection changes its colours, and its rows their focus rectangle,
+// with the focus.
+void TStringGrid::InvalidateSelection() {
   InvalidateCell(Col(), Row());
+  const TGridRect selection = Selection();
+  for (int row = selection.Top; row <= selection.Bottom; ++row) InvalidateRow(row);
 }
 
 // The grid hands the focus on to its editor while the editor shows.

@@ -123,11 +123,12 @@ void TStringGrid::PaintCells(const QRect& dirty) {
       const TGridDrawState state = StateOf(c, r, selection);
       const bool fixed = state.Contains(gdFixed), lit = Highlighted(state);
       const int saved = dc.SaveDC();
-      if (standard) FillBox(dc, box, fixed ? fixedColor_ : lit ? clHighlight : color_);
-      dc.SelectBrush({ColorToRGB(fixed ? fixedColor_ : lit ? clHighlight : color_), gfx::BrushStyle::Solid});
+      const TColor fill = fixed ? fixedColor_ : lit ? HighlightColor() : color_;
+      if (standard) FillBox(dc, box, fill);
+      dc.SelectBrush({ColorToRGB(fill), gfx::BrushStyle::Solid});
       dc.SelectPen({gfx::kBlack, 0, gfx::PenStyle::Solid});
       dc.SelectFont(font_);
-      dc.SetTextColor(ColorToRGB(lit ? clHighlightText : fontColor_));
+      dc.SetTextColor(ColorToRGB(lit ? HighlightTextColor() : fontColor_));
       dc.SetBkMode(gfx::BkMode::Transparent);
       DrawCell(c, r, box, state);
       dc.RestoreDC(saved);
@@ -146,7 +147,32 @@ void TStringGrid::PaintCells(const QRect& dirty) {
         dc.RestoreDC(focus);
       }
     }
+  if (standard) PaintRowFocus(selection);
 }
+
+void TStringGrid::PaintRowFocus(const TGridRect& selection) {
+  if (!options_.Contains(goRowSelect) || !FocusInside()) return;
+  const std::vector<int> rows = RowsInView(), cols = ColsInView();
+  const auto shown = [](const std::vector<int>& in, int first, int last, int fixed) {
+    std::pair<int, int> span{-1, -1};
+    for (int i : in)
+      if (i >= fixed && i >= first && i <= last) span = {span.first < 0 ? i : span.first, i};
+    return span;
+  };
+  const auto [top, bottom] = shown(rows, selection.Top, selection.Bottom, fixedRows_);
+  const auto [left, right] = shown(cols, selection.Left, selection.Right, fixedCols_);
+  if (top < 0 || left < 0) return;
+  gfx::TDeviceContext& dc = *canvas_;
+  const int saved = dc.SaveDC();
+  dc.SelectPen({ColorToRGB(HighlightTextColor()), 0, gfx::PenStyle::Dot});
+  dc.SelectBrush({gfx::kWhite, gfx::BrushStyle::Clear});
+  dc.Rectangle({ColLeft(left), RowTop(top), ColLeft(right) + colWidths_[right], RowTop(bottom) + rowHeights_[bottom]});
+  dc.RestoreDC(saved);
+}
+
+TColor TStringGrid::HighlightColor() const { return FocusInside() ? clHighlight : clBtnShadow; }
+
+TColor TStringGrid::HighlightTextColor() const { return clHighlightText; }
 
 void TStringGrid::DrawCell(int ACol, int ARow, const gfx::Rect& ARect, TGridDrawState AState) {
   gfx::TDeviceContext& dc = *canvas_;

@@ -18,6 +18,21 @@ constexpr const char* kImeModeProperty = "lqnImeMode";
 
 bool TakesInputMethod(TImeMode mode) { return mode != TImeMode::imDisable && mode != TImeMode::imClose; }
 
+// The single-byte form of what the Japanese input method writes for a
+// keyboard character: the full-width forms and the ideographic space, and
+// "。" and "ー", which it writes for "." and "-"; other characters as they are.
+QString SingleByteForms(const QString& text) {
+  QString single = text;
+  for (QChar& c : single) {
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E) c = QChar(u - 0xFEE0);
+    else if (u == 0x3000) c = QChar(' ');
+    else if (u == 0x3002) c = QChar('.');
+    else if (u == 0x30FC || u == 0x2212) c = QChar('-');
+  }
+  return single;
+}
+
 // Tells the input method, which asks the focus widget whether it takes
 // input through it, that the widget does not while its mode bypasses it:
 // QLineEdit answers that query from its own state alone.
@@ -59,8 +74,12 @@ public:
     qsizetype suffix = 0;
     while (suffix < shorter - prefix && input[input.size() - 1 - suffix] == previous_[previous_.size() - 1 - suffix])
       ++suffix;
-    const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+    QString inserted = input.mid(prefix, input.size() - prefix - suffix);
     if (inserted.isEmpty()) return Acceptable;
+    if (!TakesInputMethod(edit_->ImeMode())) {
+      inserted = SingleByteForms(inserted);
+      input = input.left(prefix) + inserted + input.right(suffix);
+    }
     if (!ExactCp932(inserted)) {
       desktop::Screen::Instance().Beep();
       return Invalid;

@@ -7,6 +7,9 @@
 //   and refused when none does. Text set from code is kept whole, even
 //   beyond MaxLength (Qt's own setMaxLength counts characters and cuts
 //   setText, so it is not used).
+// - An edit whose mode bypasses the input method takes what the keyboard
+//   types: full-width characters that arrive anyway (pasted) take their
+//   single-byte forms, "１２。５" becomes "12.5".
 // The edit validates through a QValidator of its own: do not set another.
 #pragma once
 

@@ -1,10 +1,16 @@
 #include "platform/ui/Form.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Events.h"
@@ -111,12 +117,36 @@ void TForm::ClearActiveControl() {
   if (QWidget* control = focusWidget()) control->clearFocus();
 }
 
+bool TForm::focusNextPrevChild(bool next) {
+  SetRadioTabStops(window());
+  return QDialog::focusNextPrevChild(next);
+}
+
 void TForm::showEvent(QShowEvent* event) {
+  SetRadioTabStops(this);
+  // The focused control is drawn as focused from the start, not only once
+  // Tab has been pressed: the forms are filled from the keyboard.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   QDialog::showEvent(event);
   Screen& screen = Screen::Instance();
   if (std::find(screen.Forms.begin(), screen.Forms.end(), this) == screen.Forms.end()) screen.Forms.push_back(this);
   if (OnShow) RunHandler([&] { OnShow(this); });
+  const QWidget* focus = focusWidget();
+  if (!focus || !focus->isVisibleTo(this) || !focus->isEnabled() || qobject_cast<const QTabBar*>(focus))
+    if (QWidget* first = FirstControl()) first->setFocus(Qt::TabFocusReason);
   screen.SetActiveForm(this);
+}
+
+QWidget* TForm::FirstControl() const {
+  QWidget* first = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w) || w->window() != this || !w->isVisibleTo(this) || !w->isEnabled() ||
+        !(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QTabBar*>(w))
+      continue;
+    if (qobject_cast<QTableView*>(w)) return w;
+    if (!first) first = w;
+  }
+  return first;
 }
 
 void TForm::hideEvent(QHideEvent* event) {
@@ -138,6 +168,24 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::done(int result) { SetModalResult(result == QDialog::Rejected ? 2 : result); }
 
 void TForm::reject() { SetModalResult(2); }
+
+void SetRadioTabStops(QWidget* window) {
+  std::map<const QObject*, std::vector<QRadioButton*>> sets;
+  for (QRadioButton* button : window->findChildren<QRadioButton*>()) {
+    const QButtonGroup* group = button->group();
+    if (group && group->exclusive()) sets[group].push_back(button);
+    else if (!group && button->autoExclusive()) sets[button->parentWidget()].push_back(button);
+  }
+  for (const auto& [owner, buttons] : sets) {
+    const auto checked = std::ranges::find_if(buttons, [](QRadioButton* b) { return b->isChecked(); });
+    const QRadioButton* stop = checked != buttons.end() ? *checked : buttons.front();
+    for (QRadioButton* button : buttons) {
+      const Qt::FocusPolicy policy = button->focusPolicy();
+      button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                            : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+  }
+}
 
 void SetModalResult(QAbstractButton* button, int result) {
   button->setProperty(kModalResultProperty, result);

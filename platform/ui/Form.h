@@ -12,6 +12,8 @@
 // result, and finished() tells it when ShowModal ends, so code that knows
 // the form only as a QDialog sees how it ended.
 //
+// The focused control is always drawn as focused.
+//
 // Sizes and positions are the classic pixels at 96 pixels per inch (Qt's
 // device-independent pixels, scaled on dense screens); the form's font is
 // FormFont().
@@ -53,7 +55,9 @@ public:
   std::string Name() const;
   void SetName(const std::string& name);
 
-  // The control that has (or gets, when the form shows) the focus.
+  // The control that has (or gets, when the form shows) the focus. A form
+  // that shows without one that can take it gives the focus to its first
+  // grid in the Tab order, else to its first control other than a tab row.
   QWidget* ActiveControl() const { return focusWidget(); }
   void SetActiveControl(QWidget* control);
   void ClearActiveControl();
@@ -69,10 +73,15 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
   void reject() override;
+  // Tab and Shift+Tab, with the radio buttons' Tab stops set first.
+  bool focusNextPrevChild(bool next) override;
 
 private:
   // OnCloseQuery and OnClose: whether the form may end.
   bool CloseModal();
+  // The control a form that shows gives the focus to (see ActiveControl);
+  // null when none takes it.
+  QWidget* FirstControl() const;
   // A form of fixed size offers no maximise (or minimise) button: its frame
   // has only the title, the system menu and the close button. Set before
   // the form shows, as the window manager reads it when the form maps.
@@ -81,6 +90,13 @@ private:
   int modalResult_ = 0;
   QEventLoop* loop_ = nullptr;
 };
+
+// Radio buttons that uncheck one another (auto-exclusive ones of one parent,
+// or an exclusive button group) are one Tab stop in window: the checked
+// button, or the first when none is. Tab never lands on a button that one
+// Space would switch. Qt gives the stop to whichever button last had the
+// focus, so the dialogs set them before the focus moves by Tab.
+void SetRadioTabStops(QWidget* window);
 
 // Gives a button a modal result: a click sets its form's ModalResult.
 void SetModalResult(QAbstractButton* button, int result);

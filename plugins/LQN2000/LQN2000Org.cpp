@@ -80,6 +80,18 @@ TMovCheckBox* Check(QWidget* parent, const char* name, const char* caption, QRec
   return box;
 }
 
+// A track bar from minimum to maximum that moves by one step at a time, on
+// a click in its groove as on a key.
+QSlider* TrackBar(QWidget* parent, const char* name, int minimum, int maximum, QRect rect) {
+  auto* bar = new QSlider(Qt::Horizontal, parent);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setRange(minimum, maximum);
+  bar->setPageStep(1);
+  bar->setTickPosition(QSlider::TicksBelow);
+  bar->setGeometry(rect);
+  return bar;
+}
+
 TMovEdit* Edit(QWidget* parent, const char* name, int maxLength, QRect rect) {
   auto* edit = new TMovEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
@@ -146,9 +158,8 @@ void EnablePanel(QWidget* panel, bool enabled) {
   CopyEnabledToChildren(panel);
 }
 
-// A refused entry is said with the warning icon.
-void ShowRefusal(const std::string& text) {
-  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "", text, rtl::desktop::mbOK);
+void ShowInformation(const std::string& text) {
+  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "", text, rtl::desktop::mbOK);
 }
 
 }  // namespace
@@ -374,20 +385,12 @@ void TLQN2000Org::CreateCoverTab() {
 void TLQN2000Org::CreateListAndChartTabs() {
   tbsIchiran = AddTab(PageControl, "tbsIchiran", "測定結果一覧表");
   QGroupBox* gbxKmkWid = Group(tbsIchiran, " 項目数の設定 ", {8, 4, 300, 70});
-  tbrKmkWid = new QSlider(Qt::Horizontal, gbxKmkWid);
-  tbrKmkWid->setObjectName("tbrKmkWid");
-  tbrKmkWid->setRange(1, 8);
-  tbrKmkWid->setTickPosition(QSlider::TicksBelow);
-  tbrKmkWid->setGeometry(12, 18, 276, 26);
+  tbrKmkWid = TrackBar(gbxKmkWid, "tbrKmkWid", 1, 8, {12, 18, 276, 26});
   Label(gbxKmkWid, "１項目", 8, 48);
   Label(gbxKmkWid, "５項目", 160, 48);
   Label(gbxKmkWid, "８項目", 250, 48);
   QGroupBox* gbxGyoHei = Group(tbsIchiran, " 行間隔の設定 ", {8, 80, 300, 70});
-  tbrGyoHei = new QSlider(Qt::Horizontal, gbxGyoHei);
-  tbrGyoHei->setObjectName("tbrGyoHei");
-  tbrGyoHei->setRange(1, 3);
-  tbrGyoHei->setTickPosition(QSlider::TicksBelow);
-  tbrGyoHei->setGeometry(12, 18, 276, 26);
+  tbrGyoHei = TrackBar(gbxGyoHei, "tbrGyoHei", 1, 3, {12, 18, 276, 26});
   Label(gbxGyoHei, "広い", 8, 48);
   Label(gbxGyoHei, "狭い", 256, 48);
   chkKojOn = Check(tbsIchiran, "chkKojOn", "「工事名」欄を印刷する", {8, 160, 300, 20});
@@ -433,6 +436,7 @@ void TLQN2000Org::CreateLineTab() {
   Label(pnlNin, "  値  ", 4, 4);
   edtNin = Edit(pnlNin, "edtNin", 8, {60, 1, 100, 22});
   edtNin->KeyMask = TKeyMask::mkExtNumeric;
+  edtNin->SetImeMode(rtl::ui::TImeMode::imDisable);
   Label(pnlNin, "文  字", 4, 29);
   edtNinMj = Edit(pnlNin, "edtNinMj", 16, {60, 25, 180, 22});
   gbxNin->setObjectName("gbxNin");
@@ -554,8 +558,8 @@ void TLQN2000Org::CheckNinValue() {
     }
     NinValue = x;
   } else {
-    ShowRefusal("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
-                    FormatSignedValue("%8.3f", kNinLimit) + "」\rの範囲内の数値を入力して下さい");
+    ShowInformation("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
+                        FormatSignedValue("%8.3f", kNinLimit) + "」\rの範囲内の数値を入力して下さい");
     edtNin->setFocus();
   }
   ShowNinValue();

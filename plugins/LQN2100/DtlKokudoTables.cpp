@@ -160,6 +160,7 @@ void TFrmKokudo::CreateTableAndChartTabs() {
   pnlNin = Panel(tbsNini, "pnlNin", {32, 370, 300, 52});
   Label(pnlNin, "lblNin", "  値  ", {0, 4, 56, 16});
   edtNin = Edit(pnlNin, "edtNin", 8, {60, 1, 100, 22});
+  edtNin->SetImeMode(rtl::ui::TImeMode::imDisable);
   Label(pnlNin, "lblNinMj", "文  字", {0, 29, 56, 16});
   edtNinMj = Edit(pnlNin, "edtNinMj", 16, {60, 26, 180, 22});
   rtl::ui::Events(chkNin).OnClick = [this](QWidget*) { UpdateFreeLineControls(); };
@@ -317,7 +318,7 @@ bool TFrmKokudo::CheckFreeValue() {
     }
     FreeValue = value;
   } else {
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, "",
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "",
                                  "任意値は「" + FormatSignedValue("%8.3f", kFreeValueLimits[0]) + " ～ " +
                                  FormatSignedValue("%8.3f", kFreeValueLimits[1]) +
                                      "」\rの範囲内の数値を入力して下さい",

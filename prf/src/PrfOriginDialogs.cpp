@@ -7,6 +7,7 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/ui/Form.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrfOriginScales.h"
 
@@ -17,8 +18,15 @@ constexpr const char* kFormInformation = "Form Information";
 constexpr const char* kTitleText = "Title Text";
 constexpr const char* kSelected = "○";
 
-void ShowInformation(const std::string& text) {
-  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, "", text, rtl::desktop::mbOK);
+void ShowInformation(const std::string& text, const std::string& caption = "") {
+  rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, caption, text, rtl::desktop::mbOK);
+}
+
+// The caption of a settings dialog's window. A box that follows the dialog's
+// run, when no window of the dialog is left to title it, takes this caption.
+std::string CaptionOf(rtl::desktop::FormWindow* window) {
+  const auto* form = dynamic_cast<const rtl::ui::TForm*>(window);
+  return form ? form->Caption() : std::string();
 }
 
 // Makes a dialog act as the application's window while it runs modally.
@@ -143,7 +151,7 @@ bool TPrfOrigin::ShowCommonSettings() {
     SelectEverything(*this);
     SaveDataSettings();
     LoadSettings();
-    ShowInformation("共通設定のプロパティを、システムの初期状態に戻しました。");
+    ShowInformation("共通設定のプロパティを、システムの初期状態に戻しました。", CaptionOf(CommonDialog->Window()));
     changed = true;
   }
   CommonDialog->ClearActiveControl();
@@ -157,11 +165,15 @@ bool TPrfOrigin::ShowDetailSettings() {
   }
   int result = 0;
   bool changed = false;
+  // The boxes that follow the run take the caption of the dialog's window;
+  // none where the window cannot be made (no screen).
+  rtl::desktop::FormWindow* window = nullptr;
   // An error of the run ends here, as in the classic application: its
   // message is shown and the host gets the settings' state, never the error.
   try {
     {
-      THookedForm hook(DetailDialog->Window());
+      window = DetailDialog->Window();
+      THookedForm hook(window);
       result = DetailDialog->Execute(*this);
     }
     if (result == 1) {
@@ -177,13 +189,13 @@ bool TPrfOrigin::ShowDetailSettings() {
       else
         ResetDetailToDefaults();
       LoadSettings();
-      ShowInformation("詳細設定のプロパティを、システムの初期状態に戻しました。");
+      ShowInformation("詳細設定のプロパティを、システムの初期状態に戻しました。", CaptionOf(window));
       changed = true;
     }
   } catch (const rtl::ESilentCancel&) {
     changed = result == 1 || result == 4 || SealRegisterChanged;
   } catch (const std::exception& e) {
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Error, "", e.what(), rtl::desktop::mbOK);
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Error, CaptionOf(window), e.what(), rtl::desktop::mbOK);
     changed = result == 1 || result == 4 || SealRegisterChanged;
   }
   SealRegisterChanged = false;

@@ -8,6 +8,7 @@
 void TEInkanAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& suffix, TPrfTreeIni* c) {
   BeginLoad(a, b, c);
   identifier_ = rtl::Trim(suffix);
+  chosen_ = false;
   CheckSealIdentifier(identifier_);
   Cascade(a, b, c, "EInkan Attribute" + suffix);
 }
@@ -19,6 +20,7 @@ void TEInkanAttribute::ApplyKeys(const TExtStringList& list) {
   if (!named.empty() && seal_.FileName.empty()) SayNoSealFile(named);
   seal_.PassCode = DecodePassCode(list.GetValue("PassCode"));
   seal_.Suffix = identifier_;
+  chosen_ = true;
   try {
     MakeSealMetafile(seal_);
   } catch (const rtl::Exception&) {

@@ -16,6 +16,9 @@ public:
 
   const std::string& Identifier() const { return identifier_; }
   const TEInkanInformation& Seal() const { return seal_; }
+  // Whether a settings layer holds the seal's section: a column without one
+  // is an empty column and draws no seal.
+  bool Chosen() const { return chosen_; }
 
 protected:
   // Name, FileName and PassCode anew from the list (absent keys give an empty
@@ -26,4 +29,5 @@ protected:
 private:
   std::string identifier_;
   TEInkanInformation seal_;
+  bool chosen_ = false;
 };

@@ -1,5 +1,7 @@
 #include "prf/src/Attribute/InkanAttribute.h"
 
+#include <algorithm>
+
 #include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
@@ -46,9 +48,14 @@ void TInkanAttribute::ApplyKeys(const TExtStringList& list) {
   }
 }
 
+// Every column the grid can show gets its seal, an empty one where no layer
+// names a seal for it: the settings hold only the columns given a seal, so a
+// seal may follow an empty column. The grid shows the last InkNum title
+// entries, so the columns run up to the larger of the two counts.
 void TInkanAttribute::LoadColumnSeals(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
   einkans_.clear();
-  for (int n = 0; SelectSection(a, b, c, "EInkan Attribute 印鑑欄 " + std::to_string(n)); ++n) {
+  const int columns = std::max(Keys.InkNum, static_cast<int>(titles_.size()));
+  for (int n = 0; n < columns; ++n) {
     einkans_.push_back(std::make_unique<TEInkanAttribute>());
     einkans_.back()->Load(a, b, " 印鑑欄 " + std::to_string(n), c);
   }

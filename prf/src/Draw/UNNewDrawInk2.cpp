@@ -83,7 +83,7 @@ private:
         if (n >= 0) DrawEntry(pass, n, x, spanRight, flags);
         spanRight = x;
       }
-      if (pass == kBoxPass && keys_.EInkOn && n >= 0 && n < seal_.EInkanCount())
+      if (pass == kBoxPass && keys_.EInkOn && n >= 0 && n < seal_.EInkanCount() && seal_.EInkan(n).Chosen())
         DrawSealMetafile(prf_, seal_.EInkan(n).Seal(), x, T_ + h_, x + c_, B_);
     }
   }

@@ -61,9 +61,11 @@ constexpr double kPointsPerLine = 12;
 
 bool Blank(const std::string& text) { return rtl::Trim(text).empty(); }
 
-void TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const std::string& text) {
+// Draws a text and gives its height (0 when nothing was drawn).
+double TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const std::string& text) {
   TDblPoint extent;
   canvas.TextOut(std::span<const double>(values.begin(), values.size()), text, extent);
+  return extent.Y;
 }
 
 }  // namespace
@@ -250,6 +252,7 @@ void THorzGrp::Draw() {
 }
 
 void THorzGrp::DrawBody() {
+  labelRows_.clear();
   InitKinds();
   CheckCommonKinds();
   ComputeScale();
@@ -473,10 +476,31 @@ void THorzGrp::SetLabelWidth() {
 }
 
 void THorzGrp::DrawValueLabel(double y, const std::string& text) {
-  if (labelWidth_ > 0)
-    TextAt(Canvas(), {plotLeft_ - labelWidth_ - kLabelGap, y, labelWidth_, kRightMiddle}, text);
-  else
-    TextAt(Canvas(), {plotLeft_ - kLabelGap, y, kRightMiddle}, text);
+  const double height =
+      labelWidth_ > 0 ? TextAt(Canvas(), {plotLeft_ - labelWidth_ - kLabelGap, y, labelWidth_, kRightMiddle}, text)
+                      : TextAt(Canvas(), {plotLeft_ - kLabelGap, y, kRightMiddle}, text);
+  KeepLabelRows(y, height);
+}
+
+void THorzGrp::KeepLabelRows(double y, double height) {
+  if (height > 0) labelRows_.push_back({y - height / 2, y + height / 2});
+}
+
+double THorzGrp::FreeLabelPlace(double y, double height) const {
+  const auto clear = [&](double at) {
+    if (at - height / 2 < top_ || at + height / 2 > bottom_) return false;
+    return std::none_of(labelRows_.begin(), labelRows_.end(), [&](const TLabelRows& rows) {
+      return CompareDigits(10, at + height / 2, rows.top) > 0 && CompareDigits(10, at - height / 2, rows.bottom) < 0;
+    });
+  };
+  // Each free place nearest to a taken one touches it.
+  std::vector<double> places{y};
+  for (const TLabelRows& rows : labelRows_)
+    places.insert(places.end(), {rows.top - height / 2, rows.bottom + height / 2});
+  std::optional<double> best;
+  for (const double at : places)
+    if (clear(at) && (!best || std::fabs(at - y) < std::fabs(*best - y))) best = at;
+  return best.value_or(y);
 }
 
 void THorzGrp::DrawZero() {
@@ -565,6 +589,8 @@ void THorzGrp::DrawKikakuLines() {
   if (perPoint_) {
     if (!scaleLabels_) throw rtl::ESettingsError(kPerPointError);
     DrawKikakuLinesPerPoint();
+    // The limits' labels stand inside the plot here, so the scale labels,
+    // which this mode demands, are the only values left of it.
     DrawScaleLabels({}, {}, 1);
     return;
   }
@@ -705,6 +731,7 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
                                           height}
                                 : TDblBox{plotLeft_, labelY - 0.5, 1, 1};
         DrawTextInBox(*prf_, box, text, labelFont);
+        KeepLabelRows(labelY, box.Height);
       }
     }
     if (*y > centerY_) scaleLabelsBelow_ = false;
@@ -817,7 +844,8 @@ void THorzGrp::DrawAverageLine() {
 
 void THorzGrp::DrawAverageLabel(double y, const std::string& text) {
   ApplyTextFont(averageFont_);
-  TextAt(Canvas(), {plotLeft_ - kLabelGap, KeepOffCentre(y, centerY_, true), kRightMiddle}, text);
+  const double at = KeepOffCentre(y, centerY_, true);
+  KeepLabelRows(at, TextAt(Canvas(), {plotLeft_ - kLabelGap, at, kRightMiddle}, text));
 }
 
 // The line stands only inside the scale on both sides: below it, it would
@@ -845,8 +873,10 @@ void THorzGrp::DrawInputValueLine() {
       width = std::max(width, TextWidthCols(static_cast<double>(line.size()), labelFont.Size));
     width = std::min(width, std::max(0.0, titleWidth_ - kTitleIndent - kLabelGap));
   }
-  DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, *lowerLineY_ - height / 2, width, height}, caption,
-                    labelFont);
+  // The caption keeps clear of the value labels drawn before it, moved off
+  // its line no further than it must.
+  const double y = FreeLabelPlace(*lowerLineY_, height);
+  DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, y - height / 2, width, height}, caption, labelFont);
 }
 
 // --- Scale labels --------------------------------------------------------------------

@@ -158,6 +158,12 @@ private:
                                   const std::string& otherSide);
   // A line across the plot area at y.
   void PlotLine(double y);
+  // Notes the rows a value label left of the plot takes, centred on y.
+  void KeepLabelRows(double y, double height);
+  // The place nearest to y for a label of the height, centred on it, that
+  // takes no rows of the labels noted and stays inside the chart; y itself
+  // when there is none.
+  double FreeLabelPlace(double y, double height) const;
   // The short limit lines of each point column, labelled where they change.
   void DrawKikakuLinesPerPoint();
   // Free line n (1 to 3) of the kind over x1 to x2; atPoint: the per-point column.
@@ -196,6 +202,10 @@ private:
   double maxDeviation_ = 0;
   std::optional<double> lowerLineY_, upperLineY_;  // of the last DrawLimitLinePair
   std::array<double, 6> kikakuLabelY_{};           // lower and upper label of each kind
+  struct TLabelRows {
+    double top, bottom;
+  };
+  std::vector<TLabelRows> labelRows_;  // taken by the value labels left of the plot in this draw
   // Per-point mode, lower and upper side: the label changed at this point,
   // and where the next label of the column may start.
   std::array<bool, 2> labelChanged_{};

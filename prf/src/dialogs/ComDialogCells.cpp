@@ -51,7 +51,7 @@ void TComDialog::grdSelDrawCell(TStringGrid* grid, int column, int row, const gf
   if (grid == grdKmkSel && row >= 2 && column == 3 && graphMode_ > 0) {
     gfx::TDeviceContext& dc = *grid->Canvas();
     const int saved = dc.SaveDC();
-    Fill(dc, rect, SelGridHighlighted(grid, state) ? rtl::ui::clHighlight : rtl::ui::clWindow);
+    Fill(dc, rect, SelGridHighlighted(grid, state) ? grid->HighlightColor() : rtl::ui::clWindow);
     dc.IntersectClipRect(rect);
     if (itemRow) {
       canvas_->BeginDraw(dc);

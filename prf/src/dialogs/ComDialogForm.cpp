@@ -149,6 +149,7 @@ void TComDialog::FormCreate() {
   pageSetPrint->addTab(tabSetGraph, ToQString(" グラフ設定 ／ 略図設定 "));
   pageSetPrint->addTab(tbsSekOvr, ToQString(fixed ? "その他" : "許容範囲文字"));
   CycleTabsByCtrlTab(pageSetPrint);
+  KeepTabArrowsOutOfTabOrder(pageSetPrint);
 
   chkMonoTone = new QCheckBox(ToQString("白黒で印刷する（略図枠以外）"), &form);
   chkMonoTone->setObjectName("chkMonoTone");

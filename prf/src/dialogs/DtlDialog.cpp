@@ -70,6 +70,7 @@ TDtlDialog::TDtlDialog(QWidget* parent)
   TabSheet0->setObjectName("TabSheet0");
   PageControl->addTab(TabSheet0, ToQString("印刷切替"));
   CycleTabsByCtrlTab(PageControl);
+  KeepTabArrowsOutOfTabOrder(PageControl);
   gbxSefFrm->setObjectName("gbxSefFrm");
   gbxSefFrm->setGeometry(8, 6, 432, 210);
   chkSelection->setObjectName("chkSelection");
@@ -188,7 +189,7 @@ void TDtlDialog::bbtOkClick() {
   for (int row = 1; row < grdFrmSel->RowCount(); ++row)
     if (grdFrmSel->Cells(0, row) == kSelMarkOn) ++marked;
   if (marked == 0) {
-    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Warning, Caption(),
+    rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Information, Caption(),
                                  "全様式が「印刷しない」に設定されています。", rtl::desktop::mbOK);
     SetModalResult(0);
     return;

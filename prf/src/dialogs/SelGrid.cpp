@@ -31,7 +31,7 @@ void SelGridDrawCell(TStringGrid* grid, int column, bool centred, rtl::ui::TColo
     centred = true;
     color = active ? rtl::ui::clBtnFace : rtl::ui::clBtnShadow;
   }
-  if (highlighted) color = rtl::ui::clHighlight;
+  if (highlighted) color = grid->HighlightColor();
   const std::string& text = grid->Cells(column, row);
   int top = rect.top;
   if (grid->DefaultRowHeight() > 16) top += (grid->DefaultRowHeight() - 16) / 2;
@@ -45,7 +45,9 @@ void SelGridDrawCell(TStringGrid* grid, int column, bool centred, rtl::ui::TColo
   dc.Rectangle(rect);
   dc.IntersectClipRect(rect);
   dc.SetBkMode(gfx::BkMode::Transparent);
-  dc.SetTextColor(highlighted ? rtl::ui::ColorToRGB(rtl::ui::clHighlightText) : gfx::kBlack);
+  // Black text on a black fill (an item coloured black) is written in white.
+  const gfx::Color ink = fill == gfx::kBlack ? gfx::kWhite : gfx::kBlack;
+  dc.SetTextColor(highlighted ? rtl::ui::ColorToRGB(grid->HighlightTextColor()) : ink);
   dc.TextOut({left + 2, top + 2}, text);
   if (!active && column != 0 && !highlighted) {
     dc.SetTextColor(fill);

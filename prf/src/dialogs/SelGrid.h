@@ -22,10 +22,11 @@ inline constexpr const char* kReleaseAllCaption = " 全 解 除";
 // row is active when it is fixed or its mark is neither empty nor "×". A
 // cell drawn only as fixed is centred and takes the button face (active) or
 // the button shadow (inactive) instead of color. The cell is filled, its
-// text written in black 2 pixels in and, for an inactive row outside column
+// text written in black (white on a black fill) 2 pixels in and, for an inactive row outside column
 // 0, once more in the cell's colour 3 pixels in, so that it looks engraved.
-// A highlighted cell (SelGridHighlighted) takes the highlight colours
-// instead, so that the rows the buttons and keys act on can be seen.
+// A highlighted cell (SelGridHighlighted) takes the grid's highlight
+// colours instead (the inactive ones while the grid has no focus), so that
+// the rows the buttons and keys act on can be seen.
 void SelGridDrawCell(TStringGrid* grid, int column, bool centred, rtl::ui::TColor color, TGridDrawState state,
                      const rtl::gfx::Rect& rect, int row);
 // Whether a cell is drawn in the highlight colours: a selected scrolling

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
+
+#include "platform/ui/Form.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ private:
   }
 
   void FocusFirstOf(QWidget* page) {
+    rtl::ui::SetRadioTabStops(tabs_->window());
     if (page)
       for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
         if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
@@ -59,3 +63,8 @@ private:
 }  // namespace
 
 void CycleTabsByCtrlTab(QTabWidget* tabs) { new TTabCycler(tabs); }
+
+void KeepTabArrowsOutOfTabOrder(QTabWidget* tabs) {
+  for (QToolButton* arrow : tabs->tabBar()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    arrow->setFocusPolicy(Qt::NoFocus);
+}

@@ -11,3 +11,8 @@ class QTabWidget;
 
 // Sets the keys up for tabs for as long as tabs lives.
 void CycleTabsByCtrlTab(QTabWidget* tabs);
+
+// The arrows that scroll a tab row too long for its window take no focus:
+// Tab passes them by, as it passes the tab row's scroll arrows of any
+// tabbed dialog (Qt makes them Tab stops).
+void KeepTabArrowsOutOfTabOrder(QTabWidget* tabs);

@@ -87,15 +87,52 @@ TEST(StringGridPaint, TextTwoPixelsInClippedAndWhole) {
 }
 
 TEST(StringGridPaint, HighlightOfSelectedCells) {
-  // Not focused: the whole selection is highlighted, the current cell too.
+  // Not focused: the whole selection is highlighted, the current cell too,
+  // in the inactive highlight.
   RecordedGrid grid;
   grid.SetColCount(4);
   grid.SetSelection({1, 1, 2, 2});
   const auto records = grid.Record();
-  const gfx::Color lit = ColorToRGB(clHighlight), plain = ColorToRGB(clWindow);
+  const gfx::Color lit = ColorToRGB(clBtnShadow), plain = ColorToRGB(clWindow);
   EXPECT_EQ(FillOf(records, {41, 21, 81, 41}), lit);
   EXPECT_EQ(FillOf(records, {82, 42, 122, 62}), lit);
   EXPECT_EQ(FillOf(records, {0, 21, 40, 41}), ColorToRGB(clBtnFace));  // fixed cells never
   grid.SetSelection({1, 1, 1, 1});
   EXPECT_EQ(FillOf(grid.Record(), {82, 42, 122, 62}), plain);
+}
+
+// A selected row shows whether the grid has the focus: in the highlight
+// with a dotted focus rectangle around it while the grid has, in the
+// inactive highlight without one while it has not.
+TEST(StringGridPaint, ASelectedRowShowsWhetherTheGridHasTheFocus) {
+  struct Case {
+    bool focused;
+    TColor fill;
+    bool frame;
+  };
+  const Case cases[] = {{true, clHighlight, true}, {false, clBtnShadow, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focused ? "focused" : "not focused");
+    RecordedGrid grid;
+    grid.SetOptions(grid.Options() + goRowSelect);
+    grid.SetSelection({1, 1, 2, 1});
+    if (c.focused) {
+      grid.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+      grid.setFocus();
+    }
+    ASSERT_EQ(grid.hasFocus(), c.focused);
+    const auto records = grid.Record();
+    EXPECT_EQ(FillOf(records, {41, 21, 81, 41}), ColorToRGB(c.fill));
+    EXPECT_EQ(FillOf(records, {82, 21, 122, 41}), ColorToRGB(c.fill));
+    const auto frame = std::find_if(records.begin(), records.end(), [](const gfx::Record& r) {
+      return r.kind == gfx::RecordKind::Rectangle && r.state.pen.style == gfx::PenStyle::Dot;
+    });
+    ASSERT_EQ(frame != records.end(), c.frame);
+    if (c.frame) {
+      EXPECT_EQ(frame->box, (gfx::Rect{41, 21, 122, 41})) << "around the row's scrolling cells";
+      EXPECT_EQ(frame->state.pen.color, ColorToRGB(clHighlightText));
+      EXPECT_TRUE(frame->state.brush.IsClear());
+    }
+  }
 }

@@ -135,6 +135,23 @@ const Case kCases[] = {
        rig::Key(Qt::Key_V, Qt::ControlModifier);
      },
      {}, [](TestForm& f) { EXPECT_EQ(f.a->Text(), "あい"); }},
+    {"an edit without the input method takes a pasted full-width number in its single-byte form",
+     [](TestForm& f) {
+       f.a->SetImeMode(TImeMode::imDisable);
+       f.a->SetMaxLength(8);
+     },
+     [](TestForm& f) {
+       QGuiApplication::clipboard()->setText(QStringLiteral("ー１２。５"));
+       rig::Key(Qt::Key_V, Qt::ControlModifier);
+       f.b->setFocus();
+       QGuiApplication::clipboard()->setText(QStringLiteral("１２．５"));
+       rig::Key(Qt::Key_V, Qt::ControlModifier);
+     },
+     {"A.exit", "B.enter"},
+     [](TestForm& f) {
+       EXPECT_EQ(f.a->Text(), "-12.5");
+       EXPECT_EQ(f.b->Text(), "１２．５") << "an edit that takes the input method keeps what it gets";
+     }},
     {"a character without a CP932 form is refused with a beep", nullptr,
      [](TestForm&) {
        const int beeps = rtl::desktop::Screen::Instance().Beeps();

@@ -3,8 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWindow>
 
 #include <functional>
@@ -198,6 +201,85 @@ TEST(Form, AHookedFormIsTheApplicationsWindowWhileItShows) {
   ApplicationEx().UnhookForm();
   EXPECT_EQ(app.Handle, 0);
   EXPECT_FALSE(FormExists(&d.form));
+}
+
+// An edit, three auto-exclusive radio buttons a0 to a2 on a panel, two
+// radio buttons g0 and g1 of an exclusive button group, and OK, in that
+// Tab order.
+struct RadioForm {
+  TForm form;
+  TEdit* edit = new TEdit(&form);
+  QWidget* panel = new QWidget(&form);
+  QButtonGroup* group = new QButtonGroup(&form);
+
+  RadioForm() {
+    form.resize(300, 200);
+    edit->setObjectName("edit");
+    edit->setGeometry(10, 10, 280, 24);
+    panel->setGeometry(10, 40, 280, 70);
+    for (int i = 0; i < 3; ++i) Radio(panel, "a" + std::to_string(i), i * 22);
+    for (int i = 0; i < 2; ++i) group->addButton(Radio(&form, "g" + std::to_string(i), 115 + i * 22));
+    auto* ok = new QPushButton("OK", &form);
+    ok->setObjectName("ok");
+    ok->setGeometry(10, 165, 80, 26);
+  }
+
+  static QRadioButton* Radio(QWidget* parent, const std::string& name, int y) {
+    auto* button = new QRadioButton(QString::fromStdString(name), parent);
+    button->setObjectName(QString::fromStdString(name));
+    button->setGeometry(10, y, 200, 20);
+    return button;
+  }
+
+  QRadioButton* Button(const char* name) const { return form.findChild<QRadioButton*>(name); }
+
+  static std::string Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : "";
+  }
+};
+
+// Tab and Shift+Tab put the focus on the checked button of a set of radio
+// buttons (the first when none is checked), never on one that Space would
+// switch, whichever button the focus was on before.
+TEST(Form, TabReachesTheCheckedRadioButtonOfItsSet) {
+  struct Case {
+    const char* name;
+    std::function<void(RadioForm&)> arrange;  // while the form shows
+    std::vector<std::string> forward;         // the focus after each Tab from the edit
+  };
+  const Case cases[] = {
+      {"a1 checked, the group without a checked button",
+       [](RadioForm& f) { f.Button("a1")->setChecked(true); }, {"a1", "g0", "ok"}},
+      {"a2 checked by code after the person chose a0, g1 checked",
+       [](RadioForm& f) {
+         rig::Click(f.Button("a0"));
+         f.Button("a2")->setChecked(true);
+         f.Button("g1")->setChecked(true);
+       },
+       {"a2", "g1", "ok"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadioForm f;
+    rig::RunModal([&] { f.form.ShowModal(); }, {[&] {
+                    c.arrange(f);
+                    f.edit->setFocus();
+                    std::vector<std::string> forward, back;
+                    for (size_t i = 0; i < c.forward.size(); ++i) {
+                      rig::Key(Qt::Key_Tab);
+                      forward.push_back(RadioForm::Focused());
+                    }
+                    for (size_t i = 0; i < c.forward.size(); ++i) {
+                      back.insert(back.begin(), RadioForm::Focused());
+                      rig::Key(Qt::Key_Tab, Qt::ShiftModifier);
+                    }
+                    EXPECT_EQ(forward, c.forward);
+                    EXPECT_EQ(back, c.forward) << "Shift+Tab";
+                    EXPECT_EQ(RadioForm::Focused(), "edit");
+                    f.form.SetModalResult(2);
+                  }});
+  }
 }
 
 }  // namespace

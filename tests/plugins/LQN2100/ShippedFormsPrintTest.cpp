@@ -83,6 +83,29 @@ double PdfWordLeft(const std::string& pdf, int n, const std::string& word) {
   return at == std::string::npos ? -1 : std::stod(boxes.substr(at + 6));
 }
 
+// A word of a PDF page and its box, in points from the page's top left corner.
+struct PdfWord {
+  std::string text;  // UTF-8
+  double left, top, right, bottom;
+};
+
+// The words of page n of a PDF with their boxes.
+std::vector<PdfWord> PdfWords(const std::string& pdf, int n) {
+  std::istringstream boxes(
+      Command("pdftotext -bbox -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -"));
+  std::vector<PdfWord> words;
+  for (std::string line; std::getline(boxes, line);) {
+    const size_t start = line.find("<word "), close = line.find('>', start), end = line.find("</word>");
+    if (start == std::string::npos || close == std::string::npos || end == std::string::npos) continue;
+    const auto number = [&](const std::string& name) {
+      return std::stod(line.substr(line.find(name + "=\"") + name.size() + 2));
+    };
+    words.push_back(
+        {line.substr(close + 1, end - close - 1), number("xMin"), number("yMin"), number("xMax"), number("yMax")});
+  }
+  return words;
+}
+
 // The blank-separated words of each line of page n of a PDF.
 std::vector<std::vector<std::string>> PdfPageLines(const std::string& pdf, int n) {
   std::istringstream text(
@@ -377,6 +400,75 @@ TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsWholeInTheTitleColumn) {
   }
 }
 
+// The free value line's caption, short or long, stands clear of every other
+// label left of the charts on the control chart table and on each item's
+// chart of the process-capability chart (the line at +12.5 lies outside
+// 法勾配's scale), moved off its line where the labels there leave no room.
+TEST_F(ShippedFormsPrint, TheFreeValueCaptionOverlapsNoOtherLabel) {
+  for (const char* caption : {"管理線", "許容範囲外注意線"}) {
+    SCOPED_TRACE(caption);
+    const std::string edit =
+        std::string("Grp.InputValueFlg=True\r\nGrp.InputValue=12.5\r\nGrp.InputValueText=$") + caption;
+    const std::string off = "Grp.InputValueFlg=False\r\nGrp.InputValue=0\r\nGrp.InputValueText=$";
+    const std::string settings =
+        EditedSettings(std::string("settings-") + caption, "Yek/Prf3/Sys/LQN21004.ini", {{off, edit}});
+    const std::string capability = settings + "/Yek/Prf3/Sys/LQN21005.ini";
+    std::string text = TempFolder::ReadFile(capability);
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.replace(text.find(off), off.size(), edit);
+    TempFolder::WriteFile(capability, text);
+    const std::string pdf = dir_ / "charts.pdf";
+    const HostOutcome r =
+        Print("earthwork.json", {"--output", pdf, "--pages", "4,5", "--sheets", "1", "--settings", settings});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string word = rtl::Cp932ToUtf8(caption);
+    for (const auto& [page, charts] : {std::pair{1, 1}, std::pair{2, 4}}) {
+      const std::vector<PdfWord> words = PdfWords(pdf, page);
+      int found = 0;
+      for (const PdfWord& a : words) {
+        if (a.text != word) continue;
+        ++found;
+        for (const PdfWord& b : words) {
+          if (&a == &b) continue;
+          // Boxes that share more than half a point either way overlap.
+          const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+          const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+          EXPECT_FALSE(across > 0.5 && down > 0.5) << "page " << page << ": over " << b.text << " at " << b.top;
+        }
+      }
+      EXPECT_EQ(found, charts) << "page " << page;
+    }
+  }
+}
+
+// The measurement list's header of an item coloured black shows the item's
+// name and symbol in white; printed in black and white, no header is filled
+// and the name prints black on the white sheet. The header of the first item
+// (in inches from the sheet's top left corner, at 100 pixels an inch).
+TEST_F(ShippedFormsPrint, TheListsHeaderOfAnItemColouredBlackShowsItsName) {
+  struct Case {
+    const char* name;
+    const char* common;
+    int minLight, maxDark;
+  } cases[] = {{"black", "KF=1\r\nKC 1=$00000000\r\n", 10, 100000},
+               {"mono", "MT=True\r\nKC 1=$00000000\r\n", 0, 1500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string settings =
+        EditedSettings(std::string("settings-") + c.name, "Yek/Prf3/Sys/LQN21000.ini",
+                       {{"[Common Setting]\r\nMT=False\r\nKF=1\r\n",
+                         std::string("[Common Setting]\r\n") + c.common}});
+    const HostOutcome r = Print("earthwork.json", {"--png", dir_ / c.name, "--dpi", "100", "--pages", "3", "--sheets",
+                                                   "1", "--settings", settings});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string png = dir_ / (std::string(c.name) + "/LQN2100-p3-s1.png");
+    const auto light = [](int r, int g, int b) { return r + g + b > 400; };
+    const auto dark = [](int r, int g, int b) { return r + g + b < 200; };
+    EXPECT_GT(PixelsIn(png, 1.9, 2.22, 3.8, 2.46, 100, light), c.minLight);
+    EXPECT_LT(PixelsIn(png, 1.9, 2.22, 3.8, 2.46, 100, dark), c.maxDark);
+  }
+}
+
 // The marks of the line-and-mark dialog's last five choices print from the
 // shipped marker file: the capability chart's five items, each with its own
 // mark, against the same sheet printed without marks. Each item's chart
@@ -534,6 +626,34 @@ TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissin
   EXPECT_EQ(with[0][2], 0);
   EXPECT_EQ(without[0][2], 0);
   ExpectEveryForm("earthwork.json", missing);
+}
+
+// The detail dialog stores the seal of a column only when one is chosen for
+// it: a seal chosen under 照査 (the third column) with 承認 and 確認 empty
+// prints in the third column of the table, and the others stay empty.
+TEST_F(ShippedFormsPrint, ASealChosenAfterEmptyColumnsPrintsInItsColumn) {
+  constexpr int kDpi = 100;
+  const std::string settings = dir_ / "project/Data/K001/earthwork.INI";
+  std::string ini = TempFolder::ReadFile(settings);
+  const std::string first = "[LQN21000 EInkan Attribute 印鑑欄 0]";
+  const size_t at = ini.find(first);
+  ASSERT_NE(at, std::string::npos);
+  ini.replace(at, first.size(), "[LQN21000 EInkan Attribute 印鑑欄 2]");
+  TempFolder::WriteFile(settings, ini);
+  const HostOutcome r = Print("earthwork.json", {"--png", dir_ / "png", "--dpi", std::to_string(kDpi), "--sheets", "1",
+                                                 "--pages", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // The four columns of the seal column, 承認 to 測定, from x 11.5 inches on.
+  const std::string png = dir_ / "png/LQN2100-p2-s1.png";
+  const double edges[] = {11.2, 12.5, 13.5, 14.5, 16.5};
+  for (int column = 0; column < 4; ++column) {
+    const int red = RedPixels(png, edges[column], 0, edges[column + 1], 1.5, kDpi);
+    if (column == 2)
+      EXPECT_GT(red, 100) << column;
+    else
+      EXPECT_EQ(red, 0) << column;
+  }
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ TFontCL WithLowBits(TFontCL font, int32_t bits) {
   return font;
 }
 
+// A text in the colour of the fill behind it (a name on an item coloured
+// black) cannot be read: it is written in white.
+TFontCL ReadableOn(TFontCL font, int32_t fill, const TDrawTextContext& context) {
+  if (fill != kNoColor && PrintColor(context, font.Color) == fill) font.Color = 0xFFFFFF;
+  return font;
+}
+
 // Blanks in front and behind, alternately, up to width.
 std::string PadAlternately(std::string text, size_t width) {
   for (bool front = true; text.size() < width; front = !front) text = front ? " " + text : text + " ";
@@ -92,7 +99,9 @@ void TDrawSKmk::Draw(TPrfOrigin& plugin, const TDblBox& rect, const TToukeiInfor
 void TDrawSKmk::DrawTitle(TPrfOrigin& plugin, const TDblBox& cell, int32_t item) const {
   const TSKmkGridKeys& g = skmk_.GridKeys;
   const TSKmkKeys& k = skmk_.Keys;
-  if (k.IsSKmkColor) DrawColorBox(plugin, cell, item);
+  // No colour when printing in black and white: a black box would hide the name.
+  const int32_t fill = k.IsSKmkColor ? plugin.ItemColor(item) : kNoColor;
+  if (k.IsSKmkColor) DrawColorBox(plugin, cell, fill);
   double nameH = cell.Height;
   if (g.IsDrawKikakuInTitle && !g.IsJoken) {
     // Ratios that are both 0 leave no name part.
@@ -102,7 +111,7 @@ void TDrawSKmk::DrawTitle(TPrfOrigin& plugin, const TDblBox& cell, int32_t item)
     nameH = cell.Height / 2;
   }
   const double nameW = g.IsDrawKikakuInTitle && g.IsJoken ? kNameShare * cell.Width : cell.Width;
-  if (nameH > 0) DrawNameAndSymbol(plugin, {cell.X, cell.Y, nameW, nameH}, item);
+  if (nameH > 0) DrawNameAndSymbol(plugin, {cell.X, cell.Y, nameW, nameH}, item, fill);
   if (k.IsDrawUnitInTitle) DrawUnit(plugin, {cell.X + 0.7 * nameW, cell.Y + nameH, 0.3 * nameW, nameH}, item);
   if (g.IsDrawKikakuInTitle && KikakuRows() > 0) {
     if (g.IsJoken)
@@ -116,40 +125,41 @@ void TDrawSKmk::DrawTitle(TPrfOrigin& plugin, const TDblBox& cell, int32_t item)
 
 // The item colour behind the title, inside its lines; the upper half only
 // when name and symbol take a line each.
-void TDrawSKmk::DrawColorBox(TPrfOrigin& plugin, const TDblBox& cell, int32_t item) const {
+void TDrawSKmk::DrawColorBox(TPrfOrigin& plugin, const TDblBox& cell, int32_t color) const {
   const double lw = PixelsToLines(skmk_.Keys.TateLineWidth, ScreenDpi());
   const double lh = PixelsToLines(skmk_.Keys.YokoLineWidth, ScreenDpi());
   const double m = skmk_.GridKeys.SKmkKigoMode == st2Lines ? 2 : 1;
-  const int32_t color = PrintColor(plugin, plugin.ItemColor(item));
   const TDblBox box{cell.X + lw / 2 + kColorBoxGap, cell.Y + lh / 2 + kColorBoxGap,
                     cell.Width - lw - 2 * kColorBoxGap, cell.Height / m - lh - 2 * kColorBoxGap};
   DrawRectRec(*plugin.DrawCanvas, box, {color, 1, kDashSolid, 4}, {color, 0});
   SetCanvasBrush(*plugin.DrawCanvas, InitBrushRec());
 }
 
-void TDrawSKmk::DrawNameAndSymbol(TPrfOrigin& plugin, const TDblBox& part, int32_t item) const {
+void TDrawSKmk::DrawNameAndSymbol(TPrfOrigin& plugin, const TDblBox& part, int32_t item, int32_t fill) const {
   const TSKmkGridKeys& g = skmk_.GridKeys;
   const std::string name = item ? plugin.Items(item).GetName() : "";
   const std::string symbol = item ? plugin.Items(item).GetKigo() : "";
   const TDblBox box = InsetBox({part.X, part.Y + 0.05, part.Width, part.Height - 0.1}, kMargin);
+  const TFontCL nameFont = ReadableOn(skmk_.GridFonts.SKmk, fill, plugin);
+  const TFontCL symbolFont = ReadableOn(skmk_.GridFonts.Kigo, fill, plugin);
   switch (g.SKmkKigoMode) {
     case stNormal:
-      DrawMultiLineText(plugin, {box.X, box.Y, 0.7 * box.Width, box.Height}, name, skmk_.GridFonts.SKmk);
-      DrawMultiLineText(plugin, {box.X + 0.7 * box.Width, box.Y, 0.3 * box.Width, box.Height}, symbol,
-                        skmk_.GridFonts.Kigo);
+      DrawMultiLineText(plugin, {box.X, box.Y, 0.7 * box.Width, box.Height}, name, nameFont);
+      DrawMultiLineText(plugin, {box.X + 0.7 * box.Width, box.Y, 0.3 * box.Width, box.Height}, symbol, symbolFont);
       break;
     case st2Steps:
-      DrawTwoTexts(plugin, box, name, symbol, skmk_.GridFonts.Kigo, skmk_.GridFonts.SKmk);
+      DrawTwoTexts(plugin, box, name, symbol, symbolFont, nameFont);
       break;
     case st2Lines:
-      DrawMultiLineText(plugin, {box.X, box.Y, box.Width, box.Height / 2}, name, skmk_.GridFonts.SKmk);
+      // The fill lies behind the name's half only.
+      DrawMultiLineText(plugin, {box.X, box.Y, box.Width, box.Height / 2}, name, nameFont);
       SetLinePen(plugin, skmk_.Keys.YokoLineWidth);
       plugin.DrawCanvas->Line(part.X, part.Y + part.Height / 2, part.X + part.Width, part.Y + part.Height / 2);
       DrawMultiLineText(plugin, {box.X, box.Y + box.Height / 2, box.Width, box.Height / 2}, symbol,
                         skmk_.GridFonts.Kigo);
       break;
     default:
-      DrawMultiLineText(plugin, box, name + " " + symbol, skmk_.GridFonts.SKmk);
+      DrawMultiLineText(plugin, box, name + " " + symbol, nameFont);
       break;
   }
 }

@@ -26,8 +26,9 @@ public:
 
 private:
   void DrawTitle(TPrfOrigin& plugin, const TDblBox& cell, int32_t item) const;
-  void DrawColorBox(TPrfOrigin& plugin, const TDblBox& cell, int32_t item) const;
-  void DrawNameAndSymbol(TPrfOrigin& plugin, const TDblBox& part, int32_t item) const;
+  void DrawColorBox(TPrfOrigin& plugin, const TDblBox& cell, int32_t color) const;
+  // Name and symbol on the fill colour behind them (kNoColor for none).
+  void DrawNameAndSymbol(TPrfOrigin& plugin, const TDblBox& part, int32_t item, int32_t fill) const;
   // The tolerance values of the kinds switched on, one row each.
   void DrawKikakuValues(TPrfOrigin& plugin, const TDblBox& cell, int32_t item) const;
   void DrawKikakuValue(TPrfOrigin& plugin, const TDblBox& area, int32_t item, int32_t kind) const;

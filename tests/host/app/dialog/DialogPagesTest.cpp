@@ -13,7 +13,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -225,6 +227,66 @@ TEST_F(DialogPages, CtrlTabWalksEveryTabAndWraps) {
       EXPECT_EQ(forward, expected);
       std::reverse(expected.begin() + 1, expected.end() - 1);
       EXPECT_EQ(backward, expected);
+      Cancel(window);
+    });
+  }
+}
+
+// What has the focus: "<object name> <class>".
+std::string FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName().toStdString() + " " + focus->metaObject()->className() : "none";
+}
+
+// Each dialog opens with the focus on its first grid, the selection grid of
+// its first page, which shows its selected row framed, never on the tab row.
+TEST_F(DialogPages, EachDialogOpensWithTheFocusOnItsFirstGrid) {
+  struct Case {
+    const char* plugin;
+    const char* dialog;
+    const char* grid;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {LQN2100_LIBRARY, "common", "grdKmkSel", "focus-open-lqn2100-common"},
+      {LQN2100_LIBRARY, "detail", "grdFrmSel", "focus-open-lqn2100-detail"},
+      {LQN2000_LIBRARY, "common", "grdKmkSel", "focus-open-lqn2000-common"},
+      {LQN2000_LIBRARY, "detail", "grdFrmSel", "focus-open-lqn2000-detail"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.plugin) + " " + c.dialog);
+    Run(c.plugin, c.dialog, "earthwork.json", [&](QWidget* window) {
+      ASSERT_EQ(rig::ActiveModal(), window);
+      EXPECT_EQ(FocusName(), std::string(c.grid) + " QTableView");
+      rig::Grab(window, c.picture);
+      Cancel(window);
+    });
+  }
+}
+
+// Tab walks the whole Tab order of each page of the detail dialogs, whose
+// tab rows run past their windows, without stopping at the tab row's
+// scroll arrows.
+TEST_F(DialogPages, TabPassesTheScrollArrowsOfTheTabRowBy) {
+  for (const char* plugin : {LQN2100_LIBRARY, LQN2000_LIBRARY}) {
+    SCOPED_TRACE(plugin);
+    Run(plugin, "detail", "pavement.json", [&](QWidget* window) {
+      ASSERT_EQ(rig::ActiveModal(), window);
+      auto* tabs = window->findChild<QTabWidget*>("PageControl");
+      ASSERT_NE(tabs, nullptr);
+      std::vector<QWidget*> arrows;
+      for (QToolButton* arrow : tabs->tabBar()->findChildren<QToolButton*>())
+        if (arrow->isVisible()) arrows.push_back(arrow);
+      ASSERT_FALSE(arrows.empty()) << "the tab row scrolls";
+      QWidget* start = QApplication::focusWidget();
+      ASSERT_NE(start, nullptr);
+      for (int step = 0; step < 200; ++step) {
+        rig::Key(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(std::find(arrows.begin(), arrows.end(), focus), arrows.end()) << "after " << step + 1 << " Tabs";
+        if (focus == start) break;
+      }
+      EXPECT_EQ(QApplication::focusWidget(), start) << "round the Tab order";
       Cancel(window);
     });
   }

@@ -539,11 +539,13 @@ TEST_F(Lqn2100WalkThrough, EverySettingsAndSealDialogFromTheHost) {
     EXPECT_EQ(question, Utf8(u8"この共通設定全体を、初期状態に戻します。"));
     ASSERT_TRUE(done && done->Answered());
     EXPECT_EQ(done->Text(), Utf8(u8"共通設定のプロパティを、システムの初期状態に戻しました。"));
+    EXPECT_EQ(done->Title(), Utf8(u8"共通設定"));
     done.reset();
     EXPECT_TRUE(Run("detail", kPavement, [&](QWidget* window) { Restore(window, done, question); }));
     EXPECT_EQ(question, Utf8(u8"この詳細設定全体を、初期状態に戻します。"));
     ASSERT_TRUE(done && done->Answered());
     EXPECT_EQ(done->Text(), Utf8(u8"詳細設定のプロパティを、システムの初期状態に戻しました。"));
+    EXPECT_EQ(done->Title(), Utf8(u8"詳細設定"));
     ExpectStep(before, "4-restore.txt");
     ExpectRestored(before, walk::Take(Host()));
     // Every item and survey point of the earthwork data set is printed again.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <filesystem>
 #include <map>
@@ -39,6 +42,18 @@
 namespace {
 
 std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// The groove of a track bar as its style lays it out.
+QRect GrooveOf(const QSlider* bar) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = option.sliderValue = bar->value();
+  option.tickPosition = bar->tickPosition();
+  return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, bar);
+}
 
 // A key of a store: "F" the plug-in's form information, "P<n>" page n's
 // form section, "D" the per-data section, "G" the free value section.
@@ -346,6 +361,7 @@ TEST_F(DetailDialogRules, TheFreeValueIsCheckedWhenItsEditIsLeft) {
                   ASSERT_TRUE(box->Answered());
                   EXPECT_EQ(box->Text(),
                             U8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
+                  EXPECT_EQ(box->Icon(), QMessageBox::Information);
                   EXPECT_EQ(d.edtNin->Text(), "-2.000");
                   rig::ActiveModal();  // active again once the box has gone, as a window manager makes it
                   d.edtNin->selectAll();
@@ -353,6 +369,32 @@ TEST_F(DetailDialogRules, TheFreeValueIsCheckedWhenItsEditIsLeft) {
                   d.edtNinMj->setFocus();
                 },
                 [&] { EXPECT_EQ(d.edtNin->Text(), "+999.999"); }});
+}
+
+// The free value takes no input method, as a number field; a full-width
+// number pasted into it is read in its single-byte form, never dropped.
+TEST_F(DetailDialogRules, TheFreeValueTakesNoInputMethodAndReadsAPastedFullWidthNumber) {
+  const std::pair<const char8_t*, const char*> cases[] = {
+      {u8"１２．５", "+12.500"}, {u8"ー８。５", "-8.500"}, {u8"－３", "-3.000"}};
+  auto plugin = OpenPlugin();
+  TLQN2000& d = Dialog(*plugin);
+  std::vector<rig::Step> steps = {[&] {
+    Show(d, d.tbsSetLine);
+    rig::Click(d.chkNin);
+    d.edtNin->setFocus();
+    EXPECT_FALSE(rig::TakesInputMethod(d.edtNin));
+  }};
+  for (auto [pasted, shown] : cases) {
+    steps.push_back([&d, pasted = pasted] {
+      d.edtNin->setFocus();
+      d.edtNin->selectAll();
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(U8(pasted)));
+      rig::Key(Qt::Key_V, Qt::ControlModifier);
+      d.edtNinMj->setFocus();
+    });
+    steps.push_back([&d, shown = shown] { EXPECT_EQ(d.edtNin->Text(), shown); });
+  }
+  Run(*plugin, std::move(steps));
 }
 
 TEST_F(DetailDialogRules, HoursRunFromOneToTwentyFour) {
@@ -432,6 +474,31 @@ TEST_F(DetailDialogRules, ControlsFollowTheirSwitches) {
     d.chkKensa->setChecked(false);
     EXPECT_FALSE(d.edtKensa->isEnabled());
     EXPECT_FALSE(d.chkSa2->isEnabled());
+  }});
+}
+
+// A click in a track bar's groove beside its handle moves the bar one step
+// towards the click.
+TEST_F(DetailDialogRules, AClickInATrackBarsGrooveStepsByOne) {
+  auto plugin = OpenPlugin();
+  TLQN2000& d = Dialog(*plugin);
+  struct Case {
+    QSlider* bar;
+    int from;
+    bool right;
+    int to;
+  };
+  Run(*plugin, {[&] {
+    Show(d, d.tbsIchiran);
+    for (const Case& c : {Case{d.tbrKmkWid, 3, true, 4}, Case{d.tbrKmkWid, 6, false, 5},
+                          Case{d.tbrGyoHei, 1, true, 2}, Case{d.tbrGyoHei, 3, false, 2}}) {
+      c.bar->setValue(c.from);
+      const QRect groove = GrooveOf(c.bar);
+      const QPoint at(c.right ? groove.right() - 2 : groove.left() + 2, groove.center().y());
+      QTest::mouseClick(c.bar, Qt::LeftButton, Qt::NoModifier, at);
+      EXPECT_EQ(c.bar->value(), c.to) << c.bar->objectName().toStdString() << " from " << c.from;
+    }
+    rig::Grab(&d, "lqn2000-detail-list-track-bars");
   }});
 }
 

@@ -214,6 +214,7 @@ TEST_P(CommonSettings, RestoreGivesBackTheShippedCommonSettingsAndSelectsEveryth
   EXPECT_EQ(question, Utf8(u8"この共通設定全体を、初期状態に戻します。"));
   ASSERT_TRUE(done->Answered());
   EXPECT_EQ(done->Text(), Utf8(u8"共通設定のプロパティを、システムの初期状態に戻しました。"));
+  EXPECT_EQ(done->Title(), Utf8(u8"共通設定")) << "titled as the dialog that has just closed";
 
   const auto after = Files();
   IniKeys user = ReadIni(after.at(PluginFile())), userBefore = ReadIni(before.at(PluginFile()));

@@ -275,7 +275,7 @@ TEST_F(Results, RestoreGivesTheShippedSettings) {
   // The notice of the restore shows after the dialog has closed, within the
   // same call: it is the script's second window.
   bool changed = false;
-  std::string notice;
+  std::string notice, title;
   rig::RunModal([&] { changed = plugin_->ShowDetailSettings(); },
                 {[&] {
                    rig::MessageBoxAnswer yes(QStringLiteral("はい"));
@@ -286,11 +286,13 @@ TEST_F(Results, RestoreGivesTheShippedSettings) {
                    auto* box = qobject_cast<QMessageBox*>(rig::ActiveModal());
                    ASSERT_NE(box, nullptr);
                    notice = box->text().toStdString();
+                   title = box->windowTitle().toStdString();
                    ASSERT_EQ(box->buttons().size(), 1);
                    rig::Click(box->buttons().at(0));
                  }});
   EXPECT_TRUE(changed);
   EXPECT_EQ(notice, Utf8(u8"詳細設定のプロパティを、システムの初期状態に戻しました。"));
+  EXPECT_EQ(title, Utf8(u8"詳細設定")) << "titled as the dialog that has just closed";
   EXPECT_EQ(Value("LQN21002.ini", "Form Information", "Name"), "$私の総括表");
   EXPECT_EQ(Value("LQN21002.ini", "Form Information", "Visible"), "True");
   for (const char* file : {"LQN21002.ini", "LQN21003.ini", "LQN21005.ini"}) {

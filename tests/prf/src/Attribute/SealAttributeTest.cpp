@@ -236,27 +236,39 @@ TEST_F(InkanAttribute, DefaultsWithoutASection) {
   EXPECT_EQ(inkan.Keys.InkFrameWidth, 1);
   EXPECT_DOUBLE_EQ(inkan.Keys.TitleHeight, 0.5);
   EXPECT_TRUE(inkan.Titles().empty());
-  EXPECT_EQ(inkan.EInkanCount(), 0);
-}
-
-TEST_F(InkanAttribute, ColumnSealsRunFromNumberZeroWithoutAGap) {
-  TAttributeLayers layers("[LQN21000 EInkan Attribute 印鑑欄 1]\nName=$b\n",
-                          "[EInkan Attribute 印鑑欄 0]\nName=$a\n[EInkan Attribute 印鑑欄 3]\nName=$d\n", "");
-  TInkanAttribute inkan;
-  inkan.LoadAttribute(layers.A(), layers.B(), layers.C());
-  ASSERT_EQ(inkan.EInkanCount(), 2);
-  EXPECT_EQ(inkan.EInkan(0).Identifier(), "印鑑欄 0");
-  EXPECT_EQ(inkan.EInkan(1).Seal().Name, "b");
-  EXPECT_EQ(inkan.EInkan(1).Seal().Suffix, "印鑑欄 1");
-  EXPECT_THROW(inkan.EInkan(2), rtl::EAssertionFailed);
-}
-
-TEST_F(InkanAttribute, NoColumnSealWithoutNumberZero) {
-  TAttributeLayers layers("", "", "[EInkan Attribute 印鑑欄 1]\nName=$b\n");
-  TInkanAttribute inkan;
-  inkan.LoadAttribute(layers.A(), layers.B(), layers.C());
-  EXPECT_EQ(inkan.EInkanCount(), 0);
+  ASSERT_EQ(inkan.EInkanCount(), 3) << "one empty seal per column";
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(inkan.EInkan(n).Seal().FileName, "") << n;
   EXPECT_TRUE(seals_->Made.empty());
+}
+
+// Every column up to the larger of InkNum and the number of title entries has
+// its seal from any layer, a column without one left empty; a seal after an
+// empty column still counts.
+TEST_F(InkanAttribute, EveryColumnHasItsSealAnEmptyColumnLeftEmpty) {
+  const char* const fourTitles = "InkanTitle0=$'a'\nInkanTitle1=$'b'\nInkanTitle2=$'c'\nInkanTitle3=$'d'\n";
+  struct Case {
+    std::string data, plugin, page;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"[LQN21000 EInkan Attribute 印鑑欄 1]\nName=$b\n",
+       "[EInkan Attribute 印鑑欄 0]\nName=$a\n[EInkan Attribute 印鑑欄 3]\nName=$d\n", "", {"a", "b", ""}},
+      {"", "", "[EInkan Attribute 印鑑欄 1]\nName=$b\n", {"", "b", ""}},
+      {"", "[Inkan Attribute]\nInkNum=4\n", "[EInkan Attribute 印鑑欄 2]\nName=$c\n", {"", "", "c", ""}},
+      {"", std::string("[Inkan Attribute]\nInkNum=2\n") + fourTitles,
+       "[EInkan Attribute 印鑑欄 2]\nName=$c\n[EInkan Attribute 印鑑欄 3]\nName=$d\n", {"", "", "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data + c.plugin + c.page);
+    TAttributeLayers layers(c.data, c.plugin, c.page);
+    TInkanAttribute inkan;
+    inkan.LoadAttribute(layers.A(), layers.B(), layers.C());
+    ASSERT_EQ(inkan.EInkanCount(), static_cast<int>(c.names.size()));
+    for (int n = 0; n < inkan.EInkanCount(); ++n) {
+      EXPECT_EQ(inkan.EInkan(n).Seal().Name, c.names[static_cast<size_t>(n)]) << n;
+      EXPECT_EQ(inkan.EInkan(n).Identifier(), "印鑑欄 " + std::to_string(n));
+    }
+    EXPECT_THROW(inkan.EInkan(inkan.EInkanCount()), rtl::EAssertionFailed);
+  }
 }
 
 TEST(UnitFrameAttribute, AnnouncesItsLabelBeforeItLoads) {

@@ -852,6 +852,42 @@ TEST_F(HorzGrp, TheManualValueLineStandsOnlyInsideTheScale) {
   }
 }
 
+// The manual value's caption keeps clear of the labels drawn before it
+// (each one font height, 10 / 12 line, high), moved off its line to the
+// nearest free place: item 1's average label +5.0 stands 0.75 line above
+// the zero label, the limit labels +50, +40 and +35 at 12.5, 14 and 14.75.
+TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) {
+  const double h = 10.0 / 12;
+  const char* noKinds = "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n";
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* kinds;
+    double value, caption;  // the line's value, where the caption stands
+  };
+  const Case cases[] = {
+      {"free", "Grp.AveLineFlg=3\r\n", noKinds, 30, ValueY(30)},
+      {"on the average, the zero label below it", "Grp.AveLineFlg=3\r\n", noKinds, 5, ValueY(5) - h},
+      {"on +40, between +50 and +35", "", kAllKinds, 40, 14.75 + h},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(kData, ChartSettings(std::string(c.keys) + "Grp.InputValueFlg=True\r\nGrp.InputValueText=$手入力\r\n" +
+                                  "Grp.InputValue=" + std::to_string(c.value) + "\r\n",
+                              "", c.kinds));
+    Step = kStep;
+    const TChartDrawing d = DrawChart(kRect, {1}, kAllPoints, 15);
+    // The line stands at its value (on the average's or the limit's line).
+    EXPECT_GE(CountLines(d, kPlotLeft, ValueY(c.value), kRight, ValueY(c.value)), 1);
+    std::multimap<std::string, double> labels = LabelLines(d);
+    ASSERT_EQ(labels.count("手入力"), 1u);
+    const double caption = labels.find("手入力")->second;
+    EXPECT_NEAR(caption, c.caption, 0.05);
+    labels.erase("手入力");
+    for (const auto& [text, line] : labels) EXPECT_GE(std::fabs(line - caption), h - 0.05) << text;
+  }
+}
+
 // Item 1 with tolerances ±50, ±40, ±35 up to the design value 5 and ±20,
 // ±16, ±14 from it; the design value reaches 5 at point 6.
 const std::string kChangingData = Utf8(u8R"({

@@ -68,6 +68,49 @@ TEST_F(DrawSKmkTest, TheColourBoxCoversTheUpperHalfOfATwoLineTitle) {
   EXPECT_TRUE(HasText(sheet, "▽"));
 }
 
+// A name and symbol on an item coloured black are written in white; on any
+// other colour they keep their font's colour. Printed in black and white,
+// no title is filled, so every name stays black on the paper.
+TEST_F(DrawSKmkTest, ANameOnItsItemsFillIsWrittenSoThatItCanBeRead) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    gfx::Color first, second;  // the text colours of items 1 and 2
+    int blackBoxes;            // titles filled in black
+  };
+  const Case cases[] = {
+      {"black and red", "KC 1=$00000000\r\nKC 2=$000000FF\r\n", gfx::kWhite, gfx::kBlack, 1},
+      {"navy and grey", "KC 1=$00800000\r\nKC 2=$00808080\r\n", gfx::kBlack, gfx::kBlack, 0},
+      {"black and white", "KC 1=$00000000\r\nKC 2=$000000FF\r\nMT=True\r\n", gfx::kBlack, gfx::kBlack, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PluginSettings = std::string("[Pref Information]\r\nName=試験帳票\r\n[Form Information]\r\n"
+                                 "[Common Setting]\r\nKF=1\r\n") +
+                     c.settings;
+    LoadPage(BlockPage({}, {"IsSKmkColor=True"}), kDataSet);
+    const TSheetDrawing sheet = DrawSheet(0);
+    const auto colourOf = [&](const std::string& text) {
+      std::vector<gfx::Color> colours;
+      for (const gfx::Record& r : sheet.Of(gfx::RecordKind::Text))
+        if (r.run.text == text) colours.push_back(r.run.color);
+      return colours;
+    };
+    EXPECT_EQ(colourOf("基準高 ▽"), std::vector<gfx::Color>{c.first});
+    EXPECT_EQ(colourOf("幅 W"), std::vector<gfx::Color>{c.second});
+    int blackBoxes = 0;  // lines drawn as thin filled bands aside
+    for (const gfx::Record& r : sheet.Of(gfx::RecordKind::Polygon)) {
+      const auto [top, bottom] = std::minmax_element(
+          r.points.begin(), r.points.end(), [](const gfx::Point& a, const gfx::Point& b) { return a.y < b.y; });
+      const auto [left, right] = std::minmax_element(
+          r.points.begin(), r.points.end(), [](const gfx::Point& a, const gfx::Point& b) { return a.x < b.x; });
+      blackBoxes += !r.state.brush.IsClear() && r.state.brush.color == gfx::kBlack && bottom->y - top->y > 30 &&
+                    right->x - left->x > 30;
+    }
+    EXPECT_EQ(blackBoxes, c.blackBoxes);
+  }
+}
+
 TEST_F(DrawSKmkTest, ConditionsInTheTitleLeaveTheNameThirtyPercent) {
   LoadPage(BlockPage({"IsJoken=True", "IsDrawKikakuInTitle=True", "IsDrawKikaku=False", "SKmkKigoMode=stNormal"}, {}),
            kDataSet);

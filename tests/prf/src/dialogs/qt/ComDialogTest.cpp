@@ -197,8 +197,39 @@ QColor CellColour(TStringGrid* grid, int column, int row) {
   return image.pixelColor(grid->contentsRect().topLeft() + QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
 }
 
-// The row a click or an arrow key selects shows in the highlight colour,
-// while the grid has the focus and after a button took it.
+// An item coloured black shows its name and symbol in white on its black
+// cells; a red item keeps them black. The page is grabbed to look at.
+TEST_F(ComDialogTest, TheNameOfAnItemColouredBlackCanBeRead) {
+  auto plugin = MakeCommonPlugin("KF=1\r\nKC 1=$00000000\r\nKC 2=$000000FF\r\n", WriteData(Items(3), 2));
+  TComDialog& dialog = DialogOf(*plugin);
+  Show(*plugin, {[&] {
+    TStringGrid* grid = dialog.grdKmkSel;
+    grid->SetRow(4);  // rows 2 and 3 not highlighted
+    rig::Grab(dialog.Form(), "com-dialog-black-item");
+    const QImage image = grid->grab().toImage();
+    // The nearly white or nearly black pixels of a cell.
+    const auto count = [&](int column, int row, bool white) {
+      const rtl::gfx::Rect cell = grid->CellRect(column, row);
+      int n = 0;
+      for (int y = cell.top + 1; y < cell.bottom - 1; ++y)
+        for (int x = cell.left + 1; x < cell.right - 1; ++x) {
+          const QColor p = image.pixelColor(grid->contentsRect().topLeft() + QPoint(x, y));
+          n += white ? p.lightness() > 200 : p.red() + p.green() + p.blue() < 150;
+        }
+      return n;
+    };
+    for (int column : {1, 2}) {
+      SCOPED_TRACE(column);
+      EXPECT_GT(count(column, 2, true), 2) << "white text on the black item";
+      EXPECT_GT(count(column, 3, false), 10) << "black text on the red item";
+    }
+    rig::Click(dialog.bbtCancel);
+  }});
+}
+
+// The row a click or an arrow key selects shows in the highlight colour
+// while the grid has the focus, and in the inactive highlight after a button
+// took it.
 TEST_F(ComDialogTest, TheSelectedRowOfTheItemAndPointGridsCanBeSeen) {
   auto plugin = MakeCommonPlugin("", WriteData(Items(4), 4));
   TComDialog& dialog = DialogOf(*plugin);
@@ -223,7 +254,8 @@ TEST_F(ComDialogTest, TheSelectedRowOfTheItemAndPointGridsCanBeSeen) {
       EXPECT_EQ(CellColour(c.grid, 1, c.first + 2), highlight) << "moved down";
       EXPECT_NE(CellColour(c.grid, 1, c.first + 1), highlight);
       c.button->setFocus();
-      EXPECT_EQ(CellColour(c.grid, 1, c.first + 2), highlight) << "after the focus left";
+      EXPECT_EQ(CellColour(c.grid, 1, c.first + 2).rgb(), dialog.grdKmkSel->palette().color(QPalette::Dark).rgb())
+          << "after the focus left";
     }
     rig::Click(dialog.bbtCancel);
   }});

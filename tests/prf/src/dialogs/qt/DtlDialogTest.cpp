@@ -123,6 +123,7 @@ TEST_F(DtlDialogTest, OkWithEveryPageUnmarkedStaysOpenAndWritesNothing) {
                                      EXPECT_EQ(box.Text(), reinterpret_cast<const char*>(
                                                                u8"全様式が「印刷しない」に設定されています。"));
                                      EXPECT_EQ(box.Title(), dialog.windowTitle().toStdString());
+                                     EXPECT_EQ(box.Icon(), QMessageBox::Information);
                                    },
                                    [&] {
                                      EXPECT_TRUE(dialog.isVisible());

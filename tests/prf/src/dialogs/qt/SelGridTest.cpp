@@ -20,10 +20,10 @@ namespace gfx = rtl::gfx;
 using Marks = std::vector<std::string>;
 
 // A selection grid of two columns (the marks are fixed) whose rows from 1
-// hold the marks, drawn through SelGridDrawCell.
+// hold the marks, drawn through SelGridDrawCell on the colour given.
 class SelectionGrid : public TStringGrid {
 public:
-  explicit SelectionGrid(const Marks& marks, int rowHeight = 16) {
+  explicit SelectionGrid(const Marks& marks, int rowHeight = 16, rtl::ui::TColor color = rtl::ui::clWindow) {
     resize(200, 200);
     SetColCount(2);
     SetRowCount(static_cast<int>(marks.size()) + 1);
@@ -35,8 +35,8 @@ public:
       SetCells(0, static_cast<int>(i) + 1, marks[i]);
       SetCells(1, static_cast<int>(i) + 1, "様式" + std::to_string(i + 1));
     }
-    OnDrawCell = [this](QWidget*, int col, int row, const gfx::Rect& rect, TGridDrawState state) {
-      SelGridDrawCell(this, col, false, rtl::ui::clWindow, state, rect, row);
+    OnDrawCell = [this, color](QWidget*, int col, int row, const gfx::Rect& rect, TGridDrawState state) {
+      SelGridDrawCell(this, col, false, color, state, rect, row);
     };
   }
 
@@ -156,11 +156,36 @@ TEST(SelGrid, InactiveRowsLookEngravedAndTheirMarkShaded) {
   EXPECT_NEAR(mark[0].run.origin.x - markOff.left, (markOff.Width() - width) / 2, 1);
 }
 
+// A text on a black fill (an item coloured black) is written in white, so
+// that it can be read; on any other fill it stays black. An inactive row
+// keeps its engraved second text in the fill's colour.
+TEST(SelGrid, TextOnABlackFillIsWhite) {
+  struct Case {
+    rtl::ui::TColor fill;
+    gfx::Color text;
+  } cases[] = {{0x000000, gfx::kWhite}, {0x000080, gfx::kBlack}, {0x800000, gfx::kBlack},
+               {0x0000FF, gfx::kBlack}, {0x808080, gfx::kBlack}, {rtl::ui::clWindow, gfx::kBlack}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fill);
+    SelectionGrid grid({"○", "×", "○"}, 16, c.fill);
+    grid.SetRow(3);
+    const auto records = grid.Record();
+    const auto active = Texts(records, "様式1", grid.CellRect(1, 1));
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(active[0].run.color, c.text);
+    const auto engraved = Texts(records, "様式2", grid.CellRect(1, 2));
+    ASSERT_EQ(engraved.size(), 2u);
+    EXPECT_EQ(engraved[0].run.color, c.text);
+    EXPECT_EQ(engraved[1].run.color, rtl::ui::ColorToRGB(c.fill));
+  }
+}
+
 // The selected rows, which Space and the buttons act on, show in the
-// highlight colours whether the grid has the focus or not; their marks stay
-// on the button colours, and a disabled grid highlights nothing.
+// highlight colours whether the grid has the focus or not (here it has not:
+// the inactive highlight); their marks stay on the button colours, and a
+// disabled grid highlights nothing.
 TEST(SelGrid, SelectedRowsShowInTheHighlightColours) {
-  const gfx::Color highlight = rtl::ui::ColorToRGB(rtl::ui::clHighlight);
+  const gfx::Color highlight = rtl::ui::ColorToRGB(rtl::ui::clBtnShadow);
   const gfx::Color highlightText = rtl::ui::ColorToRGB(rtl::ui::clHighlightText);
   struct Case {
     const char* name;
@@ -183,7 +208,9 @@ TEST(SelGrid, SelectedRowsShowInTheHighlightColours) {
     for (int row = 1; row <= 3; ++row) {
       const bool lit = c.lit[static_cast<size_t>(row - 1)];
       EXPECT_EQ(FillOf(records, grid.CellRect(1, row)) == highlight, lit) << row;
-      EXPECT_NE(FillOf(records, grid.CellRect(0, row)), highlight) << "the mark of row " << row;
+      EXPECT_EQ(FillOf(records, grid.CellRect(0, row)),
+                rtl::ui::ColorToRGB(row == 2 ? rtl::ui::clBtnShadow : rtl::ui::clBtnFace))
+          << "the mark of row " << row;
       const auto texts = Texts(records, "様式" + std::to_string(row), grid.CellRect(1, row));
       ASSERT_FALSE(texts.empty());
       EXPECT_EQ(texts.size(), lit || row != 2 ? 1u : 2u) << "engraved only when not highlighted, row " << row;

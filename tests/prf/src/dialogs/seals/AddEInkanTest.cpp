@@ -114,6 +114,34 @@ TEST_F(AddEInkan, TheTreeOpensWithTheHostFolderInView) {
   setenv("HOME", before.c_str(), 1);
 }
 
+// The tree as a person meets it, with the host folder deep below "/" and
+// holding the folders a host folder holds: it opens on the host folder, in
+// view, and every name shows whole, the tree scrolling sideways for them.
+TEST_F(AddEInkan, TheTreeShowsTheHostFolderDeepBelowTheRootWithWholeNames) {
+  const std::string below = "Programs/Measurement Forms/Version 3/host";
+  for (const char* folder : {"Common Files/Bin", "Menu", "Yek/Prf3/Usr", "YEK/TEMPORARY"})
+    host_.MakeDir(below + "/" + folder);
+  host_.Write(below + "/seal.bmp", FramedBmp(60, 40));
+  const TDAT dat(host_.Win() + "Programs\\Measurement Forms\\Version 3\\host\\");
+  const rtl::TStringList list = Loaded();
+  TfrmAddEInkan form(dat, list);
+  Run(form, {[&] {
+               TFolderViewLT& tree = *form.FVLT;
+               EXPECT_EQ(tree.GetPath(), dat.HostFolder);
+               const QPersistentModelIndex chosen = tree.currentIndex();
+               tree.expand(chosen);
+               const auto whole = [&](const QModelIndex& node) {
+                 const QRect text = tree.visualRect(node);
+                 const int width = tree.fontMetrics().horizontalAdvance(node.data().toString());
+                 return tree.viewport()->rect().contains(QRect(text.topLeft(), QSize(width, text.height())));
+               };
+               EXPECT_TRUE(QTest::qWaitFor([&] { return tree.model()->rowCount(chosen) == 4 && whole(chosen); }))
+                   << "the host folder in view";
+               rig::Grab(&form, "add-seal-tree-deep");
+               rig::Key(Qt::Key_Escape);
+             }});
+}
+
 TEST_F(AddEInkan, OkOpensOnlyWithANameAFileNameAndThePinTypedTwice) {
   const rtl::TStringList list = Loaded();
   TfrmAddEInkan form(Dat(), list);
@@ -191,7 +219,7 @@ TEST_F(AddEInkan, ATypedColonIsSaidOnceAndLeavesTheNameWithoutIt) {
                rig::Type(QStringLiteral("ab:"));
                EXPECT_EQ(form.edtFileName->Text(), "ab");
                ASSERT_EQ(Shown().size(), 1u);
-               EXPECT_EQ(Shown()[0].kind, rtl::desktop::MsgKind::Warning) << "a refused input";
+               EXPECT_EQ(Shown()[0].kind, rtl::desktop::MsgKind::Information);
                EXPECT_EQ(LastBox(), kRefusedMessage);
                rig::Type(QStringLiteral("c"));
                EXPECT_EQ(form.edtFileName->Text(), "abc");
@@ -228,6 +256,7 @@ TEST_F(AddEInkan, BitmapsUpTo500PixelsEachWayAreTaken) {
                Answer(1);
                Choose(form, "b501.bmp");
                EXPECT_EQ(LastBox(), "印鑑として登録できるBMPのサイズは縦横500ピクセルまでです。");
+               EXPECT_EQ(Shown().back().kind, rtl::desktop::MsgKind::Information);
                EXPECT_TRUE(form.FLB->selectedItems().isEmpty());
                EXPECT_FALSE(form.edtName->isEnabled());
                EXPECT_EQ(form.edtFileName->Text(), "");
@@ -263,6 +292,7 @@ TEST_F(AddEInkan, ARegisteredNameOrFileNameKeepsTheDialogOpenWithTheFocusOnIt) {
                [&] {
                  EXPECT_TRUE(form.isVisible());
                  EXPECT_EQ(LastBox(), c.message);
+                 EXPECT_EQ(Shown().back().kind, rtl::desktop::MsgKind::Information);
                  EXPECT_EQ(QApplication::focusWidget(),
                            c.nameFocused ? static_cast<QWidget*>(form.edtName) : form.edtFileName);
                  rig::Key(Qt::Key_Escape);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -184,3 +185,27 @@ TEST_F(EInMain, AnEntryWithoutItsFileIsSaidAndLeavesTheGuardClosed) {
 }
 
 }  // namespace
+
+// Tab from the PIN reaches the seal list, which frames its cursor row while
+// it has the focus; the rest of the list looks as before.
+TEST_F(EInMain, TabFromThePinFocusesTheSealListWithItsCursorRowFramed) {
+  const TDAT dat = Dat();
+  TfrmEInMain form(dat);
+  rig::RunModal([&] { form.ShowModal(); },
+                {[&] {
+                   ASSERT_TRUE(form.edtSCode->hasFocus());
+                   const QImage before = form.grdName->viewport()->grab().toImage();
+                   rig::Key(Qt::Key_Tab);
+                   ASSERT_EQ(QApplication::focusWidget(), form.grdName);
+                   const QImage after = form.grdName->viewport()->grab().toImage();
+                   rig::Grab(&form, "register-tab-after-pin");
+                   ASSERT_EQ(before.size(), after.size());
+                   QRect changed;
+                   for (int y = 0; y < after.height(); ++y)
+                     for (int x = 0; x < after.width(); ++x)
+                       if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+                   EXPECT_FALSE(changed.isEmpty());
+                   EXPECT_LE(changed.height(), form.grdName->RowHeights(1));  // the cursor row alone
+                   rig::Key(Qt::Key_Escape);
+                 }});
+}
