@@ -175,21 +175,29 @@ TEST_F(WindowPlaces, TheSealRegisterAndTheSealChooserOpenWhereTheyWereClosed) {
   });
 }
 
-// Sizes the window manager gives a sizeable form by itself, mapping it or
-// restoring it from maximised, are not a person's resize; one it makes
-// for another client (as for a person dragging the frame) is, and snaps.
-TEST_F(WindowPlaces, SizesTheWindowManagerSetsByItselfAreNoPersonsResize) {
-  rtl::ui::TForm form;
-  form.SetName("frmSizes");
+// Names the form, gives it a placement control whose client height runs
+// from 100 up in steps of 16 and whose OnFormResize counts in resized, and
+// shows it at 300 × 100.
+TFormControl* ShowSizeable(rtl::ui::TForm& form, const char* name, int& resized) {
+  form.SetName(name);
   form.resize(300, 100);
   auto* control = new TFormControl(&form);
   control->SetMinClientHeight(100);
   control->SetMaxClientHeight(0);
   control->SetStepV(16);
-  int resized = 0;
-  control->OnFormResize = [&](QWidget*) { ++resized; };
+  control->OnFormResize = [&resized](QWidget*) { ++resized; };
   control->Loaded();
   form.show();
+  return control;
+}
+
+// Sizes the window manager gives a sizeable form by itself, mapping it or
+// restoring it from maximised, are not a person's resize; one it makes
+// for another client (as for a person dragging the frame) is, and snaps.
+TEST_F(WindowPlaces, SizesTheWindowManagerSetsByItselfAreNoPersonsResize) {
+  int resized = 0;
+  rtl::ui::TForm form;
+  TFormControl* control = ShowSizeable(form, "frmSizes", resized);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowHandle()->frameGeometry().top() < form.geometry().top(); }));
   QApplication::processEvents();
@@ -216,17 +224,9 @@ TEST_F(WindowPlaces, SizesTheWindowManagerSetsByItselfAreNoPersonsResize) {
 // resize: nothing snaps, OnFormResize stays silent, and the size stored is
 // the one asked.
 TEST_F(WindowPlaces, ASizeTheWindowManagerGivesForOneAskedIsNoPersonsResize) {
-  rtl::ui::TForm form;
-  form.SetName("frmAnswered");
-  form.resize(300, 100);
-  auto* control = new TFormControl(&form);
-  control->SetMinClientHeight(100);
-  control->SetMaxClientHeight(0);
-  control->SetStepV(16);
   int resized = 0;
-  control->OnFormResize = [&](QWidget*) { ++resized; };
-  control->Loaded();
-  form.show();
+  rtl::ui::TForm form;
+  TFormControl* control = ShowSizeable(form, "frmAnswered", resized);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QApplication::processEvents();
 
