@@ -75,6 +75,21 @@ struct OverlayTest : ::testing::Test {
       if (r.kind == kind) found.push_back(r);
     return found;
   }
+  // Draws the overlay line with the text "ab" in the fixed test face and
+  // gives the one text run it draws.
+  void DrawOneRun(const char* line, gfx::TextRun& run) {
+    device.Clear();
+    ASSERT_TRUE(Draw({line, "\"ab\""}, gfx::kTestFixedFace)) << line;
+    const std::vector<gfx::Record> texts = Of(RecordKind::Text);
+    ASSERT_EQ(texts.size(), 1u) << line;
+    run = texts[0].run;
+  }
+  // The x of the point at the fraction of a run's width.
+  static double XAt(const gfx::TextRun& run, double fraction) {
+    double width = 0;
+    for (double a : run.advances) width += a;
+    return run.origin.x + width * fraction;
+  }
 
   gfx::TRecordingDevice device;
   gfx::TDeviceContext dc;
@@ -262,15 +277,10 @@ TEST_F(OverlayTest, FlagWordPlacementsCentreOrEndTheText) {
     double fraction, x;
   } cases[] = {{"CHAR S(10,20) E(30,20) SS5", 0.5, 20}, {"CHAR S(10,20) E(30,20) SS6", 1, 30}};
   for (const Case& c : cases) {
-    device.Clear();
-    ASSERT_TRUE(Draw({c.line, "\"ab\""}, gfx::kTestFixedFace)) << c.line;
-    std::vector<gfx::Record> texts = Of(RecordKind::Text);
-    ASSERT_EQ(texts.size(), 1u) << c.line;
-    const gfx::TextRun& run = texts[0].run;
-    double width = 0;
-    for (double a : run.advances) width += a;
-    EXPECT_GT(width, 1);
-    EXPECT_NEAR(run.origin.x + width * c.fraction, c.x, 0.5) << c.line;
+    gfx::TextRun run;
+    ASSERT_NO_FATAL_FAILURE(DrawOneRun(c.line, run));
+    EXPECT_GT(XAt(run, 1) - XAt(run, 0), 1);
+    EXPECT_NEAR(XAt(run, c.fraction), c.x, 0.5) << c.line;
   }
 }
 
@@ -285,15 +295,10 @@ TEST_F(OverlayTest, APlacementWordWithUnknownBitsPrintsTheErrorReportAtItsPlace)
                {"CHAR S(10,20) E(30,20) SS2051", 0, 10},
                {"CHAR S(50,20) E(90,20) SS2049", 0.5, 70}};
   for (const Case& c : cases) {
-    device.Clear();
-    ASSERT_TRUE(Draw({c.line, "\"ab\""}, gfx::kTestFixedFace)) << c.line;
-    std::vector<gfx::Record> texts = Of(RecordKind::Text);
-    ASSERT_EQ(texts.size(), 1u) << c.line;
-    const gfx::TextRun& run = texts[0].run;
+    gfx::TextRun run;
+    ASSERT_NO_FATAL_FAILURE(DrawOneRun(c.line, run));
     EXPECT_EQ(run.text, "ＥＲＲ：文字の寄せ方パラメータの指定が不正です！") << c.line;
-    double width = 0;
-    for (double a : run.advances) width += a;
-    EXPECT_NEAR(run.origin.x + width * c.fraction, c.x, 0.5) << c.line;
+    EXPECT_NEAR(XAt(run, c.fraction), c.x, 0.5) << c.line;
   }
 }
 
