@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "host/app/HostRegistry.h"
-#include "host/app/JobInputs.h"
 #include "host/app/InterruptCleanup.h"
+#include "host/app/JobInputs.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileBounds.h"
 #include "platform/files/OwnFolders.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/files/Path.h"
-#include "platform/rtl/Errors.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/Tools_YekWin/YekDll.h"
 

@@ -81,6 +81,10 @@ std::optional<std::string> ReadWholeFile(const std::string& linuxPath, const Fil
   struct stat st{};
   if (::fstat(fd, &st) != 0) Fail("cannot examine", linuxPath, errno);
   CheckFileSize(linuxPath, st.st_size, bound);
+  return ReadToEnd(fd, linuxPath, bound);
+}
+
+std::string ReadToEnd(int fd, const std::string& linuxPath, const FileBound& bound) {
   std::string bytes;
   char buf[65536];
   for (;;) {

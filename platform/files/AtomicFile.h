@@ -29,6 +29,11 @@ std::ifstream OpenRegularStream(const std::string& linuxPath);
 // file.
 std::optional<std::string> ReadWholeFile(const std::string& linuxPath, const FileBound& bound);
 
+// The bytes of an open file from its position to its end, refused
+// (CheckFileSize) once they pass the bound, for a file that grows while it
+// is read. A failed read throws EInOutError naming the file.
+std::string ReadToEnd(int fd, const std::string& linuxPath, const FileBound& bound);
+
 // Replaces the file at a Linux path by `bytes`: a temporary file
 // "<name>.XXXXXX" in the same folder is written, flushed to disk and renamed
 // over the target, so readers and a crash see either the old or the new

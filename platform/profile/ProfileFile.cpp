@@ -87,22 +87,6 @@ private:
   int fd_;
 };
 
-std::string ReadAll(int fd, const std::string& linuxPath) {
-  std::string bytes;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) return bytes;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot read", linuxPath, errno);
-    }
-    bytes.append(buf, static_cast<size_t>(n));
-    // A file that grows while it is read.
-    CheckFileSize(linuxPath, static_cast<int64_t>(bytes.size()), kSettingsFileBound);
-  }
-}
-
 std::shared_ptr<const TProfileText> EmptyText() { return std::make_shared<const TProfileText>(); }
 
 // The current text of the file; the caller holds cacheMutex. A file that
@@ -125,7 +109,7 @@ std::shared_ptr<const TProfileText> Load(const std::string& linuxPath) {
   if (it != cache.end() && it->second.Current(id)) return it->second.text;
 
   int64_t readAt = NowNs();
-  std::string bytes = ReadAll(fd.get(), linuxPath);
+  std::string bytes = ReadToEnd(fd.get(), linuxPath, kSettingsFileBound);
   if (it != cache.end() && it->second.bytes == bytes) {
     it->second.id = id;
     it->second.readAtNs = readAt;
