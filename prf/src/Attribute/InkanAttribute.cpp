@@ -51,10 +51,11 @@ void TInkanAttribute::ApplyKeys(const TExtStringList& list) {
 // Every column the grid can show gets its seal, an empty one where no layer
 // names a seal for it: the settings hold only the columns given a seal, so a
 // seal may follow an empty column. The grid shows the last InkNum title
-// entries, so the columns run up to the larger of the two counts.
+// entries, so the columns run up to the larger of the two counts, no more
+// than a settings count may be however many titles a file holds.
 void TInkanAttribute::LoadColumnSeals(TPrfTreeIni* a, TPrfTreeIni* b, TPrfTreeIni* c) {
   einkans_.clear();
-  const int columns = std::max(Keys.InkNum, static_cast<int>(titles_.size()));
+  const int columns = std::min(std::max(Keys.InkNum, static_cast<int>(titles_.size())), kMaxSettingsCount);
   for (int n = 0; n < columns; ++n) {
     einkans_.push_back(std::make_unique<TEInkanAttribute>());
     einkans_.back()->Load(a, b, " 印鑑欄 " + std::to_string(n), c);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/foundation/ExtString.h"
+#include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/EInkanFrameAttribute.h"
 #include "prf/src/Attribute/InkanFrameAttribute.h"
@@ -269,6 +270,17 @@ TEST_F(InkanAttribute, EveryColumnHasItsSealAnEmptyColumnLeftEmpty) {
     }
     EXPECT_THROW(inkan.EInkan(inkan.EInkanCount()), rtl::EAssertionFailed);
   }
+}
+
+// A file with more title entries than a settings count may hold gives no
+// more columns than that count.
+TEST_F(InkanAttribute, ColumnsStopAtTheLargestSettingsCount) {
+  std::string titles = "[Inkan Attribute]\n";
+  for (int n = 0; n < 3 * kMaxSettingsCount; ++n) titles += "InkanTitle" + std::to_string(n) + "=$'t'\n";
+  TAttributeLayers layers("", titles, "");
+  TInkanAttribute inkan;
+  inkan.LoadAttribute(layers.A(), layers.B(), layers.C());
+  EXPECT_EQ(inkan.EInkanCount(), kMaxSettingsCount);
 }
 
 TEST(UnitFrameAttribute, AnnouncesItsLabelBeforeItLoads) {
