@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 #include "host/app/InterruptCleanup.h"
-#include "platform/files/AtomicFile.h"
+#include "host/app/LockedFolders.h"
+#include "platform/files/OwnFolders.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Utf8Errors.h"
 
@@ -18,39 +19,11 @@ namespace host {
 
 namespace {
 
+constexpr const char* kFolderPrefix = ".lqnhost-output-";
+
 [[noreturn]] void Fail(const std::string& target, int error) {
   throw rtl::EInOutErrorUtf8("cannot write " + target + ": " + std::strerror(error));
 }
-
-}  // namespace
-
-PendingFiles::~PendingFiles() {
-  for (const Pending& file : files_) {
-    std::remove(file.temp.c_str());
-    KeepOnInterrupt(file.temp);
-    ::close(file.fd);
-  }
-}
-
-std::string PendingFiles::Add(const std::string& target) {
-  std::filesystem::path path(target);
-  if (std::filesystem::is_directory(path)) Fail(target, EISDIR);
-  // The temporary files of a job on the same output that was killed go first.
-  const std::string prefix = (path.parent_path() / ("." + path.filename().string() + ".")).string();
-  rtl::RemoveDeadTemporaries(prefix);
-  std::string temp;
-  int fd = rtl::CreateLockedTemporary(prefix, temp);
-  if (fd < 0) Fail(target, errno);
-  // The file gets the permissions a newly created one would.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  files_.push_back({temp, target, fd});
-  RemoveOnInterrupt(temp);
-  return temp;
-}
-
-namespace {
 
 // Flushes what was written to the file at path to the disk: a write the
 // disk could not take (a full disk) shows here at the latest.
@@ -64,15 +37,60 @@ void FlushToDisk(const std::string& path, const std::string& target) {
 
 }  // namespace
 
+PendingFiles::~PendingFiles() { RemoveFolders(); }
+
+void PendingFiles::RemoveFolders() {
+  for (const Folder& folder : folders_) {
+    rtl::RemoveTreeAt(AT_FDCWD, folder.path.c_str());
+    KeepOnInterrupt(folder.path);
+    ::close(folder.lock);
+  }
+  folders_.clear();
+  files_.clear();
+}
+
+const std::string& PendingFiles::FolderIn(const std::string& parent, const std::string& target) {
+  for (const Folder& folder : folders_)
+    if (folder.parent == parent) return folder.path;
+  // The pending files of a job into the same folder that was killed go first.
+  RemoveDeadFolders(parent, kFolderPrefix);
+  std::string path;
+  const int lock = MakeLockedFolder(parent, kFolderPrefix, path);
+  if (lock < 0) Fail(target, errno);
+  folders_.push_back({parent, path, lock});
+  RemoveOnInterrupt(path);
+  return folders_.back().path;
+}
+
+std::string PendingFiles::Add(const std::string& target) {
+  const std::filesystem::path path(target);
+  struct stat st{};
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Fail(target, EISDIR);
+  const std::string parent = path.has_parent_path() ? path.parent_path().string() : ".";
+  const std::string temp = FolderIn(parent, target) + "/" + path.filename().string();
+  // Created with the permissions a new file gets; closed at once: the
+  // folder's lock marks it as the job's.
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) Fail(target, errno);
+  ::close(fd);
+  files_.push_back({temp, target});
+  return temp;
+}
+
+std::vector<std::string> PendingFiles::Targets() const {
+  std::vector<std::string> targets;
+  for (const Pending& file : files_) targets.push_back(file.target);
+  return targets;
+}
+
 void PendingFiles::Commit() {
   for (const Pending& file : files_) FlushToDisk(file.temp, file.target);
   while (!files_.empty()) {
     const Pending& file = files_.back();
     if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) Fail(file.target, errno);
-    KeepOnInterrupt(file.temp);
-    ::close(file.fd);
     files_.pop_back();
   }
+  RemoveFolders();
 }
 
 }  // namespace host

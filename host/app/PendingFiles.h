@@ -1,8 +1,11 @@
 // Output files that appear only when the whole job succeeded: each is
-// written under a temporary name ".<name>.XXXXXX" in its own folder, locked
-// while the job runs, and renamed at the end; whatever was not committed is
-// removed, also when the job is interrupted (InterruptCleanup.h), and the
-// temporary files of a killed job go when the next job writes that output.
+// written under its own name into a hidden folder ".lqnhost-output-XXXXXX"
+// of the job's beside it, and renamed into place at the end; whatever was
+// not committed is removed with that folder, also when the job is
+// interrupted (InterruptCleanup.h). The job holds one lock on each such
+// folder and no open file per output, so it may leave any number of files
+// pending; the folders of a killed job (nobody holds their lock) go when
+// the next job writes into the same folder.
 #pragma once
 
 #include <string>
@@ -17,19 +20,29 @@ public:
   PendingFiles& operator=(const PendingFiles&) = delete;
   ~PendingFiles();
 
-  // Creates an empty temporary file beside target (Linux paths) and returns
-  // its path. Throws rtl::EInOutError naming target when its folder cannot
-  // be written.
+  // Creates an empty pending file for target (Linux paths) and returns its
+  // path. Throws rtl::EInOutError naming target when its folder cannot be
+  // written.
   std::string Add(const std::string& target);
-  // Renames every temporary file to its target. Throws rtl::EInOutError
+  // The targets of the files not yet committed.
+  std::vector<std::string> Targets() const;
+  // Renames every pending file to its target. Throws rtl::EInOutError
   // naming the target that failed; the files not yet renamed are removed.
   void Commit();
 
 private:
+  struct Folder {
+    std::string parent, path;
+    int lock;  // the folder, opened and locked
+  };
   struct Pending {
     std::string temp, target;
-    int fd;  // holds the lock on temp
   };
+  // The job's hidden folder in parent, made when it has none yet.
+  const std::string& FolderIn(const std::string& parent, const std::string& target);
+  void RemoveFolders();
+
+  std::vector<Folder> folders_;
   std::vector<Pending> files_;
 };
 

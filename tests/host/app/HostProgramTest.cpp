@@ -439,6 +439,43 @@ TEST_F(HostProgram, TheNextJobRemovesWhatAKilledJobLeft) {
   EXPECT_TRUE(Listing("tmp").empty());
 }
 
+// A job of thousands of pictures holds no open file per picture: it prints
+// within the usual limit of 1024 open files, and leaves nothing else.
+TEST_F(HostProgram, ThousandsOfPicturesPrintWithinTheUsualLimitOfOpenFiles) {
+  WritePage(1, "PaperSize=4\r\nSheets=2000\r\n");
+  const ProgramOutcome r =
+      RunProgram("sh", {"-c", R"(ulimit -n 1024 && exec "$@")", "sh", LQN_HOST_PROGRAM, "--png", dir_ / "out",
+                        "--dpi", "10", "--pages", "1", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()},
+                 dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> pictures = Listing("out");
+  EXPECT_EQ(pictures.size(), 2000u);
+  EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](const std::string& n) { return n[0] == '.'; }), 0);
+  EXPECT_TRUE(Listing("tmp").empty());
+}
+
+// The hidden pictures of a job killed outright go when the next job writes
+// into the same folder, whichever pictures it writes.
+TEST_F(HostProgram, TheNextJobIntoAFolderRemovesThePicturesAKilledJobLeft) {
+  WritePage(1, "PaperSize=4\r\nSheets=100000\r\n");
+  const pid_t pid = StartProgram(LQN_HOST_PROGRAM,
+                                 {"--png", dir_ / "out", "--dpi", "10", "--pages", "1", "--settings",
+                                  dir_ / "settings", LQN_TEST_PRF, DataSet()},
+                                 dir_);
+  auto pending = [&] {
+    size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir_ / "out")) files += e.is_regular_file();
+    return files;
+  };
+  for (int wait = 0; wait < 600 && pending() < 3; ++wait) usleep(100000);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  ASSERT_GE(pending(), 3u);
+  Outcome r = Print({"--png", dir_ / "out", "--dpi", "10", "--pages", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Listing("out"), std::vector<std::string>{"TestPrf-p2-s1.png"});
+}
+
 // A second job on a kept host folder waits for the first, saying so once;
 // one interrupted while it waits ends as an interrupted job does.
 TEST_F(HostProgram, AKeptHostFolderServesOneJobAtATime) {
