@@ -123,12 +123,15 @@ private:
 };
 
 // Renders window into a temporary file of target's that files holds; an
-// error message, or empty.
+// error message, or empty. It runs from Qt's event loop, which no exception
+// may pass through.
 std::string SaveScreenshot(QWidget& window, const std::string& target, PendingFiles& files) {
   try {
     if (window.grab().save(QString::fromStdString(files.Add(target)), "PNG")) return {};
   } catch (const rtl::Exception& e) {
     return e.MessageUtf8();
+  } catch (const std::exception& e) {
+    return "cannot write " + target + ": " + e.what();
   }
   return "cannot write the picture " + target;
 }

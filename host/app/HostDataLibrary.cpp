@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/files/SharedObject.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
@@ -12,6 +13,8 @@ namespace host {
 
 HostDataLibrary::HostDataLibrary() {
   const std::string path = YekDllPath();
+  if (std::string fault = rtl::SharedObjectFault(path); !fault.empty())
+    throw rtl::EInOutError(rtl::Utf8ToCp932("cannot load the host data library " + path + ": " + fault));
   handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_)
     throw rtl::EInOutError(rtl::Utf8ToCp932("cannot load the host data library " + path + ": " + ::dlerror()));

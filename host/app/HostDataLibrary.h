@@ -11,7 +11,8 @@ namespace host {
 
 class HostDataLibrary {
 public:
-  // Loads the library at YekDllPath (the host folder must be chosen). Throws
+  // Loads the library at YekDllPath (the host folder must be chosen), once
+  // it is found whole (a file cut short would crash the loader). Throws
   // rtl::EInOutError when it cannot be loaded or lacks one of the host's
   // three functions.
   HostDataLibrary();

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -20,6 +19,7 @@
 #include "host/app/HostRegistry.h"
 #include "host/app/InterruptCleanup.h"
 #include "host/app/JobInputs.h"
+#include "host/app/LockedFolders.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileBounds.h"
 #include "platform/files/OwnFolders.h"
@@ -206,55 +206,64 @@ fs::path DataSettingsFile(const fs::path& set) {
   return Below(set.parent_path(), rtl::Utf8ToCp932(name) + ".INI");
 }
 
+// A folder known by what it is (device and inode) rather than by how a
+// path spells it: a bind mount of a folder is that folder.
+struct FolderId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> IdOf(const fs::path& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FolderId{st.st_dev, st.st_ino};
+}
+
+// The folders that hold path (absolute), from its parent up to the root;
+// those that do not exist are left out.
+std::vector<FolderId> IdsAbove(fs::path path) {
+  std::vector<FolderId> ids;
+  while (path.has_relative_path()) {
+    path = path.parent_path();
+    if (const std::optional<FolderId> id = IdOf(path)) ids.push_back(*id);
+  }
+  return ids;
+}
+
 constexpr const char* kTemporaryPrefix = "lqnhost-";
 
-// The folder at path opened and locked (flock with how); -1 when it cannot
-// be, or when it was removed before the lock was taken.
-int LockFolder(const std::string& path, int how) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  int rc;
-  while ((rc = ::flock(fd, how)) != 0 && errno == EINTR) {
-  }
-  struct stat st{};
-  if (rc == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return -1;
-}
+// The system temporary folder, where temporary host folders are made:
+// TMPDIR, or "/tmp" when it is unset or empty (never TMP, TEMP or TEMPDIR,
+// which the C++ library would try next), normalised as a given host folder
+// is (links resolved, no "." or "//"), so that the plug-ins are given a
+// plain path; said names the variable and the folder for a message.
+struct SystemTemporaryFolder {
+  fs::path path;
+  std::string said;
 
-// Removes the temporary host folders of killed jobs in temp: folders
-// "lqnhost-XXXXXX" of this user's that no job holds locked.
-void RemoveDeadHostFolders(const fs::path& temp) {
-  DIR* dir = ::opendir(temp.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!rtl::IsTemporaryName(entry->d_name, kTemporaryPrefix)) continue;
-    const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st{};
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-      rtl::RemoveTreeAt(::dirfd(dir), entry->d_name);
-    ::close(fd);
+  SystemTemporaryFolder() {
+    const char* value = ::getenv("TMPDIR");
+    const bool set = value && *value;
+    const std::string named = set ? value : "/tmp";
+    said = set ? "TMPDIR=" + named : named + " (TMPDIR is unset)";
+    std::error_code ec;
+    path = fs::canonical(named, ec);
+    if (!ec && !fs::is_directory(path, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) throw rtl::EInOutErrorUtf8("cannot use the temporary folder " + said + ": " + ec.message());
   }
-  ::closedir(dir);
-}
+};
 
 }  // namespace
 
 WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
   if (given.empty()) {
-    const fs::path temp = fs::temp_directory_path();
-    RemoveDeadHostFolders(temp);
-    for (lock_ = -1; lock_ < 0;) {
-      std::string pattern = (temp / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
-      if (!::mkdtemp(pattern.data()))
-        throw rtl::EInOutError(
-            rtl::Utf8ToCp932("cannot create a temporary host folder: " + std::string(std::strerror(errno))));
-      path_ = pattern;
-      lock_ = LockFolder(path_, LOCK_EX);
-    }
+    const SystemTemporaryFolder temp;
+    RemoveDeadFolders(temp.path, kTemporaryPrefix);
+    lock_ = MakeLockedFolder(temp.path, kTemporaryPrefix, path_);
+    if (lock_ < 0)
+      throw rtl::EInOutErrorUtf8("cannot create a temporary host folder in the temporary folder " + temp.said + ": " +
+                                 std::strerror(errno));
     temporary_ = true;
     RemoveOnInterrupt(path_);
   } else {
@@ -327,13 +336,18 @@ void CheckHostFolder(const std::string& given, const std::vector<fs::path>& fold
   std::error_code ec;
   const fs::path host = fs::weakly_canonical(given, ec);
   if (ec) return;
+  const std::optional<FolderId> hostId = IdOf(host);
+  const std::vector<FolderId> aboveHost = IdsAbove(host);
   for (const fs::path& read : folders) {
     const fs::path folder = fs::weakly_canonical(read, ec);
     if (ec) continue;
-    const char* where = folder == host            ? "is"
-                        : IsBelow(host, folder)   ? "lies inside"
-                        : IsBelow(folder, host)   ? "holds"
-                                                  : nullptr;
+    const std::optional<FolderId> folderId = IdOf(folder);
+    if (!folderId) continue;
+    const std::vector<FolderId> aboveFolder = IdsAbove(folder);
+    const char* where = folderId == hostId                       ? "is"
+                        : std::ranges::count(aboveHost, *folderId) ? "lies inside"
+                        : hostId && std::ranges::count(aboveFolder, *hostId) ? "holds"
+                                                                   : nullptr;
     if (where)
       throw OutputRefused("the host folder " + given + " " + where + " the folder " + folder.string() +
                           " that the job reads");

@@ -25,6 +25,7 @@
 #include "host/app/SketchAnswer.h"
 #include "host/data/DataSetLoader.h"
 #include "host/data/HostFunctions.h"
+#include "platform/files/SharedObject.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
@@ -42,13 +43,15 @@ struct InputError : std::runtime_error {
 
 // What the job reads from outside its host folder: its program and
 // libraries, the registry, the plug-in's shipped settings, the parts of the
-// data set's project and the files of a kept host folder.
+// data set's project and the files of a kept host folder; and the registry
+// file, which the job may create.
 JobInputs InputsOf(const HostOptions& o, const std::string& settings, const ProjectParts& project) {
   JobInputs inputs;
   inputs.AddFile("/proc/self/exe", "the host program");
   inputs.AddFile(o.plugin, "the plug-in library");
   for (const std::string& library : ThisInstallation().outsideLibraries) inputs.AddFile(library, "the outside library");
   inputs.AddFile(rtl::RegistryFileName(), "the registry file");
+  inputs.AddName(rtl::RegistryFileName(), "the registry file");
   inputs.AddFile(project.dataSet, "the data set");
   for (const fs::path& related : project.related) inputs.AddFile(related, "the related data set");
   for (const fs::path& file : {project.settingsFile, project.projectFile}) inputs.AddFile(file);
@@ -75,6 +78,11 @@ Job CheckInputs(const HostOptions& o) {
   job.settings = o.settings.empty() ? ThisInstallation().SettingsFolder(job.code) : o.settings;
   if (!fs::is_regular_file(o.plugin)) throw InputError{"no plug-in library at " + o.plugin};
   if (!fs::is_regular_file(o.dataSet)) throw InputError{"no data set at " + o.dataSet};
+  // The loader would map a library cut short (an interrupted install) and
+  // crash on the missing part.
+  for (const std::string& library : ThisInstallation().outsideLibraries)
+    if (std::string fault = rtl::SharedObjectFault(library); !fault.empty())
+      throw InputError{"cannot load the outside library " + library + ": " + fault};
   job.data = LoadSharedDataSet(o.dataSet);
   if (!fs::is_directory(job.settings))
     throw InputError{"no settings for the plug-in " + job.code + ": " + job.settings + " is not a folder"};
@@ -94,6 +102,24 @@ void CheckOutputs(const HostOptions& o, const JobInputs& inputs) {
   for (const std::string* file : {&o.pdfFile, &o.screenshot})
     if (!file->empty()) CheckOutputFile(*file, inputs);
   if (!o.pngFolder.empty()) CheckOutputFolder(o.pngFolder, inputs);
+}
+
+// Refuses a picture of the chosen sheets that would replace a file the job
+// reads.
+void CheckPictures(const HostOptions& o, const std::string& code, const std::vector<SheetToPrint>& sheets,
+                   const JobInputs& inputs) {
+  for (const SheetToPrint& sheet : sheets) CheckOutputFile(o.pngFolder + "/" + PictureName(code, sheet), inputs);
+}
+
+// Refuses, once the plug-in is unloaded, an output that is now a file the
+// job wrote: one the plug-in made in the host folder (a settings file of a
+// kept host folder) or the registry file, which were not there to compare
+// with before the job ran.
+void CheckWrittenOutputs(const std::vector<std::string>& outputs, const WorkFolder& folder) {
+  JobInputs written;
+  written.AddTree(folder.Path(), "the file the job wrote");
+  written.AddFile(rtl::RegistryFileName(), "the registry file");
+  for (const std::string& output : outputs) CheckOutputFile(output, written);
 }
 
 // A PDF file is titled with the plug-in's code and the data set's name.
@@ -136,6 +162,8 @@ void RunWhileLoaded(Job&& job) {
     job();
   } catch (const InputError&) {
     throw;
+  } catch (const OutputRefused&) {
+    throw;
   } catch (const rtl::ESilentCancel&) {
     throw InputError{"printing was cancelled"};
   } catch (const rtl::Exception& e) {
@@ -174,7 +202,8 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 // open and runs work with it; the plug-in is unloaded before this returns.
 // The data set files of the host folder are written from the bytes the job
 // read of them, which then go; an output that is now one of the host
-// folder's files is refused. The host data library loads through the
+// folder's files is refused. work is given the plug-in and all the job
+// reads, the host folder's files included. The host data library loads through the
 // host's loader, so it answers from the data sets the job has read; the
 // plug-in is given the sketch as the host resolved it.
 template <class Work>
@@ -196,7 +225,7 @@ void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read,
   RunWhileLoaded([&] {
     TPrfExports& prf = library.Create();
     OpenPlugin(prf, hostData.Version, sketch.Data(), hostData.KshData, prepared.dataSet);
-    work(prf);
+    work(prf, inputs);
   });
 }
 
@@ -213,15 +242,19 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(job.code, files);
   WorkFolder folder(o.hostFolder, err);
-  WithPlugin(o, job, read, folder, [&](TPrfExports& prf) {
+  WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs& inputs) {
     std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
       Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
     });
     if (sheets.empty()) throw InputError{"the plug-in " + job.code + " has no sheet to print"};
-    if (!o.pngFolder.empty()) CheckPictureSizes(sheets, o.dpi);
+    if (!o.pngFolder.empty()) {
+      CheckPictureSizes(sheets, o.dpi);
+      CheckPictures(o, job.code, sheets, inputs);
+    }
     Progress progress(static_cast<int>(sheets.size()), err);
     PrintSheets(prf, sheets, *output, progress);
   });
+  CheckWrittenOutputs(files.Targets(), folder);
   files.Commit();
 }
 
@@ -231,7 +264,7 @@ bool ShowSettingsDialog(const HostOptions& o) {
   CheckOutputs(o, job.inputs);
   bool changed = false;
   WorkFolder folder(o.hostFolder, stderr);
-  WithPlugin(o, job, read, folder, [&](TPrfExports& prf) {
+  WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs&) {
     const FolderState before = FolderState::Take(folder.Path());
     if (o.dialog == "detail")
       prf.ShowDetailSettings();
@@ -239,6 +272,7 @@ bool ShowSettingsDialog(const HostOptions& o) {
       prf.ShowCommonSettings();
     changed = !(FolderState::Take(folder.Path()) == before);
   });
+  if (!o.screenshot.empty()) CheckWrittenOutputs({o.screenshot}, folder);
   return changed;
 }
 

@@ -2,20 +2,38 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace host {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The name path as a file there is made: its folder with links resolved,
+// and its own name as it is (a link there is replaced, not followed).
+fs::path NameOf(const fs::path& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec).lexically_normal();
+  return fs::weakly_canonical(absolute.parent_path(), ec) / absolute.filename();
+}
+
+}  // namespace
 
 void JobInputs::AddFile(const fs::path& path, const std::string& what) {
   struct stat st{};
   if (::stat(path.c_str(), &st) == 0) files_.emplace(std::pair{st.st_dev, st.st_ino}, what + " " + path.string());
 }
 
-void JobInputs::AddTree(const fs::path& folder) {
+void JobInputs::AddTree(const fs::path& folder, const std::string& what) {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (!it->is_directory(ec)) AddFile(it->path());
+    if (!it->is_directory(ec)) AddFile(it->path(), what);
+}
+
+void JobInputs::AddName(const fs::path& path, const std::string& what) {
+  names_.emplace(NameOf(path), what + " " + path.string());
 }
 
 std::string JobInputs::Find(const fs::path& path) const {
@@ -25,7 +43,17 @@ std::string JobInputs::Find(const fs::path& path) const {
   return found == files_.end() ? std::string() : found->second;
 }
 
+std::string JobInputs::FindName(const fs::path& path) const {
+  // Most outputs share no file name with these: their folders need not be looked up.
+  if (std::none_of(names_.begin(), names_.end(), [&](const auto& n) { return n.first.filename() == path.filename(); }))
+    return {};
+  const auto found = names_.find(NameOf(path));
+  return found == names_.end() ? std::string() : found->second;
+}
+
 void CheckOutputFile(const std::string& path, const JobInputs& inputs) {
+  if (const std::string made = inputs.FindName(path); !made.empty())
+    throw OutputRefused("the output " + path + " is " + made);
   struct stat st{};
   if (::lstat(path.c_str(), &st) != 0) return;
   const bool link = S_ISLNK(st.st_mode);
@@ -37,6 +65,8 @@ void CheckOutputFile(const std::string& path, const JobInputs& inputs) {
 }
 
 void CheckOutputFolder(const std::string& path, const JobInputs& inputs) {
+  if (const std::string made = inputs.FindName(path); !made.empty())
+    throw OutputRefused("the picture folder " + path + " is " + made);
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
   if (const std::string read = inputs.Find(path); !read.empty())

@@ -1,5 +1,6 @@
 // The files a job reads, known by what they are (device and inode) rather
-// than by how a path spells them, and the check that an output never
+// than by how a path spells them, and the files it may create, known by the
+// folder they go into and their name; and the check that an output never
 // replaces one of them.
 #pragma once
 
@@ -22,23 +23,30 @@ class JobInputs {
 public:
   // The file at path (links followed), told as what; nothing when there is none.
   void AddFile(const std::filesystem::path& path, const std::string& what = "the input file");
-  // Every file in the tree of folder (links followed).
-  void AddTree(const std::filesystem::path& folder);
+  // Every file in the tree of folder (links followed), told as what.
+  void AddTree(const std::filesystem::path& folder, const std::string& what = "the input file");
+  // The name path, where the job may create a file that is not there yet,
+  // told as what.
+  void AddName(const std::filesystem::path& path, const std::string& what);
 
   // What the job reads as the file at path (links followed); empty when it
   // reads no such file.
   std::string Find(const std::filesystem::path& path) const;
+  // What the job may create at the name path; empty when nothing.
+  std::string FindName(const std::filesystem::path& path) const;
 
 private:
   std::map<std::pair<dev_t, ino_t>, std::string> files_;
+  std::map<std::filesystem::path, std::string> names_;
 };
 
-// Refuses (OutputRefused) an output file that is a file the job reads, or
-// that exists and is not a regular file. A link there is replaced by the
-// output, never written through, so a link to a regular file is taken.
+// Refuses (OutputRefused) an output file that is a file the job reads or
+// may create, or that exists and is not a regular file. A link there is
+// replaced by the output, never written through, so a link to a regular
+// file is taken, unless the job may create a file at the link's own name.
 void CheckOutputFile(const std::string& path, const JobInputs& inputs);
-// Refuses a folder for pictures that is a file the job reads, or that exists
-// and is not a folder.
+// Refuses a folder for pictures that is a file the job reads or may create,
+// or that exists and is not a folder.
 void CheckOutputFolder(const std::string& path, const JobInputs& inputs);
 
 }  // namespace host

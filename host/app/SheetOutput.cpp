@@ -60,8 +60,7 @@ public:
   }
   void EndSheet(const SheetToPrint& sheet) override {
     device_->EndPage();
-    const std::string name = code_ + "-p" + std::to_string(sheet.page) + "-s" + std::to_string(sheet.sheet) + ".png";
-    const std::string target = folder_ + "/" + name;
+    const std::string target = folder_ + "/" + PictureName(code_, sheet);
     const std::string file = files_.Add(target);
     WriteOutput(target, [&] { device_->WritePng(file); });
   }
@@ -75,6 +74,10 @@ private:
 };
 
 }  // namespace
+
+std::string PictureName(const std::string& code, const SheetToPrint& sheet) {
+  return code + "-p" + std::to_string(sheet.page) + "-s" + std::to_string(sheet.sheet) + ".png";
+}
 
 std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, const std::string& title, PendingFiles& files) {
   return std::make_unique<PdfSheets>(target, title, files);

@@ -24,8 +24,10 @@ public:
 // One PDF page per sheet, each the size of its sheet's paper, written to
 // the pending file for target; the document's title is title (UTF-8).
 std::unique_ptr<SheetOutput> PdfOutput(const std::string& target, const std::string& title, PendingFiles& files);
-// One picture "<code>-p<page>-s<sheet>.png" per sheet at dpi in folder,
-// each written to a pending file.
+// The name of a sheet's picture: "<code>-p<page>-s<sheet>.png".
+std::string PictureName(const std::string& code, const SheetToPrint& sheet);
+// One picture of that name per sheet at dpi in folder, each written to a
+// pending file.
 std::unique_ptr<SheetOutput> PngOutput(const std::string& folder, const std::string& code, int dpi,
                                        PendingFiles& files);
 

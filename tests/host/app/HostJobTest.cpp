@@ -1,12 +1,17 @@
 // The host program with LQN2100 on a copy of the sample project: the files
-// a job writes never replace those it reads, its host folder stays out of
-// the user's folders, names the plug-in would misread are refused, the
-// sketch is found as the data set names it or said, and the temporary
-// folder comes from TMPDIR.
+// a job writes never replace those it reads or writes, its host folder
+// stays out of the user's folders, names the plug-in would misread are
+// refused, the sketch is found as the data set names it or said, the
+// temporary folder comes from TMPDIR alone, and an outside library cut
+// short or an output folder that cannot be searched ends the job in one
+// line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -233,6 +238,181 @@ TEST_F(HostJob, TheTemporaryFolderComesFromTMPDIR) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(fs::exists(dir_ / "x.pdf"), c.status == 0);
   }
+}
+
+// The system temporary folder is TMPDIR alone, or /tmp: never TMP, TEMP or
+// TEMPDIR; it is normalised as a given host folder is, so the seals print
+// from a TMPDIR with "//"; a message names the variable and the folder.
+TEST_F(HostJob, TheTemporaryFolderIsTMPDIRAloneNormalised) {
+  const std::string sealed = dir_ / "sealed.pdf";
+  ASSERT_EQ(Print(sealed).status, 0);
+  const std::string none = dir_ / "none";
+  struct Case {
+    std::optional<std::string> tmpdir;  // unset when nullopt
+    std::string tmp;                    // TMP, TEMP and TEMPDIR
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {dir_.Linux() + "//tmp", "", 0, ""},
+      {dir_.Linux() + "/./tmp/", "", 0, ""},
+      {std::nullopt, "relative", 0, ""},
+      {"", "", 0, ""},
+      {none, "", 1, "lqnhost: cannot use the temporary folder TMPDIR=" + none + ": No such file or directory\n"},
+      {sealed, "", 1, "lqnhost: cannot use the temporary folder TMPDIR=" + sealed + ": Not a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tmpdir.value_or("unset") + " " + c.tmp);
+    const ScopedEnvironment temp{{"TMPDIR", c.tmpdir ? c.tmpdir->c_str() : nullptr},
+                                 {"TMP", c.tmp.c_str()},
+                                 {"TEMP", c.tmp.c_str()},
+                                 {"TEMPDIR", c.tmp.c_str()}};
+    fs::remove(dir_ / "x.pdf");
+    const ProgramOutcome r = Print(dir_ / "x.pdf");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    if (c.status == 0) EXPECT_TRUE(dir_.Read("x.pdf") == TempFolder::ReadFile(sealed));
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+  }
+}
+
+// An output is checked against every file the job reads or writes: a
+// picture of --png against the sketch, an output against the registry file
+// the job will make, and, once the job is done, against the settings files
+// the plug-in wrote into a kept host folder.
+TEST_F(HostJob, AnOutputNeverReplacesAFileTheJobReadsOrWrites) {
+  const std::string pics = dir_ / "pics", sketch = pics + "/LQN2100-p3-s1.png";
+  fs::create_directory(pics);
+  fs::copy_file(LQN_SOURCE_DIR "/tests/data/lib/drawing/DashedSheet.png", sketch);
+  // A registry file not made yet, and a settings file that the plug-in
+  // makes in the folder a kept host folder has for it.
+  const std::string registry = dir_ / "new/registry.txt";
+  const std::string usr = dir_ / "fresh/Yek/Prf3/Usr/LQN21001.ini";
+  dir_.MakeDir("new");
+  dir_.MakeDir("fresh/Yek/Prf3/Usr");
+  struct Case {
+    std::vector<std::string> options;
+    std::string registry, output, what;
+  };
+  const Case cases[] = {
+      {{"--png", pics, "--dpi", "20"}, dir_ / "registry.txt", sketch, "the sketch file"},
+      {{"-o", registry, "--host-folder", dir_ / "kept"}, registry, registry, "the registry file"},
+      {{"-o", usr, "--host-folder", dir_ / "fresh"}, dir_ / "registry.txt", usr, "the file the job wrote"},
+  };
+  NameSketch(sketch);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    const std::string kept = TempFolder::ReadFile(c.output);
+    const ScopedEnvironment env{{"LQN_REGISTRY", c.registry.c_str()}};
+    std::vector<std::string> options = c.options;
+    options.insert(options.end(), {"--pages", "3", "--sheets", "1"});
+    const ProgramOutcome r = Host(options, DataSet());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lqnhost: the output " + c.output + " is " + c.what + " " + c.output + "\n");
+    if (!kept.empty()) EXPECT_TRUE(TempFolder::ReadFile(c.output) == kept);
+    EXPECT_NE(TempFolder::ReadFile(c.output).substr(0, 4), "%PDF");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(pics), fs::directory_iterator()), 1);
+}
+
+// A host folder is compared with the folders the job reads as the outputs
+// are, by what it is: a bind mount of the project (made in a mount
+// namespace of the job's, skipped where none can be made) is refused.
+TEST_F(HostJob, AHostFolderThatIsABindMountOfTheProjectIsRefused) {
+  if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, run_).status != 0)
+    GTEST_SKIP() << "no mount namespace for a bind mount";
+  const std::string project = dir_ / "project", bound = dir_ / "bound";
+  struct Case {
+    std::string source, host, relation, folder;
+  };
+  const Case cases[] = {
+      {project + "/Data/K001", bound, "is", project + "/Data/K001"},
+      {project + "/Data", bound + "/K001/host", "lies inside", project + "/Data/K001"},
+      {project, bound + "/Data", "holds", project + "/Data/K001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    fs::create_directories(bound);
+    const ProgramOutcome r = RunProgram(
+        "unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", R"(mount --bind "$1" "$2" && shift 2 && exec "$@")",
+                    "sh", c.source, bound, LQN_HOST_PROGRAM, "-o", dir_ / "x.pdf", "--host-folder", c.host,
+                    "--pages", "3", LQN2100_LIBRARY, DataSet()},
+        run_);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lqnhost: the host folder " + c.host + " " + c.relation + " the folder " + c.folder +
+                         " that the job reads\n");
+    EXPECT_FALSE(fs::exists(project + "/Data/K001/Common Files"));
+    EXPECT_FALSE(fs::exists(project + "/Data/Common Files"));
+    EXPECT_FALSE(fs::exists(project + "/Data/K001/host"));
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  }
+}
+
+// An outside library cut short (an interrupted install or copy), which the
+// loader would map and crash on, ends the job in one line naming it: the
+// installed one as the job starts, the host folder's as it is loaded.
+TEST_F(HostJob, AnOutsideLibraryCutShortEndsTheJobInOneLine) {
+  // The built program beside the build's file naming its parts, with the
+  // host data library in their place cut short.
+  const std::string built = LQN_HOST_PROGRAM;
+  std::istringstream lines(TempFolder::ReadFile(fs::path(built).parent_path() / "lqn-build-tree.txt"));
+  std::string ours, yekDll;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("library=") && line.ends_with("/YekDll.so")) {
+      yekDll = TempFolder::ReadFile(line.substr(line.find('=') + 1));
+      line = "library=" + (dir_ / "install/YekDll.so");
+    }
+    ours += line + "\n";
+  }
+  ASSERT_FALSE(yekDll.empty());
+  const std::string cut = yekDll.substr(0, yekDll.size() / 2);
+  dir_.Write("install/YekDll.so", cut);
+  dir_.Write("kept/Common Files/Bin/YekDll.so", cut);
+  fs::last_write_time(dir_ / "kept/Common Files/Bin/YekDll.so",
+                      fs::file_time_type::clock::now() + std::chrono::hours(1));  // newer: kept by the job
+  dir_.Write("bin/lqn-build-tree.txt", ours);
+  fs::copy_file(built, dir_ / "bin/lqnhost");
+  fs::permissions(dir_ / "bin/lqnhost", fs::perms::owner_exec, fs::perm_options::add);
+  struct Case {
+    std::string program;
+    std::vector<std::string> options;
+    std::string message;
+  };
+  const Case cases[] = {
+      {dir_ / "bin/lqnhost", {}, "cannot load the outside library " + (dir_ / "install/YekDll.so")},
+      {built, {"--host-folder", dir_ / "kept"}, "cannot load the host data library " + (dir_ / "kept/Common Files/Bin/YekDll.so")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"-o", dir_ / "x.pdf", "--pages", "3", LQN2100_LIBRARY, DataSet()});
+    const ProgramOutcome r = RunProgram(c.program, args, run_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: " + c.message + ": the file is cut short\n");
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+  }
+}
+
+// A screenshot into a folder that loops or cannot be searched ends the run
+// with the one line of any other output that cannot be written.
+TEST_F(HostJob, AScreenshotIntoAFolderThatCannotBeSearchedEndsInOneLine) {
+  fs::create_directory_symlink("loop", dir_ / "loop");
+  const std::string longName(300, 'x');
+  struct Case {
+    std::string picture, error;
+  };
+  const Case cases[] = {
+      {dir_ / "loop/shot.png", "Too many levels of symbolic links"},
+      {dir_ / (longName + "/shot.png"), "File name too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const ProgramOutcome r = Screenshot(c.picture, dir_ / "host");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: cannot write " + c.picture + ": " + c.error + "\n");
+  }
+  fs::remove(dir_ / "loop");  // which the removal of the test's folder would not pass
 }
 
 }  // namespace
