@@ -220,8 +220,8 @@ std::optional<FolderId> IdOf(const fs::path& path) {
   return FolderId{st.st_dev, st.st_ino};
 }
 
-// The folders that hold path (absolute), from its parent up to the root;
-// those that do not exist are left out.
+// The folders that hold path (absolute), from its parent up to the root,
+// as their names give them; those that do not exist are left out.
 std::vector<FolderId> IdsAbove(fs::path path) {
   std::vector<FolderId> ids;
   while (path.has_relative_path()) {
@@ -344,10 +344,10 @@ void CheckHostFolder(const std::string& given, const std::vector<fs::path>& fold
     const std::optional<FolderId> folderId = IdOf(folder);
     if (!folderId) continue;
     const std::vector<FolderId> aboveFolder = IdsAbove(folder);
-    const char* where = folderId == hostId                       ? "is"
-                        : std::ranges::count(aboveHost, *folderId) ? "lies inside"
+    const char* where = folderId == hostId                                   ? "is"
+                        : std::ranges::count(aboveHost, *folderId)           ? "lies inside"
                         : hostId && std::ranges::count(aboveFolder, *hostId) ? "holds"
-                                                                   : nullptr;
+                                                                             : nullptr;
     if (where)
       throw OutputRefused("the host folder " + given + " " + where + " the folder " + folder.string() +
                           " that the job reads");

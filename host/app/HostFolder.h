@@ -17,10 +17,10 @@ namespace host {
 // private temporary folder removed with everything in it at the end, also
 // when the job is interrupted (InterruptCleanup.h). The temporary folder is
 // made in TMPDIR, or in "/tmp" when that is unset or empty, with links and
-// "//" resolved; a failure names the variable and the folder. A job holds a lock on
-// its folder until the end: a second job on the same kept folder waits for
-// it, saying so once on err, and a temporary folder whose job was killed
-// (nobody holds its lock) is removed when the next job makes its own.
+// "//" resolved; a failure names the variable and the folder. A job holds a
+// lock on its folder until the end: a second job on the same kept folder
+// waits for it, saying so once on err, and a temporary folder whose job was
+// killed (nobody holds its lock) is removed when the next job makes its own.
 class WorkFolder {
 public:
   WorkFolder(const std::string& given, std::FILE* err);

@@ -203,9 +203,9 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 // The data set files of the host folder are written from the bytes the job
 // read of them, which then go; an output that is now one of the host
 // folder's files is refused. work is given the plug-in and all the job
-// reads, the host folder's files included. The host data library loads through the
-// host's loader, so it answers from the data sets the job has read; the
-// plug-in is given the sketch as the host resolved it.
+// reads, the host folder's files included. The host data library loads
+// through the host's loader, so it answers from the data sets the job has
+// read; the plug-in is given the sketch as the host resolved it.
 template <class Work>
 void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read, const WorkFolder& folder,
                 Work&& work) {

@@ -440,18 +440,28 @@ TEST_F(HostProgram, TheNextJobRemovesWhatAKilledJobLeft) {
 }
 
 // A job of thousands of pictures holds no open file per picture: it prints
-// within the usual limit of 1024 open files, and leaves nothing else.
+// within the usual limit of 1024 open files and leaves nothing else, and
+// when it fails once they are drawn it leaves nothing at all.
 TEST_F(HostProgram, ThousandsOfPicturesPrintWithinTheUsualLimitOfOpenFiles) {
   WritePage(1, "PaperSize=4\r\nSheets=2000\r\n");
-  const ProgramOutcome r =
-      RunProgram("sh", {"-c", R"(ulimit -n 1024 && exec "$@")", "sh", LQN_HOST_PROGRAM, "--png", dir_ / "out",
-                        "--dpi", "10", "--pages", "1", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()},
-                 dir_);
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> pictures = Listing("out");
-  EXPECT_EQ(pictures.size(), 2000u);
-  EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](const std::string& n) { return n[0] == '.'; }), 0);
-  EXPECT_TRUE(Listing("tmp").empty());
+  WritePage(2, "PaperSize=4\r\nSheets=1\r\nFail=1\r\n");
+  struct Case {
+    std::string pages;
+    int status;
+    size_t pictures;
+  };
+  for (const Case& c : {Case{"1,2", 1, 0}, Case{"1", 0, 2000}}) {
+    SCOPED_TRACE(c.pages);
+    const ProgramOutcome r =
+        RunProgram("sh", {"-c", R"(ulimit -n 1024 && exec "$@")", "sh", LQN_HOST_PROGRAM, "--png", dir_ / "out",
+                          "--dpi", "10", "--pages", c.pages, "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()},
+                   dir_);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    const std::vector<std::string> pictures = Listing("out");
+    EXPECT_EQ(pictures.size(), c.pictures);
+    EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](const std::string& n) { return n[0] == '.'; }), 0);
+    EXPECT_TRUE(Listing("tmp").empty());
+  }
 }
 
 // The hidden pictures of a job killed outright go when the next job writes
