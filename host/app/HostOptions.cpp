@@ -213,7 +213,9 @@ Output (exactly one):
       --dpi=N             resolution of the PNG pictures (default 150)
 
 Selection:
-      --pages=LIST        print only these pages, e.g. 1,3 or 2-4
+      --pages=LIST        print only these pages, e.g. 1,3 or 2-4, also those
+                          the plug-in's form selection leaves out; without
+                          it the pages the form selection keeps print
       --sheets=LIST       print only these sheets of each page
 
 Set-up:

@@ -243,9 +243,10 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
   std::unique_ptr<SheetOutput> output = open(job.code, files);
   WorkFolder folder(o.hostFolder, err);
   WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs& inputs) {
-    std::vector<SheetToPrint> sheets = SelectSheets(prf, o.pages, o.sheets, [&](int32_t page) {
-      Report(err, program, "page " + std::to_string(page) + " has no sheet to print");
-    });
+    std::vector<SheetToPrint> sheets = SelectSheets(
+        prf, o.pages, o.sheets,
+        [&](int32_t page) { Report(err, program, "page " + std::to_string(page) + " has no sheet to print"); },
+        [&](const std::string& forms) { Report(err, program, "left out by the form selection: " + forms); });
     if (sheets.empty()) throw InputError{"the plug-in " + job.code + " has no sheet to print"};
     if (!o.pngFolder.empty()) {
       CheckPictureSizes(sheets, o.dpi);

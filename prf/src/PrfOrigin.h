@@ -168,11 +168,20 @@ public:
 
   // Services of the object, in their fixed order after the host operations.
   virtual bool DrawFormOverlay(const rtl::TStringList& lines);
+  // The data's sketch in the box, scaled about its centre by the size step
+  // "RW" when "RM" fits it to its contents (a step outside 0 to 5 is a
+  // settings error), through DrawLoadedSketch.
   virtual void DrawSketch(double left, double top, double right, double bottom);
   virtual void ResetDetailToDefaults();
   // True unless the code begins with "U" and the host executable is older
   // than version 3.7.x (x > 0).
   virtual bool HostIsNewEnough();
+  // The file the sketch reference has loaded drawn into the box as it
+  // stands, with the sketch options of [Common Setting] but for the size
+  // step, which only DrawSketch applies to the data's sketch: a seal drawn
+  // through the sketch reference keeps its size. The canvas's zoom, font
+  // and unit and the sketch's item colours are put back however it ends.
+  virtual void DrawLoadedSketch(double left, double top, double right, double bottom);
 
   // Adds page PageCount() + 1 named Code + the page number as one
   // hexadecimal digit; nullptr (nothing added) in an empty object.

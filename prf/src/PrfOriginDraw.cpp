@@ -22,6 +22,26 @@ constexpr int kReferenceDpi = 254;
 // The sketch box's scale for the size steps 0 to 5.
 constexpr double kSketchSizeFactors[] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
 
+// Ends the drawing of a sketch file however it ends: the canvas's font and
+// unit reset and its zoom as it was before, the sketch's item colours gone.
+class TSketchDrawScope {
+public:
+  explicit TSketchDrawScope(TPrfOrigin& prf) : prf_(prf), zoom_(prf.DrawCanvas->Zoom) {}
+  ~TSketchDrawScope() {
+    prf_.DrawCanvas->ResetFont();
+    prf_.DrawCanvas->SetUnit(1);
+    prf_.DrawCanvas->SetZoom(zoom_);
+    prf_.SketchRef->ClearItemColors();
+    prf_.SketchColors.Clear();
+  }
+  TSketchDrawScope(const TSketchDrawScope&) = delete;
+  TSketchDrawScope& operator=(const TSketchDrawScope&) = delete;
+
+private:
+  TPrfOrigin& prf_;
+  const double zoom_;
+};
+
 int32_t PaperSizeOfPage(const TFrmOrigin& page) { return page.PrintPaperCode(); }
 
 // The zoom that fits the page's form paper onto its print paper.
@@ -164,16 +184,7 @@ bool TPrfOrigin::DrawFormOverlay(const rtl::TStringList& lines) {
 
 void TPrfOrigin::DrawSketch(double left, double top, double right, double bottom) {
   const TExtStringList& settings = CommonSettings();
-  if (settings.IntValue0("KF") == 0 || settings.GetValue("RK") != "True") {
-    SketchRef->ClearItemColors();
-    SketchColors.Clear();
-  }
-  const double zoom = DrawCanvas->Zoom;
-  const int32_t colorMode = settings.IntValue0("RC");
-  const bool fitToContents = settings.GetValue("RM") == "True";
-  SketchRef->SetFitToContents(fitToContents);
-  SketchRef->SetColorMode(colorMode);
-  if (fitToContents) {
+  if (settings.GetValue("RM") == "True") {
     const int32_t step = settings.ReadInteger("RW", 5);
     if (step < 0 || step >= static_cast<int32_t>(std::size(kSketchSizeFactors)))
       throw rtl::ESettingsError("略図の大きさは0から5の範囲で設定して下さい。");
@@ -185,6 +196,20 @@ void TPrfOrigin::DrawSketch(double left, double top, double right, double bottom
     top = cy - halfHeight;
     bottom = cy + halfHeight;
   }
+  DrawLoadedSketch(left, top, right, bottom);
+}
+
+void TPrfOrigin::DrawLoadedSketch(double left, double top, double right, double bottom) {
+  const TExtStringList& settings = CommonSettings();
+  if (settings.IntValue0("KF") == 0 || settings.GetValue("RK") != "True") {
+    SketchRef->ClearItemColors();
+    SketchColors.Clear();
+  }
+  const TSketchDrawScope scope(*this);
+  const int32_t colorMode = settings.IntValue0("RC");
+  const bool fitToContents = settings.GetValue("RM") == "True";
+  SketchRef->SetFitToContents(fitToContents);
+  SketchRef->SetColorMode(colorMode);
   if (DrawCanvas->Recording) {
     DrawCanvas->FigureFitToContents = fitToContents;
     DrawCanvas->FigureColorMode = colorMode;
@@ -193,9 +218,4 @@ void TPrfOrigin::DrawSketch(double left, double top, double right, double bottom
   } else {
     SketchRef->Draw(*DrawCanvas, left, top, right, bottom);
   }
-  DrawCanvas->ResetFont();
-  DrawCanvas->SetUnit(1);
-  DrawCanvas->SetZoom(zoom);
-  SketchRef->ClearItemColors();
-  SketchColors.Clear();
 }

@@ -157,7 +157,7 @@ void TSealMetafiles::DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformati
 
   TSealSketchScope scope(*plugin.SketchRef);
   plugin.SketchRef->LoadFile(name);
-  plugin.DrawSketch(left + kSealInset, top + kSealInset, right - kSealInset, bottom - kSealInset);
+  plugin.DrawLoadedSketch(left + kSealInset, top + kSealInset, right - kSealInset, bottom - kSealInset);
 }
 
 void TSealMetafiles::ClearSealTempFolder() {

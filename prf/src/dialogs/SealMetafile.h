@@ -39,7 +39,8 @@ public:
   // stays empty. Draws the seal's metafile (made again when it is missing)
   // into the box shrunk by 0.1 on every side, through the sketch reference
   // pointed at the temporary seal folder for the call and put back
-  // afterwards whatever happens.
+  // afterwards whatever happens. The sketch's size step leaves the box as
+  // it is: it scales the data's sketch only.
   void DrawSealMetafile(TPrfOrigin& plugin, const TEInkanInformation& seal, double left, double top, double right,
                         double bottom) override;
   // Deletes the temporary seal folder with everything in it, following no

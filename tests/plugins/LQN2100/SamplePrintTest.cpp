@@ -168,6 +168,34 @@ TEST_F(SamplePrint, AWrongSealCodeLeavesTheBoxEmptyNamingTheSealFile) {
   EXPECT_TRUE(fs::exists(pdf));
 }
 
+// The sketch's size step (the slider of 略図設定, "RW") scales the sketch
+// only: the seal in the tables' seal column keeps its size. The summary
+// table, which has no sketch, prints the same at step 2 as at step 5; the
+// measurement list's sketch shrinks.
+TEST_F(SamplePrint, TheSketchSizeStepLeavesTheSealColumnAsItIs) {
+  fs::copy(LQN2100_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+  const std::string plugin = "settings/Yek/Prf3/Sys/LQN21000.ini", shipped = dir_.Read(plugin);
+  const auto print = [&](const std::string& step) {
+    std::string settings = shipped;
+    ReplaceOnce(settings, "\r\nRW=5\r\n", "\r\nRW=" + step + "\r\n");
+    dir_.Write(plugin, settings);
+    const std::string pictures = dir_ / ("step" + step);
+    const HostOutcome r = RunHostProgram(
+        LQN_HOST_PROGRAM,
+        {"--png", pictures, "--dpi", "60", "--pages", "2,3", "--sheets", "1", "--settings", dir_ / "settings",
+         LQN2100_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"},
+        dir_ / "stderr.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return std::pair{TempFolder::ReadFile(pictures + "/LQN2100-p2-s1.png"),
+                     TempFolder::ReadFile(pictures + "/LQN2100-p3-s1.png")};
+  };
+  const auto [summary5, list5] = print("5");
+  const auto [summary2, list2] = print("2");
+  ASSERT_FALSE(summary5.empty());
+  EXPECT_TRUE(summary2 == summary5) << "the summary table's seal changed with the sketch's size step";
+  EXPECT_FALSE(list2 == list5) << "the measurement list's sketch kept its size";
+}
+
 // A request form with a project table, a table of survey points and a seal
 // box on A4 portrait.
 TEST_F(SamplePrint, EverySheetOfAScriptedPageCarriesTheProjectAndItsSurveyPoints) {

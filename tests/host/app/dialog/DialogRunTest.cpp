@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
@@ -21,12 +22,14 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/app/DialogRun.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/ui/Font.h"
+#include "tests/host/app/dialog/SampleDialog.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
@@ -176,6 +179,126 @@ TEST_F(DialogRun, TheDetailDialogOfLQN2000KeepsAnEditOnlyAfterOk) {
                       (shots / "lqnhost-lqn2000-detail.png").string(), LQN2000_LIBRARY, options.dataSet},
                      (dir_ / "shot.txt"));
   EXPECT_EQ(shot.status, 0) << shot.err;
+}
+
+// A print of the sample's earthwork data set with a plug-in from the host
+// folder into PNG pictures (named <code>-p<page>-s<sheet>.png): the exit
+// status, the standard error and the pictures' names.
+struct PicturePrint {
+  int status;
+  std::string err;
+  std::set<std::string> pictures;
+};
+
+PicturePrint PrintPictures(const TempFolder& dir, const char* plugin, const std::string& name,
+                           const std::vector<std::string>& options = {}) {
+  const std::filesystem::path folder = dir / name;
+  std::vector<std::string> args = {"--host-folder", dir / "host", "--png", folder, "--dpi", "8"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {plugin, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"});
+  const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM, args, dir / (name + ".txt"));
+  PicturePrint printed{r.status, r.err, {}};
+  if (std::filesystem::is_directory(folder))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      printed.pictures.insert(entry.path().filename().string());
+  return printed;
+}
+
+// The pictures of one page.
+std::set<std::string> PicturesOfPage(const std::set<std::string>& pictures, int page) {
+  std::set<std::string> of;
+  for (const std::string& name : pictures)
+    if (name.find("-p" + std::to_string(page) + "-s") != std::string::npos) of.insert(name);
+  return of;
+}
+
+// Marks "×" the form named form on the detail dialog's page selection
+// (印刷切替) as a person does, with a click on its row and one on "印刷切替";
+// ticks or clears 次回の印刷でも、現在の選択を有効にする by keep; then OK.
+host::DialogScript LeaveOutForm(const char8_t* form, bool keep) {
+  return [=](QWidget* window) {
+    auto* grid = window->findChild<QAbstractItemView*>("grdFrmSel");
+    auto* toggle = window->findChild<QAbstractButton*>("bbtFrmSelect");
+    auto* selection = window->findChild<QAbstractButton*>("chkSelection");
+    ASSERT_TRUE(grid && toggle && selection);
+    const QAbstractItemModel& model = *grid->model();
+    QModelIndex row;
+    for (int r = 0; r < model.rowCount() && !row.isValid(); ++r)
+      for (int c = 0; c < model.columnCount(); ++c)
+        if (model.index(r, c).data().toString() == QString::fromUtf8(Utf8(form))) row = model.index(r, c);
+    ASSERT_TRUE(row.isValid()) << Utf8(form);
+    grid->scrollTo(row);
+    rig::Click(grid->viewport(), grid->visualRect(row).center());
+    rig::Click(toggle);
+    if (selection->isChecked() != keep) rig::Click(selection);
+    rig::Click(window->findChild<QAbstractButton*>("bbtOk"));
+  };
+}
+
+// Marks every form of the host folder's user page files left out, as no
+// OK of the dialog can (it refuses to close so).
+void LeaveOutEveryForm(const std::filesystem::path& host, const std::string& code) {
+  for (const auto& entry : std::filesystem::directory_iterator(host / "Yek/Prf3/Usr")) {
+    const std::string page = entry.path().stem().string();  // "<code><page as a hexadecimal digit>"
+    if (page.size() != code.size() + 1 || page.rfind(code, 0) != 0 || page == code + "0") continue;
+    std::string ini = TempFolder::ReadFile(entry.path());
+    const size_t section = ini.find("[Form Information]");
+    const size_t key = ini.find("\r\nVisible=", section);
+    ASSERT_TRUE(section != std::string::npos && key < ini.find("\r\n[", section)) << page;
+    ini.replace(key, ini.find("\r\n", key + 2) - key, "\r\nVisible=False");
+    std::ofstream(entry.path(), std::ios::binary) << ini;
+  }
+}
+
+// The form selection of the detail dialog reaches the print of both
+// plug-ins. A form marked "×" with 次回の印刷でも、現在の選択を有効にする ticked
+// is left out of the next print, which says so in one line; --pages naming
+// its page prints it, as an explicit request. Without the tick the choice
+// lasts only while the plug-in stays loaded, so the next print (a run of
+// its own) has every form. With every form left out the job fails.
+TEST_F(DialogRun, TheFormSelectionChoosesTheFormsThatPrint) {
+  struct Case {
+    const char* plugin;
+    const char* code;
+    int page;  // 度数表's
+  };
+  for (const Case& c : {Case{LQN2100_LIBRARY, "LQN2100", 6}, Case{LQN2000_LIBRARY, "LQN2000", 8}}) {
+    SCOPED_TRACE(c.code);
+    std::filesystem::remove_all(dir_ / "host");
+    const auto detail = [&](bool keep) {
+      return RunSampleDialog(dir_ / "host", c.plugin, "detail", "earthwork.json", LeaveOutForm(u8"度数表", keep));
+    };
+    const std::string prefix = std::string(c.code) + "-";
+
+    EXPECT_EQ(detail(false).result, 1);
+    const PicturePrint all = PrintPictures(dir_, c.plugin, prefix + "all");
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.err.find("left out"), std::string::npos) << all.err;
+    const std::set<std::string> histograms = PicturesOfPage(all.pictures, c.page);
+    ASSERT_FALSE(histograms.empty());
+
+    EXPECT_EQ(detail(true).result, 1);
+    const PicturePrint kept = PrintPictures(dir_, c.plugin, prefix + "kept");
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    std::set<std::string> others = all.pictures;
+    for (const std::string& name : histograms) others.erase(name);
+    EXPECT_EQ(kept.pictures, others);
+    EXPECT_NE(kept.err.find("lqnhost: left out by the form selection: " + Utf8(u8"度数表") + " (page " +
+                            std::to_string(c.page) + ")\n"),
+              std::string::npos)
+        << kept.err;
+
+    const PicturePrint asked = PrintPictures(dir_, c.plugin, prefix + "asked", {"--pages", std::to_string(c.page)});
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(asked.pictures, histograms);
+    EXPECT_EQ(asked.err.find("left out"), std::string::npos) << asked.err;
+
+    LeaveOutEveryForm(dir_ / "host", c.code);
+    const PicturePrint none = PrintPictures(dir_, c.plugin, prefix + "none");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.pictures.empty());
+    EXPECT_NE(none.err.find("lqnhost: the form selection leaves out every form"), std::string::npos) << none.err;
+  }
 }
 
 // The application the host makes for the dialogs shows Qt's own texts in

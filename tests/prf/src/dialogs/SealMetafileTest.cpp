@@ -30,11 +30,11 @@ namespace gfx = rtl::gfx;
 // A plug-in object that keeps what its sketch drawing is asked, and can fail there.
 class TSealPlugin : public TFramePlugin {
 public:
-  void DrawSketch(double left, double top, double right, double bottom) override {
+  void DrawLoadedSketch(double left, double top, double right, double bottom) override {
     Boxes.push_back({left, top, right, bottom});
     Files.push_back(SketchRef->SketchFileName);
     if (FailToDraw) throw rtl::ESettingsError("略図を描けません。");
-    TFramePlugin::DrawSketch(left, top, right, bottom);
+    TFramePlugin::DrawLoadedSketch(left, top, right, bottom);
   }
   std::vector<std::array<double, 4>> Boxes;
   std::vector<std::string> Files;
@@ -133,6 +133,22 @@ TEST_F(SealMetafile, TheSealBoxShrinksByATenthOnEverySideAndTheSealIsAndedAtItsP
   EXPECT_EQ(drawn.bitmap.width, 75);
   EXPECT_EQ(drawn.bitmap.At(37, 2), 0xE03020u);  // the ring
   EXPECT_EQ(drawn.bitmap.At(10, 37), 0xFFFFFFu);
+}
+
+// The sketch's size step scales the data's sketch only: a seal fitted to
+// its box keeps its size on a sketch step of 2 as of 5.
+TEST_F(SealMetafile, TheSketchSizeStepLeavesTheSealAtItsSize) {
+  auto plugin = MakeSealPlugin();
+  const TEInkanInformation seal = Sample(u8"SHONIN.INB", 58132134);
+  const auto drawnAt = [&](const char* step) {
+    plugin->CommonSettings().SetText(std::string("RM=True\nRW=") + step);
+    const std::vector<gfx::Record> records = DrawnSeal(*plugin, seal, 10, 20, 30, 40);
+    EXPECT_FALSE(records.empty()) << step;
+    return records.empty() ? gfx::Rect{} : records.back().box;
+  };
+  const gfx::Rect full = drawnAt("5");
+  EXPECT_FALSE(full.IsEmpty());
+  EXPECT_EQ(drawnAt("2"), full);
 }
 
 TEST_F(SealMetafile, OneSealFileUnderTwoSuffixesGivesTwoMetafiles) {
