@@ -271,7 +271,9 @@ TEST_F(HostJob, TheTemporaryFolderIsTMPDIRAloneNormalised) {
     const ProgramOutcome r = Print(dir_ / "x.pdf");
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err, c.err);
-    if (c.status == 0) EXPECT_TRUE(dir_.Read("x.pdf") == TempFolder::ReadFile(sealed));
+    if (c.status == 0) {
+      EXPECT_TRUE(dir_.Read("x.pdf") == TempFolder::ReadFile(sealed));
+    }
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
   }
 }
@@ -309,7 +311,9 @@ TEST_F(HostJob, AnOutputNeverReplacesAFileTheJobReadsOrWrites) {
     const ProgramOutcome r = Host(options, DataSet());
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "lqnhost: the output " + c.output + " is " + c.what + " " + c.output + "\n");
-    if (!kept.empty()) EXPECT_TRUE(TempFolder::ReadFile(c.output) == kept);
+    if (!kept.empty()) {
+      EXPECT_TRUE(TempFolder::ReadFile(c.output) == kept);
+    }
     EXPECT_NE(TempFolder::ReadFile(c.output).substr(0, 4), "%PDF");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(pics), fs::directory_iterator()), 1);
