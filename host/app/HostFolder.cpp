@@ -433,7 +433,7 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     CopyFile(file, host / file.lexically_relative(project.root), host);
   }
   if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
-  const std::string sketch = CopySketch(project.sketch, dataFolder / "略図", host);
+  const std::string sketch = CopySketch(project.sketch, Below(dataFolder, "略図"), host);
   for (const std::string& library : libraries)
     CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 

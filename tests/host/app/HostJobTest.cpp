@@ -213,6 +213,7 @@ TEST_F(HostJob, ThePluginDrawsTheSketchTheHostFound) {
   ASSERT_EQ(Print(with).status, 0);
   NameSketch("");
   ASSERT_EQ(Print(without).status, 0);
+  ASSERT_NE(dir_.Read("with.pdf"), dir_.Read("without.pdf"));
   const fs::path work = dir_ / "work", library = dir_ / "library";
   using Arrange = std::function<std::string(const fs::path& sketches)>;  // gives the fault said, empty when it prints
   const Arrange prints = [](const fs::path&) { return std::string(); };
