@@ -30,7 +30,6 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8Errors.h"
-#include "prf/src/Tools_YekWin/YekDll.h"
 
 namespace host {
 
@@ -183,9 +182,8 @@ void ReplaceCopy(const fs::path& file, const fs::path& target, const fs::path& h
 }
 
 // Copies the files of a sketch that prints into folder below host, and
-// gives the path of the copy of the file that is drawn (Windows form; the
-// plug-in takes it in its text of kYekTextSize bytes); empty when none
-// prints.
+// gives the name of the copy of the file that is drawn (CP932); empty when
+// none prints.
 std::string CopySketch(const SketchFiles& sketch, const fs::path& folder, const fs::path& host) {
   if (!sketch.Printed()) return {};
   const fs::path copy = folder / sketch.copyName;
@@ -193,12 +191,7 @@ std::string CopySketch(const SketchFiles& sketch, const fs::path& folder, const 
   if (!sketch.drawing.empty()) ReplaceCopy(sketch.drawing, folder / sketch.drawingCopyName, host);
   for (const fs::path& picture : sketch.pictures)
     ReplaceCopy(picture, fs::path(copy).replace_extension() / picture.filename(), host);
-  std::string name = rtl::FromLinuxPath(copy.string());
-  if (name.size() >= kYekTextSize)
-    throw std::runtime_error("the host folder " + host.string() + " is too long: the path of the copy of the sketch " +
-                             sketch.named + " holds more than the " + std::to_string(kYekTextSize - 1) +
-                             " bytes in which the plug-ins take it");
-  return name;
+  return rtl::Utf8ToCp932(sketch.copyName);
 }
 
 // The seal files the register names: its second line of every three
@@ -433,7 +426,7 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     CopyFile(file, host / file.lexically_relative(project.root), host);
   }
   if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
-  const std::string sketch = CopySketch(project.sketch, Below(dataFolder, "略図"), host);
+  const std::string sketch = CopySketch(project.sketch, Below(copyFolder, "略図"), host);
   for (const std::string& library : libraries)
     CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 

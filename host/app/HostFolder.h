@@ -41,7 +41,10 @@ struct PreparedData {
   std::string dataSet;   // the copy of the data set, Windows form
   std::string dataDir;   // the project's data folder, Windows form with a trailing "\"
   std::string dataFile;  // the project data file's name, "K001.KOJ"
-  std::string sketch;    // the copy of the sketch that prints, Windows form; empty when none prints
+  // The name of the copy of the sketch that prints in the sketch folder
+  // "略図" of the data set's folder; empty when none prints. The plug-in
+  // looks a name without a folder up there before anywhere else.
+  std::string sketch;
 };
 
 // Where the parts of a data set's project lie that a job reads (canonical
@@ -92,10 +95,11 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 // - the parts of the data set's project (its data sets already loaded in
 //   the job read): below "Data" the data sets and the per-data settings file
 //   in a folder named like the data set's own (the project's data
-//   sub-folder), the project data file beside that, the files of the sketch
-//   that prints into "Data/略図" under the names the sketch gives them
-//   (replacing what is there, so a sketch of an earlier job's never stands
-//   in), the project files below the host folder as below the project root,
+//   sub-folder) with the files of the sketch that prints in its folder
+//   "略図", under the names the data set gives them (replacing what is
+//   there, so a sketch of an earlier job never stands in), the project data
+//   file beside that folder, the project files below the host folder as
+//   below the project root,
 //   and of the seal folder the seal register "EInkan.EIL" and the seal files
 //   it names, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
@@ -110,9 +114,8 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 // or written through a link planted in the host folder. Throws on a failed
 // copy, for a file that holds more than a file of its kind may (settings
 // files, the per-data one too, overlays, project files, the seal register,
-// seal files and sketches; FileBounds.h), before it is copied, for a host
-// folder whose path has no form in code page 932 or holds a "\", and for
-// one too long for the path of the sketch's copy to reach the plug-in.
+// seal files and sketches; FileBounds.h), before it is copied, and for a
+// host folder whose path has no form in code page 932 or holds a "\".
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& code,
                                const ProjectParts& project, FilesReadOncePerJob& read,
                                const std::vector<std::string>& libraries);
