@@ -215,7 +215,8 @@ TEST_F(HostProgram, AnUnrelatedLargeFileIsNeitherBoundedNorCopied) {
     fs::resize_file(dir_ / file, std::uintmax_t{1} << 30);  // sparse: takes no room
   }
   const std::string host = dir_ / "host";
-  Outcome r = Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"}, LQN_TEST_PRF, dir_ / "proj/Data/K001/earthwork.json");
+  Outcome r =
+      Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"}, LQN_TEST_PRF, dir_ / "proj/Data/K001/earthwork.json");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(Listing(Utf8(u8"host/Data/K001/略図")), (std::vector<std::string>{"earthwork.Rk0", "earthwork.Rk1"}));
