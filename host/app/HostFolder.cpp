@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -95,46 +97,101 @@ void CheckSize(const fs::path& file, const rtl::FileBound& bound) {
   if (!ec) rtl::CheckFileSize(file.string(), static_cast<int64_t>(size), bound);
 }
 
-// The kind of a file of the plug-in's settings at rel in their folder: an
-// overlay in the folder "Frm" (any letter case), a settings file elsewhere.
-const rtl::FileBound& SettingsFileBound(const fs::path& rel) {
-  const fs::path folder = rel.parent_path().filename();
-  return rtl::SameText(folder.string(), "Frm") ? rtl::kOverlayFileBound : rtl::kSettingsFileBound;
+// A page settings file name of the plug-in code: "<code><page><ext>" with
+// a hexadecimal page digit (upper case), ext one of exts.
+// The components of a relative path, upper case.
+std::vector<std::string> UpperParts(const fs::path& rel) {
+  std::vector<std::string> parts;
+  for (const fs::path& part : rel) parts.push_back(rtl::UpperCase(part.string()));
+  return parts;
 }
 
-const rtl::FileBound& SketchFileBound(const fs::path&) { return rtl::kSketchFileBound; }
+// Whether the folder at rel in a settings folder may hold a file that a
+// plug-in reads: "Yek", "Yek/Prf3" and its folders "Sys", "Usr", "Frm",
+// "Def" and "Hlp".
+bool MayHoldSettings(const fs::path& rel) {
+  const std::vector<std::string> parts = UpperParts(rel);
+  static const char* const kPath[] = {"YEK", "PRF3"};
+  for (size_t i = 0; i < parts.size() && i < 2; ++i)
+    if (parts[i] != kPath[i]) return false;
+  if (parts.size() < 3) return true;
+  static const char* const kFolders[] = {"SYS", "USR", "FRM", "DEF", "HLP"};
+  return parts.size() == 3 && std::any_of(std::begin(kFolders), std::end(kFolders),
+                                          [&](const char* folder) { return parts[2] == folder; });
+}
 
-// Copies the tree of folder src into dst below host: its folders and regular
-// files, reached through the tree only, each refused above the bound that
-// boundOf gives for its place in the tree. A link is followed only to a
-// file inside the tree (links to folders, out of the tree or to nothing are
-// left out), other kinds of files are left out, and the host folder itself,
-// when it lies in the tree, is never copied into itself.
-void CopyTree(const fs::path& src, const fs::path& dst, const fs::path& host,
-              const rtl::FileBound& (*boundOf)(const fs::path& rel)) {
+bool IsPageFile(const std::string& upper, const std::string& code, std::initializer_list<const char*> exts) {
+  if (upper.size() <= code.size() + 1 || upper.compare(0, code.size(), code) != 0) return false;
+  const char page = upper[code.size()];
+  if (!((page >= '0' && page <= '9') || (page >= 'A' && page <= 'F'))) return false;
+  const std::string_view ext = std::string_view(upper).substr(code.size() + 1);
+  return std::any_of(exts.begin(), exts.end(), [&](const char* e) { return ext == e; });
+}
+
+// The bound of the settings file at rel in its folder when the plug-in of
+// code reads it (PrepareHostFolder in HostFolder.h tells which); nullptr for
+// a file no job of it reads.
+const rtl::FileBound* SettingsFileBound(const fs::path& rel, const std::string& code) {
+  const std::vector<std::string> parts = UpperParts(rel);
+  if (parts.size() < 3 || parts[0] != "YEK" || parts[1] != "PRF3") return nullptr;
+  const std::string upperCode = rtl::UpperCase(code);
+  if (parts.size() == 3) return parts[2] == "MARK.DAT" ? &rtl::kSettingsFileBound : nullptr;
+  if (parts.size() != 4) return nullptr;
+  const std::string& folder = parts[2];
+  const std::string& name = parts[3];
+  if ((folder == "SYS" || folder == "USR") && IsPageFile(name, upperCode, {".INI", ".TIN"}))
+    return &rtl::kSettingsFileBound;
+  if (folder == "FRM" && IsPageFile(name, upperCode, {".DAT"})) return &rtl::kOverlayFileBound;
+  if ((folder == "DEF" && name == upperCode + ".INI") || (folder == "HLP" && name == upperCode + ".PDF"))
+    return &rtl::kSettingsFileBound;
+  return nullptr;
+}
+
+// Copies of the settings folder src into host the files the plug-in of
+// code reads, each to its place and refused above its bound: regular files,
+// and links to regular files inside the folder. Folders that cannot hold
+// such a file are not entered, nor is the host folder.
+void CopySettings(const fs::path& src, const std::string& code, const fs::path& host) {
   const fs::path root = fs::canonical(src);
-  if (fs::equivalent(root, host)) return;
-  rtl::ForceOwnDirectories(host.string(), dst.string());
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path rel = it->path().lexically_relative(root);
-    const fs::path target = dst / rel;
     std::error_code ec;
-    if (it->is_symlink()) {
-      const fs::path file = fs::canonical(it->path(), ec);
-      if (!ec && IsBelow(file, root) && fs::is_regular_file(file)) {
-        CheckSize(src / rel, boundOf(rel));
-        CopyFile(file, target, host);
-      }
-    } else if (it->is_directory()) {
-      if (fs::equivalent(it->path(), host))
+    if (!it->is_symlink() && it->is_directory()) {
+      if (!MayHoldSettings(rel) || fs::equivalent(it->path(), host, ec))
         it.disable_recursion_pending();
-      else
-        rtl::ForceOwnDirectories(host.string(), target.string());
-    } else if (it->is_regular_file()) {
-      CheckSize(src / rel, boundOf(rel));
-      CopyFile(it->path(), target, host);
+      continue;
     }
+    const rtl::FileBound* bound = SettingsFileBound(rel, code);
+    if (!bound) continue;
+    const fs::path file = it->is_symlink() ? fs::canonical(it->path(), ec) : it->path();
+    if (ec || !IsBelow(file, root) || !fs::is_regular_file(file, ec)) continue;
+    CheckSize(src / rel, *bound);
+    CopyFile(file, host / rel, host);
   }
+}
+
+// Copies file over target below host, whatever is there, unless target is
+// the file itself; refused above the bound of a sketch file.
+void ReplaceCopy(const fs::path& file, const fs::path& target, const fs::path& host) {
+  CheckSize(file, rtl::kSketchFileBound);
+  rtl::ForceOwnDirectories(host.string(), target.parent_path().string());
+  std::error_code ec;
+  if (fs::equivalent(file, target, ec)) return;
+  if (!rtl::CopyFileAtomic(fs::canonical(file).string(), target.string(), false))
+    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
+}
+
+// Copies the files of a sketch that prints into folder below host, and
+// gives the name of the copy of the file that is drawn (CP932); empty when
+// none prints.
+std::string CopySketch(const SketchFiles& sketch, const fs::path& folder, const fs::path& host) {
+  if (!sketch.Printed()) return {};
+  const fs::path copy = folder / sketch.copyName;
+  ReplaceCopy(sketch.file, copy, host);
+  if (!sketch.drawing.empty()) ReplaceCopy(sketch.drawing, folder / sketch.drawingCopyName, host);
+  for (const fs::path& picture : sketch.pictures)
+    ReplaceCopy(picture, fs::path(copy).replace_extension() / picture.filename(), host);
+  return rtl::Utf8ToCp932(sketch.copyName);
 }
 
 // The seal files the register names: its second line of every three
@@ -312,12 +369,7 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
       if (fs::path file = Below(root, name); fs::is_regular_file(file)) parts.projectFiles.push_back(file);
     if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) parts.seals = seals;
   }
-  // A sketch named without a folder is looked up in the "略図" folders of the
-  // project's data folder and of the data set's own folder.
   parts.sketch = FindSketch(data.Sketch, subFolder);
-  if (!data.Sketch.empty() && rtl::ExtractFilePath(data.Sketch).empty())
-    for (const fs::path& from : {subFolder.parent_path(), subFolder})
-      if (fs::path found = Below(from, "略図"); fs::is_directory(found)) parts.sketchFolders.push_back(found);
   return parts;
 }
 
@@ -327,8 +379,13 @@ std::vector<fs::path> ProjectFolders(const ProjectParts& project) {
   if (!project.projectFile.empty()) folders.push_back(project.projectFile.parent_path());
   for (const fs::path& file : project.projectFiles) folders.push_back(file.parent_path());
   if (!project.seals.empty()) folders.push_back(project.seals);
-  folders.insert(folders.end(), project.sketchFolders.begin(), project.sketchFolders.end());
-  if (std::error_code ec; fs::exists(project.sketch.file, ec)) folders.push_back(project.sketch.file.parent_path());
+  std::vector<fs::path> sketchFiles{project.sketch.file, project.sketch.drawing};
+  sketchFiles.insert(sketchFiles.end(), project.sketch.pictures.begin(), project.sketch.pictures.end());
+  for (const fs::path& file : sketchFiles) {
+    std::error_code ec;
+    if (const fs::path target = fs::canonical(file, ec); !ec)
+      folders.insert(folders.end(), {file.parent_path(), target.parent_path()});
+  }
   return folders;
 }
 
@@ -354,11 +411,12 @@ void CheckHostFolder(const std::string& given, const std::vector<fs::path>& fold
   }
 }
 
-PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
-                               FilesReadOncePerJob& read, const std::vector<std::string>& libraries) {
+PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& code,
+                               const ProjectParts& project, FilesReadOncePerJob& read,
+                               const std::vector<std::string>& libraries) {
   const fs::path host = fs::canonical(folder);
   RequirePluginName(host.string(), "the host folder", host.string());
-  CopyTree(settings, host, host, SettingsFileBound);
+  CopySettings(settings, code, host);
 
   const fs::path& set = project.dataSet;
   const fs::path subFolder = set.parent_path();
@@ -382,9 +440,7 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     CopyFile(file, host / file.lexically_relative(project.root), host);
   }
   if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
-  for (const fs::path& found : project.sketchFolders)
-    CopyTree(found, (found.parent_path() == subFolder ? copyFolder : dataFolder) / found.filename(), host,
-             SketchFileBound);
+  const std::string sketch = CopySketch(project.sketch, Below(copyFolder, "略図"), host);
   for (const std::string& library : libraries)
     CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 
@@ -392,6 +448,7 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   prepared.dataDir = rtl::FromLinuxPath(dataFolder.string()) + "\\";
   prepared.dataFile = rtl::Utf8ToCp932(projectFile);
   prepared.dataSet = rtl::FromLinuxPath((copyFolder / set.filename()).string());
+  prepared.sketch = sketch;
   return prepared;
 }
 

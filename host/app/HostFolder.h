@@ -43,6 +43,10 @@ struct PreparedData {
   std::string dataSet;   // the copy of the data set, Windows form
   std::string dataDir;   // the project's data folder, Windows form with a trailing "\"
   std::string dataFile;  // the project data file's name, "K001.KOJ"
+  // The name of the copy of the sketch that prints in the sketch folder
+  // "略図" of the data set's folder; empty when none prints. The plug-in
+  // looks a name without a folder up there before anywhere else.
+  std::string sketch;
 };
 
 // Where the parts of a data set's project lie that a job reads (canonical
@@ -55,9 +59,8 @@ struct PreparedData {
 // - the project root: the nearest folder above the data set that holds
 //   "KOJ/Def/KOJSET.SET"; the project files "KOJ/Def/KOJSET.SET" and
 //   "KOJ/Def/BACKUP.KOJ" there, and its seal folder "EInkan";
-// - the "略図" (sketch) folders of the project's data folder and of the data
-//   set's own folder, when the data set names a sketch without a folder;
-// - the files of the sketch it names (SketchFiles.h).
+// - the files of the sketch it names (SketchFiles.h), nothing else of the
+//   folders they lie in.
 // The names the host folder's copies take (the data set's, its folder's and
 // the related data sets') must have a form in code page 932, in which the
 // plug-ins take paths, and hold no "\", which they take for a folder
@@ -65,15 +68,15 @@ struct PreparedData {
 // error whose message names the path as written (UTF-8).
 struct ProjectParts {
   std::filesystem::path dataSet, settingsFile, projectFile, root, seals;
-  std::vector<std::filesystem::path> related, projectFiles, sketchFolders;
+  std::vector<std::filesystem::path> related, projectFiles;
   SketchFiles sketch;
 };
 ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
 
 // The folders the job reads files of in the data set's project: the data
 // set's folder and those of its related data sets, the project's data
-// folder, the folders of the project files, the seal folder, the sketch
-// folders and the folder of a sketch named with one.
+// folder, the folders of the project files, the seal folder, and the
+// folders of the sketch's files, as named and as their links lead.
 std::vector<std::filesystem::path> ProjectFolders(const ProjectParts& project);
 
 // Refuses (OutputRefused) a host folder given on the command line that is,
@@ -83,19 +86,28 @@ std::vector<std::filesystem::path> ProjectFolders(const ProjectParts& project);
 void CheckHostFolder(const std::string& given, const std::vector<std::filesystem::path>& folders);
 
 // Copies into the host folder (Linux paths throughout) what the job reads:
-// - the plug-in's shipped settings, a folder laid out like the host folder
-//   (settings templates in "Yek/Prf3/Sys", overlays, marker file);
+// - of the plug-in's settings, a folder laid out like the host folder, the
+//   files the plug-in of that code reads, each to its place in the host
+//   folder (names in any letter case): the marker file "Yek/Prf3/Mark.Dat";
+//   the page settings "<code><page>.ini" and ".tin" ("<page>" a hexadecimal
+//   digit) in "Yek/Prf3/Sys" and "Yek/Prf3/Usr"; the overlays
+//   "<code><page>.DAT" in "Yek/Prf3/Frm"; the first-run changes
+//   "Yek/Prf3/Def/<code>.ini" and the help "Yek/Prf3/Hlp/<code>.pdf". No
+//   other file of the folder is copied, bounded or read;
 // - the parts of the data set's project (its data sets already loaded in
 //   the job read): below "Data" the data sets and the per-data settings file
 //   in a folder named like the data set's own (the project's data
-//   sub-folder), the project data file beside that, the sketch folders into
-//   the folders they lie in, the project files below the host folder as
-//   below the project root, and of the seal folder the seal register
-//   "EInkan.EIL" and the seal files it names, into "EInkan";
+//   sub-folder) with the files of the sketch that prints in its folder
+//   "略図", under the names the data set gives them (replacing what is
+//   there, so a sketch of an earlier job never stands in), the project data
+//   file beside that folder, the project files below the host folder as
+//   below the project root,
+//   and of the seal folder the seal register "EInkan.EIL" and the seal files
+//   it names, into "EInkan";
 // - the outside libraries into "Common Files/Bin".
-// Folders are copied through their own tree only: links are followed only
-// to files inside it, and the host folder is never copied into itself. A
-// related data set must lie in the data set's folder. The data sets are
+// Settings files are taken through links only to files inside the settings
+// folder; the sketch's files through links wherever they lead. A related
+// data set must lie in the data set's folder. The data sets are
 // written from the bytes the job read of them (read keeps them for copies)
 // and count as read in it, so the job never reads them again; they replace
 // what is there. Any other file already in the host folder is replaced only
@@ -106,7 +118,8 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 // files, the per-data one too, overlays, project files, the seal register,
 // seal files and sketches; FileBounds.h), before it is copied, and for a
 // host folder whose path has no form in code page 932 or holds a "\".
-PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const ProjectParts& project,
-                               FilesReadOncePerJob& read, const std::vector<std::string>& libraries);
+PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& code,
+                               const ProjectParts& project, FilesReadOncePerJob& read,
+                               const std::vector<std::string>& libraries);
 
 }  // namespace host

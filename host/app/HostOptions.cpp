@@ -204,7 +204,7 @@ definitions (KOJ/Def/KOJSET.SET) lie in the nearest folder above that has them.
 The sketch the data set names is looked up, when named without a folder, in
 the folder ")" + rtl::Cp932ToUtf8("略図") + R"(" of the data set's folder, else of the folder above; a
 relative name with a folder is taken against the data set's folder. A sketch
-that cannot be found is said, and the pages print without it.
+that cannot be found or drawn is said, and the pages print without it.
 
 Output (exactly one):
   -o, --output=FILE       write every printed sheet to one PDF file

@@ -56,8 +56,8 @@ JobInputs InputsOf(const HostOptions& o, const std::string& settings, const Proj
   for (const fs::path& related : project.related) inputs.AddFile(related, "the related data set");
   for (const fs::path& file : {project.settingsFile, project.projectFile}) inputs.AddFile(file);
   for (const fs::path& file : project.projectFiles) inputs.AddFile(file);
-  for (const fs::path& folder : project.sketchFolders) inputs.AddTree(folder);
   for (const fs::path& file : {project.sketch.file, project.sketch.drawing}) inputs.AddFile(file, "the sketch file");
+  for (const fs::path& file : project.sketch.pictures) inputs.AddFile(file, "the sketch file");
   for (const fs::path& folder : {fs::path(settings), project.seals, fs::path(o.hostFolder)})
     if (!folder.empty()) inputs.AddTree(folder);
   return inputs;
@@ -205,12 +205,13 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 // folder's files is refused. work is given the plug-in and all the job
 // reads, the host folder's files included. The host data library loads
 // through the host's loader, so it answers from the data sets the job has
-// read; the plug-in is given the sketch as the host resolved it.
+// read; the plug-in is given the host folder's copy of the sketch the host
+// found.
 template <class Work>
 void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read, const WorkFolder& folder,
                 Work&& work) {
-  PreparedData prepared =
-      PrepareHostFolder(folder.Path(), job.settings, job.project, read, ThisInstallation().outsideLibraries);
+  PreparedData prepared = PrepareHostFolder(folder.Path(), job.settings, job.code, job.project, read,
+                                            ThisInstallation().outsideLibraries);
   read.ForgetBytes();
   JobInputs inputs = job.inputs;
   inputs.AddTree(folder.Path());
@@ -220,7 +221,7 @@ void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read,
                                          !folder.Temporary());
   ProcessEngine() = DataEngine();  // no data set open from an earlier job
   const HostDataLibrary hostData;   // unloaded after the plug-in
-  const SketchAnswer sketch(hostData.Data, job.project.sketch.resolved);
+  const SketchAnswer sketch(hostData.Data, prepared.sketch);
   PluginLibrary library(o.plugin);  // unloaded before the host folder goes
   RunWhileLoaded([&] {
     TPrfExports& prf = library.Create();

@@ -14,8 +14,7 @@ std::string gSketch;
 int32_t AnswerWithSketch(TYekDll* request) {
   const int32_t result = gLibrary(request);
   constexpr int32_t kAnswered = 0;
-  if (result == kAnswered && request->Code == YekCode::DataSet && request->SubCode == YekDataSetSub::SketchFolder &&
-      !gSketch.empty())
+  if (result == kAnswered && request->Code == YekCode::DataSet && request->SubCode == YekDataSetSub::SketchFolder)
     SetYekText(*request, gSketch);
   return result;
 }

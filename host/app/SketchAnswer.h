@@ -1,5 +1,5 @@
 // The data function the host hands the plug-in: the host data library's,
-// with the job's sketch named as the host resolved it.
+// with the job's sketch named as the host found it.
 #pragma once
 
 #include <string>
@@ -9,10 +9,11 @@
 namespace host {
 
 // While it lives, Data() answers as library does, except that the sketch
-// request is answered with sketch (Windows form, CP932) when that is not
-// empty: the data set names its sketch relative to its own folder, which
-// the plug-in cannot know. One job at a time: a plain function carries no
-// state of its own.
+// request is answered with sketch (CP932): the name of the host folder's
+// copy of the sketch the host found, which the plug-in finds in the sketch
+// folder of the data set's folder, or empty when the sketch does not print.
+// So the plug-in draws the files the host found and checked. One job at a
+// time: a plain function carries no state of its own.
 class SketchAnswer {
 public:
   SketchAnswer(TGetYekDllData library, std::string sketch);

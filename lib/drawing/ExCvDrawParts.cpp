@@ -48,10 +48,14 @@ bool HasExtension(const std::string& fileName) {
 
 bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records) {
   records.Clear();
-  std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName), rtl::kSketchFileBound);
-  if (!bytes) return false;
+  const std::optional<std::string> bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName), rtl::kSketchFileBound);
+  return bytes && PageDrawingRecords(*bytes, records);
+}
+
+bool PageDrawingRecords(const std::string& bytes, rtl::TStringList& records) {
+  records.Clear();
   rtl::TStringList lines;
-  lines.SetText(*bytes);
+  lines.SetText(bytes);
   if (lines.Count() < 4) return false;
   const int count = std::atoi(lines[3].c_str());
   for (int i = 4; i < lines.Count() && i < 4 + count; ++i) records.Add(lines[i]);

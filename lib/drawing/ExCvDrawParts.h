@@ -18,6 +18,8 @@ class TRKZ;
 // given in its fourth line, at most the lines that follow; false when the
 // file cannot be read or has no count line.
 bool ReadPageDrawing(const std::string& fileName, rtl::TStringList& records);
+// The same of the bytes of a page drawing file; false when they have no count line.
+bool PageDrawingRecords(const std::string& bytes, rtl::TStringList& records);
 
 class TExCvDrawParts : public TExtCanvas {
 public:

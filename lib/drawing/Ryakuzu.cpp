@@ -95,6 +95,19 @@ void TRKZ::ReadHeader(const rtl::TStringList& header, int32_t& width, int32_t& h
   height = header.Count() > 2 ? RecField(header[2], 1) : 0;
 }
 
+bool TRKZ::DeclaresSize(const rtl::TStringList& header) {
+  int32_t width = 0, height = 0;
+  ReadHeader(header, width, height);
+  return width > 0 && height > 0;
+}
+
+bool TRKZ::HasFigure(const rtl::TStringList& lines) {
+  lines_.Assign(lines);
+  std::vector<TDblPoint> points;
+  for (int n = 0; n < lines_.Count() && points.empty(); ++n) RecordPoints(n, points);
+  return !points.empty();
+}
+
 void TRKZ::SetTarget(TExtCanvas& canvas, int mode, double left, double top, double right, double bottom) {
   canvas_ = &canvas;
   mode_ = mode == 1 ? 1 : 0;

@@ -55,6 +55,11 @@ public:
   void DrawRecord(int n);
   // The number at pos of line in whole units; 0 when the field is missing.
   int32_t RecField(std::string_view line, int pos) const;
+  // What a drawing needs to draw anything: a header that declares a width
+  // and a height above 0, and a line of drawing lines that is a figure whose
+  // fields read (HasFigure takes the lines as the current records).
+  bool DeclaresSize(const rtl::TStringList& header);
+  bool HasFigure(const rtl::TStringList& lines);
 
   int32_t ColorMode = 0;  // 0 colour, 1 grey, 2 black and white
   bool DrawTexts = true;

@@ -1,15 +1,16 @@
 // The host program with LQN2100 on a copy of the sample project: the files
 // a job writes never replace those it reads or writes, its host folder
 // stays out of the user's folders, names the plug-in would misread are
-// refused, the sketch is found as the data set names it or said, the
-// temporary folder comes from TMPDIR alone, and an outside library cut
-// short or an output folder that cannot be searched ends the job in one
-// line.
+// refused, the sketch is found once, by the host, as the data set names it,
+// or said, the temporary folder comes from TMPDIR alone, and an outside
+// library cut short or an output folder that cannot be searched ends the
+// job in one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,18 +30,23 @@ class HostJob : public ReproducibleHostCommandTest {
 protected:
   void SetUp() override {
     ReproducibleHostCommandTest::SetUp();
-    dir_.MakeDir("project");
+    CopySample(dir_ / "project");
+  }
+
+  // Copies the sample project to the folder project.
+  static void CopySample(const fs::path& project) {
+    fs::create_directories(project);
     for (const char* folder : {"KOJ", "Data", "EInkan"})
-      fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("project/" + std::string(folder)),
-               fs::copy_options::recursive);
+      fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, project / folder, fs::copy_options::recursive);
   }
 
   std::string DataSet() const { return dir_ / "project/Data/K001/earthwork.json"; }
   // Makes the data set name its sketch so (a JSON string's contents).
-  void NameSketch(const std::string& json) const {
-    std::string set = TempFolder::ReadFile(DataSet());
+  void NameSketch(const std::string& json) const { NameSketch(json, DataSet()); }
+  static void NameSketch(const std::string& json, const std::string& dataSet) {
+    std::string set = TempFolder::ReadFile(dataSet);
     ReplaceOnce(set, R"("sketch": "earthwork")", R"("sketch": ")" + json + R"(")");
-    TempFolder::WriteFile(DataSet(), set);
+    TempFolder::WriteFile(dataSet, set);
   }
 
   // Runs the host program on the data set with the options.
@@ -174,8 +180,7 @@ TEST_F(HostJob, ABackslashInANameIsRefused) {
 
 // A sketch named with a relative folder is found against the data set's
 // folder, in either separator; one that cannot be found is said once by its
-// name as the data set gives it, and the sheet prints without it; a sketch
-// without its drawing fails naming the project's file.
+// name as the data set gives it, and the sheet prints without it.
 TEST_F(HostJob, TheSketchIsFoundAgainstTheDataSetsFolderOrSaid) {
   const std::string with = dir_ / "with.pdf", without = dir_ / "without.pdf", set = TempFolder::ReadFile(DataSet());
   ASSERT_EQ(Print(with).status, 0);
@@ -201,14 +206,82 @@ TEST_F(HostJob, TheSketchIsFoundAgainstTheDataSetsFolderOrSaid) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_TRUE(dir_.Read("x.pdf") == TempFolder::ReadFile(c.pdf));
   }
+}
 
-  TempFolder::WriteFile(DataSet(), set);
-  const std::string drawing = dir_ / Utf8(u8"project/Data/略図/earthwork.Rk1");
-  fs::remove(drawing);
-  const ProgramOutcome r = Print(dir_ / "y.pdf");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "lqnhost: the sketch earthwork cannot be read: " + drawing + " is missing\n");
-  EXPECT_FALSE(fs::exists(dir_ / "y.pdf"));
+// The host finds the sketch once and the plug-in draws the host folder's
+// copy of what it found, whatever lies in the working folder, through links
+// to a sketch library, below a folder with a "\" in its name. A sketch that
+// cannot be drawn prints the sheet without it, said in one line by its name
+// as the data set gives it.
+TEST_F(HostJob, ThePluginDrawsTheSketchTheHostFound) {
+  const std::string with = dir_ / "with.pdf", without = dir_ / "without.pdf";
+  ASSERT_EQ(Print(with).status, 0);
+  NameSketch("");
+  ASSERT_EQ(Print(without).status, 0);
+  ASSERT_NE(dir_.Read("with.pdf"), dir_.Read("without.pdf"));
+  const fs::path work = dir_ / "work", library = dir_ / "library";
+  using Arrange = std::function<std::string(const fs::path& sketches)>;  // gives the fault said, empty when it prints
+  const Arrange prints = [](const fs::path&) { return std::string(); };
+  struct Case {
+    const char* what;
+    std::string project;  // below the test's folder
+    std::string sketch;   // as the JSON string holds it
+    Arrange arrange;
+  };
+  const Case cases[] = {
+      {"a folder named like it in the working folder", "project", "earthwork",
+       [&](const fs::path&) {
+         fs::create_directories(work / "earthwork");
+         return std::string();
+       }},
+      {"links to a sketch library", "project", "earthwork",
+       [&](const fs::path& sketches) {
+         fs::create_directories(library);
+         for (const char* file : {"earthwork.Rk0", "earthwork.Rk1"}) {
+           fs::rename(sketches / file, library / file);
+           fs::create_symlink(library / file, sketches / file);
+         }
+         return std::string();
+       }},
+      {"a \\ in a folder above the data set", "a\\b/project", Utf8(u8"..\\\\略図\\\\earthwork"), prints},
+      {"an empty header", "project", "earthwork",
+       [](const fs::path& sketches) {
+         TempFolder::WriteFile(sketches / "earthwork.Rk0", "");
+         return (sketches / "earthwork.Rk0").string() + " is empty or damaged";
+       }},
+      {"a damaged drawing", "project", "earthwork",
+       [](const fs::path& sketches) {
+         TempFolder::WriteFile(sketches / "earthwork.Rk1", "L\x01\x02\r\nXYZ\r\n");
+         return (sketches / "earthwork.Rk1").string() + " is empty or damaged";
+       }},
+      {"a missing drawing", "project", "earthwork",
+       [](const fs::path& sketches) {
+         fs::remove(sketches / "earthwork.Rk1");
+         return (sketches / "earthwork.Rk1").string() + " is missing";
+       }},
+      {"a picture that is none", "project", "photo.bmp",
+       [](const fs::path& sketches) {
+         TempFolder::WriteFile(sketches / "photo.bmp", "BM not a picture");
+         return (sketches / "photo.bmp").string() + " is not a picture that can be drawn";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_ / "project");
+    const fs::path project = dir_ / c.project;
+    CopySample(project);
+    const std::string dataSet = project / "Data/K001/earthwork.json";
+    NameSketch(c.sketch, dataSet);
+    const std::string fault = c.arrange(project / Utf8(u8"Data/略図"));
+    fs::create_directories(work);
+    const ProgramOutcome r = RunProgram("sh",
+                                        {"-c", R"(cd "$0" && exec "$@")", work, LQN_HOST_PROGRAM, "-o", dir_ / "x.pdf",
+                                         "--pages", "3", "--sheets", "1", LQN2100_LIBRARY, dataSet},
+                                        run_);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, fault.empty() ? "" : "lqnhost: the sketch " + c.sketch + " is not printed: " + fault + "\n");
+    EXPECT_TRUE(dir_.Read("x.pdf") == TempFolder::ReadFile(fault.empty() ? with : without));
+  }
 }
 
 // TMPDIR names the system temporary folder: empty, it counts as unset; a

@@ -142,7 +142,7 @@ TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
                            "Common Files/Bin/Lumbra.so", "EInkan/EInkan.EIL", "EInkan/KAKUNIN.INB"})
     EXPECT_TRUE(fs::is_regular_file(host + "/" + file)) << file;
   EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"EInkan/測定.INB")));
-  EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"Data/略図/earthwork.Rk0")));
+  EXPECT_TRUE(fs::is_regular_file(host + "/" + Utf8(u8"Data/K001/略図/earthwork.Rk0")));
 
   rtl::TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly("Software\\Varlo\\lqnhost\\Preview"));
@@ -191,16 +191,37 @@ TEST_F(HostProgram, CopiesOnlyWhatTheJobReads) {
     std::sort(names.begin(), names.end());
     return names;
   };
-  EXPECT_EQ(listing("Data/K001"),
-            (std::vector<std::string>{"earthwork.ini", "earthwork.json", "pavement.json", "surface.json"}));
-  EXPECT_EQ(listing("Data"), (std::vector<std::string>{"K001", "K001.KOJ", Utf8(u8"略図")}));
+  EXPECT_EQ(listing("Data/K001"), (std::vector<std::string>{"earthwork.ini", "earthwork.json", "pavement.json",
+                                                            "surface.json", Utf8(u8"略図")}));
+  EXPECT_EQ(listing("Data"), (std::vector<std::string>{"K001", "K001.KOJ"}));
   EXPECT_EQ(listing("KOJ/Def"), (std::vector<std::string>{"BACKUP.KOJ", "KOJSET.SET"}));
   EXPECT_EQ(listing("EInkan"),
             (std::vector<std::string>{"EInkan.EIL", "KAKUNIN.INB", "SHONIN.INB", Utf8(u8"測定.INB")}));
-  const std::vector<std::string> sketchFiles = listing(Utf8(u8"Data/略図"));
-  EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "earthwork.Rk1"), sketchFiles.end());
-  EXPECT_NE(std::find(sketchFiles.begin(), sketchFiles.end(), "inside.Rk0"), sketchFiles.end());
-  EXPECT_EQ(std::find(sketchFiles.begin(), sketchFiles.end(), "outside.Rk0"), sketchFiles.end());
+  EXPECT_EQ(listing(Utf8(u8"Data/K001/略図")), (std::vector<std::string>{"earthwork.Rk0", "earthwork.Rk1"}));
+}
+
+// A file no job reads, however large, is neither bounded nor copied: of the
+// sketch folders only the sketch the data set names goes into the host
+// folder, of the settings folder only the files of the plug-in's code.
+TEST_F(HostProgram, AnUnrelatedLargeFileIsNeitherBoundedNorCopied) {
+  dir_.MakeDir("proj");
+  for (const char* folder : {"KOJ", "Data", "EInkan"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  dir_.Write("settings/Yek/Prf3/Sys/LQN21001.ini", "[Form Information]\r\nSheets=1\r\n");
+  const std::string unrelated[] = {Utf8(u8"proj/Data/略図/aerial.jpg"), "settings/backup.zip",
+                                   "settings/Yek/Prf3/Sys/TestPrf1.ini.zip"};
+  for (const std::string& file : unrelated) {
+    dir_.Write(file, "");
+    fs::resize_file(dir_ / file, std::uintmax_t{1} << 30);  // sparse: takes no room
+  }
+  const std::string host = dir_ / "host";
+  Outcome r =
+      Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"}, LQN_TEST_PRF, dir_ / "proj/Data/K001/earthwork.json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Listing(Utf8(u8"host/Data/K001/略図")), (std::vector<std::string>{"earthwork.Rk0", "earthwork.Rk1"}));
+  EXPECT_EQ(Listing("host/Yek/Prf3/Sys"), (std::vector<std::string>{"TestPrf0.ini", "TestPrf1.ini", "TestPrf2.ini"}));
+  EXPECT_FALSE(fs::exists(host + "/backup.zip"));
 }
 
 // A related data set must lie in the data set's folder, also through links.

@@ -40,6 +40,31 @@ TEST(SketchData, ResolvesTheNameBelowTheRoots) {
   }
 }
 
+// A sketch draws when its header declares a size and a line of its drawing
+// is a figure whose fields read; the host tells by these whether it prints.
+TEST(SketchData, TellsWhetherASketchDrawsAnything) {
+  const std::string figure = Line(0, 0, 100, 50, 0, Style(1, 0, 1, 0, 0, 1)) + "\r\n";
+  struct Case {
+    std::string header, lines;
+    bool size, figure;
+  };
+  const Case cases[] = {
+      {"title\r\n" + N(100) + "\r\n" + N(50) + "\r\n", figure, true, true},
+      {"", "", false, false},
+      {"title\r\n" + N(100) + "\r\n", "L\x01\x02\r\nXYZ\r\n", false, false},
+      {"title\r\n" + N(0) + "\r\n" + N(50) + "\r\n", "XYZ\r\n" + figure, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    rtl::TStringList header, lines;
+    header.SetText(c.header);
+    lines.SetText(c.lines);
+    TRKZ reader;
+    EXPECT_EQ(reader.DeclaresSize(header), c.size);
+    EXPECT_EQ(reader.HasFigure(lines), c.figure);
+  }
+}
+
 TEST(SketchData, KeepsAFullPathAndDrawsIt) {
   TempFolder root;
   WriteSketch(root, "title");

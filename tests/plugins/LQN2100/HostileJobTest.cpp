@@ -81,7 +81,8 @@ TEST_F(HostileJob, AFileThatIsNotARegularFileIsRefusedUnread) {
   const Case cases[] = {
       {"/dev/null", dir_ / "registry.txt", dir_ / "q/site.Rk0"},
       {dir_ / "pipe", dir_ / "registry.txt", dir_ / "q/site.Rk0"},
-      {"/dev/zero", dir_ / "pipe", dir_ / "pipe"},
+      {"/dev/zero", dir_ / "pipe", dir_ / "q/site.Rk0"},
+      {dir_ / Utf8(u8"project/Data/略図/site.Rk0"), dir_ / "pipe", dir_ / "pipe"},
   };
   for (const Case& c : cases) {
     fs::remove(dir_ / "q/site.Rk0");
