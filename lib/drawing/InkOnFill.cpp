@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/UnFontCL.h"
 
 namespace {
 
@@ -36,4 +37,9 @@ double Contrast(int32_t a, int32_t b) {
 int32_t InkOnFill(int32_t ink, int32_t fill) {
   if (fill == kNoColor || ink == kNoColor || Contrast(ink, fill) >= kLeastContrast) return ink;
   return Luminance(fill) < kDarkFill ? kWhiteInk : kBlackInk;
+}
+
+TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill) {
+  if (fill != kNoColor) font.Color = InkOnFill(FontCLColor(context, font), fill);
+  return font;
 }

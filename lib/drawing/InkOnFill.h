@@ -7,5 +7,12 @@
 
 #include <cstdint>
 
+#include "lib/drawing/FontCL.h"
+
+class TDrawTextContext;
+
 // ink and fill are 0x00BBGGRR; a fill of kNoColor (none) keeps the ink.
 int32_t InkOnFill(int32_t ink, int32_t fill);
+// The font with its printed colour made legible on the fill behind its text;
+// the font as it is without a fill (kNoColor).
+TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill);

@@ -1,7 +1,6 @@
 #include "lib/drawing/UnFontCL.h"
 
 #include "lib/drawing/ExtCanvas.h"
-#include "lib/drawing/InkOnFill.h"
 #include "lib/foundation/ExtStringList.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
@@ -9,11 +8,6 @@
 int32_t PrintColor(const TDrawTextContext& context, int32_t color) { return context.IsBlackAndWhite() ? 0 : color; }
 
 int32_t FontCLColor(const TDrawTextContext& context, const TFontCL& font) { return PrintColor(context, font.Color); }
-
-TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill) {
-  if (fill != kNoColor) font.Color = InkOnFill(FontCLColor(context, font), fill);
-  return font;
-}
 
 void ApplyFontCLPen(TDrawTextContext& context, const TFontCL& font) {
   context.DrawCanvas().SetPen(FontCLColor(context, font), font.LineWidth, font.DashMask, font.PenMode);

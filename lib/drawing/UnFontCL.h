@@ -37,9 +37,6 @@ private:
 // 0 when the plug-in prints in black and white, else the colour.
 int32_t PrintColor(const TDrawTextContext& context, int32_t color);
 int32_t FontCLColor(const TDrawTextContext& context, const TFontCL& font);
-// The font with its printed colour made legible on the fill behind its text
-// (InkOnFill); the font as it is without a fill (kNoColor).
-TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill);
 void ApplyFontCLPen(TDrawTextContext& context, const TFontCL& font);
 // The font's size, face and colour (no background); the rest of the canvas
 // font (width ratio, angle, weight) stays as it is.

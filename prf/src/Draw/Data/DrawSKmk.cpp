@@ -5,6 +5,7 @@
 #include "lib/drawing/DataXWPoint.h"
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/UnDrawText.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/drawing/UnFontCL.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"

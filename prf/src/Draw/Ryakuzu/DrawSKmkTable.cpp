@@ -7,6 +7,7 @@
 #include "lib/drawing/DataXWPoint.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/UnDrawText.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/drawing/UnFontCL.h"
 #include "lib/foundation/IntegerList.h"
 #include "platform/rtl/Errors.h"
