@@ -24,6 +24,8 @@ constexpr double kEdgeGap = 0.5;
 constexpr double kSlack = 1e-9;
 constexpr int32_t kRightBottom = 2;
 constexpr int32_t kRightCentred = 34;
+// The free value's caption is written in the canvas's reset size.
+constexpr double kCaptionPoints = 10;
 constexpr uint8_t kClearBrush = 1;
 constexpr uint8_t kPenCopy = 4;
 
@@ -325,9 +327,10 @@ void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart, double top, dou
   plugin.ResetCanvas();
   canvas.SetTextColor(plugin.TitleColor("任意値(文字)"), kNoColor);
   canvas.UpdateFontHeight();
-  const double height = canvas.FontHeight / canvas.ScaleY;
-  const double at = plugin.Charts.LabelRows.FreePlace(y, height, top, bottom, scale.Yc).value_or(y);
-  DrawTextAt(canvas, chart.X0 - 0.5 - line.CaptionWidth, at, line.CaptionWidth, kRightCentred,
+  const TLabelRows::TCaption place =
+      plugin.Charts.LabelRows.CaptionPlace(y, canvas.FontHeight / canvas.ScaleY, top, bottom, scale.Yc);
+  canvas.SetFontSize(kCaptionPoints * place.Scale);
+  DrawTextAt(canvas, chart.X0 - 0.5 - line.CaptionWidth, place.Y, line.CaptionWidth, kRightCentred,
              rtl::Format("%16s", {line.Caption}));
   plugin.ResetCanvas();
 }

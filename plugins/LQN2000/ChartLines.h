@@ -147,7 +147,7 @@ void LoadFreeValueLine(TPrfDll& plugin);
 // is on and within the full scale (above the frame for a full scale of 0).
 // The caption stands beside its line on its side of the centre line, clear
 // of the labels noted in the shared rows, inside the frame from top to
-// bottom (at its line when there is no such place).
+// bottom, smaller where they leave no room (TLabelRows::CaptionPlace).
 void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart, double top, double bottom);
 
 }  // namespace lqn2000

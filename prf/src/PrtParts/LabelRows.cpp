@@ -15,6 +15,15 @@ bool TLabelRows::Clear(double at, double height) const {
   });
 }
 
+TLabelRows::TCaption TLabelRows::CaptionPlace(double y, double height, double top, double bottom,
+                                              double centre) const {
+  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+    const std::optional<double> at = FreePlace(y, height * scale, top, bottom, centre);
+    if (at && std::fabs(*at - y) <= 2 * height * scale) return {*at, scale};
+  }
+  return {FreePlace(y, height, top, bottom, centre).value_or(y), 1};
+}
+
 std::optional<double> TLabelRows::FreePlace(double y, double height, double top, double bottom,
                                             double centre) const {
   double lowest = top + height / 2, highest = bottom - height / 2;  // in y, which grows downwards

@@ -858,8 +858,10 @@ void THorzGrp::DrawInputValueLine() {
   }
   // The caption keeps clear of the value labels drawn before it, moved off
   // its line no further than it must and not past the centre line.
-  const double y = labelRows_.FreePlace(*lowerLineY_, height, top_, bottom_, centerY_).value_or(*lowerLineY_);
-  DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, y - height / 2, width, height}, caption, labelFont);
+  const TLabelRows::TCaption place = labelRows_.CaptionPlace(*lowerLineY_, height, top_, bottom_, centerY_);
+  labelFont.Size = std::max(1, static_cast<int32_t>(std::lround(labelFont.Size * place.Scale)));
+  const double shown = height * place.Scale;
+  DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, place.Y - shown / 2, width, shown}, caption, labelFont);
 }
 
 // --- Scale labels --------------------------------------------------------------------

@@ -43,4 +43,25 @@ TEST(LabelRows, NoPlaceOnTheLinesSideIsNone) {
   EXPECT_EQ(rows.FreePlace(12, 1, 10, 20, 15), 12);
 }
 
+// Above the zero label (14.5 to 15.5) the labels take 11 to 13.6: a caption
+// one line high has no room near its line at 14.2; one of 0.9 line has, at
+// 14.05. Far from every label it keeps its size; with no room of any size
+// near its line it takes its size's nearest free place, at the top.
+TEST(LabelRows, ACaptionWithoutRoomBesideItsLineShrinks) {
+  TLabelRows rows;
+  rows.Keep(15, 1);
+  rows.Keep(13.2, 0.8);
+  rows.Keep(11.9, 1.8);
+  const TLabelRows::TCaption shrunk = rows.CaptionPlace(14.2, 1, 10, 20, 15);
+  EXPECT_NEAR(shrunk.Scale, 0.9, 1e-9);
+  EXPECT_NEAR(shrunk.Y, 14.05, 1e-9);
+  const TLabelRows::TCaption kept = rows.CaptionPlace(17.5, 1, 10, 20, 15);
+  EXPECT_EQ(kept.Scale, 1);
+  EXPECT_EQ(kept.Y, 17.5);
+  rows.Keep(14.05, 0.9);
+  const TLabelRows::TCaption far = rows.CaptionPlace(14.2, 1, 10, 20, 15);
+  EXPECT_EQ(far.Scale, 1);
+  EXPECT_NEAR(far.Y, 10.5, 1e-9);
+}
+
 }  // namespace
