@@ -24,6 +24,8 @@ constexpr double kEdgeGap = 0.5;
 constexpr double kSlack = 1e-9;
 constexpr int32_t kRightBottom = 2;
 constexpr int32_t kRightCentred = 34;
+// The free value's caption is written in the canvas's reset size.
+constexpr double kCaptionPoints = 10;
 constexpr uint8_t kClearBrush = 1;
 constexpr uint8_t kPenCopy = 4;
 
@@ -259,7 +261,8 @@ void ArrangeLabelPositions(TLimitLabelTable& table, double t, double u, double y
 }
 
 void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair,
-                             const TLabelStyle& style, const TLimitLabelTable& table, int32_t kind, bool outer) {
+                             const TLabelStyle& style, const TLimitLabelTable& table, TLabelRows& rows, int32_t kind,
+                             bool outer) {
   TExtCanvas& canvas = *plugin.DrawCanvas;
   const TChartScale& scale = chart.Scale;
   const std::pair<double, const std::string*> sides[] = {{pair.Lower, &pair.LowerText},
@@ -281,12 +284,17 @@ void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const 
     } else if ((y = scale.Y(value))) {
       if (std::fabs(*y - scale.Yc) <= kLabelGap) y = *y >= scale.Yc ? scale.Yc + kLabelGap : scale.Yc - kLabelGap;
     }
-    if (y) DrawTextAt(canvas, right - style.LabelWidth, *y + 0.5, style.LabelWidth, kRightBottom,
-                      LabelText(style, kind, side, *text));
+    if (y) DrawChartLabel(canvas, right, style.LabelWidth, *y, LabelText(style, kind, side, *text), rows);
   }
   canvas.SetTextColor(kNoColor, kNoColor);
   canvas.SetFontSize(9.6);
   canvas.SetFontWidthRatio(0.9);
+}
+
+void DrawChartLabel(TExtCanvas& canvas, double right, double width, double y, const std::string& text,
+                    TLabelRows& rows) {
+  const double height = DrawTextAt(canvas, right - width, y + 0.5, width, kRightBottom, text);
+  rows.Keep(y + 0.5 - height / 2, height);
 }
 
 bool NarrowLabelColumns(TPrfOrigin& plugin, int32_t kikKij) {
@@ -307,7 +315,7 @@ void LoadFreeValueLine(TPrfDll& plugin) {
   line.CaptionWidth = 5;
 }
 
-void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart) {
+void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart, double top, double bottom) {
   const TFreeValueLine& line = plugin.Charts.FreeValue;
   const TChartScale& scale = chart.Scale;
   if (!line.On || !(-scale.U <= line.Value && line.Value <= scale.U)) return;
@@ -318,7 +326,11 @@ void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart) {
   canvas.Line(chart.X0, y, chart.X0 + chart.Length, y);
   plugin.ResetCanvas();
   canvas.SetTextColor(plugin.TitleColor("任意値(文字)"), kNoColor);
-  DrawTextAt(canvas, chart.X0 - 0.5 - line.CaptionWidth, y, line.CaptionWidth, kRightCentred,
+  canvas.UpdateFontHeight();
+  const TLabelRows::TCaption place =
+      plugin.Charts.LabelRows.CaptionPlace(y, canvas.FontHeight / canvas.ScaleY, top, bottom, scale.Yc);
+  canvas.SetFontSize(kCaptionPoints * place.Scale);
+  DrawTextAt(canvas, chart.X0 - 0.5 - line.CaptionWidth, place.Y, line.CaptionWidth, kRightCentred,
              rtl::Format("%16s", {line.Caption}));
   plugin.ResetCanvas();
 }

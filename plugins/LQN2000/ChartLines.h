@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "platform/rtl/StringList.h"
+#include "prf/src/PrtParts/LabelRows.h"
 
+class TExtCanvas;
 class TPrfOrigin;
 class TPrfDll;
 
@@ -65,10 +67,12 @@ struct TFreeValueLine {
 };
 
 // What the chart pages of a plug-in object share: the label table, which
-// every chart fills anew before it draws its tolerance lines, and the free
-// value line, whose caption width is the one the page loaded last set.
+// every chart fills anew before it draws its tolerance lines, the rows the
+// labels left of the chart being drawn take, and the free value line, whose
+// caption width is the one the page loaded last set.
 struct TChartShared {
   TLimitLabelTable LimitLabels;
+  TLabelRows LabelRows;
   TFreeValueLine FreeValue;
 };
 
@@ -123,10 +127,14 @@ struct TChartLine {
 // in the inner label column (outer: the column left of it) in the canvas's
 // font and text colour: kinds 1 and 2 at the table's places, kind 0 (maximum
 // or average) and kinds 3 to 5 (free lines 1 to 3) at their lines, kept 0.7
-// line off the centre line. Ends with a black pen, 9.6 points and the width
-// ratio 0.9.
+// line off the centre line, each noted in rows. Ends with a black pen, 9.6
+// points and the width ratio 0.9.
 void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair,
-                             const TLabelStyle& style, const TLimitLabelTable& table, int32_t kind, bool outer);
+                             const TLabelStyle& style, const TLimitLabelTable& table, TLabelRows& rows, int32_t kind,
+                             bool outer);
+// A label right-aligned to right with its bottom half a line below y, noted in rows.
+void DrawChartLabel(TExtCanvas& canvas, double right, double width, double y, const std::string& text,
+                    TLabelRows& rows);
 
 // Whether the chart pages use their narrow label columns (two of them, for
 // the free lines): some kind in kikKij has its lines on and a free line side
@@ -137,6 +145,9 @@ bool NarrowLabelColumns(TPrfOrigin& plugin, int32_t kikKij);
 void LoadFreeValueLine(TPrfDll& plugin);
 // The free value line across the chart with its caption left of it, when it
 // is on and within the full scale (above the frame for a full scale of 0).
-void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart);
+// The caption stands beside its line on its side of the centre line, clear
+// of the labels noted in the shared rows, inside the frame from top to
+// bottom, smaller where they leave no room (TLabelRows::CaptionPlace).
+void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart, double top, double bottom);
 
 }  // namespace lqn2000

@@ -22,7 +22,6 @@ namespace lqn2000 {
 
 namespace {
 
-constexpr int32_t kRightBottom = 2;
 constexpr int32_t kLeftMiddle = 0x20;
 constexpr double kPointNamesY = 19.7, kPointNamesWidth = 14;
 constexpr uint8_t kSolidBrush = 0;
@@ -56,6 +55,7 @@ public:
   }
 
   void Draw() {
+    plugin_.Charts.LabelRows.Clear();
     if (hasData_) ReadKinds();
     line_.Scale.U = frame_.Divisions * ReadStep();
     DrawBand();
@@ -68,7 +68,7 @@ public:
     }
     DrawCentreLine();
     if (hasData_) DrawKikakuLines();
-    DrawFreeValueLine(plugin_, line_);
+    DrawFreeValueLine(plugin_, line_, Top(), Bottom());
     DrawPointLines();
     if (hasData_) DrawDataLines();
   }
@@ -182,7 +182,8 @@ private:
       return;
     }
     const TLimitPair pair{-largest, largest, SignedDifference(-largest), SignedDifference(largest)};
-    DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels, 0, false);
+    DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
+                            plugin_.Charts.LabelRows, 0, false);
   }
 
   // The first item's average as the upper line (0 and above) or the lower one.
@@ -202,7 +203,8 @@ private:
     }
     plugin_.SetTitlePen("差の平均値線");
     canvas_.SetTextColor(plugin_.TitleColor("差の平均値線"), kNoColor);
-    DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels, 0, false);
+    DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
+                            plugin_.Charts.LabelRows, 0, false);
   }
 
   // The centre line and its "0"; the canvas is reset, so the labels of the
@@ -212,7 +214,7 @@ private:
     canvas_.Line(frame_.X0, frame_.Yc, frame_.X0 + frame_.Length, frame_.Yc);
     plugin_.ResetCanvas();
     canvas_.SetFontWidthRatio(0.9);
-    DrawTextAt(canvas_, frame_.X0 - 0.5, frame_.Yc + 0.5, 0, kRightBottom, "0");
+    DrawChartLabel(canvas_, frame_.X0 - 0.5, 0, frame_.Yc, "0", plugin_.Charts.LabelRows);
   }
 
   // Kind 2, then kind 1, each followed by its free lines when its lines are
@@ -231,7 +233,8 @@ private:
       plugin_.SetTitlePen(name);
       canvas_.SetTextColor(plugin_.TitleColor(name), kNoColor);
       canvas_.SetFontName(options_.LabelFace);
-      DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels, kind, false);
+      DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
+                              plugin_.Charts.LabelRows, kind, false);
       if (KikakuLineOn(plugin_, kind)) DrawFreeLines(texts);
     }
   }
@@ -249,7 +252,8 @@ private:
       outer = !outer;
       plugin_.SetTitlePen(kFreeLineNames[n]);
       canvas_.SetTextColor(plugin_.TitleColor(kFreeLineNames[n]), kNoColor);
-      DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels, 3 + n, outer);
+      DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
+                              plugin_.Charts.LabelRows, 3 + n, outer);
     }
   }
 

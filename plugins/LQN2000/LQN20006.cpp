@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/InkOnFill.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
 #include "plugins/LQN2000/ControlChart.h"
@@ -241,6 +242,7 @@ void TLQN20006::DrawBlockHeader(TColFlame& group, TFlame& block) {
   canvas.SetPen(colour, 1, kDashSolid, kPenCopy);
   canvas.SetBrush(colour, colour == kNoColor ? kClearBrush : kSolidBrush);
   canvas.Rectangle(block.Left() + 0.15, top + 0.06, block.Right() - 0.15, top + h - 0.06);
+  canvas.SetTextColor(InkOnFill(canvas.TextColor, colour), kNoColor);
   TKmkDatCls& cursor = Plugin->Items(block.Item);
   const std::string name = cursor.GetName(), symbol = cursor.GetKigo();
   const std::string differenceUnit = cursor.DifferenceUnit().GetText();

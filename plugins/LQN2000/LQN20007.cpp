@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/InkOnFill.h"
 #include "platform/rtl/StrUtils.h"
 #include "plugins/LQN2000/ControlChart.h"
 #include "plugins/LQN2000/LQN20000.h"
@@ -111,15 +112,14 @@ void TLQN20007::DrawKindTitles() {
 void TLQN20007::DrawItemTitle(int32_t item, int band) {
   TExtCanvas& canvas = *Plugin->DrawCanvas;
   const double top = kFirstBandTop + kBandPitch * band;
-  if (KmkColOn) {
-    const int32_t colour = Plugin->ItemColor(item);
-    if (colour != kNoColor) {
-      canvas.SetPen(colour, 1, kDashNone, kPenCopy);
-      canvas.SetBrush(colour, kSolidBrush);
-      canvas.Rectangle(11.3, top + 0.1, 24.8, top + 8.9);
-    }
+  const int32_t fill = KmkColOn ? Plugin->ItemColor(item) : kNoColor;
+  if (fill != kNoColor) {
+    canvas.SetPen(fill, 1, kDashNone, kPenCopy);
+    canvas.SetBrush(fill, kSolidBrush);
+    canvas.Rectangle(11.3, top + 0.1, 24.8, top + 8.9);
   }
   Plugin->ResetCanvas();
+  canvas.SetTextColor(InkOnFill(canvas.TextColor, fill), kNoColor);
   TKmkDatCls& cursor = Plugin->Items(item);
   const std::pair<lqn2000::TDrawTitle*, std::string> titles[] = {{&ItemNameCaption, cursor.GetName()},
                                                                   {&SymbolCaption, cursor.GetKigo()}};
@@ -130,7 +130,7 @@ void TLQN20007::DrawItemTitle(int32_t item, int band) {
     caption->Draw(values);
     y += 2;
   }
-  if (KmkKKJ) DrawItemKikaku(item, top + 8);
+  if (KmkKKJ) DrawItemKikaku(item, top + 8, fill);
 }
 
 std::string TLQN20007::ItemKikakuText(int32_t item, int32_t kind) {
@@ -149,13 +149,13 @@ std::string TLQN20007::ItemKikakuText(int32_t item, int32_t kind) {
 }
 
 // Kind 2, then kind 1, upwards from the band's bottom, a line each.
-void TLQN20007::DrawItemKikaku(int32_t item, double bottom) {
+void TLQN20007::DrawItemKikaku(int32_t item, double bottom, int32_t fill) {
   TExtCanvas& canvas = *Plugin->DrawCanvas;
   double y = bottom;
   for (const int32_t kind : {2, 1}) {
     if ((KikKij & kind) == 0) continue;
     const std::string text = ItemKikakuText(item, kind);
-    canvas.SetTextColor(Plugin->TitleColor(kind == 1 ? KikLineName : KijLineName), kNoColor);
+    canvas.SetTextColor(InkOnFill(Plugin->TitleColor(kind == 1 ? KikLineName : KijLineName), fill), kNoColor);
     KikakuCaption.Text = text;
     const double values[] = {11.5, y, 13};
     if (!text.empty()) KikakuCaption.Draw(values);

@@ -51,7 +51,8 @@ private:
   int32_t PointPages() const;
   void DrawKindTitles();
   void DrawItemTitle(int32_t item, int band);
-  void DrawItemKikaku(int32_t item, double bottom);
+  // fill: the colour behind the texts (kNoColor for none).
+  void DrawItemKikaku(int32_t item, double bottom, int32_t fill);
   void DrawItemChart(int32_t item, int band, const TRange& points);
   void DrawEmptyBand(int band, const TRange& points);
 };

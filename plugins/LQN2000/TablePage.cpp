@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/foundation/SettingsNumbers.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/PrtParts/JknTexts.h"
@@ -70,6 +71,7 @@ void TTablePage::DrawItemBand(TFlame& column, double top, double height, double 
   canvas.SetPen(colour, 1, kDashSolid, kPenCopy);
   canvas.SetBrush(colour, colour == kNoColor ? kClearBrush : kSolidBrush);
   canvas.Rectangle(column.Left() + 0.15, top + 0.06, column.Right() - 0.15, top + height - 0.06);
+  canvas.SetTextColor(InkOnFill(canvas.TextColor, colour), kNoColor);
   TKmkDatCls& cursor = Plugin->Items(item);
   const std::string name = cursor.GetName(), symbol = cursor.GetKigo();
   TCaptionSize cap(ItemCap, TCaptionSize::AboveRow(ItemCap, pitch), pitch * 10);

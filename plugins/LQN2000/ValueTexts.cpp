@@ -77,10 +77,11 @@ void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text) {
   plugin.DrawCanvas->SetTextColor(plugin.TitleColor(kValueColourNames[kind][sign]), kNoColor);
 }
 
-void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text) {
+double DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text) {
   const double values[] = {x, y, width, static_cast<double>(flags)};
   TDblPoint size;
   canvas.TextOut(values, text, size);
+  return size.Y;
 }
 
 void DrawCaptionAt(lqn2000::TDrawTitle& caption, std::string text, double x, double y, double width, int32_t flags) {

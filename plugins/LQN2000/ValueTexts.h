@@ -53,8 +53,8 @@ inline constexpr int32_t InspectionDifference = 4;  // inspection value less des
 void SetValueColour(TPrfOrigin& plugin, int32_t kind, std::string_view text);
 
 // The text on the canvas at x, y in a box of the width (none when 0), by
-// the canvas text flags.
-void DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text);
+// the canvas text flags; gives the height it took (0 when nothing was drawn).
+double DrawTextAt(TExtCanvas& canvas, double x, double y, double width, int32_t flags, const std::string& text);
 
 // The caption with the text in the box (x, y, width; no box for a width of
 // 0) by the flags.

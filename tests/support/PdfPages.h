@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,4 +67,34 @@ inline std::vector<PdfFont> PdfFonts(const std::string& pdf) {
     fonts.push_back({text.substr(0, text.find(' ')), text.compare(emb + 1, 3, "yes") == 0});
   }
   return fonts;
+}
+
+// A word of a PDF page and its box, in points from the page's top left corner.
+struct PdfWord {
+  std::string text;  // UTF-8
+  double left, top, right, bottom;
+};
+
+// The words of page n of a PDF with their boxes.
+inline std::vector<PdfWord> PdfWords(const std::string& pdf, int n) {
+  std::istringstream boxes(
+      Command("pdftotext -bbox -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -"));
+  std::vector<PdfWord> words;
+  for (std::string line; std::getline(boxes, line);) {
+    const size_t start = line.find("<word "), close = line.find('>', start), end = line.find("</word>");
+    if (start == std::string::npos || close == std::string::npos || end == std::string::npos) continue;
+    const auto number = [&](const std::string& name) {
+      return std::stod(line.substr(line.find(name + "=\"") + name.size() + 2));
+    };
+    words.push_back(
+        {line.substr(close + 1, end - close - 1), number("xMin"), number("yMin"), number("xMax"), number("yMax")});
+  }
+  return words;
+}
+
+// Whether two word boxes share more than half a point either way.
+inline bool Overlap(const PdfWord& a, const PdfWord& b) {
+  const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return across > 0.5 && down > 0.5;
 }

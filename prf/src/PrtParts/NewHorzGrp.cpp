@@ -7,6 +7,7 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/drawing/Mark.h"
 #include "lib/drawing/SurfacePenGuard.h"
 #include "lib/drawing/UnDrawText.h"
@@ -252,7 +253,7 @@ void THorzGrp::Draw() {
 }
 
 void THorzGrp::DrawBody() {
-  labelRows_.clear();
+  labelRows_.Clear();
   InitKinds();
   CheckCommonKinds();
   ComputeScale();
@@ -286,7 +287,10 @@ void THorzGrp::DrawFrameEdges() {
 }
 
 void THorzGrp::FillTitleBox() {
-  if (prf_->ItemCount() > 0 && attribute_->Grp.IsKmkDraw && ItemCount() == 1) labelBox_.Fill(*prf_, ItemAt(0));
+  titleFill_ = kNoColor;
+  if (prf_->ItemCount() == 0 || !attribute_->Grp.IsKmkDraw || ItemCount() != 1) return;
+  labelBox_.Fill(*prf_, ItemAt(0));
+  if (!prf_->Monochrome) titleFill_ = prf_->ItemColor(ItemAt(0));
 }
 
 void THorzGrp::InitKinds() {
@@ -479,28 +483,7 @@ void THorzGrp::DrawValueLabel(double y, const std::string& text) {
   const double height =
       labelWidth_ > 0 ? TextAt(Canvas(), {plotLeft_ - labelWidth_ - kLabelGap, y, labelWidth_, kRightMiddle}, text)
                       : TextAt(Canvas(), {plotLeft_ - kLabelGap, y, kRightMiddle}, text);
-  KeepLabelRows(y, height);
-}
-
-void THorzGrp::KeepLabelRows(double y, double height) {
-  if (height > 0) labelRows_.push_back({y - height / 2, y + height / 2});
-}
-
-double THorzGrp::FreeLabelPlace(double y, double height) const {
-  const auto clear = [&](double at) {
-    if (at - height / 2 < top_ || at + height / 2 > bottom_) return false;
-    return std::none_of(labelRows_.begin(), labelRows_.end(), [&](const TLabelRows& rows) {
-      return CompareDigits(10, at + height / 2, rows.top) > 0 && CompareDigits(10, at - height / 2, rows.bottom) < 0;
-    });
-  };
-  // Each free place nearest to a taken one touches it.
-  std::vector<double> places{y};
-  for (const TLabelRows& rows : labelRows_)
-    places.insert(places.end(), {rows.top - height / 2, rows.bottom + height / 2});
-  std::optional<double> best;
-  for (const double at : places)
-    if (clear(at) && (!best || std::fabs(at - y) < std::fabs(*best - y))) best = at;
-  return best.value_or(y);
+  labelRows_.Keep(y, height);
 }
 
 void THorzGrp::DrawZero() {
@@ -725,13 +708,13 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
         const double m = staggerLabels_ && (n == 1 || n == 3) ? 2 : 1;
         TFontCL labelFont = font;
         labelFont.Align = static_cast<int32_t>(kRightMiddle);
-        labelFont.Color = ChartColor(font, item);
+        labelFont.Color = TitleInk(ChartColor(font, item));
         const TDblBox box = labelWidth_ > 0
                                 ? TDblBox{plotLeft_ - labelWidth_ * m - kLabelGap, labelY - height / 2, labelWidth_,
                                           height}
                                 : TDblBox{plotLeft_, labelY - 0.5, 1, 1};
         DrawTextInBox(*prf_, box, text, labelFont);
-        KeepLabelRows(labelY, box.Height);
+        labelRows_.Keep(labelY, box.Height);
       }
     }
     if (*y > centerY_) scaleLabelsBelow_ = false;
@@ -845,7 +828,7 @@ void THorzGrp::DrawAverageLine() {
 void THorzGrp::DrawAverageLabel(double y, const std::string& text) {
   ApplyTextFont(averageFont_);
   const double at = KeepOffCentre(y, centerY_, true);
-  KeepLabelRows(at, TextAt(Canvas(), {plotLeft_ - kLabelGap, at, kRightMiddle}, text));
+  labelRows_.Keep(at, TextAt(Canvas(), {plotLeft_ - kLabelGap, at, kRightMiddle}, text));
 }
 
 // The line stands only inside the scale on both sides: below it, it would
@@ -861,7 +844,7 @@ void THorzGrp::DrawInputValueLine() {
   if (!lowerLineY_) return;
   const double height = font.Size / kPointsPerLine;
   TFontCL labelFont = font;
-  labelFont.Color = ChartColor(font, 0);
+  labelFont.Color = TitleInk(ChartColor(font, 0));
   const std::string& caption = attribute_->Grp.InputValueText;
   // Without a label width the box is as wide as the caption's longest line,
   // as a value label then takes its natural width (a box of no width would
@@ -874,9 +857,11 @@ void THorzGrp::DrawInputValueLine() {
     width = std::min(width, std::max(0.0, titleWidth_ - kTitleIndent - kLabelGap));
   }
   // The caption keeps clear of the value labels drawn before it, moved off
-  // its line no further than it must.
-  const double y = FreeLabelPlace(*lowerLineY_, height);
-  DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, y - height / 2, width, height}, caption, labelFont);
+  // its line no further than it must and not past the centre line.
+  const TLabelRows::TCaption place = labelRows_.CaptionPlace(*lowerLineY_, height, top_, bottom_, centerY_);
+  labelFont.Size = std::max(1, static_cast<int32_t>(std::lround(labelFont.Size * place.Scale)));
+  const double shown = height * place.Scale;
+  DrawMultiLineText(*prf_, {plotLeft_ - width - kLabelGap, place.Y - shown / 2, width, shown}, caption, labelFont);
 }
 
 // --- Scale labels --------------------------------------------------------------------
@@ -929,7 +914,7 @@ void THorzGrp::DrawScaleTitle() {
 
 void THorzGrp::DrawScaleTitlePair(const std::string& first, const std::string& second, double top, double height,
                                   int32_t align) {
-  TFontCL font = unitFont_;
+  TFontCL font = FontOnFill(*prf_, unitFont_, titleFill_);
   font.Align = align;
   const double x = left_ + kTitleIndent;
   const bool both = !first.empty() && !second.empty();
@@ -950,6 +935,7 @@ void THorzGrp::DrawTitleParentheses(double h) {
   TCanvasResetGuard reset(*prf_);
   TExtCanvas& c = Canvas();
   c.SetFontSize(kSize);
+  c.SetTextColor(TitleInk(c.TextColor), c.TextBackColor);
   const double x = left_ + kTitleIndent + labelWidth_ / 2;
   TextAt(c, {x, centerY_ - extent, -1, kAngle, kCentreMiddle}, ")");
   TextAt(c, {x, centerY_, -1, kAngle, kCentreMiddle}, "(");
@@ -983,6 +969,7 @@ void THorzGrp::DrawUnitText(const TDblBox& box, const std::string& unit) {
     TCanvasResetGuard reset(*prf_);
     TExtCanvas& c = Canvas();
     c.SetFontSize(ClampPtToLines(slot, TFontCL{}.Size));
+    c.SetTextColor(TitleInk(c.TextColor), c.TextBackColor);
     if (g.IsUnitTitle) {
       TextAt(c, {box.X, slotY(at++), box.Width, kCentreMiddle}, "単");
       TextAt(c, {box.X, slotY(at++), box.Width, kCentreMiddle}, "位");
@@ -1000,7 +987,7 @@ void THorzGrp::DrawUnitText(const TDblBox& box, const std::string& unit) {
   }
   const double inset = vertical ? 0.2 : horizontal ? 0.7 : 0;
   const double values[4] = {box.X + inset, slotY(at), box.Width - 2 * inset, kCentreMiddle};
-  DrawValueTextAt(*prf_, values, unitFont_, unit);
+  DrawValueTextAt(*prf_, values, FontOnFill(*prf_, unitFont_, titleFill_), unit);
 }
 
 // --- Pens and fonts -------------------------------------------------------------
@@ -1019,6 +1006,8 @@ void THorzGrp::ApplyLinePen(const TFontCL& font, int32_t item) {
 
 void THorzGrp::ApplyTextFont(const TFontCL& font, int32_t item) {
   TFontCL colored = font;
-  colored.Color = ChartColor(font, item);
+  colored.Color = TitleInk(ChartColor(font, item));
   ApplyFontCLFont(*prf_, colored);
 }
+
+int32_t THorzGrp::TitleInk(int32_t color) const { return InkOnFill(color, titleFill_); }

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "lib/drawing/DblTypes2.h"
+#include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/FontCL.h"
 #include "lib/foundation/IntegerList.h"
 #include "prf/src/PrtParts/HGrpTools.h"
+#include "prf/src/PrtParts/LabelRows.h"
 #include "prf/src/PrtParts/Mesh2.h"
 
 class TFrmOrigin;
@@ -61,7 +63,10 @@ public:
   // all-kinds mode the colour of item (from 1) replaces it unless the
   // plug-in prints in monochrome.
   void ApplyLinePen(const TFontCL& font, int32_t item = 0);
+  // The text font of the title column, legible on its fill.
   void ApplyTextFont(const TFontCL& font, int32_t item = 0);
+  // A colour of a text in the title column made legible on its fill.
+  int32_t TitleInk(int32_t color) const;
   // A value label at y in the current font, right-aligned in the label
   // width left of the plot, or ending there when the label width is 0.
   void DrawValueLabel(double y, const std::string& text);
@@ -158,12 +163,6 @@ private:
                                   const std::string& otherSide);
   // A line across the plot area at y.
   void PlotLine(double y);
-  // Notes the rows a value label left of the plot takes, centred on y.
-  void KeepLabelRows(double y, double height);
-  // The place nearest to y for a label of the height, centred on it, that
-  // takes no rows of the labels noted and stays inside the chart; y itself
-  // when there is none.
-  double FreeLabelPlace(double y, double height) const;
   // The short limit lines of each point column, labelled where they change.
   void DrawKikakuLinesPerPoint();
   // Free line n (1 to 3) of the kind over x1 to x2; atPoint: the per-point column.
@@ -188,6 +187,7 @@ private:
   const TIntegerList* points_ = nullptr;
   TMesh2 mesh_;
   TKBoxArea labelBox_;
+  int32_t titleFill_ = kNoColor;  // the item colour the title column is filled with, if any
   std::vector<std::string> kikakuCallouts_;  // lower and upper per kind
   std::vector<std::string> niniCallouts_;    // lower and upper per free line
 
@@ -202,10 +202,7 @@ private:
   double maxDeviation_ = 0;
   std::optional<double> lowerLineY_, upperLineY_;  // of the last DrawLimitLinePair
   std::array<double, 6> kikakuLabelY_{};           // lower and upper label of each kind
-  struct TLabelRows {
-    double top, bottom;
-  };
-  std::vector<TLabelRows> labelRows_;  // taken by the value labels left of the plot in this draw
+  TLabelRows labelRows_;  // taken by the value labels left of the plot in this draw
   // Per-point mode, lower and upper side: the label changed at this point,
   // and where the next label of the column may start.
   std::array<bool, 2> labelChanged_{};

@@ -6,6 +6,7 @@
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/drawing/Mark.h"
 #include "lib/drawing/SurfacePenGuard.h"
 #include "lib/drawing/UnDrawText.h"
@@ -194,6 +195,7 @@ void TNewVerticalGraph::Draw(const TDataListItem& item) {
     else
       DrawRowLines({frame_.X, box_.Y, frame_.Width, box_.Height}, rows);
   }
+  itemFill_ = kNoColor;
   if (!continuation_ && keys_.SKmkColor) DrawItemBox(reference);
   generalFont_.Size = kLabelFontSize;
   generalFont_.Align = kSpread;
@@ -318,6 +320,7 @@ void TNewVerticalGraph::DrawItemBox(int32_t item) {
   TExtCanvas& c = Canvas();
   c.SetPen(color, 1, kDashSolid, 4);
   c.SetBrush(color, color == kNoColor ? 1 : 0);
+  itemFill_ = color;
   c.Rectangle(frame_.X + kItemBoxInsetX, frame_.Y + kItemBoxInsetY, frame_.X + frame_.Width - kItemBoxInsetX,
               frame_.Y + areaHeight_ - kItemBoxInsetY);
   c.SetPen(0, 1, kDashSolid, 4);
@@ -326,7 +329,7 @@ void TNewVerticalGraph::DrawItemBox(int32_t item) {
 
 void TNewVerticalGraph::DrawSignTitle() {
   const TDblBox box{frame_.X, frame_.Y, frame_.Width, lineH_};
-  TFontCL left = generalFont_, right = generalFont_;
+  TFontCL left = FontOnFill(*prf_, generalFont_, itemFill_), right = left;
   left.Align = kLeftMiddle;
   right.Align = kRightMiddle;
   DrawTextInBox(*prf_, box, keys_.RightPlus ? "－" : "＋", left);
@@ -336,7 +339,7 @@ void TNewVerticalGraph::DrawSignTitle() {
 void TNewVerticalGraph::DrawTitle() {
   const double rate = keys_.SKmkTitleWidthRate;
   DrawMultiLineText(*prf_, {frame_.X + frame_.Width * rate, frame_.Y, frame_.Width * (1 - 2 * rate), lineH_},
-                    keys_.SKmkTitle, generalFont_);
+                    keys_.SKmkTitle, FontOnFill(*prf_, generalFont_, itemFill_));
   TExtCanvas& c = Canvas();
   c.SetPen(0, keys_.GraphTopLineWidth, kDashSolid, 4);
   const double y = frame_.Y + areaHeight_;
@@ -354,7 +357,7 @@ void TNewVerticalGraph::DrawCentreLine(const TDblBox& area) {
 void TNewVerticalGraph::DrawZeroLabel(int32_t reference) {
   prf_->ResetCanvas();
   TExtCanvas& c = Canvas();
-  c.TextColor = 0;
+  c.TextColor = InkOnFill(0, itemFill_);
   c.TextBackColor = kNoColor;
   const double values[3] = {box_.X + box_.Width / 2, box_.Y, kCentreBottom};
   TDblPoint extent;
@@ -487,6 +490,8 @@ void TNewVerticalGraph::DrawLabel(const std::string& label, int32_t item, int32_
   const double x = PlaceLabel(label, item, side, *at, value);
   const double width = LabelWidth(label);
   font.Align = kLabelAlign;
+  // Above the chart the label stands on the item's box.
+  if (y < box_.Y) font = FontOnFill(*prf_, font, itemFill_);
   DrawMultiLineText(*prf_, {x - width / 2, y, width, lineH_}, label, font);
 }
 
@@ -556,7 +561,7 @@ std::string TNewVerticalGraph::SignedDifference(int32_t reference, double value)
 
 void TNewVerticalGraph::DrawScaleLabels(int32_t reference) {
   if (!HasScale()) return;
-  TFontCL font = generalFont_;
+  TFontCL font = FontOnFill(*prf_, generalFont_, itemFill_);
   font.Size = kLabelFontSize;
   font.Align = kLabelAlign;
   for (int32_t k = 1 - memCnt_; k <= memCnt_ - 1; ++k) {
@@ -577,7 +582,7 @@ void TNewVerticalGraph::DrawScaleEndLabels(int32_t reference) {
   const double end = (memCnt_ - 1) * s_;
   prf_->ResetCanvas();
   TExtCanvas& c = Canvas();
-  c.TextColor = 0;
+  c.TextColor = InkOnFill(0, itemFill_);
   c.TextBackColor = kNoColor;
   for (const double value : {-end, end}) {
     const std::optional<double> x = Place(value);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lib/drawing/DblTypes2.h"
+#include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/FontCL.h"
 #include "prf/src/Attribute/Graph/VerticalGraphAttribute.h"
 #include "prf/src/Draw/Data/Mesh.h"
@@ -147,4 +148,5 @@ private:
 
   std::array<TFontCL, 3> kindFonts_, freeFonts_;
   TFontCL generalFont_, averageFont_;
+  int32_t itemFill_ = kNoColor;  // the item's box behind the texts above the chart, if any
 };

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "lib/controls/StringGrid.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/ui/Text.h"
@@ -45,8 +46,8 @@ void SelGridDrawCell(TStringGrid* grid, int column, bool centred, rtl::ui::TColo
   dc.Rectangle(rect);
   dc.IntersectClipRect(rect);
   dc.SetBkMode(gfx::BkMode::Transparent);
-  // Black text on a black fill (an item coloured black) is written in white.
-  const gfx::Color ink = fill == gfx::kBlack ? gfx::kWhite : gfx::kBlack;
+  // Black text stays legible on an item's colour (white on black).
+  const auto ink = static_cast<gfx::Color>(InkOnFill(static_cast<int32_t>(gfx::kBlack), static_cast<int32_t>(fill)));
   dc.SetTextColor(highlighted ? rtl::ui::ColorToRGB(grid->HighlightTextColor()) : ink);
   dc.TextOut({left + 2, top + 2}, text);
   if (!active && column != 0 && !highlighted) {

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/rtl/StrUtils.h"
+#include "plugins/LQN2000/ControlChart.h"
 #include "tests/plugins/LQN2000/ChartHost.h"
 
 namespace {
@@ -111,9 +114,55 @@ TEST_F(ChartLines, TheFreeValueLineStandsOnlyWithinTheFullScale) {
     TPrfDll& plugin = Open("", Data({5}), "", "[LQN2000_GrpSetting]\r\nNinOn=True\r\nNin=" + std::to_string(value) +
                                                   "\r\nNinMj=$NV\r\n");
     EXPECT_EQ(plugin.Charts.FreeValue.Value, value);
-    const TLqnDrawing d = Draw([&] { lqn2000::DrawFreeValueLine(plugin, chart); });
+    const TLqnDrawing d = Draw([&] { lqn2000::DrawFreeValueLine(plugin, chart, 21, 30); });
     EXPECT_EQ(d.LinesAt(d.Y(30)), value < 0 ? 1 : 0) << value;
     EXPECT_EQ(d.Texts("NV").size(), value < 0 ? 1u : 0u) << value;
+  }
+}
+
+// The free value line at +12.5 and at -8.5, each on the average of the
+// item's differences, whose label stands at the line, with a long caption:
+// the caption stands beside its line on the line's side of the centre and
+// overlaps neither the average's label nor "0" nor the limit labels.
+TEST_F(ChartLines, TheFreeValueCaptionStandsBesideItsLineClearOfTheOtherLabels) {
+  const lqn2000::TChartFrame frame{36, 124, 24.5, 4.5, 3.5, 3, 3.8, 2};
+  const lqn2000::TChartOptions options{.KikKij = 3,
+                                       .CalKKJ = 0,
+                                       .AllJkn = false,
+                                       .AveLine = true,
+                                       .KikLineName = "規格値",
+                                       .KijLineName = "管理基準値",
+                                       .LabelFace = "",
+                                       .Labels = {}};
+  const std::string caption = "許容範囲外注意線";
+  const struct {
+    const char* value;
+    std::vector<std::optional<int>> differences;  // their average is the value
+  } cases[] = {{"12.5", {12, 13}}, {"-8.5", {-8, -9}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    TPrfDll& plugin = Open("", Data(c.differences), "",
+                           "[LQN2000_GrpSetting]\r\nNinOn=True\r\nNin=" + std::string(c.value) + "\r\nNinMj=$" +
+                               caption + "\r\n");
+    Step = 25;
+    const TLqnDrawing d = Draw([&] { lqn2000::DrawControlChart(plugin, frame, options, {1}, 1, 2); });
+    const double lineY = d.Y(frame.Yc - 3.8 * std::stod(c.value) / 50);
+    EXPECT_GE(d.LinesAt(lineY), 2);  // the free value line and the average line
+    const auto captions = d.Texts(caption);
+    ASSERT_EQ(captions.size(), 1u);
+    // Texts share a baseline when they share a row; a row is a font's height.
+    const double at = captions[0]->run.origin.y, height = captions[0]->run.font.em;
+    EXPECT_LT(std::fabs(at - height / 2 - lineY), 2 * height) << "beside its line";
+    EXPECT_EQ(at - height < d.Y(frame.Yc), lineY < d.Y(frame.Yc)) << "on its side of the centre";
+    EXPECT_EQ(at < d.Y(frame.Yc), lineY < d.Y(frame.Yc)) << "on its side of the centre";
+    int others = 0;
+    for (const rtl::gfx::Record& r : d.Records) {
+      if (r.kind != rtl::gfx::RecordKind::Text || rtl::Trim(r.run.text) == caption || r.run.origin.x >= d.X(frame.X0))
+        continue;
+      ++others;
+      EXPECT_GE(std::fabs(r.run.origin.y - at), std::max(height, r.run.font.em) - 1) << rtl::Trim(r.run.text);
+    }
+    EXPECT_GE(others, 6);  // "0", the average and the four limits
   }
 }
 

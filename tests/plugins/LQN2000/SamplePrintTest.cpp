@@ -12,6 +12,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
+#include "tests/support/FreeValueCaption.h"
 #include "tests/support/PngArea.h"
 #include "tests/support/SamplePrint.h"
 
@@ -282,3 +283,36 @@ TEST_F(SamplePrint, TheProcessCapabilityChartCarriesItsTitleAndFiveItems) {
 }
 
 }  // namespace
+
+// The longest caption of the free value line at +12.5 and at -8.5, set in
+// each data set's own settings, on every sheet of the control chart table
+// and of the process-capability chart of each data set of a copy of the
+// sample project: beside its line on its side of the chart's "0", clear of
+// every other word.
+TEST_F(SamplePrint, TheFreeValueCaptionStandsOnItsLinesSideOnEveryChart) {
+  const std::string caption = "許容範囲外注意線";
+  out_.MakeDir("project");
+  for (const char* folder : {"KOJ", "Data", "EInkan"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, out_.path() / "project" / folder, fs::copy_options::recursive);
+  const fs::path data = out_.path() / "project/Data/K001";
+  for (const char* value : {"12.5", "-8.5"}) {
+    for (const char* set : {"earthwork", "pavement", "surface"}) {
+      SCOPED_TRACE(std::string(set) + " " + value);
+      const fs::path ini = data / (std::string(set) + ".INI");
+      const std::string kept = fs::exists(ini) ? TempFolder::ReadFile(ini) : std::string();
+      TempFolder::WriteFile(ini, kept + "\r\n[LQN2000_GrpSetting]\r\nNinOn=True\r\nNin=" + value + "\r\nNinMj=$" +
+                                     caption + "\r\n");
+      const std::string pdf = out_ / "charts.pdf";
+      const HostOutcome r = RunHostProgram(
+          LQN_HOST_PROGRAM, {"--output", pdf, "--pages", "6,7", "--settings", LQN2000_SETTINGS, LQN2000_LIBRARY,
+                             data / (std::string(set) + ".json")},
+          out_ / "stderr.txt");
+      TempFolder::WriteFile(ini, kept);
+      ASSERT_EQ(r.status, 0) << r.err;
+      int captions = 0;
+      for (int page = 1; page <= static_cast<int>(PdfPageSizes(pdf).size()); ++page)
+        captions += ExpectCaptionsClearOnTheirSide(pdf, page, rtl::Cp932ToUtf8(caption), value[0] != '-');
+      EXPECT_GT(captions, 0);
+    }
+  }
+}

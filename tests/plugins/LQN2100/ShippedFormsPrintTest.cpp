@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/rtl/Encoding.h"
+#include "tests/support/FreeValueCaption.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PngArea.h"
@@ -81,29 +82,6 @@ double PdfWordLeft(const std::string& pdf, int n, const std::string& word) {
   if (end == std::string::npos) return -1;
   const size_t at = boxes.rfind("xMin=\"", end);
   return at == std::string::npos ? -1 : std::stod(boxes.substr(at + 6));
-}
-
-// A word of a PDF page and its box, in points from the page's top left corner.
-struct PdfWord {
-  std::string text;  // UTF-8
-  double left, top, right, bottom;
-};
-
-// The words of page n of a PDF with their boxes.
-std::vector<PdfWord> PdfWords(const std::string& pdf, int n) {
-  std::istringstream boxes(
-      Command("pdftotext -bbox -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' -"));
-  std::vector<PdfWord> words;
-  for (std::string line; std::getline(boxes, line);) {
-    const size_t start = line.find("<word "), close = line.find('>', start), end = line.find("</word>");
-    if (start == std::string::npos || close == std::string::npos || end == std::string::npos) continue;
-    const auto number = [&](const std::string& name) {
-      return std::stod(line.substr(line.find(name + "=\"") + name.size() + 2));
-    };
-    words.push_back(
-        {line.substr(close + 1, end - close - 1), number("xMin"), number("yMin"), number("xMax"), number("yMax")});
-  }
-  return words;
 }
 
 // The blank-separated words of each line of page n of a PDF.
@@ -428,15 +406,39 @@ TEST_F(ShippedFormsPrint, TheFreeValueCaptionOverlapsNoOtherLabel) {
       for (const PdfWord& a : words) {
         if (a.text != word) continue;
         ++found;
-        for (const PdfWord& b : words) {
-          if (&a == &b) continue;
-          // Boxes that share more than half a point either way overlap.
-          const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
-          const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-          EXPECT_FALSE(across > 0.5 && down > 0.5) << "page " << page << ": over " << b.text << " at " << b.top;
-        }
+        for (const PdfWord& b : words)
+          EXPECT_TRUE(&a == &b || !Overlap(a, b)) << "page " << page << ": over " << b.text << " at " << b.top;
       }
       EXPECT_EQ(found, charts) << "page " << page;
+    }
+  }
+}
+
+// The longest caption of a free value line at +12.5 and at -8.5 on every
+// sheet of the control chart table and of the process-capability chart of
+// each data set: beside its line on its side of the chart's "0", clear of
+// every other word. Each data set shows it on some chart of either page.
+TEST_F(ShippedFormsPrint, TheFreeValueCaptionStandsOnItsLinesSideOnEveryChart) {
+  const std::string caption = "許容範囲外注意線";
+  const std::string off = "Grp.InputValueFlg=False\r\nGrp.InputValue=0\r\nGrp.InputValueText=$";
+  for (const char* value : {"12.5", "-8.5"}) {
+    const std::string edit =
+        std::string("Grp.InputValueFlg=True\r\nGrp.InputValue=") + value + "\r\nGrp.InputValueText=$" + caption;
+    const std::string settings =
+        EditedSettings(std::string("settings") + value, "Yek/Prf3/Sys/LQN21004.ini", {{off, edit}});
+    std::string capability = TempFolder::ReadFile(settings + "/Yek/Prf3/Sys/LQN21005.ini");
+    ASSERT_NE(capability.find(off), std::string::npos);
+    capability.replace(capability.find(off), off.size(), edit);
+    TempFolder::WriteFile(settings + "/Yek/Prf3/Sys/LQN21005.ini", capability);
+    for (const char* set : {"earthwork.json", "pavement.json", "surface.json"}) {
+      SCOPED_TRACE(std::string(set) + " " + value);
+      const std::string pdf = dir_ / "charts.pdf";
+      const HostOutcome r = Print(set, {"--output", pdf, "--pages", "4,5", "--settings", settings});
+      ASSERT_EQ(r.status, 0) << r.err;
+      int captions = 0;
+      for (int page = 1; page <= static_cast<int>(PdfPageSizes(pdf).size()); ++page)
+        captions += ExpectCaptionsClearOnTheirSide(pdf, page, rtl::Cp932ToUtf8(caption), value[0] != '-');
+      EXPECT_GT(captions, 0);
     }
   }
 }

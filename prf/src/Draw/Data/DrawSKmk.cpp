@@ -5,6 +5,8 @@
 #include "lib/drawing/DataXWPoint.h"
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/UnDrawText.h"
+#include "lib/drawing/InkOnFill.h"
+#include "lib/drawing/UnFontCL.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/Attribute/Data/SKmkAttribute.h"
@@ -44,13 +46,6 @@ private:
 
 TFontCL WithLowBits(TFontCL font, int32_t bits) {
   font.Align = (font.Align & ~kTextAnchorMask) | bits;
-  return font;
-}
-
-// A text in the colour of the fill behind it (a name on an item coloured
-// black) cannot be read: it is written in white.
-TFontCL ReadableOn(TFontCL font, int32_t fill, const TDrawTextContext& context) {
-  if (fill != kNoColor && PrintColor(context, font.Color) == fill) font.Color = 0xFFFFFF;
   return font;
 }
 
@@ -140,8 +135,8 @@ void TDrawSKmk::DrawNameAndSymbol(TPrfOrigin& plugin, const TDblBox& part, int32
   const std::string name = item ? plugin.Items(item).GetName() : "";
   const std::string symbol = item ? plugin.Items(item).GetKigo() : "";
   const TDblBox box = InsetBox({part.X, part.Y + 0.05, part.Width, part.Height - 0.1}, kMargin);
-  const TFontCL nameFont = ReadableOn(skmk_.GridFonts.SKmk, fill, plugin);
-  const TFontCL symbolFont = ReadableOn(skmk_.GridFonts.Kigo, fill, plugin);
+  const TFontCL nameFont = FontOnFill(plugin, skmk_.GridFonts.SKmk, fill);
+  const TFontCL symbolFont = FontOnFill(plugin, skmk_.GridFonts.Kigo, fill);
   switch (g.SKmkKigoMode) {
     case stNormal:
       DrawMultiLineText(plugin, {box.X, box.Y, 0.7 * box.Width, box.Height}, name, nameFont);

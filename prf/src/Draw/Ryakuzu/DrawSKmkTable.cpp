@@ -7,6 +7,8 @@
 #include "lib/drawing/DataXWPoint.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/UnDrawText.h"
+#include "lib/drawing/InkOnFill.h"
+#include "lib/drawing/UnFontCL.h"
 #include "lib/foundation/IntegerList.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/SKmkTable/SKmkTableAttribute.h"
@@ -106,13 +108,15 @@ void TDrawSKmkTable::DrawItem(TPrfOrigin& plugin, const TDataXWPoint& cell, doub
     symbol.clear();
   }
   if (keys.IsSKmkColor) DrawItemColorBox(plugin, cell, y, rowHeight, item, name, symbol);
+  const int32_t fill = keys.IsSKmkColor ? plugin.ItemColor(item) : kNoColor;
+  const TFontCL nameFont = FontOnFill(plugin, skmkTable_->SKmkFont, fill);
+  const TFontCL symbolFont = FontOnFill(plugin, skmkTable_->KigoFont, fill);
   const auto part = [&](int32_t i) { return DblBox(cell.ColumnLeft(i), y, cell.ColumnWidth(i), rowHeight); };
   if (keys.Layout == 0) {
-    if (keys.SKmkVisible) DrawMultiLineText(plugin, part(kNamePart), name, skmkTable_->SKmkFont);
-    if (keys.KigoVisible && !keys.IsCommonFont)
-      DrawMultiLineText(plugin, part(kSymbolPart), symbol, skmkTable_->KigoFont);
+    if (keys.SKmkVisible) DrawMultiLineText(plugin, part(kNamePart), name, nameFont);
+    if (keys.KigoVisible && !keys.IsCommonFont) DrawMultiLineText(plugin, part(kSymbolPart), symbol, symbolFont);
   } else if (keys.Layout == 1) {
-    DrawTwoTexts(plugin, part(kNamePart), name, symbol, skmkTable_->SKmkFont, skmkTable_->KigoFont);
+    DrawTwoTexts(plugin, part(kNamePart), name, symbol, nameFont, symbolFont);
   }
 }
 

@@ -869,6 +869,11 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
       {"free", "Grp.AveLineFlg=3\r\n", noKinds, 30, ValueY(30)},
       {"on the average, the zero label below it", "Grp.AveLineFlg=3\r\n", noKinds, 5, ValueY(5) - h},
       {"on +40, between +50 and +35", "", kAllKinds, 40, 14.75 + h},
+      // Just above the centre, the zero label below its line and the
+      // average's above: the nearest free place below the zero label would
+      // cross the centre, so the caption stands above the average's label.
+      {"just above the centre: kept on its side", "Grp.AveLineFlg=3\r\n", noKinds, 1, ValueY(5) - h},
+      {"just below the centre", "Grp.AveLineFlg=3\r\n", noKinds, -1, kCentre + h},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -885,6 +890,39 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
     EXPECT_NEAR(caption, c.caption, 0.05);
     labels.erase("手入力");
     for (const auto& [text, line] : labels) EXPECT_GE(std::fabs(line - caption), h - 0.05) << text;
+  }
+}
+
+// The title column filled with the colour of the chart's one item keeps
+// every label on it legible: on red, the standard value's red labels ±50
+// are written white and the black zero label stays black; on black, the
+// zero label is written white; in black and white nothing is filled.
+TEST_F(HorzGrp, TheLabelsOnTheTitleColumnsFillCanBeRead) {
+  const std::string redStandard =
+      "[Font Attribute]\r\n規格値ライン=$'規格値','7','20','10','33','','$000000FF','11'\r\n";
+  struct Case {
+    const char* name;
+    const char* common;
+    std::map<std::string, gfx::Color> colours;  // of labels by their text
+  };
+  const Case cases[] = {
+      {"red", "KC 1=$000000FF\r\n", {{"＋50", gfx::kWhite}, {"－50", gfx::kWhite}, {"0", gfx::kBlack}}},
+      {"black", "KC 1=$00000000\r\n", {{"＋50", 0x0000FF}, {"0", gfx::kWhite}}},
+      {"black and white", "KC 1=$000000FF\r\nMT=True\r\n", {{"＋50", gfx::kBlack}, {"0", gfx::kBlack}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + c.common;
+    const TChartDrawing d = DrawItem1("", redStandard);
+    for (const auto& [text, colour] : c.colours) {
+      int found = 0;
+      for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
+        if (rtl::Trim(r.run.text) != text || r.run.origin.x >= d.X(kPlotLeft)) continue;
+        ++found;
+        EXPECT_EQ(r.run.color, colour) << text;
+      }
+      EXPECT_EQ(found, 1) << text;
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/StrUtils.h"
 #include "prf/src/Draw/DrawPage.h"
 #include "prf/src/Draw/DrawPrf.h"
 #include "prf/src/Draw/Graph/DrawGraphFrame.h"
@@ -407,6 +408,35 @@ TEST_F(VerticalGraph, LabelsKeepClearOfTheZeroText) {
     }
     EXPECT_NEAR(Chart().PlaceLabel(c.Label, 1, c.Side, c.X, c.Value), c.Placed, 1e-9)
         << c.RightPlus << " " << c.X << " " << c.Value;
+  }
+}
+
+// The texts above the chart stand on the item's box: on an item coloured
+// black the zero text and the scale labels are written white; on red they
+// keep their black, and in black and white nothing is filled.
+TEST_F(VerticalGraph, TheTextsOnTheItemsBoxCanBeRead) {
+  const struct {
+    const char* common;
+    rtl::gfx::Color colour;
+  } cases[] = {{"KF=1\r\nKC 1=$00000000\r\n", rtl::gfx::kWhite},
+               {"KF=1\r\nKC 1=$000000FF\r\n", rtl::gfx::kBlack},
+               {"KF=1\r\nKC 1=$00000000\r\nMT=True\r\n", rtl::gfx::kBlack}};
+  const std::string plugin = PluginSettings;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.common);
+    PluginSettings = plugin + c.common;
+    Load(ChartPage("SKmkColor=True\r\nSclMojiFlg=True\r\n"), kOneItem);
+    Answers().Step = 10;
+    const TSheetDrawing sheet = DrawSheet(0);
+    for (const char* text : {"0", "10"}) {
+      int found = 0;
+      for (const Record& r : sheet.Of(RecordKind::Text)) {
+        if (rtl::Trim(r.run.text) != text) continue;
+        ++found;
+        EXPECT_EQ(r.run.color, c.colour) << text;
+      }
+      EXPECT_GT(found, 0) << text;
+    }
   }
 }
 

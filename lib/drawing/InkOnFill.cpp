@@ -1,0 +1,45 @@
+#include "lib/drawing/InkOnFill.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/UnFontCL.h"
+
+namespace {
+
+constexpr int32_t kBlackInk = 0x000000, kWhiteInk = 0xFFFFFF;
+// Below this contrast against its fill a text cannot be told from it: the
+// fill's own colour or one next to it. A text of another colour keeps it
+// (black on navy stays black).
+constexpr double kLeastContrast = 1.25;
+// A fill darker than this takes white text: red, blue or green as well as
+// black and navy; yellow, light grey or cyan take black.
+constexpr double kDarkFill = 0.4;
+
+// The relative luminance of a colour: its channels made linear, weighted
+// as the eye weighs them.
+double Luminance(int32_t color) {
+  const auto linear = [](int32_t channel) {
+    const double c = (channel & 0xFF) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color) + 0.7152 * linear(color >> 8) + 0.0722 * linear(color >> 16);
+}
+
+double Contrast(int32_t a, int32_t b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+int32_t InkOnFill(int32_t ink, int32_t fill) {
+  if (fill == kNoColor || ink == kNoColor || Contrast(ink, fill) >= kLeastContrast) return ink;
+  return Luminance(fill) < kDarkFill ? kWhiteInk : kBlackInk;
+}
+
+TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill) {
+  if (fill != kNoColor) font.Color = InkOnFill(FontCLColor(context, font), fill);
+  return font;
+}
