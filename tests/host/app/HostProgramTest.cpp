@@ -319,6 +319,36 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
   }
 }
 
+// A JSON file without the lists of a data set, or with a member given twice
+// in any of its objects, is refused in one line saying what is wrong.
+TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
+  const std::string item = R"({"id": "a", "name": "x"})";
+  struct Case {
+    std::string document, fault;
+  };
+  const Case cases[] = {
+      {"{}", "not a data set: the members \"items\" and \"points\" are missing"},
+      {R"({"workType": "w", "category": "c", "related": []})",
+       "not a data set: the members \"items\" and \"points\" are missing"},
+      {R"({"items": [)" + item + "]}", "not a data set: the member \"points\" is missing"},
+      {R"({"items": null, "points": []})", "not a data set: the member \"items\" is missing"},
+      {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {"design": 1e20, "design": 12.5}}}]})",
+       "points[0].values.a.design: the member is given twice"},
+      {R"({"items": [{"id": "a", "name": "x", "name": "y"}], "points": []})", "items[0].name: the member is given twice"},
+      {R"({"items": [{"id": "a", "name": "x", "conditions": [{"tolerances": [[-1, 1]], "tolerances": []}]}], "points": []})",
+       "items[0].conditions[0].tolerances: the member is given twice"},
+      {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {}, "a": {}}}]})",
+       "points[0].values.a: the member is given twice"},
+  };
+  for (const Case& c : cases) {
+    dir_.Write("set/set.json", c.document);
+    const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "set/set.json");
+    EXPECT_EQ(r.status, 1) << c.document;
+    EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/set.json") + ": " + c.fault + "\n");
+    EXPECT_TRUE(Listing("out").empty()) << c.document;
+  }
+}
+
 TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
   WritePage(2, "PaperSize=4\r\nSheets=1\r\nFail=1\r\n");
   Outcome pdf = Print({"-o", dir_ / "out/x.pdf"});
