@@ -190,40 +190,53 @@ TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
 }
 
 // A page file that names no form, whatever its bytes, ends the job naming the
-// file while later page files exist, before any output, in a kept host
-// folder on every run; "FormID" with blanks around "=" is read as every
-// other key of the file is.
+// file, before any output: while later page files exist and as the last page
+// file alike, in a kept host folder on every run; "FormID" with blanks
+// around "=" is read as every other key of the file is.
 TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
-  const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21005.ini";
-  const std::string shipped = TempFolder::ReadFile(page);
-  const std::string pdf = dir_ / "x.pdf";
-  std::string withoutId = shipped, emptyId = shipped, utf16 = "\xFF\xFE";
-  ReplaceOnce(withoutId, "FormID=$KouteiNouryokuzu\r\n", "");
-  ReplaceOnce(emptyId, "FormID=$KouteiNouryokuzu", "FormID=$");
-  for (char c : shipped) utf16 += std::string{c, '\0'};
-  std::string noise;
-  for (unsigned i = 0; i < 4096; ++i) noise += static_cast<char>((i * 2654435761u) >> 13);
-  struct Case {
-    const char* what;
-    std::string bytes;
+  struct Page {
+    const char* file;
+    std::string formId;  // the shipped line
+    std::string says;    // what the message says of the pages after it
   };
-  const Case cases[] = {{"byte-order mark", "\xEF\xBB\xBF" + shipped},
-                        {"UTF-16", utf16},
-                        {"empty", ""},
-                        {"no FormID line", withoutId},
-                        {"empty FormID", emptyId},
-                        {"random bytes", noise}};
-  for (const Case& c : cases) {
-    TempFolder::WriteFile(page, c.bytes);
-    const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
-    EXPECT_EQ(r.status, 1) << c.what;
-    EXPECT_NE(r.err.find("\\LQN21005.ini"), std::string::npos) << c.what << ": " << r.err;
-    EXPECT_NE(r.err.find("LQN21006.ini"), std::string::npos) << c.what << ": " << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
-    EXPECT_FALSE(fs::exists(pdf)) << c.what;
+  const Page pages[] = {{"LQN21005.ini", "FormID=$KouteiNouryokuzu", "LQN21006.ini"},
+                        {"LQN2100B.ini", "FormID=$HyoushiMie", Utf8(u8"ページ 11 を印刷できません。")}};
+  const std::string pdf = dir_ / "x.pdf";
+  for (const Page& p : pages) {
+    const std::string file = Settings() + "/Yek/Prf3/Sys/" + p.file;
+    const std::string shipped = TempFolder::ReadFile(file);
+    std::string withoutId = shipped, emptyId = shipped, utf16 = "\xFF\xFE";
+    ReplaceOnce(withoutId, p.formId + "\r\n", "");
+    ReplaceOnce(emptyId, p.formId, "FormID=$");
+    for (char c : shipped) utf16 += std::string{c, '\0'};
+    std::string noise;
+    for (unsigned i = 0; i < 4096; ++i) noise += static_cast<char>((i * 2654435761u) >> 13);
+    struct Case {
+      const char* what;
+      std::string bytes;
+    };
+    const Case cases[] = {{"byte-order mark", "\xEF\xBB\xBF" + shipped},
+                          {"UTF-16", utf16},
+                          {"empty", ""},
+                          {"no FormID line", withoutId},
+                          {"empty FormID", emptyId},
+                          {"random bytes", noise}};
+    for (const Case& c : cases) {
+      TempFolder::WriteFile(file, c.bytes);
+      const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
+      EXPECT_EQ(r.status, 1) << p.file << ", " << c.what;
+      EXPECT_NE(r.err.find(std::string("\\") + p.file), std::string::npos) << c.what << ": " << r.err;
+      EXPECT_NE(r.err.find(p.says), std::string::npos) << c.what << ": " << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
+      EXPECT_FALSE(fs::exists(pdf)) << p.file << ", " << c.what;
+    }
+    TempFolder::WriteFile(file, shipped);
   }
 
-  TempFolder::WriteFile(page, shipped);
+  const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21005.ini";
+  const std::string shipped = TempFolder::ReadFile(page);
+  std::string emptyId = shipped;
+  ReplaceOnce(emptyId, "FormID=$KouteiNouryokuzu", "FormID=$");
   ASSERT_EQ(Print(pdf, "5", DataSet(), {"--settings", Settings()}).status, 0);
   const std::string whole = dir_.Read("x.pdf");
   fs::remove(pdf);
