@@ -23,9 +23,9 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 // Runs one print job with its sheets going to the output that open makes
 // once the job's inputs are checked. Sets LQN_HOST_ROOT to the host folder
 // for the plug-in. Progress and notes (a page without sheets, a sketch
-// that cannot be found, as "<program>: <note>") go to err. A failure
-// throws an exception whose message RunHost reports; an output or host
-// folder the job must not write, OutputRefused.
+// that cannot be found, a missing project file, as "<program>: <note>") go
+// to err. A failure throws an exception whose message RunHost reports; an
+// output or host folder the job must not write, OutputRefused.
 void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,
               const char* program = "lqnhost");
 
