@@ -206,10 +206,10 @@ TEST_F(HostProgram, CopiesOnlyWhatTheJobReads) {
 // A related data set must lie in the data set's folder, also through links.
 TEST_F(HostProgram, RelatedDataSetsOutsideTheFolderAreRefused) {
   dir_.Write("other.json", "{}");
-  dir_.Write("set/a.json", R"({"related": ["../other.json"]})");
-  dir_.Write("set/b.json", R"({"related": ["link.json"]})");
+  dir_.Write("set/a.json", R"({"items": [], "points": [], "related": ["../other.json"]})");
+  dir_.Write("set/b.json", R"({"items": [], "points": [], "related": ["link.json"]})");
   const std::string other = dir_ / "other.json";
-  dir_.Write("set/c.json", R"({"related": [")" + other + R"("]})");
+  dir_.Write("set/c.json", R"({"items": [], "points": [], "related": [")" + other + R"("]})");
   fs::create_symlink(dir_ / "other.json", dir_ / "set/link.json");
   for (const auto& [set, name] : {std::pair{"set/a.json", "../other.json"}, std::pair{"set/b.json", "link.json"},
                                   std::pair{"set/c.json", other.c_str()}}) {
@@ -224,7 +224,7 @@ TEST_F(HostProgram, RelatedDataSetsOutsideTheFolderAreRefused) {
 
 // A related data set that is no file is refused before a byte of it is read.
 TEST_F(HostProgram, ARelatedDataSetThatIsNoFileIsRefusedUnread) {
-  dir_.Write("set/a.json", R"({"related": ["/dev/zero"]})");
+  dir_.Write("set/a.json", R"({"items": [], "points": [], "related": ["/dev/zero"]})");
   Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "set/a.json");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/a.json") + ": related[0]: /dev/zero: not a regular file\n");
