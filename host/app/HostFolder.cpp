@@ -44,13 +44,23 @@ fs::path Below(const fs::path& folder, const std::string& windowsPath) {
   return rtl::ToLinuxPathBelow(folder.string(), windowsPath);
 }
 
+// The project files below the project root.
+constexpr const char* kItemDefinitions = "KOJ\\Def\\KOJSET.SET";
+constexpr const char* kProjectDefaults = "KOJ\\Def\\BACKUP.KOJ";
+
 // The nearest folder from start upwards that holds the item definitions
 // "KOJ\Def\KOJSET.SET" (names in any letter case); empty when none does.
 fs::path FindProjectRoot(fs::path start) {
   for (;; start = start.parent_path()) {
-    if (fs::exists(Below(start, "KOJ\\Def\\KOJSET.SET"))) return start;
+    if (fs::exists(Below(start, kItemDefinitions))) return start;
     if (start == start.root_path()) return {};
   }
+}
+
+// The project data file of a data set's folder: beside it, named like it
+// with ".KOJ".
+fs::path ProjectDataFile(const fs::path& subFolder) {
+  return subFolder.parent_path() / (subFolder.filename().string() + ".KOJ");
 }
 
 // Refuses a name (of what lies at path) that the plug-ins could not be
@@ -360,17 +370,36 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
   }
   if (fs::path settingsFile = DataSettingsFile(parts.dataSet); fs::is_regular_file(settingsFile))
     parts.settingsFile = settingsFile;
-  if (fs::path projectFile = subFolder.parent_path() / (subFolder.filename().string() + ".KOJ");
-      fs::is_regular_file(projectFile))
+  if (fs::path projectFile = ProjectDataFile(subFolder); fs::is_regular_file(projectFile))
     parts.projectFile = projectFile;
   if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
     parts.root = root;
-    for (const char* name : {"KOJ\\Def\\KOJSET.SET", "KOJ\\Def\\BACKUP.KOJ"})
+    for (const char* name : {kItemDefinitions, kProjectDefaults})
       if (fs::path file = Below(root, name); fs::is_regular_file(file)) parts.projectFiles.push_back(file);
     if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) parts.seals = seals;
   }
   parts.sketch = FindSketch(data.Sketch, subFolder);
   return parts;
+}
+
+std::vector<std::string> ProjectFileNotes(const ProjectParts& project) {
+  const std::string without = ": the forms are printed without the project's names";
+  const fs::path subFolder = project.dataSet.parent_path();
+  std::vector<std::string> notes;
+  std::vector<fs::path> files{ProjectDataFile(subFolder)};
+  if (project.root.empty())
+    notes.push_back("no project file KOJ/Def/KOJSET.SET in " + subFolder.parent_path().string() +
+                    " or a folder above it" + without);
+  else
+    files.push_back(Below(project.root, kItemDefinitions));
+  for (const fs::path& file : files) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::is_regular_file(status))
+      notes.push_back("the project file " + file.string() +
+                      (fs::exists(status) ? " is not a regular file" : " is missing") + without);
+  }
+  return notes;
 }
 
 std::vector<fs::path> ProjectFolders(const ProjectParts& project) {
@@ -439,6 +468,10 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     CheckSize(file, rtl::kProjectFileBound);
     CopyFile(file, host / file.lexically_relative(project.root), host);
   }
+  // A kept host folder may hold a project file larger than its source, which
+  // a newer file there is not replaced by.
+  for (const fs::path& file : {dataFolder / projectFile, Below(host, kItemDefinitions), Below(host, kProjectDefaults)})
+    CheckSize(file, rtl::kProjectFileBound);
   if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
   const std::string sketch = CopySketch(project.sketch, Below(copyFolder, "略図"), host);
   for (const std::string& library : libraries)

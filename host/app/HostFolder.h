@@ -73,6 +73,12 @@ struct ProjectParts {
 };
 ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
 
+// What a print job says of the project files the plug-ins take the
+// project's names from, the project data file and the item definitions
+// "KOJ/Def/KOJSET.SET", when one is missing or not a regular file: one
+// line each, naming the file (UTF-8).
+std::vector<std::string> ProjectFileNotes(const ProjectParts& project);
+
 // The folders the job reads files of in the data set's project: the data
 // set's folder and those of its related data sets, the project's data
 // folder, the folders of the project files, the seal folder, and the
@@ -117,7 +123,9 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 // copy, for a file that holds more than a file of its kind may (settings
 // files, the per-data one too, overlays, project files, the seal register,
 // seal files and sketches; FileBounds.h), before it is copied, and for a
-// host folder whose path has no form in code page 932 or holds a "\".
+// project file of the host folder, which a kept one may hold larger than
+// its source; and for a host folder whose path has no form in code page
+// 932 or holds a "\".
 PreparedData PrepareHostFolder(const std::string& folder, const std::string& settings, const std::string& code,
                                const ProjectParts& project, FilesReadOncePerJob& read,
                                const std::vector<std::string>& libraries);

@@ -24,7 +24,7 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 // once the job's inputs are checked. Sets LQN_HOST_ROOT to the host folder
 // for the plug-in. Progress and notes (a page without sheets, a sketch
 // that cannot be found, the forms the plug-in's form selection leaves out,
-// as "<program>: <note>") go to err. A failure
+// a missing project file, as "<program>: <note>") go to err. A failure
 // throws an exception whose message RunHost reports; an output or host
 // folder the job must not write, OutputRefused.
 void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,

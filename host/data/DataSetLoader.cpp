@@ -371,8 +371,9 @@ protected:
 // except for the elements of the top-level list "points": each is handed to
 // onPoint as soon as it is complete and then dropped, so that a large data
 // set never stands in memory as a tree whole. onMember is told of each
-// completed top-level member. A number out of the range of a double is a
-// fault at its place; any other syntax fault names its line and column.
+// completed top-level member. A member given twice in one object, at any
+// depth, and a number out of the range of a double are faults at their
+// place; any other syntax fault names its line and column.
 class DocumentReader : public ValueEvents {
 public:
   DocumentReader(std::function<void(const std::string&, const json&)> onMember, std::function<void(json&&)> onPoint)
@@ -382,8 +383,9 @@ public:
 
   bool key(string_t& name) override {
     Level& level = levels_.back();
-    if (levels_.size() == 1 && level.container->contains(name)) throw Fault{name, "the member is given twice"};
+    const bool twice = level.container->contains(name);
     level.key = name;
+    if (twice) throw Fault{Place(), "the member is given twice"};
     slot_ = &(*level.container)[name];
     return true;
   }
@@ -684,6 +686,17 @@ RelatedSet LoadRelated(const std::filesystem::path& path, const std::string& nam
   }
 }
 
+// A document without the lists of items and survey points is not a data
+// set, whatever else it holds: it would print forms without a value.
+void RequireListsOfADataSet(const json& doc) {
+  std::vector<std::string> missing;
+  for (const char* list : {"items", "points"})
+    if (!Member(doc, list)) missing.push_back("\"" + std::string(list) + "\"");
+  if (missing.size() == 2)
+    throw Fault{"", "not a data set: the members " + missing[0] + " and " + missing[1] + " are missing"};
+  if (missing.size() == 1) throw Fault{"", "not a data set: the member " + missing[0] + " is missing"};
+}
+
 // The data set of a file's bytes, read as a stream of points.
 DataSet ReadDataSet(std::string_view bytes) {
   DataSet set;
@@ -722,6 +735,7 @@ DataSet ReadDataSet(std::string_view bytes) {
     if (!names[r].is_string()) throw Fault{Element("related", r), "a file name is expected"};
     set.Related.push_back(RelatedSet{{}, {}, {}, {}, names[r].get<std::string>()});
   }
+  RequireListsOfADataSet(doc);
   return set;
 }
 

@@ -35,7 +35,7 @@ void TPrfDll::AddFormPages() {
       }
       const std::string formId = ReadFormId(*this, n);
       if (formId.empty()) {
-        pageListFault_ = GapAt(n, "に [Form Information] の FormID がありません");
+        pageListFault_ = PageFault(n, "に [Form Information] の FormID がありません", LaterPageFile(n));
         return;
       }
       FormIds.Add(formId);
@@ -59,11 +59,15 @@ std::string TPrfDll::LaterPageFile(int32_t n) const {
 
 std::string TPrfDll::GapAt(int32_t n, const std::string& why) const {
   const std::string later = LaterPageFile(n);
-  if (later.empty()) return {};
+  return later.empty() ? std::string() : PageFault(n, why, later);
+}
+
+std::string TPrfDll::PageFault(int32_t n, const std::string& why, const std::string& later) const {
   const std::string file = FormPageName(Code, n) + ".ini";
-  return "ページ " + std::to_string(n) + " の設定ファイル Yek\\Prf3\\Sys\\" + file + "（Yek\\Prf3\\Usr\\" + file + "）" +
-         why + "。後のページの設定ファイル " + later + " があるため、ページ " + std::to_string(n) +
-         " から後を印刷できません。";
+  const std::string page = "ページ " + std::to_string(n);
+  return page + " の設定ファイル Yek\\Prf3\\Sys\\" + file + "（Yek\\Prf3\\Usr\\" + file + "）" + why + "。" +
+         (later.empty() ? page + " を印刷できません。"
+                        : "後のページの設定ファイル " + later + " があるため、" + page + " から後を印刷できません。");
 }
 
 void TPrfDll::LoadSettings() {

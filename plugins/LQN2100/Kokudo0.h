@@ -14,10 +14,11 @@ public:
   // user page file "<code><n>" (copied from the shipped one when it is
   // missing) with a non-empty [Form Information] "FormID"; the first missing
   // file or empty FormID ends the walk. "Hyoushi" makes the cover sheet.
-  // A missing page file or one without a FormID while a later page's file
-  // exists (a gap in the list), and a page file that cannot be read, end
-  // the walk as a fault that LoadSettings raises, naming the file, so that
-  // no print goes without the pages after it.
+  // A missing page file while a later page's file exists (a gap in the
+  // list), a page file that exists but names no form, wherever it stands,
+  // and a page file that cannot be read end the walk as a fault that
+  // LoadSettings raises, naming the file, so that no print goes without a
+  // page of the list.
   TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogClass,
           const TComOriginClass& commonDialogClass);
 
@@ -39,9 +40,11 @@ private:
   // holds, shipped or user copy; empty when there is none.
   std::string LaterPageFile(int32_t n) const;
   // The fault of a page list that ends at page n, whose file is missing
-  // (why "がありません") or names no form, while later page files exist;
-  // empty when none does.
+  // (why "がありません"), while later page files exist; empty when none does.
   std::string GapAt(int32_t n, const std::string& why) const;
+  // The fault of page n's file (why it cannot be printed), with the later
+  // page file that the fault keeps from printing, when there is one.
+  std::string PageFault(int32_t n, const std::string& why, const std::string& later) const;
 
   std::string pageListFault_;
 };

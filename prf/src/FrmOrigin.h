@@ -65,6 +65,7 @@ public:
   int32_t PageNumber = 0;        // the last character of the page name as a hexadecimal digit
   TExtStringList PageSettings;   // the section FormSection() of the page file
   TExtStringList OverlayLines;   // the page's overlay file, when it exists
+  std::string MissingOverlay;    // the page's overlay file when it is not a regular file, until that is said
   TFreeTextAttribute FreeText;   // the page's free texts
   TPrintAdjust DefaultAdjust;    // the adjustment "100 0 0"
   TPrintAdjust Adjust;           // the adjustment of the page's paper

@@ -7,10 +7,10 @@
 #include "lib/foundation/Tools.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
 #include "prf/src/FirstValueChange.h"
+#include "prf/src/HostFileNotes.h"
 #include "prf/src/Tools_YekWin/KojData.h"
 
 namespace {
@@ -74,7 +74,12 @@ void TPrfOrigin::CreateChosen(const TDtlOriginClass& detailDialogClass, const TC
 
   DrawCanvas = std::make_unique<TExCvDrawParts>();
   DrawCanvas->PageOriginMode = true;
-  DrawCanvas->LoadMarkerFile(FormFolder + "Mark.Dat");
+  const std::string markers = FormFolder + "Mark.Dat";
+  if (IsRegularFileAt(markers))
+    DrawCanvas->LoadMarkerFile(markers);
+  else
+    SayHostFile("The marker file", markers,
+                "is not read: it is missing or not a regular file; charts print without their marks");
 
   if (commonDialogClass) {
     CommonDialog = commonDialogClass();
@@ -157,10 +162,10 @@ TFrmOrigin* TPrfOrigin::AddFormPage(const TFrmOriginClass& pageClass) {
   std::unique_ptr<TFrmOrigin> page = pageClass(name);
   page->Plugin = this;
   const std::string overlay = FrmFolder + name + ".DAT";
-  if (rtl::FileExists(overlay)) {
-    if (const std::optional<std::string> text = rtl::ReadWholeFile(rtl::ToLinuxPath(overlay), rtl::kOverlayFileBound))
-      page->OverlayLines.SetText(*text);
-  }
+  if (!IsRegularFileAt(overlay))
+    page->MissingOverlay = overlay;
+  else if (const std::optional<std::string> text = rtl::ReadWholeFile(rtl::ToLinuxPath(overlay), rtl::kOverlayFileBound))
+    page->OverlayLines.SetText(*text);
   pages_.push_back(std::move(page));
   return pages_.back().get();
 }

@@ -152,7 +152,8 @@ public:
   bool ShowCommonSettings() override;
   bool ShowDetailSettings() override;
   void BeginPage(rtl::gfx::TDeviceContext* dc, int32_t page, double magnification) override;
-  // The sheet set-up of the page on DrawCanvas.
+  // The sheet set-up of the page on DrawCanvas; at the page's first sheet,
+  // says when its overlay file was missing or not a regular file.
   void DrawPage(int32_t page, int32_t sheet) override;
   void EndPage() override;
   bool IsPrinting() override;
@@ -184,7 +185,8 @@ public:
   virtual void DrawLoadedSketch(double left, double top, double right, double bottom);
 
   // Adds page PageCount() + 1 named Code + the page number as one
-  // hexadecimal digit; nullptr (nothing added) in an empty object.
+  // hexadecimal digit, with the lines of its overlay file when that is a
+  // regular file; nullptr (nothing added) in an empty object.
   TFrmOrigin* AddFormPage(const TFrmOriginClass& pageClass);
   // Page n, from 1; EAssertionFailed outside 1 to PageCount.
   TFrmOrigin& Pages(int32_t n) const;

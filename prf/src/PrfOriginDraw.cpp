@@ -10,6 +10,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
+#include "prf/src/HostFileNotes.h"
 #include "prf/src/PrfOrigin.h"
 
 namespace {
@@ -43,6 +44,14 @@ private:
 };
 
 int32_t PaperSizeOfPage(const TFrmOrigin& page) { return page.PrintPaperCode(); }
+
+// Says once, when its first sheet is drawn, that a page prints without its
+// pre-printed form.
+void SayMissingOverlay(TFrmOrigin& page) {
+  if (page.MissingOverlay.empty()) return;
+  SayHostFile("The overlay file", page.MissingOverlay, "is not printed: it is missing or not a regular file");
+  page.MissingOverlay.clear();
+}
 
 // The zoom that fits the page's form paper onto its print paper.
 double PageFitZoom(const TFrmOrigin& page) { return PaperFitZoom(page.PaperCode(), PaperSizeOfPage(page)); }
@@ -113,9 +122,10 @@ void TPrfOrigin::BeginPage(rtl::gfx::TDeviceContext* dc, int32_t page, double ma
 void TPrfOrigin::DrawPage(int32_t page, int32_t) {
   if (IsEmpty()) return;
   CurrentPage = page;
-  const TFrmOrigin* form = FindPage(page);
+  TFrmOrigin* form = FindPage(page);
   if (!form) return;
   rtl::Assert(DrawCanvas->Canvas != nullptr, "A sheet is drawn only between BeginPage and EndPage");
+  SayMissingOverlay(*form);
   TExCvDrawParts& canvas = *DrawCanvas;
   canvas.SetPen(kNoColor, 0, 0, 4);
   canvas.SetBrush(0xFFFFFF, 0);

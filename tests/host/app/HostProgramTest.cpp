@@ -227,10 +227,10 @@ TEST_F(HostProgram, AnUnrelatedLargeFileIsNeitherBoundedNorCopied) {
 // A related data set must lie in the data set's folder, also through links.
 TEST_F(HostProgram, RelatedDataSetsOutsideTheFolderAreRefused) {
   dir_.Write("other.json", "{}");
-  dir_.Write("set/a.json", R"({"related": ["../other.json"]})");
-  dir_.Write("set/b.json", R"({"related": ["link.json"]})");
+  dir_.Write("set/a.json", R"({"items": [], "points": [], "related": ["../other.json"]})");
+  dir_.Write("set/b.json", R"({"items": [], "points": [], "related": ["link.json"]})");
   const std::string other = dir_ / "other.json";
-  dir_.Write("set/c.json", R"({"related": [")" + other + R"("]})");
+  dir_.Write("set/c.json", R"({"items": [], "points": [], "related": [")" + other + R"("]})");
   fs::create_symlink(dir_ / "other.json", dir_ / "set/link.json");
   for (const auto& [set, name] : {std::pair{"set/a.json", "../other.json"}, std::pair{"set/b.json", "link.json"},
                                   std::pair{"set/c.json", other.c_str()}}) {
@@ -245,7 +245,7 @@ TEST_F(HostProgram, RelatedDataSetsOutsideTheFolderAreRefused) {
 
 // A related data set that is no file is refused before a byte of it is read.
 TEST_F(HostProgram, ARelatedDataSetThatIsNoFileIsRefusedUnread) {
-  dir_.Write("set/a.json", R"({"related": ["/dev/zero"]})");
+  dir_.Write("set/a.json", R"({"items": [], "points": [], "related": ["/dev/zero"]})");
   Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "set/a.json");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/a.json") + ": related[0]: /dev/zero: not a regular file\n");
@@ -337,6 +337,36 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(Listing("out"), std::vector<std::string>{"taken.pdf"}) << c.message;
     EXPECT_TRUE(Listing("tmp").empty()) << c.message;
+  }
+}
+
+// A JSON file without the lists of a data set, or with a member given twice
+// in any of its objects, is refused in one line saying what is wrong.
+TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
+  const std::string item = R"({"id": "a", "name": "x"})";
+  struct Case {
+    std::string document, fault;
+  };
+  const Case cases[] = {
+      {"{}", "not a data set: the members \"items\" and \"points\" are missing"},
+      {R"({"workType": "w", "category": "c", "related": []})",
+       "not a data set: the members \"items\" and \"points\" are missing"},
+      {R"({"items": [)" + item + "]}", "not a data set: the member \"points\" is missing"},
+      {R"({"items": null, "points": []})", "not a data set: the member \"items\" is missing"},
+      {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {"design": 1e20, "design": 12.5}}}]})",
+       "points[0].values.a.design: the member is given twice"},
+      {R"({"items": [{"id": "a", "name": "x", "name": "y"}], "points": []})", "items[0].name: the member is given twice"},
+      {R"({"items": [{"id": "a", "name": "x", "conditions": [{"tolerances": [[-1, 1]], "tolerances": []}]}], "points": []})",
+       "items[0].conditions[0].tolerances: the member is given twice"},
+      {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {}, "a": {}}}]})",
+       "points[0].values.a: the member is given twice"},
+  };
+  for (const Case& c : cases) {
+    dir_.Write("set/set.json", c.document);
+    const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "set/set.json");
+    EXPECT_EQ(r.status, 1) << c.document;
+    EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/set.json") + ": " + c.fault + "\n");
+    EXPECT_TRUE(Listing("out").empty()) << c.document;
   }
 }
 

@@ -600,7 +600,8 @@ TEST(DataEngine, AnswersFromADataSetItIsGiven) {
 TEST(DataEngine, ATextOfTheWholeFieldComesBackWhole) {
   std::string name = "a";
   for (int i = 0; i < 127; ++i) name += "幅";
-  host::DataEngine engine = EngineWith(R"({"items": [{"id": "w", "name": ")" + rtl::Cp932ToUtf8(name) + R"("}]})");
+  host::DataEngine engine =
+      EngineWith(R"({"items": [{"id": "w", "name": ")" + rtl::Cp932ToUtf8(name) + R"("}], "points": []})");
   TYekDll r = Make({.code = 6, .sub = 4, .item = 1});
   engine.Answer(r);
   EXPECT_EQ(std::strlen(r.Text0), 255u);

@@ -78,19 +78,24 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
       {u8R"({"points": [{"name": "No.0", "values": {"b": {}}}]})", "points[0].values.b: no item has this id"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, 2, 3, 4]}}}]})",
        "points[0].values.a.measured: at most three measured values"},
-      {u8R"({"related": ["absent.json"]})", "absent.json: the file cannot be opened"},
+      {u8R"({"items": [], "points": [], "related": ["absent.json"]})", "absent.json: the file cannot be opened"},
       {u8R"({"items": [{"id": "a", "name": ")" + tooLong + u8R"("}]})",
        "items[0].name: longer than the 255 bytes a host answer holds (257 bytes in code page 932)"},
       {u8R"({"points": [{"name": "No.0", "remark": ")" + tooLong + u8R"("}]})", "points[0].remark: longer than"},
       {u8R"({"measurer": ")" + tooLong + u8R"("})", "measurer: longer than"},
-      {u8R"({"related": ["folder.json"]})", "related[0]: " + (folder_ / "folder.json").string() + ": a folder, not a data set file"},
-      {u8R"({"related": ["/dev/zero"]})", "related[0]: /dev/zero: not a regular file"},
-      {u8R"({"related": ["pipe.json"]})", "related[0]: " + (folder_ / "pipe.json").string() + ": not a regular file"},
+      {u8R"({"items": [], "points": [], "related": ["folder.json"]})",
+       "related[0]: " + (folder_ / "folder.json").string() + ": a folder, not a data set file"},
+      {u8R"({"items": [], "points": [], "related": ["/dev/zero"]})", "related[0]: /dev/zero: not a regular file"},
+      {u8R"({"items": [], "points": [], "related": ["pipe.json"]})",
+       "related[0]: " + (folder_ / "pipe.json").string() + ": not a regular file"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"design": 1e309}}}]})",
        "points[0].values.a.design: the number 1e309 is out of range"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": {"measured": [1, -2e400]}}}]})",
        "points[0].values.a.measured[1]: the number -2e400 is out of range"},
       {u8R"({"items": [], "points": [], "items": []})", "items: the member is given twice"},
+      {u8R"({"items": [], "points": [{"name": "No.0", "date": "2026-05-11", "name": "No.1"}]})",
+       "points[0].name: the member is given twice"},
+      {u8"{}", "not a data set: the members \"items\" and \"points\" are missing"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0", "values": {"a": 5}}]})",
        "points[0].values.a: an object is expected"},
       {u8R"({"items": [)" + item + u8R"(], "points": [{"name": "No.0"}, {"name": "No.1", "values": {"a": {"date": "x"}}}]})",
@@ -147,7 +152,8 @@ TEST_F(DataSetLoaderTest, PointsMayComeBeforeTheItems) {
 // A file whose bytes were read before is not parsed again while its data set
 // is held, wherever it lies; its related data sets are read where it lies.
 TEST_F(DataSetLoaderTest, TheSameBytesGiveTheSameDataSet) {
-  const std::u8string document = u8R"({"workType": "道路土工", "related": ["set.json", "other.json"]})";
+  const std::u8string document =
+      u8R"({"workType": "道路土工", "related": ["set.json", "other.json"], "items": [], "points": []})";
   const std::string first = Write("set.json", document);
   Write("other.json", u8R"({"category": "盛土工"})");
   fs::create_directories(folder_ / "copy");
@@ -165,13 +171,14 @@ TEST_F(DataSetLoaderTest, TheSameBytesGiveTheSameDataSet) {
   Write("copy/other.json", u8R"({"category": "盛土工"})");
   EXPECT_EQ(host::LoadSharedDataSet(second), held);
   // A changed file is read again.
-  Write("set.json", u8R"({"workType": "舗装工"})");
+  Write("set.json", u8R"({"workType": "舗装工", "items": [], "points": []})");
   EXPECT_EQ(host::LoadSharedDataSet(first)->WorkType, "舗装工");
 }
 
 // A job keeps the data sets it reads until it ends, even those no one holds.
 TEST_F(DataSetLoaderTest, AJobKeepsItsDataSetsUntilItEnds) {
-  const std::string path = Write("kept.json", u8R"({"workType": "法面工", "category": "植生工"})");
+  const std::string path =
+      Write("kept.json", u8R"({"workType": "法面工", "category": "植生工", "items": [], "points": []})");
   std::weak_ptr<const host::DataSet> read;
   {
     const host::FilesReadOncePerJob job;
@@ -187,7 +194,7 @@ TEST_F(DataSetLoaderTest, AJobKeepsItsDataSetsUntilItEnds) {
 // loaded. Once the bytes are let go, nothing is copied.
 TEST_F(DataSetLoaderTest, AJobCopiesTheFilesItReadFromTheirBytes) {
   using Job = host::FilesReadOncePerJob;
-  const std::string path = Write("set.json", u8R"({"workType": "法面工"})");
+  const std::string path = Write("set.json", u8R"({"workType": "法面工", "items": [], "points": []})");
   auto writeTo = [](const fs::path& copy) {
     return [copy](std::string_view bytes) { return static_cast<bool>(std::ofstream(copy, std::ios::binary) << bytes); };
   };

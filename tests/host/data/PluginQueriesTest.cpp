@@ -103,7 +103,7 @@ TEST_F(PluginQueries, LongPathsAndLongTextsCrossWhole) {
   for (int i = 0; i < 130; ++i) title += Utf8(u8"値");
   const std::string set = host_ / (folder + "/" + folder + "/set.json");
   TempFolder::WriteFile(set, R"({"kikakuTitles": [")" + title + R"(", "b", "c"], "items": [
-      {"id": "a", "name": "a", "kikakuMoji": [")" + moji + R"(", "", ""]}]})");
+      {"id": "a", "name": "a", "kikakuMoji": [")" + moji + R"(", "", ""]}], "points": []})");
   TYekData data;
   ASSERT_GT(rtl::FromLinuxPath(set).size(), static_cast<size_t>(kYekTextSize));
   EXPECT_TRUE(data.OpenDataFile(rtl::FromLinuxPath(set)));

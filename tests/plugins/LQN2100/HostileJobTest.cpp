@@ -191,40 +191,53 @@ TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
 }
 
 // A page file that names no form, whatever its bytes, ends the job naming the
-// file while later page files exist, before any output, in a kept host
-// folder on every run; "FormID" with blanks around "=" is read as every
-// other key of the file is.
+// file, before any output: while later page files exist and as the last page
+// file alike, in a kept host folder on every run; "FormID" with blanks
+// around "=" is read as every other key of the file is.
 TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
-  const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21005.ini";
-  const std::string shipped = TempFolder::ReadFile(page);
-  const std::string pdf = dir_ / "x.pdf";
-  std::string withoutId = shipped, emptyId = shipped, utf16 = "\xFF\xFE";
-  ReplaceOnce(withoutId, "FormID=$KouteiNouryokuzu\r\n", "");
-  ReplaceOnce(emptyId, "FormID=$KouteiNouryokuzu", "FormID=$");
-  for (char c : shipped) utf16 += std::string{c, '\0'};
-  std::string noise;
-  for (unsigned i = 0; i < 4096; ++i) noise += static_cast<char>((i * 2654435761u) >> 13);
-  struct Case {
-    const char* what;
-    std::string bytes;
+  struct Page {
+    const char* file;
+    std::string formId;  // the shipped line
+    std::string says;    // what the message says of the pages after it
   };
-  const Case cases[] = {{"byte-order mark", "\xEF\xBB\xBF" + shipped},
-                        {"UTF-16", utf16},
-                        {"empty", ""},
-                        {"no FormID line", withoutId},
-                        {"empty FormID", emptyId},
-                        {"random bytes", noise}};
-  for (const Case& c : cases) {
-    TempFolder::WriteFile(page, c.bytes);
-    const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
-    EXPECT_EQ(r.status, 1) << c.what;
-    EXPECT_NE(r.err.find("\\LQN21005.ini"), std::string::npos) << c.what << ": " << r.err;
-    EXPECT_NE(r.err.find("LQN21006.ini"), std::string::npos) << c.what << ": " << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
-    EXPECT_FALSE(fs::exists(pdf)) << c.what;
+  const Page pages[] = {{"LQN21005.ini", "FormID=$KouteiNouryokuzu", "LQN21006.ini"},
+                        {"LQN2100B.ini", "FormID=$HyoushiMie", Utf8(u8"ページ 11 を印刷できません。")}};
+  const std::string pdf = dir_ / "x.pdf";
+  for (const Page& p : pages) {
+    const std::string file = Settings() + "/Yek/Prf3/Sys/" + p.file;
+    const std::string shipped = TempFolder::ReadFile(file);
+    std::string withoutId = shipped, emptyId = shipped, utf16 = "\xFF\xFE";
+    ReplaceOnce(withoutId, p.formId + "\r\n", "");
+    ReplaceOnce(emptyId, p.formId, "FormID=$");
+    for (char c : shipped) utf16 += std::string{c, '\0'};
+    std::string noise;
+    for (unsigned i = 0; i < 4096; ++i) noise += static_cast<char>((i * 2654435761u) >> 13);
+    struct Case {
+      const char* what;
+      std::string bytes;
+    };
+    const Case cases[] = {{"byte-order mark", "\xEF\xBB\xBF" + shipped},
+                          {"UTF-16", utf16},
+                          {"empty", ""},
+                          {"no FormID line", withoutId},
+                          {"empty FormID", emptyId},
+                          {"random bytes", noise}};
+    for (const Case& c : cases) {
+      TempFolder::WriteFile(file, c.bytes);
+      const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
+      EXPECT_EQ(r.status, 1) << p.file << ", " << c.what;
+      EXPECT_NE(r.err.find(std::string("\\") + p.file), std::string::npos) << c.what << ": " << r.err;
+      EXPECT_NE(r.err.find(p.says), std::string::npos) << c.what << ": " << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
+      EXPECT_FALSE(fs::exists(pdf)) << p.file << ", " << c.what;
+    }
+    TempFolder::WriteFile(file, shipped);
   }
 
-  TempFolder::WriteFile(page, shipped);
+  const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21005.ini";
+  const std::string shipped = TempFolder::ReadFile(page);
+  std::string emptyId = shipped;
+  ReplaceOnce(emptyId, "FormID=$KouteiNouryokuzu", "FormID=$");
   ASSERT_EQ(Print(pdf, "5", DataSet(), {"--settings", Settings()}).status, 0);
   const std::string whole = dir_.Read("x.pdf");
   fs::remove(pdf);
@@ -290,6 +303,91 @@ TEST_F(HostileJob, ASealThatCannotPrintIsSaidByTheProjectsFile) {
   }
 }
 
+// A project file that is missing or not a regular file is said in one line
+// naming it, and the forms print without the project's names. Without the
+// item definitions there is no project folder, so no seal folder either.
+TEST_F(HostileJob, AMissingProjectFileIsSaid) {
+  const std::string project = dir_ / "project";
+  const std::string name = Utf8(u8"東山地区改良工事");
+  struct Case {
+    std::string file;
+    std::string in;  // what takes its place: nothing, a folder or a pipe
+    std::string said;
+  };
+  const std::string without = ": the forms are printed without the project's names\n";
+  const std::string noSeal =
+      "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+  const Case cases[] = {
+      {project + "/Data/K001.KOJ", "", "the project file " + project + "/Data/K001.KOJ is missing" + without},
+      {project + "/Data/K001.KOJ", "folder",
+       "the project file " + project + "/Data/K001.KOJ is not a regular file" + without},
+      {project + "/Data/K001.KOJ", "pipe",
+       "the project file " + project + "/Data/K001.KOJ is not a regular file" + without},
+      {project + "/KOJ/Def/KOJSET.SET", "",
+       "no project file KOJ/Def/KOJSET.SET in " + project + "/Data or a folder above it" + without + noSeal},
+      {project + "/KOJ/Def/KOJSET.SET", "folder",
+       "the project file " + project + "/KOJ/Def/KOJSET.SET is not a regular file" + without},
+  };
+  for (const Case& c : cases) {
+    const std::string kept = TempFolder::ReadFile(c.file);
+    fs::remove(c.file);
+    if (c.in == "folder") fs::create_directory(c.file);
+    if (c.in == "pipe") {
+      ASSERT_EQ(::mkfifo(c.file.c_str(), 0600), 0);
+    }
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "1", DataSet());
+    EXPECT_EQ(r.status, 0) << c.file << " " << c.in << ": " << r.err;
+    EXPECT_EQ(r.err, "lqnhost: " + c.said);
+    EXPECT_EQ(PdfPageText(dir_ / "x.pdf", 1).find(name), std::string::npos) << c.file << " " << c.in;
+    fs::remove(c.file);
+    TempFolder::WriteFile(c.file, kept);
+  }
+  ASSERT_EQ(Print(dir_ / "x.pdf", "1", DataSet()).status, 0);
+  EXPECT_NE(PdfPageText(dir_ / "x.pdf", 1).find(name), std::string::npos);
+}
+
+// An overlay file or the marker file that is missing or not a regular file
+// is said in one line naming it, with either plug-in; the sheets print
+// without it.
+TEST_F(HostileJob, AMissingOverlayOrMarkerFileIsSaid) {
+  fs::copy(LQN2000_SETTINGS, dir_ / "settings2000", fs::copy_options::recursive);
+  struct Case {
+    std::string library, settings, file;  // file below the settings folder
+    std::string in;                       // what takes its place: nothing, a folder or a pipe
+    std::string said;
+  };
+  const std::string overlay = "The overlay file Yek/Prf3/Frm/LQN21003.DAT is not printed: it is missing or not a "
+                              "regular file\n";
+  const std::string marker = "The marker file Yek/Prf3/Mark.Dat is not read: it is missing or not a regular file; "
+                             "charts print without their marks\n";
+  const Case cases[] = {
+      {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Frm/LQN21003.DAT", "", overlay},
+      {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Frm/LQN21003.DAT", "folder", overlay},
+      {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Frm/LQN21003.DAT", "pipe", overlay},
+      {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Mark.Dat", "", marker},
+      {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Mark.Dat", "folder", marker},
+      {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Mark.Dat", "pipe", marker},
+      {LQN2000_LIBRARY, dir_ / "settings2000", "Yek/Prf3/Frm/LQN20003.DAT", "",
+       "The overlay file Yek/Prf3/Frm/LQN20003.DAT is not printed: it is missing or not a regular file\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = c.settings + "/" + c.file;
+    const std::string kept = TempFolder::ReadFile(file);
+    fs::remove(file);
+    if (c.in == "folder") fs::create_directory(file);
+    if (c.in == "pipe") {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
+    const ProgramOutcome r = Host({"-o", dir_ / "x.pdf", "--pages", "3", "--sheets", "1", "--settings", c.settings,
+                                   c.library, DataSet()});
+    EXPECT_EQ(r.status, 0) << c.file << " " << c.in << ": " << r.err;
+    EXPECT_EQ(r.err, c.said) << c.file << " " << c.in;
+    EXPECT_TRUE(fs::exists(dir_ / "x.pdf")) << c.file << " " << c.in;
+    fs::remove(file);
+    TempFolder::WriteFile(file, kept);
+  }
+}
+
 // A data set above the size a data set may hold is refused before it is
 // read, and a text longer than any a data set holds as soon as that much of
 // it was read; neither is held in memory whole.
@@ -325,7 +423,7 @@ TEST_F(HostileJob, HugeDataSetsAndTextsAreRefusedUnread) {
 // A file the job reads whole that holds more than a file of its kind may is
 // refused by its name as given and its kind's bound, before it is copied
 // into the host folder or read: a file of the project, of the settings or
-// the registry file, and a user file in a kept host folder.
+// the registry file, and a user file or a project file in a kept host folder.
 TEST_F(HostileJob, HugeFilesOfEveryKindAreRefusedUncopied) {
   const std::string host = dir_ / "host";
   ASSERT_EQ(Print(dir_ / "x.pdf", "1", DataSet(), {"--settings", Settings(), "--host-folder", host}).status, 0);
@@ -349,6 +447,8 @@ TEST_F(HostileJob, HugeFilesOfEveryKindAreRefusedUncopied) {
       {dir_ / "registry.txt", 16 * kMiB, "the registry file"},
       {host + "/Yek/Prf3/Usr/LQN21004.ini", 16 * kMiB, "a settings file"},
       {host + "/Yek/Prf3/Frm/LQN21008.DAT", 16 * kMiB, "an overlay file"},
+      {host + "/Data/K001.KOJ", 16 * kMiB, "a project file"},
+      {host + "/KOJ/Def/KOJSET.SET", 16 * kMiB, "a project file"},
   };
   for (const Case& c : cases) {
     const std::string kept = TempFolder::ReadFile(c.file);

@@ -57,8 +57,8 @@ TEST_F(KshListLoad, ReadsEveryRelatedDataSetOfTheProject) {
 }
 
 TEST_F(KshListLoad, FolderNamedByTheDataFileWithoutItsExtension) {
-  host_.Write("Other/P.2/only.json",
-              Utf8(u8R"({"workType": "橋梁工", "category": "床版工", "related": ["only.json"]})"));
+  host_.Write("Other/P.2/only.json", Utf8(u8R"({"workType": "橋梁工", "category": "床版工", "related": ["only.json"],
+                                                "items": [], "points": []})"));
   NameProject(host_.Win() + "Other\\", "P.2.KOJ");
   TYekData data;
   TKshList list;
