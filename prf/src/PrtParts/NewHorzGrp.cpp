@@ -591,6 +591,7 @@ void THorzGrp::DrawKikakuLines() {
   if (perPoint_) {
     if (!scaleLabels_) throw rtl::ESettingsError(kPerPointError);
     DrawKikakuLinesPerPoint();
+    // The scale labels follow the maximum and scale-limit lines (DrawPerPointScaleLabels).
     return;
   }
   const int32_t points = prf_->PointCount();
