@@ -37,10 +37,10 @@ unsigned CharCode(const std::string& text, size_t i, size_t len) {
   return len == 2 ? b(i) << 8 | b(i + 1) : b(i);
 }
 
-// Width of a character on the reference font, in whole reference units as
-// a bitmap measurement gives it.
-double ReferenceWidth(const gfx::TFontFace& face, unsigned code) {
-  return RoundOff(face.Advance(code) * kReferenceHeight / (face.Ascent() + face.Descent()));
+// Width of a character on the reference font of the weight, in whole
+// reference units as a bitmap measurement gives it.
+double ReferenceWidth(const gfx::TFontFace& face, bool bold, unsigned code) {
+  return RoundOff(face.Advance(code, bold) * kReferenceHeight / (face.Ascent() + face.Descent()));
 }
 
 size_t CharCount(const std::string& text) {
@@ -207,13 +207,16 @@ double TExtCanvas::MeasureText(const std::string& text) {
   const size_t length = text.size();
   Advances.assign(length + 1, 0);
   if (length == 0) return 0;
+  // Measured as drawn: in the face and the weight of the font (the italic
+  // flag slants the glyphs without changing their advances).
   const gfx::TFontFace& face = gfx::TFontFace::Find(LogFont.face);
+  const bool bold = gfx::IsBoldWeight(LogFont.weight);
   const double scale = (WidthRatio == 0 ? 1 : WidthRatio) * FontHeight / kReferenceHeight;
   if (face.FixedPitch()) {
     double extent = 0;
     for (size_t i = 0, len; i < length; i += len) {
       len = rtl::CharLenAt(text, i);
-      extent += ReferenceWidth(face, CharCode(text, i, len));
+      extent += ReferenceWidth(face, bold, CharCode(text, i, len));
     }
     const double total = extent * scale;
     for (size_t i = 1; i <= length; ++i) Advances[i] = i * total / length;
@@ -222,7 +225,7 @@ double TExtCanvas::MeasureText(const std::string& text) {
   double end = 0;
   for (size_t i = 0, len; i < length; i += len) {
     len = rtl::CharLenAt(text, i);
-    const double perByte = ReferenceWidth(face, CharCode(text, i, len)) * scale / len;
+    const double perByte = ReferenceWidth(face, bold, CharCode(text, i, len)) * scale / len;
     for (size_t k = 1; k <= len; ++k) Advances[i + k] = end += perByte;
   }
   return Advances[length];

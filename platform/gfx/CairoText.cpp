@@ -217,7 +217,7 @@ void DrawTextRun(cairo_t* cr, const TextRun& run, Color background) {
       const bool vertical = IsVerticalFace(run.font.face);
       SplitChars(run, shaped);
       ShapeGlyphs(face, run, vertical, ascent, descent, shaped);
-      cairo_set_font_face(cr, face.CairoFace(run.font.weight >= 600, run.font.italic));
+      cairo_set_font_face(cr, face.CairoFace(IsBoldWeight(run.font.weight), run.font.italic));
       for (size_t k = 0; k < shaped.chars.size();) k = ShowSegment(cr, run, vertical, x, y, k, shaped);
     }
     if (run.font.underline) {

@@ -233,26 +233,39 @@ double TFontFace::Advance(unsigned code) const {
   return perEm;
 }
 
+double TFontFace::Advance(unsigned code, bool bold) const {
+  constexpr double kEmboldenPerEm = 1.0 / 24;
+  const double advance = Advance(code);
+  return bold && advance != 0 ? advance + kEmboldenPerEm : advance;
+}
+
+// Asked for a new face of a FreeType face, cairo hands out one it made
+// before that synthesises nothing, and synthesis is set on a face only
+// after it is made: the four styles are made together, the plain one last,
+// so that each style keeps a face of its own.
 cairo_font_face_t* TFontFace::CairoFace(bool bold, bool italic) const {
-  cairo_font_face_t*& face = cairo_[(bold ? 1 : 0) + (italic ? 2 : 0)];
-  if (!face && ft_) {
-    static const cairo_user_data_key_t faceKey{}, libraryKey{};
-    face = cairo_ft_font_face_create_for_ft_face(ft_, 0);
-    cairo_ft_font_face_set_synthesize(face, (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) |
-                                                (italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
-    // cairo may keep the face in its caches after we let it go, even after
-    // the library holding this code is unloaded; it then holds its own
-    // references to the FreeType face and its library, and drops them
-    // through FreeType's own functions (called with the one pointer they
-    // take; their result is not looked at), which stay loaded with cairo.
-    FT_Reference_Face(ft_);
-    FT_Reference_Library(TFontLibrary::Get().Ft());
-    cairo_font_face_set_user_data(face, &faceKey, ft_,
-                                  reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Face)));
-    cairo_font_face_set_user_data(
-        face, &libraryKey, TFontLibrary::Get().Ft(),
-        reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Library)));
-  }
+  if (!cairo_[0] && ft_)
+    for (int style = 3; style >= 0; --style) cairo_[style] = NewCairoFace((style & 1) != 0, (style & 2) != 0);
+  return cairo_[(bold ? 1 : 0) + (italic ? 2 : 0)];
+}
+
+cairo_font_face_t* TFontFace::NewCairoFace(bool bold, bool italic) const {
+  static const cairo_user_data_key_t faceKey{}, libraryKey{};
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft_, 0);
+  cairo_ft_font_face_set_synthesize(face, (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) |
+                                              (italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
+  // cairo may keep the face in its caches after we let it go, even after
+  // the library holding this code is unloaded; it then holds its own
+  // references to the FreeType face and its library, and drops them
+  // through FreeType's own functions (called with the one pointer they
+  // take; their result is not looked at), which stay loaded with cairo.
+  FT_Reference_Face(ft_);
+  FT_Reference_Library(TFontLibrary::Get().Ft());
+  cairo_font_face_set_user_data(face, &faceKey, ft_,
+                                reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Face)));
+  cairo_font_face_set_user_data(
+      face, &libraryKey, TFontLibrary::Get().Ft(),
+      reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Library)));
   return face;
 }
 

@@ -22,6 +22,9 @@ std::string FamilyOf(std::string_view face);
 // True for a vertical face name ("@" in front).
 inline bool IsVerticalFace(std::string_view face) { return !face.empty() && face[0] == '@'; }
 
+// True for a weight drawn bold: the glyphs of the face are then emboldened.
+inline bool IsBoldWeight(int weight) { return weight >= 600; }
+
 // Unicode code point of a CP932 character code (byte, or lead * 256 +
 // trail); 0 when the code has no character.
 char32_t UnicodeOf(unsigned code);
@@ -44,6 +47,10 @@ public:
   bool FixedPitch() const { return fixedPitch_; }
   // Advance of a character code (byte, or lead * 256 + trail) per em.
   double Advance(unsigned code) const;
+  // The same as the glyph is drawn: emboldened, a glyph with an advance
+  // takes a 24th of an em more, as FreeType widens it. (Slanted for italic
+  // it keeps its advance.)
+  double Advance(unsigned code, bool bold) const;
 
   // The glyphs drawn with; null when no font file could be loaded.
   FT_Face Face() const { return ft_; }
@@ -60,6 +67,8 @@ private:
   TFontFace() = default;
   void LoadFile(const std::string& path, int index);
   void TakeMetricsFromFile();
+  // A cairo face of the FreeType face with the styles synthesised.
+  cairo_font_face_t* NewCairoFace(bool bold, bool italic) const;
 
   FT_Face ft_ = nullptr;
   bool fixedMetrics_ = false;

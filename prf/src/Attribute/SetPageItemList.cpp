@@ -211,10 +211,10 @@ void TSetPageItemList::DistributePages(TYekData* data, const TPageItem& pageItem
 namespace {
 
 // The counts of plain paging: the first layout's, used where an item
-// starts, the later layout's (L) everywhere else, and the rows of points on
-// a last sheet, 0 when the last-sheet statistics leave no row for points.
+// starts, the later layout's (L) everywhere else, and the statistics rows
+// of a last sheet.
 struct TPlainCounts {
-  int Columns0, Rows0, ColumnsL, RowsL, LayoutL, LastRows;
+  int Columns0, Rows0, ColumnsL, RowsL, LayoutL, LastToukei;
 };
 
 // The next sheet of the columns from d on.
@@ -225,23 +225,28 @@ struct TSheetPlan {
   int Take;   // the rows of points it takes
 };
 
-// A sheet's kind is decided by its own columns: it is their last sheet when
-// their remaining rows fit beside the last-sheet statistics rows, else the
-// first when they have not been on a sheet, else one in between. A sheet
-// that would take the rest of its columns without being their last leaves
-// their last row to the last sheet.
+// A sheet's kind is decided by its own columns. With last-sheet statistics
+// rows it is their last sheet when their remaining rows fit into the later
+// layout's rows: it then has those rows less the statistics rows when the
+// points fit beside them, else all of them, the statistics rows coming
+// below (the data table fits points and statistics rows into its frame).
+// Otherwise it is the first sheet when they have not been on a sheet, else
+// one in between. A sheet that is not their last and would take the rest
+// of them (a first sheet with more rows than the later layout) leaves their
+// last row to the last sheet.
 TSheetPlan PlanSheet(const TColumnProgress& progress, const TPlainCounts& n, int d) {
-  TSheetPlan plan{TToukeiSheet::Last, n.ColumnsL, n.LastRows, n.LayoutL, -1, n.LastRows};
-  if (n.LastRows > 0) {
-    plan.Start = progress.FirstRow(d, plan.Columns);
-    if (plan.Start >= 0 && progress.RowsLeft(d, plan.Columns, plan.Start, n.LastRows) <= n.LastRows) return plan;
+  if (n.LastToukei > 0) {
+    const int start = progress.FirstRow(d, n.ColumnsL);
+    const int left = start < 0 ? 0 : progress.RowsLeft(d, n.ColumnsL, start, n.RowsL);
+    if (start >= 0 && left <= n.RowsL) {
+      const int rows = left + n.LastToukei <= n.RowsL ? n.RowsL - n.LastToukei : n.RowsL;
+      return {TToukeiSheet::Last, n.ColumnsL, rows, n.LayoutL, start, rows};
+    }
   }
-  if (progress.Started(d))
-    plan = {TToukeiSheet::Middle, n.ColumnsL, n.RowsL, n.LayoutL, -1, n.RowsL};
-  else
-    plan = {TToukeiSheet::First, n.Columns0, n.Rows0, 0, -1, n.Rows0};
+  TSheetPlan plan = progress.Started(d) ? TSheetPlan{TToukeiSheet::Middle, n.ColumnsL, n.RowsL, n.LayoutL, -1, n.RowsL}
+                                        : TSheetPlan{TToukeiSheet::First, n.Columns0, n.Rows0, 0, -1, n.Rows0};
   plan.Start = progress.FirstRow(d, plan.Columns);
-  if (plan.Start >= 0 && n.LastRows > 0) {
+  if (plan.Start >= 0 && n.LastToukei > 0) {
     const int left = progress.RowsLeft(d, plan.Columns, plan.Start, plan.Rows);
     if (left >= 2 && left <= plan.Rows) plan.Take = left - 1;
   }
@@ -287,11 +292,8 @@ void TSetPageItemList::PlainPaging(const TPageItem& pageItem) {
   const TDataList& g = *pageItem.Grid;
   const int layoutL = pageItem.LayoutCount() > 1 ? 1 : 0;
   const int rowsL = AtLeastOne(pageItem.Rows(layoutL));
-  // A last sheet holds its statistics rows within its layout's rows, beside
-  // at least one row of points.
   const TPlainCounts counts{AtLeastOne(pageItem.Columns(0)), AtLeastOne(pageItem.Rows(0)),
-                            AtLeastOne(pageItem.Columns(layoutL)), rowsL, layoutL,
-                            last_ >= 1 && rowsL - last_ >= 1 ? rowsL - last_ : 0};
+                            AtLeastOne(pageItem.Columns(layoutL)), rowsL, layoutL, last_};
   // Only "down the points first" (1) differs from the default order.
   const bool downFirst = pageItem.PriorityItemPage == 1;
   TColumnProgress progress(g);

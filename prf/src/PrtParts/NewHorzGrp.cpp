@@ -266,6 +266,7 @@ void THorzGrp::DrawBody() {
   FindMaxDeviation();
   DrawMaxLines();
   DrawScaleLimitLines();
+  DrawPerPointScaleLabels();
   DrawAverageLine();
   DrawInputValueLine();
   DrawEdgeLines();
@@ -569,12 +570,11 @@ void THorzGrp::DrawDataLines() {
 
 void THorzGrp::DrawKikakuLines() {
   scaleLabelsAbove_ = scaleLabelsBelow_ = scaleLabels_;
+  scaleLabelsDrawn_ = false;
   if (perPoint_) {
     if (!scaleLabels_) throw rtl::ESettingsError(kPerPointError);
     DrawKikakuLinesPerPoint();
-    // The limits' labels stand inside the plot here, so the scale labels,
-    // which this mode demands, are the only values left of it.
-    DrawScaleLabels({}, {}, 1);
+    // The scale labels follow the maximum and scale-limit lines (DrawPerPointScaleLabels).
     return;
   }
   const int32_t points = prf_->PointCount();
@@ -868,6 +868,7 @@ void THorzGrp::DrawInputValueLine() {
 
 void THorzGrp::DrawScaleLabels(const std::string& lower, const std::string& upper, int32_t kind) {
   if (!scaleLabels_ || !HasScale() || ItemCount() == 0) return;
+  scaleLabelsDrawn_ = true;
   // The label places the scale labels keep clear of.
   std::vector<double> above, below;
   if (kind >= 4) {
@@ -895,6 +896,14 @@ void THorzGrp::DrawScaleLabels(const std::string& lower, const std::string& uppe
     if (scaleLabelsBelow_ && clear(below, centerY_ + offset))
       DrawValueLabel(centerY_ + offset, DifferenceLabel(-value));
   }
+}
+
+// The limits' labels stand inside the plot in per-point mode, so the scale
+// labels, which this mode demands, are the only values left of it: drawn
+// once, by the maximum or scale-limit lines with the places their labels
+// keep, else here with none to keep clear of.
+void THorzGrp::DrawPerPointScaleLabels() {
+  if (perPoint_ && !scaleLabelsDrawn_) DrawScaleLabels({}, {}, 1);
 }
 
 // --- Scale title and unit label --------------------------------------------------

@@ -165,6 +165,8 @@ private:
   void PlotLine(double y);
   // The short limit lines of each point column, labelled where they change.
   void DrawKikakuLinesPerPoint();
+  // In per-point mode the scale labels no other line has drawn.
+  void DrawPerPointScaleLabels();
   // Free line n (1 to 3) of the kind over x1 to x2; atPoint: the per-point column.
   void DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::string& lower, const std::string& upper,
                     double x1, double x2, bool atPoint);
@@ -217,6 +219,7 @@ private:
   int32_t averageFlags_ = 0;
   int32_t pointsPerChart_ = 15;
   bool scaleLabels_ = false, scaleLabelsAbove_ = false, scaleLabelsBelow_ = false;
+  bool scaleLabelsDrawn_ = false;  // in this draw
   std::array<bool, 3> niniLabels_{};
   bool staggerLabels_ = false;
   bool bridgeGaps_ = false;

@@ -119,6 +119,35 @@ TEST_F(TextTest, GapsGoOncePerDoubleByteCharacterSplitOverItsBytes) {
   EXPECT_EQ(Texts()[0].run.advances, (std::vector<double>{24, 128, 24, 24}));
 }
 
+// Bold glyphs are drawn emboldened, a 24th of an em wider: they are
+// measured so, and a bold text takes more room than a regular one.
+TEST_F(TextTest, TextIsMeasuredInTheWeightItIsDrawnWith) {
+  struct Case {
+    int weight;
+    std::string text;
+    std::vector<double> advances;
+    double width;
+  } cases[] = {
+      {400, "abc", {24, 24, 24}, 72},
+      {599, "abc", {24, 24, 24}, 72},
+      // Each character 139 of 256 reference units: 26.06 units.
+      {600, "abc", {26, 26, 26}, 78.1875},
+      {700, "abc", {26, 26, 26}, 78.1875},
+      // 267 and 139 reference units, spread evenly over the bytes on this
+      // fixed-pitch face.
+      {700, "あa", {25, 26, 25}, 76.125},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weight);
+    b.device.Clear();
+    b.canvas.SetFontWeight(c.weight);
+    const TDblPoint size = Out({100, 300}, c.text);
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].run.advances, c.advances);
+    EXPECT_DOUBLE_EQ(size.X, c.width);
+  }
+}
+
 TEST_F(TextTest, BadFlagWordDrawsTheErrorTextAndBeeps) {
   const int beeps = rtl::desktop::Screen::Instance().Beeps();
   Out({0, 100, 0x800}, "abc");

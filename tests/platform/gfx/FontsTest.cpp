@@ -1,3 +1,4 @@
+#include <cairo-ft.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +67,45 @@ TEST(FontMetrics, ComeFromTheFontFile) {
   dc.SelectFont(f);
   EXPECT_FALSE(dc.GetTextMetrics().fixedPitch);
   EXPECT_LT(dc.GetCharWidth('i'), dc.GetCharWidth('W'));
+}
+
+// Bold glyphs are drawn emboldened: the ink of each glyph cairo draws is
+// as much wider as the face's bold advance, whether slanted for italic or
+// not, and whichever style was drawn first.
+TEST(FontMetrics, BoldAdvancesGrowWithTheInkOfTheGlyphsDrawn) {
+  const TFontFace& face = TFontFace::Find("ＭＳ Ｐ明朝");
+  ASSERT_NE(face.Face(), nullptr);
+  constexpr double kEm = 256;
+  cairo_matrix_t size, identity;
+  cairo_matrix_init_scale(&size, kEm, kEm);
+  cairo_matrix_init_identity(&identity);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  auto ink = [&](unsigned code, bool bold, bool italic) {
+    cairo_scaled_font_t* font = cairo_scaled_font_create(face.CairoFace(bold, italic), &size, &identity, options);
+    cairo_glyph_t glyph{FT_Get_Char_Index(face.Face(), UnicodeOf(code)), 0, 0};
+    cairo_text_extents_t extents;
+    cairo_scaled_font_glyph_extents(font, &glyph, 1, &extents);
+    cairo_scaled_font_destroy(font);
+    return extents.width;
+  };
+  for (const unsigned code : {unsigned{'i'}, unsigned{'W'}, 0x82A0u /* あ */}) {
+    SCOPED_TRACE(code);
+    const double wider = (face.Advance(code, true) - face.Advance(code, false)) * kEm;
+    EXPECT_GT(wider, 10);
+    EXPECT_EQ(face.Advance(code, false), face.Advance(code));
+    // Regular first: the faces of the other styles stay apart from it.
+    const double regular = ink(code, false, false), bold = ink(code, true, false);
+    const double italic = ink(code, false, true), boldItalic = ink(code, true, true);
+    EXPECT_NEAR(bold - regular, wider, 0.5);
+    EXPECT_NEAR(boldItalic - italic, wider, 0.5);
+  }
+  for (const int style : {0, 1, 2, 3})
+    EXPECT_EQ(cairo_ft_font_face_get_synthesize(face.CairoFace(style & 1, style & 2)),
+              ((style & 1) ? CAIRO_FT_SYNTHESIZE_BOLD : 0) | ((style & 2) ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0))
+        << style;
+  cairo_font_options_destroy(options);
 }
 
 TEST(FontMetrics, UnicodeOfCp932Codes) {

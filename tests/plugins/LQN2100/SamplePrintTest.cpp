@@ -85,15 +85,16 @@ TEST_F(SamplePrint, EveryTableOfTheShippedPagesCarriesTheProjectAndTheFirstItem)
 
 // The data-table page of the tests' settings with exclusion on and one item
 // a sheet: the items have 30, 30, 30, 28 and 10 survey points with values,
-// and every sheet holds at least one of them. With the page's four statistics rows an
-// item's last sheet holds them within its ten rows, so a sheet before it
-// leaves its last row to it; two rows leave no room for them on any sheet.
+// and every sheet holds at least one of them. An item's last sheet takes
+// the points left when they fit its rows, the page's four statistics rows
+// coming below them where they do not fit beside them: the statistics add
+// no sheet.
 TEST_F(SamplePrint, ExclusionPrintsOnlySheetsWithSurveyPoints) {
   struct Case {
     int priorityItemPage, rows;
     bool statistics;
     size_t sheets;
-  } cases[] = {{0, 2, true, 64}, {1, 10, false, 13}, {1, 10, true, 18}};
+  } cases[] = {{0, 2, true, 64}, {1, 10, false, 13}, {1, 10, true, 13}};
   for (const Case& c : cases) {
     const std::string name =
         std::to_string(c.priorityItemPage) + "-" + std::to_string(c.rows) + "-" + std::to_string(c.statistics);

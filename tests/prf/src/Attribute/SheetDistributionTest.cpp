@@ -233,6 +233,50 @@ TEST_F(SheetData, LastSheetLeavesRoomForItsStatistics) {
   EXPECT_EQ(sheets.Sheet(0).ToukeiInformation.RowCount, 0);
 }
 
+struct LastSheetCase {
+  const char* name;
+  int points, rows;
+  std::vector<std::vector<Span>> sheets;
+  std::vector<int> pointRows, statistics;
+};
+
+class LastSheetOfPlainPaging : public SheetData, public ::testing::WithParamInterface<LastSheetCase> {};
+
+// Two statistics rows on an item's last sheet, one item a sheet: the last
+// sheet is the one where the item's remaining points fit into the page's
+// rows; its rows leave room for the statistics rows when the points fit
+// beside them, else the data table fits the statistics rows in below them.
+TEST_P(LastSheetOfPlainPaging, TakesTheRemainingPointsThatFitTheRows) {
+  const LastSheetCase& c = GetParam();
+  TDataList grid;
+  Grid(grid, 1, c.points);
+  TPageItem page = OneLayout(grid, 1, c.rows);
+  TToukeiAttribute toukei = Statistics({3, 3});
+  page.Toukei = &toukei;
+  TSetPageItemList sheets;
+  sheets.DistributePages(&data_, page);
+  ASSERT_EQ(sheets.Count(), static_cast<int>(c.sheets.size()));
+  for (int i = 0; i < sheets.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Spans(sheets.Sheet(i)), c.sheets[i]);
+    EXPECT_EQ(sheets.Sheet(i).PointRowCount, c.pointRows[i]);
+    EXPECT_EQ(sheets.Sheet(i).ToukeiInformation.RowCount, c.statistics[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, LastSheetOfPlainPaging,
+    ::testing::Values(
+        LastSheetCase{"RoomBesideThePoints", 17, 10, {{{1, 1, 10}}, {{1, 11, 17}}}, {10, 8}, {0, 2}},
+        LastSheetCase{"StatisticsBelowThePoints", 19, 10, {{{1, 1, 10}}, {{1, 11, 19}}}, {10, 10}, {0, 2}},
+        LastSheetCase{"AFullLastSheet", 20, 10, {{{1, 1, 10}}, {{1, 11, 20}}}, {10, 10}, {0, 2}},
+        LastSheetCase{"OnePointMore", 21, 10, {{{1, 1, 10}}, {{1, 11, 20}}, {{1, 21, 21}}}, {10, 10, 8}, {0, 0, 2}},
+        LastSheetCase{"TheFirstSheetIsTheLast", 9, 10, {{{1, 1, 9}}}, {10}, {2}},
+        LastSheetCase{"TheFirstSheetWithRoom", 8, 10, {{{1, 1, 8}}}, {8}, {2}},
+        // Statistics rows as many as the page's rows come below its points.
+        LastSheetCase{"AsManyStatisticsRowsAsRows", 3, 2, {{{1, 1, 2}}, {{1, 3, 3}}}, {2, 2}, {0, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Grids of excluded places, one pattern per item, a character per grid row:
 // "x" the point of that row, "." an excluded point (an empty place), "-" the
 // one cell of an item without survey points.
@@ -274,8 +318,9 @@ TEST_P(PlainPagingOfExcludedPlaces, SheetsHoldOnlyRowsWithPointsAndEachItemEndsO
     EXPECT_EQ(Spans(sheets.Sheet(i)), c.sheets[i]);
     EXPECT_EQ(sheets.Sheet(i).ToukeiInformation.RowCount, c.statistics[i]);
     EXPECT_EQ(sheets.Sheet(i).StartNumber, c.starts[i]);
-    // Statistics rows only on last sheets here: no sheet outgrows its rows.
-    EXPECT_LE(sheets.Sheet(i).RowCount(), c.rows);
+    // Statistics rows only on last sheets here, where they may come below
+    // the points: no sheet's points outgrow its rows.
+    EXPECT_LE(sheets.Sheet(i).PointRowCount, c.rows);
   }
 }
 
@@ -307,16 +352,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 0, 0, 0, 0}, {1, 3, 5, 7, 1, 3}},
         // Each item's kind of sheet follows its own points: the sparse item
         // ends on its first sheet, which is therefore its last one; the full
-        // item leaves its last row to a last sheet rather than squeezing the
-        // statistics row in.
-        HoleCase{"OwnLastSheetAcross", 0, kSparse, 1, 4, {3}, {{{1, 1, 4}}, {{2, 1, 7}}, {{1, 5, 7}}, {{1, 8, 8}}},
-                 {0, 1, 0, 1}, {1, 1, 5, 8}},
-        HoleCase{"OwnLastSheetDown", 1, kSparse, 1, 4, {3}, {{{1, 1, 4}}, {{1, 5, 7}}, {{1, 8, 8}}, {{2, 1, 7}}},
-                 {0, 0, 1, 1}, {1, 5, 8, 1}},
-        // Last-sheet statistics rows as tall as the sheet leave no row for
-        // points: no sheet can be a last one, and none outgrows its rows.
-        HoleCase{"FullStatisticsAcross", 0, {"-", "-", "-"}, 1, 1, {3}, kNoPoints, {0, 0, 0}, {1, 1, 1}},
-        HoleCase{"FullStatisticsDown", 1, {"-", "-", "-"}, 1, 1, {3}, kNoPoints, {0, 0, 0}, {1, 1, 1}}),
+        // item's last four points fill its last sheet, the statistics row
+        // coming below them.
+        HoleCase{"OwnLastSheetAcross", 0, kSparse, 1, 4, {3}, {{{1, 1, 4}}, {{2, 1, 7}}, {{1, 5, 8}}}, {0, 1, 1},
+                 {1, 1, 5}},
+        HoleCase{"OwnLastSheetDown", 1, kSparse, 1, 4, {3}, {{{1, 1, 4}}, {{1, 5, 8}}, {{2, 1, 7}}}, {0, 1, 1},
+                 {1, 5, 1}},
+        // Last-sheet statistics rows as tall as the sheet come below its
+        // points: each item's one sheet is its last one.
+        HoleCase{"FullStatisticsAcross", 0, {"-", "-", "-"}, 1, 1, {3}, kNoPoints, {1, 1, 1}, {1, 1, 1}},
+        HoleCase{"FullStatisticsDown", 1, {"-", "-", "-"}, 1, 1, {3}, kNoPoints, {1, 1, 1}, {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CountToukeiRows, SwitchesAddToTheirSheetKinds) {
@@ -501,10 +546,10 @@ TEST_F(SheetData, ExclusionOnTheSampleDataLeavesNoSheetWithoutAPoint) {
   } cases[] = {
       {0, 2, false, 64, {2, 2, 2, 2, 2}},
       {1, 10, false, 13, {10}},
-      // Four statistics rows leave six rows for points on an item's last
-      // sheet; a sheet before it leaves its last row to it.
-      {1, 10, true, 18, {9, 1}},
-      // With two rows a sheet has no room for them: no sheet is a last one.
+      // Four statistics rows come below the ten points of an item's last
+      // sheet, or beside up to six.
+      {1, 10, true, 13, {10}},
+      // With two rows they come below the points of an item's last sheet.
       {0, 2, true, 64, {2, 2, 2, 2, 2}},
   };
   TSheetSource source;
@@ -528,11 +573,13 @@ TEST_F(SheetData, ExclusionOnTheSampleDataLeavesNoSheetWithoutAPoint) {
       EXPECT_LE(points, sheet.PointRowCount) << i;
       if (sheet.DataList.ItemAt(0, 0) == 5) pointsOfLastItem.push_back(points);
       // Down the points first an item's sheets follow each other; its last
-      // sheet keeps its statistics rows within the page's rows.
+      // sheet leaves room for its statistics rows where its points fit
+      // beside them.
       const bool ends =
           i + 1 == form.SheetCount() || form.SheetData(i + 1).DataList.ItemAt(0, 0) != sheet.DataList.ItemAt(0, 0);
       if (c.priorityItemPage == 1 && c.statistics && ends) {
-        EXPECT_EQ(sheet.RowCount(), c.rows) << i;
+        EXPECT_EQ(sheet.ToukeiInformation.RowCount, 4) << i;
+        EXPECT_EQ(sheet.PointRowCount, points + 4 <= c.rows ? c.rows - 4 : c.rows) << i;
       }
     }
     EXPECT_EQ(pointsOfLastItem, c.pointsOfLastItem);
@@ -705,7 +752,6 @@ TEST(SheetDistributionProperty, EveryCellOnceInOrderWithinCapacity) {
     page.NewLineCount = random() % 2;
     page.Toukei = &toukei;
     const int rowsL = page.Rows(layouts - 1);
-    const bool lastSheets = rowsL - 3 >= 1;
 
     TSetPageItemList sheets;
     sheets.DistributePages(&data, page);
@@ -747,9 +793,12 @@ TEST(SheetDistributionProperty, EveryCellOnceInOrderWithinCapacity) {
         // between and 3 where it ends (the later layout when there are two).
         ASSERT_TRUE(rows >= 1 && rows <= 3) << rows;
         EXPECT_EQ(layout, rows == 2 ? 0 : layouts - 1);
+        // A last sheet leaves room for its statistics rows where its
+        // points fit beside them.
         if (rows == 3) {
-          EXPECT_EQ(sheet.PointRowCount, rowsL - 3);
-          EXPECT_LE(sheet.RowCount(), rowsL);
+          int filled = 0;
+          for (int c = 0; c < sheet.DataList.ItemCountAt(0); ++c) filled = std::max(filled, sheet.DataList.PointCountAt(c));
+          EXPECT_EQ(sheet.PointRowCount, filled + 3 <= rowsL ? rowsL - 3 : rowsL);
         }
       }
     }
@@ -763,8 +812,8 @@ TEST(SheetDistributionProperty, EveryCellOnceInOrderWithinCapacity) {
         starts = starts && firstSheet[item] == s;
       }
       const int rows = sheets.Sheet(s).ToukeiInformation.RowCount;
-      EXPECT_EQ(rows == 3, lastSheets && ends);
-      EXPECT_EQ(rows == 2, starts && !(lastSheets && ends));
+      EXPECT_EQ(rows == 3, ends);
+      EXPECT_EQ(rows == 2, starts && !ends);
     }
   }
 }
