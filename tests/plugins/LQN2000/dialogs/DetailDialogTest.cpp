@@ -261,6 +261,7 @@ TEST_F(DetailDialog, AStoredFreeValueShowsAsStoredAndOkRefusesOneOutOfRange) {
           rig::ActiveModal();  // active again once the box has gone, as a window manager makes it
           EXPECT_TRUE(d.edtNin->hasFocus());
           EXPECT_EQ(d.edtNin->Text(), c.refused);
+          rig::Grab(&d, std::string("lqn2000-free-value-refused-") + c.stored);
           rig::Key(Qt::Key_Escape);  // a click elsewhere would leave the edit, which refuses the value again
         });
       Show(*plugin, std::move(steps));
