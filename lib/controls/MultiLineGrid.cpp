@@ -510,18 +510,19 @@ void TMLInplaceEdit::KeyPress(std::string& Key) { grid_.EditorKeyPress(Key); }
 
 void TMLInplaceEdit::KeyUp(uint16_t& Key, TShiftState Shift) { grid_.EditorKeyUp(Key, Shift); }
 
-// The keyboard focus leaving the grid and its editor (for another control
-// or another window, a message box among them) leaves the cell line and
-// hides the editor; a context menu of the editor does not.
+// The keyboard focus leaving the grid and its editor (for another control,
+// another window, a message box among them, or another application's
+// window) leaves the cell line and hides the editor; a context menu of the
+// editor does not, nor its window going.
 void TMLInplaceEdit::focusOutEvent(QFocusEvent* event) {
   TInplaceEdit::focusOutEvent(event);
   if (event->reason() == Qt::PopupFocusReason) return;
-  // A window going (hidden, closed, destroyed) leaves no window of the
-  // application active; another application's window neither.
+  // No window of the application active: another application's window has
+  // the focus while this window still shows, or this window is going
+  // (hidden, closed, destroyed).
   QWidget* now = QApplication::focusWidget();
-  if (now ? grid_.OwnsWidget(now)
-          : !QApplication::activeWindow() || QApplication::activeWindow() == window())
-    return;
+  QWidget* active = QApplication::activeWindow();
+  if (now ? grid_.OwnsWidget(now) : active == window() || (!active && !window()->isVisible())) return;
   grid_.LeaveCellLine();
   // Back in its window, the focus comes to the grid, which shows the editor again.
   if (!isActiveWindow()) grid_.setFocus(Qt::OtherFocusReason);

@@ -13,9 +13,9 @@
 // has, and, when it has the focus, OnCRLIn fires for the line unless
 // SameCRLInCtrl is set and the line is the one last announced with no
 // leave since. Leaving (before every key move, on Enter, when the editor
-// loses the keyboard focus to anything outside the grid, a message box
-// included, and when a person's click or key moves to another cell or
-// line): OnCRLOut fires for the line entered last.
+// loses the keyboard focus to anything outside the grid, a message box or
+// another application's window included, and when a person's click or key
+// moves to another cell or line): OnCRLOut fires for the line entered last.
 #pragma once
 
 #include <cstdint>

@@ -388,6 +388,12 @@ void TFrmSetFont::CloseEdit() {
   MoveByKey(key);
 }
 
+void TFrmSetFont::CancelEdit() {
+  LastKey = 0;
+  changed_ = false;
+  CloseEdit();
+}
+
 bool TFrmSetFont::MoveByKey(int key) {
   const int rows = static_cast<int>(rows_.size());
   int column = grdTtlSet->Col(), row = grdTtlSet->Row();
@@ -428,6 +434,10 @@ bool TFrmSetFont::eventFilter(QObject* watched, QEvent* event) {
     if (leaves) {
       LastKey = key;
       CloseEdit();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      CancelEdit();
       return true;
     }
   }

@@ -62,6 +62,9 @@ public:
   // Closes the list: its choice into the cell (an empty list keeps the
   // cell), the row stored, then the current cell moved by the last key.
   void CloseEdit();
+  // Escape in the closed list: the list closes and the cell keeps its text;
+  // the focus goes to the grid, where the next Escape reaches the dialog.
+  void CancelEdit();
   // The row into the chosen page's captions; with "他様式も同じ設定にする"
   // the edited column goes to the other forms too.
   void StoreRow(int row, int column);

@@ -6,7 +6,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "lib/controls/Inkanran.h"
@@ -16,21 +15,20 @@
 #include "lib/controls/RadioGroup.h"
 #include "lib/controls/StringGrid.h"
 #include "lib/foundation/ExtString.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/StrUtils.h"
 #include "plugins/LQN2000/EInkan.h"
 #include "plugins/LQN2000/FrmSetFont.h"
 #include "plugins/LQN2000/FrmSetLine.h"
 #include "plugins/LQN2000/LQN20000.h"
 #include "plugins/LQN2000/LQN20003.h"
 #include "prf/src/PrfFrmOrigin.h"
-#include "prf/src/PrtParts/YekDrawTools.h"
 #include "prf/src/dialogs/SelGrid.h"
 
 namespace {
 
 constexpr int kPlaceBytes = 56;
 constexpr int kMaxTextBytes = 255;
-// A stored free value beyond the range the dialog accepts loads as 0.
-constexpr double kMaxNin = 999.999;
 // A form-number list longer than this is taken as missing.
 constexpr int kMaxFormNumberItems = 255;
 constexpr const char* kPrinted = "○";
@@ -109,8 +107,9 @@ void TLQN2000::LoadControls() {
   LoadDataKeys();
   const TExtStringList grp = Dll().ReadDataSection(kGrpSetting);
   LoadCheck(grp, "NinOn", chkNin);
-  const double nin = grp.ReadFloat("Nin", 0);
-  edtNin->SetText(FormatSignedValue("%8.3f", std::abs(nin) <= kMaxNin ? nin : 0));
+  // The value as stored, even one outside the range the dialog takes (OK
+  // then refuses it), so that loading never changes it; no number reads 0.
+  edtNin->SetText(rtl::Trim(rtl::Format("%8.3f", {grp.ReadFloat("Nin", 0)})));
   edtNinMj->SetText(StoredText(grp, "NinMj"));
   LoadFormKeys();
   LoadPageKeys();

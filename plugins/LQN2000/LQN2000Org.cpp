@@ -500,6 +500,14 @@ int TLQN2000Org::Execute(TPrfOrigin& plugin) {
   return result;
 }
 
+void TLQN2000Org::bbtOkClick() {
+  if (edtNin->isEnabled() && !CheckNinValue()) {
+    SetModalResult(0);
+    return;
+  }
+  TDtlDialog::bbtOkClick();
+}
+
 void TLQN2000Org::bbtDefaultClick() {
   TDtlDialog::bbtDefaultClick();
   if (ModalResult() == 4) ResetDataSettings();
@@ -549,9 +557,10 @@ void TLQN2000Org::UpdateKKJOControls() { EnablePanel(pnlKKJO, chkKKJO->isChecked
 
 void TLQN2000Org::ShowNinValue() { edtNin->SetText(FormatSignedValue("%8.3f", NinValue)); }
 
-void TLQN2000Org::CheckNinValue() {
+bool TLQN2000Org::CheckNinValue() {
   const double x = TKstring::StrToFloatEx(edtNin->Text());
-  if (x >= -kNinLimit && x <= kNinLimit) {
+  const bool accepted = x >= -kNinLimit && x <= kNinLimit;
+  if (accepted) {
     if (x != NinValue && rtl::Trim(edtNinMj->Text()).empty()) {
       const std::string text = FormatSignedValue("%8.3f", x);
       edtNinMj->SetText(rtl::Trim(FormatSignedDifference(text, text, 0)));
@@ -560,9 +569,11 @@ void TLQN2000Org::CheckNinValue() {
   } else {
     ShowInformation("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
                         FormatSignedValue("%8.3f", kNinLimit) + "」\rの範囲内の数値を入力して下さい");
+    PageControl->setCurrentWidget(tbsSetLine);
     edtNin->setFocus();
   }
   ShowNinValue();
+  return accepted;
 }
 
 void TLQN2000Org::edtHourEnter(TMovEdit* edit) {

@@ -57,8 +57,10 @@ public:
   void UpdateNinControls();
   void UpdateKKJOControls();
   // OnExit of edtNin: a value in -999.999 to 999.999 is kept (and names an
-  // empty caption), anything else is refused with a message.
-  void CheckNinValue();
+  // empty caption), anything else is refused with a message and the focus
+  // back on the edit on its tab. Either way the edit then shows the value
+  // last kept. False when refused.
+  bool CheckNinValue();
   void ShowNinValue();
 
   double NinValue = 0;  // the last accepted free value
@@ -131,6 +133,9 @@ public:
 protected:
   // The inherited question; after a confirmed restore, ResetDataSettings.
   void bbtDefaultClick() override;
+  // The free value in use is checked first (a value loaded as stored may
+  // lie outside the range): a refused one keeps the dialog open on its edit.
+  void bbtOkClick() override;
   TPrfDll& Dll() const;
   // The seal-column page's load, save and restore (kept here: its panel's
   // key table shares its name with the layout model's).

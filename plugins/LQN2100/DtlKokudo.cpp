@@ -95,7 +95,6 @@ TFrmKokudo::TFrmKokudo(QWidget* parent) : TNewDtlDialog(parent) {
   EInkan = std::make_unique<TEInkan>();
   FrmSetKKJ = new TFrmSetKKJ(pnlSetKKJ);
   FrmSetLCmt = new TFrmSetLCmt(pnlSetLCmt);
-  FrmSetLine = new TFrmSetLine(pnlSetLine);
   FrmSetInk = new TFrmSetInk(pnlSetInk);
   FrmSetInk->EInkan = EInkan.get();
   // The seal column prints from the layers of the form pages, the data

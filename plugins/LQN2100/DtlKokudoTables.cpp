@@ -156,6 +156,9 @@ void TFrmKokudo::CreateTableAndChartTabs() {
   tbrSktCount = TrackBar(sktCount, "tbrSktCount", 10, 40, {16, 22, 260, 30}, {10, 20, 30, 40}, "（測点）");
 
   pnlSetLine = Panel(tbsNini, "pnlSetLine", {8, 8, 536, 330});
+  // Made before the free value's controls, so that Tab goes through the
+  // free lines first, as the tab shows them.
+  FrmSetLine = new TFrmSetLine(pnlSetLine);
   chkNin = CheckBox(tbsNini, "chkNin", "任意の線を描画する", {16, 346, 300, 20});
   pnlNin = Panel(tbsNini, "pnlNin", {32, 370, 300, 52});
   Label(pnlNin, "lblNin", "  値  ", {0, 4, 56, 16});

@@ -295,6 +295,11 @@ void TFrmSetFCL2::WireOverlay(QWidget* control, TGhostControl* ghost, int ACol) 
     if (ACol == 4 && row_ >= 1) grdFCLSet->InvalidateCell(5, row_);
   };
   events.OnKeyDown = [this, ghost](QWidget*, uint16_t& key, rtl::ui::TShiftState shift) {
+    if (key == rtl::ui::VK_ESCAPE) {
+      key = 0;
+      CancelOverlay();
+      return;
+    }
     MoveByKey(key, shift);
     ghost->HandleKey(key, shift);
   };
@@ -530,12 +535,17 @@ void TFrmSetFCL2::grdFCLSetTopLeftChanged() {
 }
 
 // A press on the grid brings the focus in before it moves the cursor: the
-// overlay waits for the grid to enter the pressed cell on the release.
+// overlay waits for the grid to enter the pressed cell on the release. The
+// focus coming back once Escape closed an overlay leaves it closed.
 void TFrmSetFCL2::grdFCLSetCRLIn(int ACol, int ARow, int ALine) {
   if (QApplication::mouseButtons() & Qt::LeftButton) return;
   col_ = ACol;
   row_ = ARow;
-  if (TGhostControl* ghost = GhostOfColumn(ACol)) ghost->ShowAt(ACol, ARow, ALine);
+  TGhostControl* ghost = GhostOfColumn(ACol);
+  if (!ghost || overlayCancelled_) return;
+  overlayStart_ = {page_, ACol, ARow, pages_, rows_, {}};
+  for (int c = 0; c < grdFCLSet->ColCount(); ++c) overlayStart_.Cells.push_back(grdFCLSet->Cells(c, ARow));
+  ghost->ShowAt(ACol, ARow, ALine);
 }
 
 TGhostControl* TFrmSetFCL2::GhostOfColumn(int ACol) const {
@@ -623,6 +633,21 @@ void TFrmSetFCL2::OverlayChange(int ACol) {
     grdFCLSet->InvalidateCell(4, row_);
     grdFCLSet->InvalidateCell(5, row_);
   }
+}
+
+void TFrmSetFCL2::CancelOverlay() {
+  const TOverlayStart& start = overlayStart_;
+  if (start.Page == page_ && start.Col == col_ && start.Row == row_ &&
+      start.Cells.size() == static_cast<size_t>(grdFCLSet->ColCount())) {
+    pages_ = start.Pages;
+    rows_ = start.Rows;
+    for (int c = 0; c < grdFCLSet->ColCount(); ++c) grdFCLSet->SetCells(c, row_, start.Cells[static_cast<size_t>(c)]);
+    grdFCLSet->viewport()->update();
+  }
+  // Leaving the overlay hides it.
+  overlayCancelled_ = true;
+  grdFCLSet->setFocus(Qt::OtherFocusReason);
+  overlayCancelled_ = false;
 }
 
 void TFrmSetFCL2::cbxLinDrawItem(gfx::TDeviceContext& Canvas, const gfx::Rect& Rect, int Index) {

@@ -186,6 +186,11 @@ private:
   void gscLinGCSetText();
   // A person's choice in the overlay of column ACol.
   void OverlayChange(int ACol);
+  // Escape in an overlay whose list is closed: the cell, its row and the
+  // font lists as they were when the overlay showed over the cell; the
+  // overlay closes and the grid takes the focus without showing it again,
+  // so that the next Escape reaches the dialog.
+  void CancelOverlay();
   void cbxLinDrawItem(rtl::gfx::TDeviceContext& Canvas, const rtl::gfx::Rect& Rect, int Index);
   // The events an overlay shares: entering takes the grid out of the tab
   // order, leaving puts it back and hides the overlay; its keys move.
@@ -209,6 +214,16 @@ private:
 
   std::vector<TFontPage> pages_;
   std::vector<TFontRow> rows_;
+  // What the font lists, the rows and the row's cells were when an overlay
+  // last showed over the cell (Col, Row) of the page Page.
+  struct TOverlayStart {
+    int Page = -1, Col = -1, Row = -1;
+    std::vector<TFontPage> Pages;
+    std::vector<TFontRow> Rows;
+    std::vector<std::string> Cells;
+  };
+  TOverlayStart overlayStart_;
+  bool overlayCancelled_ = false;  // the grid entering the cell again shows no overlay
   TExtCanvas canvas_;     // draws the line samples
   bool loading_ = false;  // from a load to the first paint after it
   int nameColumnWidth_ = 0;  // pixels; 0 for the column's width of characters

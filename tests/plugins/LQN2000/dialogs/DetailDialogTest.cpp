@@ -224,15 +224,49 @@ TEST_F(DetailDialog, AMissingSectionShowsTheDefaults) {
   EXPECT_EQ(plugin->FormInfo.GetValue("KikKij"), "1");
 }
 
-TEST_F(DetailDialog, AHostileFreeValueLoadsAsZero) {
-  for (const char* nin : {"1e300", "nan", "-1000"}) {
-    auto plugin = OpenPlugin(3, std::string("[LQN2000_GrpSetting]\r\nNin=") + nin + "\r\n");
-    TLQN2000& dialog = Dialog(*plugin);
-    Show(*plugin, {[&] {
-      EXPECT_EQ(dialog.edtNin->Text(), "0.000") << nin;
-      rig::Click(dialog.bbtCancel);
-    }});
-  }
+// The free value loads as stored, "%8.3f" trimmed, and OK stores it back as
+// it was; what is no number loads as 0. With the free line on, OK refuses a
+// stored value outside the range with the range message and stays open on
+// the edit, which shows the value signed; Escape then keeps it.
+TEST_F(DetailDialog, AStoredFreeValueShowsAsStoredAndOkRefusesOneOutOfRange) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+    const char* afterOk;  // the stored value after OK; null: as stored (OK refuses it with the line on)
+    const char* refused;  // the edit after the refusal
+  };
+  const Case cases[] = {{"1.5", "1.500", "1.5", nullptr},         {"-2", "-2.000", "-2", nullptr},
+                        {"999.999", "999.999", "999.999", nullptr}, {"-1000", "-1000.000", nullptr, "-1000.000"},
+                        {"1234.5", "1234.500", nullptr, "+1234.500"}, {"nan", "0.000", "0", nullptr},
+                        {"x", "0.000", "0", nullptr}};
+  for (const Case& c : cases)
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(std::string(c.stored) + (on ? " on" : " off"));
+      auto plugin = OpenPlugin(3, std::string("[LQN2000_GrpSetting]\r\nNinOn=") + (on ? "True" : "False") +
+                                      "\r\nNin=" + c.stored + "\r\n");
+      TLQN2000& d = Dialog(*plugin);
+      const bool refused = on && !c.afterOk;
+      std::unique_ptr<rig::MessageBoxAnswer> box;
+      std::vector<rig::Step> steps{[&] {
+        EXPECT_EQ(d.edtNin->Text(), c.shown);
+        if (refused) box = std::make_unique<rig::MessageBoxAnswer>(QStringLiteral("OK"));
+        rig::Click(d.bbtOk);
+      }};
+      if (refused)
+        steps.push_back([&] {
+          ASSERT_TRUE(box->Answered());
+          EXPECT_EQ(box->Text(), U8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
+          EXPECT_TRUE(d.isVisible());
+          EXPECT_EQ(d.PageControl->currentWidget(), d.tbsSetLine);
+          rig::ActiveModal();  // active again once the box has gone, as a window manager makes it
+          EXPECT_TRUE(d.edtNin->hasFocus());
+          EXPECT_EQ(d.edtNin->Text(), c.refused);
+          rig::Grab(&d, std::string("lqn2000-free-value-refused-") + c.stored);
+          rig::Key(Qt::Key_Escape);  // a click elsewhere would leave the edit, which refuses the value again
+        });
+      Show(*plugin, std::move(steps));
+      EXPECT_EQ(Value(*plugin, {"G", "Nin", ""}), c.afterOk ? c.afterOk : c.stored);
+    }
 }
 
 TEST_F(DetailDialog, FormNumberListsFollowTheItemCount) {

@@ -222,6 +222,33 @@ TEST_F(FontPage, TheFirstPaintOpensTheListOnTheFirstEditableCell) {
   EXPECT_FALSE(page.cbxGrid->isVisible()) << "only the first paint opens the list";
 }
 
+// Escape in the open cell list closes it and the cell keeps its text,
+// whatever was chosen in the list; the grid has the focus, and the next
+// Escape goes on to the form, which it cancels.
+TEST_F(FontPage, EscapeInTheCellListPutsTheCellBackAndTheNextCancelsTheForm) {
+  auto plugin = Plugin({{4, "A=7 20 10 1 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  ASSERT_TRUE(page.cbxGrid->hasFocus());
+  const int column = page.grdTtlSet->Col(), row = page.grdTtlSet->Row();
+  const std::string before = page.grdTtlSet->Cells(column, row);
+  rig::Key(Qt::Key_F4);
+  ASSERT_TRUE(page.cbxGrid->view()->isVisible());
+  rig::Key(Qt::Key_Down);
+  rig::Key(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.cbxGrid->view()->isVisible() && page.cbxGrid->hasFocus(); }));
+  ASSERT_NE(rtl::ui::ToCp932(page.cbxGrid->currentText()), before);
+  // Offscreen, the closed list keeps the focus window: the keys go to the focused control.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(form_.ModalResult(), 0) << "the first Escape reached the form";
+  EXPECT_FALSE(page.cbxGrid->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(page.grdTtlSet));
+  EXPECT_EQ(page.grdTtlSet->Cells(column, row), before);
+  page.SaveSettings();
+  EXPECT_EQ(Caption(*plugin, 4, "A"), "7 20 10 1 明朝");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(form_.ModalResult(), 2);
+}
+
 TEST_F(FontPage, AClickElsewhereLeavesTheOpenListAndActs) {
   auto plugin = Plugin({{4, "T=7 20 10 1 明朝\r\n"}, {5, "T=7 20 10 1 明朝\r\n"}});
   TFrmSetFont& page = Load(*plugin, {4, 5}, 4);

@@ -448,6 +448,48 @@ TEST_F(KokudoFreeValue, AStoredValueOutsideTheRangeShowsAsZero) {
   }
 }
 
+// The Tab stops of a tab page in the order Tab takes them: from the page's
+// first control in the focus chain until Tab leaves the page.
+std::vector<QWidget*> TabStops(QWidget* page) {
+  const auto stop = [page](QWidget* w) {
+    return page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+  };
+  QWidget* first = page->nextInFocusChain();
+  while (first != page && !stop(first)) first = first->nextInFocusChain();
+  std::vector<QWidget*> stops;
+  if (first == page) return stops;
+  first->setFocus(Qt::TabFocusReason);
+  for (QWidget* focus = first; focus && page->isAncestorOf(focus) && stops.size() < 100;
+       focus = QApplication::focusWidget()) {
+    stops.push_back(focus);
+    rig::Key(Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+  }
+  return stops;
+}
+
+// Tab on the free-line tab goes through the free-line panel first, then the
+// free line's switch, its value and its caption, as the tab shows them.
+TEST_F(KokudoFreeValue, TabGoesThroughTheFreeLinesFirstThenTheFreeValue) {
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
+  Open();
+  Show({[](QWidget& dialog) {
+          ShowTab(dialog, "tbsNini");
+          Tick(Find<QCheckBox>(dialog, "chkNin"));
+          QWidget* panel = Find<QWidget>(dialog, "pnlSetLine");
+          const std::vector<QWidget*> stops = TabStops(Find<QWidget>(dialog, "tbsNini"));
+          ASSERT_GT(stops.size(), 3u);
+          for (size_t i = 0; i + 3 < stops.size(); ++i)
+            EXPECT_TRUE(panel->isAncestorOf(stops[i])) << i << " " << stops[i]->objectName().toStdString();
+          std::vector<std::string> last;
+          for (size_t i = stops.size() - 3; i < stops.size(); ++i) last.push_back(stops[i]->objectName().toStdString());
+          EXPECT_EQ(last, (std::vector<std::string>{"chkNin", "edtNin", "edtNinMj"}));
+          stops.front()->setFocus(Qt::TabFocusReason);
+          rig::Grab(&dialog, "detail-tbsNini-first-tab-stop");
+        },
+        Press("bbtCancel")});
+}
+
 // With the histogram alone no free-value key is read or written.
 TEST_F(KokudoFreeValue, TheHistogramAloneKeepsNoFreeValue) {
   UsePages({"DosuHyo"});

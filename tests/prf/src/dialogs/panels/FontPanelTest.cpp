@@ -311,6 +311,55 @@ TEST_F(CopyTest, AHostTitleWithQuotesIsCopiedWhole) {
   EXPECT_EQ(ToCp932(panel_.cbxYosiki->itemText(1)), "測定結果総括表");
 }
 
+// Escape in an overlay whose list is closed puts back what the overlay
+// changed, on every page it reached: the overlay closes, the cursor stays
+// on the cell with the focus in the grid, and the next Escape goes on to
+// the form, which it cancels. A click on the cell opens the overlay again.
+TEST_F(CopyTest, EscapeInAnOverlayPutsItsCellBackOnEveryPage) {
+  struct Case {
+    int col;
+    QComboBox* list;
+    const char* choice;
+  };
+  const Case cases[] = {{1, panel_.cbxSiz, "16"},
+                        {2, panel_.cbxAli, "右寄せ"},
+                        {3, panel_.cbxFon, "ＭＳ ゴシック"},
+                        {4, panel_.cbxCol->ColorItems(), "$00808000"},
+                        {5, panel_.cbxLin, "53"}};
+  const auto fonts = [this] {
+    std::vector<std::string> pages;
+    for (int p = 0; p < 3; ++p) pages.push_back(panel_.PageFonts(p).Text());
+    return pages;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.col);
+    const std::vector<std::string> before = fonts();
+    const std::string cell = Cell(c.col, 1);
+    ClickCell(c.col, 1);
+    ASSERT_TRUE(FocusedOverlayOver(c.col, 1));
+    Choose(c.list, c.choice);
+    ASSERT_NE(fonts(), before);
+    rig::Key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(fonts(), before);
+    EXPECT_EQ(Cell(c.col, 1), cell);
+    EXPECT_EQ(Where(), std::to_string(c.col) + ",1");
+    EXPECT_FALSE(FocusedOverlayOver(c.col, 1));
+    EXPECT_TRUE(panel_.grdFCLSet->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == panel_.grdFCLSet);
+    EXPECT_EQ(form_.form.ModalResult(), 0) << "the Escape reached the form";
+    ClickCell(c.col, 1);
+    EXPECT_TRUE(FocusedOverlayOver(c.col, 1)) << "opened again by a click";
+  }
+  ClickCell(1, 1);
+  rig::Key(Qt::Key_Escape);
+  QApplication::processEvents();
+  ASSERT_EQ(form_.form.ModalResult(), 0);
+  rig::Key(Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(form_.form.ModalResult(), 2);
+}
+
 // The sample of a line code: the cell cleared in the window colour, then the
 // line of the code's width and dash kind in the row's colour at mid-height,
 // 2 pixels inside the left edge to 3 inside the right.
