@@ -57,6 +57,7 @@ protected:
   }
 
   std::unique_ptr<TSealPlugin> MakeSealPlugin() {
+    host_.Write("Yek/Prf3/Frm/LQN21001.DAT", "");  // a page without a pre-printed form
     auto plugin = std::make_unique<TSealPlugin>();
     plugin->AddPage();
     plugin->SetHostCallbacks(host::HostVersion, LoggingHostData, host::HostKshData);
