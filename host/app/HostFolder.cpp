@@ -321,6 +321,11 @@ struct SystemTemporaryFolder {
   }
 };
 
+// Removes a file a kept host folder holds from an earlier job.
+void RemoveStaleCopy(const fs::path& file) {
+  if (fs::is_regular_file(fs::symlink_status(file))) fs::remove(file);
+}
+
 }  // namespace
 
 WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
@@ -468,6 +473,12 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     CheckSize(file, rtl::kProjectFileBound);
     CopyFile(file, host / file.lexically_relative(project.root), host);
   }
+  // A kept host folder may still hold the copy of a project file the
+  // project no longer has: the plug-in would print its names while the job
+  // says the file is missing.
+  if (project.projectFile.empty()) RemoveStaleCopy(dataFolder / projectFile);
+  for (const char* name : {kItemDefinitions, kProjectDefaults})
+    if (project.root.empty() || !fs::is_regular_file(Below(project.root, name))) RemoveStaleCopy(Below(host, name));
   // A kept host folder may hold a project file larger than its source, which
   // a newer file there is not replaced by.
   for (const fs::path& file : {dataFolder / projectFile, Below(host, kItemDefinitions), Below(host, kProjectDefaults)})

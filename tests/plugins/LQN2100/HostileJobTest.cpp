@@ -346,6 +346,26 @@ TEST_F(HostileJob, AMissingProjectFileIsSaid) {
   EXPECT_NE(PdfPageText(dir_ / "x.pdf", 1).find(name), std::string::npos);
 }
 
+// A project file that went since a kept host folder copied it is not
+// printed from that copy: the forms print without the project's names, as
+// the job says.
+TEST_F(HostileJob, AKeptHostFolderDropsTheCopyOfAProjectFileThatWent) {
+  const std::string project = dir_ / "project", host = dir_ / "kept";
+  const std::string name = Utf8(u8"東山地区改良工事");
+  for (const std::string& file : {project + "/Data/K001.KOJ", project + "/KOJ/Def/KOJSET.SET"}) {
+    SCOPED_TRACE(file);
+    ASSERT_EQ(Print(dir_ / "x.pdf", "1", DataSet(), {"--host-folder", host}).status, 0);
+    ASSERT_NE(PdfPageText(dir_ / "x.pdf", 1).find(name), std::string::npos);
+    const std::string kept = TempFolder::ReadFile(file);
+    fs::remove(file);
+    const ProgramOutcome r = Print(dir_ / "x.pdf", "1", DataSet(), {"--host-folder", host});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("project file"), std::string::npos) << r.err;
+    EXPECT_EQ(PdfPageText(dir_ / "x.pdf", 1).find(name), std::string::npos);
+    TempFolder::WriteFile(file, kept);
+  }
+}
+
 // An overlay file or the marker file that is missing or not a regular file
 // is said in one line naming it, with either plug-in; the sheets print
 // without it.
