@@ -21,9 +21,9 @@
 #include "host/app/HostRegistry.h"
 #include "host/app/InterruptCleanup.h"
 #include "host/app/JobInputs.h"
-#include "host/app/LockedFolders.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileBounds.h"
+#include "platform/files/LockedFolders.h"
 #include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
@@ -331,30 +331,35 @@ void RemoveStaleCopy(const fs::path& file) {
 WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
   if (given.empty()) {
     const SystemTemporaryFolder temp;
-    RemoveDeadFolders(temp.path, kTemporaryPrefix);
-    lock_ = MakeLockedFolder(temp.path, kTemporaryPrefix, path_);
-    if (lock_ < 0)
-      throw rtl::EInOutErrorUtf8("cannot create a temporary host folder in the temporary folder " + temp.said + ": " +
-                                 std::strerror(errno));
-    temporary_ = true;
+    rtl::RemoveDeadFolders(temp.path, kTemporaryPrefix);
+    const std::string cannot = "cannot create a temporary host folder in the temporary folder " + temp.said + ": ";
+    try {
+      lock_ = rtl::MakeLockedFolder(temp.path, kTemporaryPrefix, path_);
+    } catch (const rtl::EInOutError& e) {
+      throw rtl::EInOutErrorUtf8(cannot + e.MessageUtf8());
+    }
+    if (lock_ < 0) throw rtl::EInOutErrorUtf8(cannot + std::strerror(errno));
+    temporaryFolder_ = temp.said;
     RemoveOnInterrupt(path_);
   } else {
     fs::create_directories(given);
     path_ = fs::canonical(given).string();
-    lock_ = LockFolder(path_, LOCK_EX | LOCK_NB);
+    lock_ = rtl::LockFolder(path_, LOCK_EX | LOCK_NB);
     if (lock_ < 0) {
       std::fprintf(err, "%s: the host folder %s is in use by another job: waiting for it\n", HostProgramName().c_str(),
                    path_.c_str());
       std::fflush(err);
-      lock_ = LockFolder(path_, LOCK_EX);
+      lock_ = rtl::LockFolder(path_, LOCK_EX);
     }
     if (lock_ < 0)
       throw rtl::EInOutErrorUtf8("cannot lock the host folder " + path_ + ": " + std::strerror(errno));
+    // A folder kept for good, also one a killed job once made.
+    rtl::UnmarkFolder(lock_);
   }
 }
 
 WorkFolder::~WorkFolder() {
-  if (temporary_) {
+  if (Temporary()) {
     rtl::RemoveTreeAt(AT_FDCWD, path_.c_str());
     KeepOnInterrupt(path_);
   }

@@ -167,9 +167,16 @@ int CreateLockedTemporary(const std::string& prefix, std::string& path) {
     int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) return fd;
     struct stat st{};
-    // A cleaner may have taken the file for a dead writer's before it was locked.
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    const int error = errno;
+    if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
     ::close(fd);
+    // A cleaner may have taken the file for a dead writer's before it was
+    // locked: another is made. Any other failure ends here.
+    if (locked) continue;
+    ::unlink(path.c_str());
+    errno = error;
+    return -1;
   }
 }
 
