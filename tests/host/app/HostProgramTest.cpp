@@ -418,8 +418,10 @@ TEST_F(HostProgram, APageWithoutSheetsIsSaid) {
   ExpectSizes(PdfPageSizes(pdf), {kA3Landscape});
 }
 
-// The output goes to a file system that is full: a tmpfs of its own, in a
-// mount namespace of the job's (skipped where none can be made).
+// The output or the temporary folder lies on a file system that is full: a
+// tmpfs of its own, in a mount namespace of the job's (skipped where none
+// can be made). The job fails saying so, the temporary folder by the
+// variable that chose it, and leaves nothing there.
 TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
   if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
     GTEST_SKIP() << "no mount namespace for a small file system";
@@ -434,24 +436,29 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
     cat "$disk/forms.pdf"; ls -A "$disk"
     exit $status)";
   dir_.MakeDir("disk");
-  const std::string disk = dir_ / "disk";
+  const std::string disk = dir_ / "disk", program = LQN_HOST_PROGRAM;
   struct Case {
-    std::vector<std::string> output;
-    std::string file;
+    std::vector<std::string> command;  // the host program and its output
+    std::string err;                   // a pattern
   };
   const Case cases[] = {
-      {{"-o", disk + "/forms.pdf"}, disk + "/forms.pdf"},
-      {{"--png", disk}, disk + "/TestPrf-p1-s1.png"},
+      {{program, "-o", disk + "/forms.pdf"}, "lqnhost: cannot write " + disk + "/forms.pdf: No space left on device\n"},
+      {{program, "--png", disk}, "lqnhost: cannot write " + disk + "/TestPrf-p1-s1.png: No space left on device\n"},
+      {{"env", "TMPDIR=" + disk, program, "-o", dir_ / "out/forms.pdf"},
+       "lqnhost: cannot prepare the temporary host folder in the temporary folder TMPDIR=" + disk +
+           ": cannot copy \\S+ to " + disk + "/lqnhost-[A-Za-z0-9]{6}/\\S+: No space left on device\n"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
-                                  LQN_HOST_PROGRAM, "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()};
-    args.insert(args.end() - 2, c.output.begin(), c.output.end());
+    SCOPED_TRACE(c.err);
+    std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    args.insert(args.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
     Outcome r = RunProgram("unshare", args, dir_);
-    EXPECT_EQ(r.status, 1) << c.file;
-    EXPECT_EQ(r.err, "lqnhost: cannot write " + c.file + ": No space left on device\n");
-    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n") << c.file;
-    EXPECT_TRUE(Listing("tmp").empty()) << c.file;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err))) << r.err;
+    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n");
+    EXPECT_TRUE(Listing("out").empty());
+    EXPECT_TRUE(Listing("tmp").empty());
   }
 }
 
