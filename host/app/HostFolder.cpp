@@ -21,9 +21,9 @@
 #include "host/app/HostRegistry.h"
 #include "host/app/InterruptCleanup.h"
 #include "host/app/JobInputs.h"
-#include "host/app/LockedFolders.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileBounds.h"
+#include "platform/files/LockedFolders.h"
 #include "platform/files/OwnFolders.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
@@ -84,19 +84,33 @@ bool IsBelow(const fs::path& path, const fs::path& folder) {
   return end == folder.end() && at != path.end();
 }
 
+// Makes the folder of target below host; a refusal or a failure (a full
+// disk) throws HostFolderWriteError.
+void MakeFolderOf(const fs::path& target, const fs::path& host) {
+  try {
+    rtl::ForceOwnDirectories(host.string(), target.parent_path().string());
+  } catch (const rtl::EInOutError& e) {
+    throw HostFolderWriteError(e.MessageUtf8());
+  }
+}
+
+// A copy into the host folder that failed, named with its cause (errno).
+[[noreturn]] void CopyFailed(const fs::path& file, const fs::path& target) {
+  throw HostFolderWriteError("cannot copy " + file.string() + " to " + target.string() + ": " + std::strerror(errno));
+}
+
 // Copies a file to target below the host folder host unless target is the
 // file itself; a file already there is replaced only by a newer one. The
 // copy is made under a temporary name and renamed, so no job ever reads half
 // of it, and nothing is made or written through a link planted in the host
 // folder.
 void CopyFile(const fs::path& file, const fs::path& target, const fs::path& host) {
-  rtl::ForceOwnDirectories(host.string(), target.parent_path().string());
+  MakeFolderOf(target, host);
   std::error_code ec;
   if (fs::is_regular_file(fs::symlink_status(target, ec)) &&
       (fs::equivalent(file, target, ec) || fs::last_write_time(target, ec) >= fs::last_write_time(file)))
     return;
-  if (!rtl::CopyFileAtomic(file.string(), target.string(), false))
-    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
+  if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
 }
 
 // Refuses a file the job reads whole that holds more than a file of its kind
@@ -184,11 +198,10 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
 // the file itself; refused above the bound of a sketch file.
 void ReplaceCopy(const fs::path& file, const fs::path& target, const fs::path& host) {
   CheckSize(file, rtl::kSketchFileBound);
-  rtl::ForceOwnDirectories(host.string(), target.parent_path().string());
+  MakeFolderOf(target, host);
   std::error_code ec;
   if (fs::equivalent(file, target, ec)) return;
-  if (!rtl::CopyFileAtomic(fs::canonical(file).string(), target.string(), false))
-    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
+  if (!rtl::CopyFileAtomic(fs::canonical(file).string(), target.string(), false)) CopyFailed(file, target);
 }
 
 // Copies the files of a sketch that prints into folder below host, and
@@ -246,12 +259,11 @@ void CopySeals(const fs::path& seals, const fs::path& target, const fs::path& ho
 // replaces what is there: it is the host's own copy of the job's data, which
 // nothing else writes.
 void CopyDataFile(FilesReadOncePerJob& read, const fs::path& file, const fs::path& target, const fs::path& host) {
-  rtl::ForceOwnDirectories(host.string(), target.parent_path().string());
+  MakeFolderOf(target, host);
   std::error_code ec;
   if (fs::equivalent(file, target, ec)) return;
   const auto write = [&](std::string_view bytes) { return rtl::WriteCopyAtomic(bytes, file, target); };
-  if (!read.CopyRead(file, target, write) && !rtl::CopyFileAtomic(file, target, false))
-    throw std::runtime_error("cannot copy " + file.string() + " to " + target.string());
+  if (!read.CopyRead(file, target, write) && !rtl::CopyFileAtomic(file, target, false)) CopyFailed(file, target);
 }
 
 // A data set file named relative to folder, which the name and, with links
@@ -331,30 +343,35 @@ void RemoveStaleCopy(const fs::path& file) {
 WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
   if (given.empty()) {
     const SystemTemporaryFolder temp;
-    RemoveDeadFolders(temp.path, kTemporaryPrefix);
-    lock_ = MakeLockedFolder(temp.path, kTemporaryPrefix, path_);
-    if (lock_ < 0)
-      throw rtl::EInOutErrorUtf8("cannot create a temporary host folder in the temporary folder " + temp.said + ": " +
-                                 std::strerror(errno));
-    temporary_ = true;
+    rtl::RemoveDeadFolders(temp.path, kTemporaryPrefix);
+    const std::string cannot = "cannot create a temporary host folder in the temporary folder " + temp.said + ": ";
+    try {
+      lock_ = rtl::MakeLockedFolder(temp.path, kTemporaryPrefix, path_);
+    } catch (const rtl::EInOutError& e) {
+      throw rtl::EInOutErrorUtf8(cannot + e.MessageUtf8());
+    }
+    if (lock_ < 0) throw rtl::EInOutErrorUtf8(cannot + std::strerror(errno));
+    temporaryFolder_ = temp.said;
     RemoveOnInterrupt(path_);
   } else {
     fs::create_directories(given);
     path_ = fs::canonical(given).string();
-    lock_ = LockFolder(path_, LOCK_EX | LOCK_NB);
+    lock_ = rtl::LockFolder(path_, LOCK_EX | LOCK_NB);
     if (lock_ < 0) {
       std::fprintf(err, "%s: the host folder %s is in use by another job: waiting for it\n", HostProgramName().c_str(),
                    path_.c_str());
       std::fflush(err);
-      lock_ = LockFolder(path_, LOCK_EX);
+      lock_ = rtl::LockFolder(path_, LOCK_EX);
     }
     if (lock_ < 0)
       throw rtl::EInOutErrorUtf8("cannot lock the host folder " + path_ + ": " + std::strerror(errno));
+    // A folder kept for good, also one a killed job once made.
+    rtl::UnmarkFolder(lock_);
   }
 }
 
 WorkFolder::~WorkFolder() {
-  if (temporary_) {
+  if (Temporary()) {
     rtl::RemoveTreeAt(AT_FDCWD, path_.c_str());
     KeepOnInterrupt(path_);
   }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace host {
 // lock on its folder until the end: a second job on the same kept folder
 // waits for it, saying so once on err, and a temporary folder whose job was
 // killed (nobody holds its lock) is removed when the next job makes its own.
+// Only a folder the host made and marked as temporary is ever taken for
+// one (LockedFolders.h): never a user's folder of a like name, nor a folder
+// given, which loses the mark if a killed job made it.
 class WorkFolder {
 public:
   WorkFolder(const std::string& given, std::FILE* err);
@@ -30,12 +34,20 @@ public:
 
   // Absolute Linux path without a trailing "/".
   const std::string& Path() const { return path_; }
-  bool Temporary() const { return temporary_; }
+  bool Temporary() const { return !temporaryFolder_.empty(); }
+  // The system temporary folder a temporary folder lies in, as a message
+  // names it: "TMPDIR=<folder>", or "/tmp (TMPDIR is unset)".
+  const std::string& TemporaryFolder() const { return temporaryFolder_; }
 
 private:
-  std::string path_;
-  bool temporary_ = false;
+  std::string path_, temporaryFolder_;
   int lock_ = -1;  // the folder, opened and locked
+};
+
+// A file or folder of the host folder that cannot be made, as on a full
+// disk: the message names it and the cause.
+struct HostFolderWriteError : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Where the prepared host folder has put the data to print.

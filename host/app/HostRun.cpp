@@ -210,8 +210,16 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 template <class Work>
 void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read, const WorkFolder& folder,
                 Work&& work) {
-  PreparedData prepared = PrepareHostFolder(folder.Path(), job.settings, job.code, job.project, read,
-                                            ThisInstallation().outsideLibraries);
+  PreparedData prepared;
+  try {
+    prepared = PrepareHostFolder(folder.Path(), job.settings, job.code, job.project, read,
+                                 ThisInstallation().outsideLibraries);
+  } catch (const HostFolderWriteError& e) {
+    if (!folder.Temporary()) throw;
+    // A full temporary folder is said with the variable that chose it.
+    throw InputError{"cannot prepare the temporary host folder in the temporary folder " + folder.TemporaryFolder() +
+                     ": " + e.what()};
+  }
   read.ForgetBytes();
   JobInputs inputs = job.inputs;
   inputs.AddTree(folder.Path());

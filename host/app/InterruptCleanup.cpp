@@ -60,6 +60,13 @@ void InstallInterruptCleanup() {
   for (int sig : kSignals) ::sigaction(sig, &action, nullptr);
 }
 
+void HoldInterruptsToTheEnd() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int sig : kSignals) ::sigaction(sig, &ignore, nullptr);
+}
+
 void RemoveOnInterrupt(const std::string& path) {
   SignalsBlocked blocked;
   Paths().push_back(path);

@@ -15,4 +15,9 @@ void InstallInterruptCleanup();
 void RemoveOnInterrupt(const std::string& path);
 void KeepOnInterrupt(const std::string& path);
 
+// Ignores the three signals from now until the process ends, one that came
+// and waits included: the job is past the point where an interruption
+// could leave nothing of it, and ends as it ends by itself.
+void HoldInterruptsToTheEnd();
+
 }  // namespace host

@@ -8,17 +8,19 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The name path as a file there is made: its folder with links resolved,
-// and its own name as it is (a link there is replaced, not followed).
-fs::path NameOf(const fs::path& path) {
+JobInputs::Name JobInputs::NameOf(const fs::path& path) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(path, ec).lexically_normal();
-  return fs::weakly_canonical(absolute.parent_path(), ec) / absolute.filename();
+  Name name{std::nullopt, fs::weakly_canonical(absolute.parent_path(), ec) / absolute.filename()};
+  struct stat st{};
+  if (::stat(name.path.parent_path().c_str(), &st) == 0) name.folder = std::pair{st.st_dev, st.st_ino};
+  return name;
 }
 
-}  // namespace
+bool JobInputs::Name::operator==(const Name& other) const {
+  if (path.filename() != other.path.filename()) return false;
+  return folder && other.folder ? folder == other.folder : path == other.path;
+}
 
 void JobInputs::AddFile(const fs::path& path, const std::string& what) {
   struct stat st{};
@@ -33,7 +35,15 @@ void JobInputs::AddTree(const fs::path& folder, const std::string& what) {
 }
 
 void JobInputs::AddName(const fs::path& path, const std::string& what) {
-  names_.emplace(NameOf(path), what + " " + path.string());
+  constexpr int kMostLinks = 40;  // as the kernel follows at most
+  Name name = NameOf(path);
+  for (int links = 0; links <= kMostLinks; ++links) {
+    names_.emplace_back(name, what + " " + path.string());
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(name.path, ec);
+    if (ec) return;
+    name = NameOf(name.path.parent_path() / target);
+  }
 }
 
 std::string JobInputs::Find(const fs::path& path) const {
@@ -45,9 +55,11 @@ std::string JobInputs::Find(const fs::path& path) const {
 
 std::string JobInputs::FindName(const fs::path& path) const {
   // Most outputs share no file name with these: their folders need not be looked up.
-  if (std::none_of(names_.begin(), names_.end(), [&](const auto& n) { return n.first.filename() == path.filename(); }))
+  const fs::path filename = path.lexically_normal().filename();
+  if (std::none_of(names_.begin(), names_.end(), [&](const auto& n) { return n.first.path.filename() == filename; }))
     return {};
-  const auto found = names_.find(NameOf(path));
+  const Name name = NameOf(path);
+  const auto found = std::find_if(names_.begin(), names_.end(), [&](const auto& n) { return n.first == name; });
   return found == names_.end() ? std::string() : found->second;
 }
 

@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace host {
 
@@ -26,18 +28,30 @@ public:
   // Every file in the tree of folder (links followed), told as what.
   void AddTree(const std::filesystem::path& folder, const std::string& what = "the input file");
   // The name path, where the job may create a file that is not there yet,
-  // told as what.
+  // told as what; a link there counts with the names it leads to, also
+  // where nothing is yet.
   void AddName(const std::filesystem::path& path, const std::string& what);
 
   // What the job reads as the file at path (links followed); empty when it
   // reads no such file.
   std::string Find(const std::filesystem::path& path) const;
-  // What the job may create at the name path; empty when nothing.
+  // What the job may create at the name path (a link there is its own
+  // name); empty when nothing.
   std::string FindName(const std::filesystem::path& path) const;
 
 private:
+  // A name in a folder, the folder known by what it is (device and inode)
+  // when it exists, so that a bind mount of it counts as it; by its path
+  // with links resolved when it does not.
+  struct Name {
+    std::optional<std::pair<dev_t, ino_t>> folder;
+    std::filesystem::path path;
+    bool operator==(const Name& other) const;
+  };
+  static Name NameOf(const std::filesystem::path& path);
+
   std::map<std::pair<dev_t, ino_t>, std::string> files_;
-  std::map<std::filesystem::path, std::string> names_;
+  std::vector<std::pair<Name, std::string>> names_;
 };
 
 // Refuses (OutputRefused) an output file that is a file the job reads or

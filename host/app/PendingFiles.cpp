@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "host/app/InterruptCleanup.h"
-#include "host/app/LockedFolders.h"
+#include "platform/files/LockedFolders.h"
 #include "platform/files/OwnFolders.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Utf8Errors.h"
@@ -53,9 +53,14 @@ const std::string& PendingFiles::FolderIn(const std::string& parent, const std::
   for (const Folder& folder : folders_)
     if (folder.parent == parent) return folder.path;
   // The pending files of a job into the same folder that was killed go first.
-  RemoveDeadFolders(parent, kFolderPrefix);
+  rtl::RemoveDeadFolders(parent, kFolderPrefix);
   std::string path;
-  const int lock = MakeLockedFolder(parent, kFolderPrefix, path);
+  int lock;
+  try {
+    lock = rtl::MakeLockedFolder(parent, kFolderPrefix, path);
+  } catch (const rtl::EInOutError& e) {
+    throw rtl::EInOutErrorUtf8("cannot write " + target + ": " + e.MessageUtf8());
+  }
   if (lock < 0) Fail(target, errno);
   folders_.push_back({parent, path, lock});
   RemoveOnInterrupt(path);
@@ -67,7 +72,8 @@ std::string PendingFiles::Add(const std::string& target) {
   struct stat st{};
   if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Fail(target, EISDIR);
   const std::string parent = path.has_parent_path() ? path.parent_path().string() : ".";
-  const std::string temp = FolderIn(parent, target) + "/" + path.filename().string();
+  // Numbered: no output's name meets the folder's mark.
+  const std::string temp = FolderIn(parent, target) + "/" + std::to_string(files_.size());
   // Created with the permissions a new file gets; closed at once: the
   // folder's lock marks it as the job's.
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -85,6 +91,9 @@ std::vector<std::string> PendingFiles::Targets() const {
 
 void PendingFiles::Commit() {
   for (const Pending& file : files_) FlushToDisk(file.temp, file.target);
+  // From the first rename on the job is done: an interruption may not cut
+  // its outputs in two.
+  if (!files_.empty()) HoldInterruptsToTheEnd();
   while (!files_.empty()) {
     const Pending& file = files_.back();
     if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) Fail(file.target, errno);

@@ -1,6 +1,7 @@
 // Output files that appear only when the whole job succeeded: each is
-// written under its own name into a hidden folder ".lqnhost-output-XXXXXX"
-// of the job's beside it, and renamed into place at the end; whatever was
+// written under a number into a hidden folder ".lqnhost-output-XXXXXX" of
+// the job's beside it (LockedFolders.h), and renamed into place at the end,
+// with the interruptions held from the first rename on; whatever was
 // not committed is removed with that folder, also when the job is
 // interrupted (InterruptCleanup.h). The job holds one lock on each such
 // folder and no open file per output, so it may leave any number of files
@@ -26,8 +27,11 @@ public:
   std::string Add(const std::string& target);
   // The targets of the files not yet committed.
   std::vector<std::string> Targets() const;
-  // Renames every pending file to its target. Throws rtl::EInOutError
-  // naming the target that failed; the files not yet renamed are removed.
+  // Renames every pending file to its target. The interruptions are held
+  // from the first rename until the process ends (HoldInterruptsToTheEnd),
+  // so a job interrupted then ends as it ends by itself, with every output
+  // in place. Throws rtl::EInOutError naming the target that failed; the
+  // files not yet renamed are removed.
   void Commit();
 
 private:

@@ -132,8 +132,10 @@ bool ReplaceAtomic(const std::string& dst, const struct stat& st, bool failIfExi
   bool ok = fill(out) && ::fchmod(out, st.st_mode & 07777) == 0 && ::futimens(out, times) == 0;
   // Renamed while still locked.
   if (ok) ok = failIfExists ? ::link(temp.c_str(), dst.c_str()) == 0 : ::rename(temp.c_str(), dst.c_str()) == 0;
+  const int error = errno;
   if (!ok || failIfExists) ::unlink(temp.c_str());
   ::close(out);
+  errno = error;
   return ok;
 }
 
@@ -143,7 +145,8 @@ bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfE
   const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (in < 0) return false;
   struct stat st{};
-  const bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && ReplaceAtomic(dst, st, failIfExists, [in](int out) {
+  if (::fstat(in, &st) == 0 && !S_ISREG(st.st_mode)) errno = EINVAL;
+  const bool ok = S_ISREG(st.st_mode) && ReplaceAtomic(dst, st, failIfExists, [in](int out) {
     char buf[65536];
     for (ssize_t n; (n = ::read(in, buf, sizeof buf)) != 0;) {
       if (n < 0 && errno == EINTR) continue;
@@ -151,14 +154,20 @@ bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfE
     }
     return true;
   });
+  const int error = errno;
   ::close(in);
+  errno = error;
   return ok;
 }
 
 bool WriteCopyAtomic(std::string_view bytes, const std::string& src, const std::string& dst) {
   struct stat st{};
-  return ::stat(src.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         ReplaceAtomic(dst, st, false, [bytes](int out) { return WriteAll(out, bytes); });
+  if (::stat(src.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
+  return ReplaceAtomic(dst, st, false, [bytes](int out) { return WriteAll(out, bytes); });
 }
 
 int CreateLockedTemporary(const std::string& prefix, std::string& path) {
@@ -167,9 +176,16 @@ int CreateLockedTemporary(const std::string& prefix, std::string& path) {
     int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) return fd;
     struct stat st{};
-    // A cleaner may have taken the file for a dead writer's before it was locked.
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    const int error = errno;
+    if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
     ::close(fd);
+    // A cleaner may have taken the file for a dead writer's before it was
+    // locked: another is made. Any other failure ends here.
+    if (locked) continue;
+    ::unlink(path.c_str());
+    errno = error;
+    return -1;
   }
 }
 

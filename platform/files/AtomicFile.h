@@ -44,21 +44,23 @@ void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes);
 
 // Copies the regular file src over dst (Linux paths) the same way, without
 // the flush: the copy gets src's bytes, permissions and last-write time.
-// False when src is not a regular file or the copy failed; dst is then
-// unchanged. With failIfExists an existing dst is left alone (false).
+// False with errno (EINVAL when src is not a regular file) when the copy
+// failed; dst is then unchanged. With failIfExists an existing dst is left
+// alone (false).
 bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfExists);
 // Writes bytes over dst as CopyFileAtomic copies src there, for a copy of
 // src whose bytes are at hand: src is only looked at, for its permissions
-// and last-write time. False when src is not a regular file or the write
-// failed; dst is then unchanged.
+// and last-write time. False with errno as CopyFileAtomic; dst is then
+// unchanged.
 bool WriteCopyAtomic(std::string_view bytes, const std::string& src, const std::string& dst);
 
 // The temporary files of writers: "<prefix>XXXXXX" (prefix a Linux path and
 // the start of a name, six letters or digits chosen for it), created empty
 // and locked by its writer until the file is renamed or removed, so that
 // one whose writer died can be told from one being written. Returns the
-// open descriptor (closing it releases the lock) and sets path; -1 with
-// errno on failure.
+// open descriptor (closing it releases the lock) and sets path. A file
+// that a cleaner removed before it was locked is made anew; on any other
+// failure none is left: -1 with errno.
 int CreateLockedTemporary(const std::string& prefix, std::string& path);
 // Removes the temporary files "<prefix>XXXXXX" of writers that died: regular
 // files that no writer holds locked. Nothing else is touched.

@@ -353,8 +353,9 @@ TEST_F(HostJob, TheTemporaryFolderIsTMPDIRAloneNormalised) {
 
 // An output is checked against every file the job reads or writes: a
 // picture of --png against the sketch, an output against the registry file
-// the job will make, and, once the job is done, against the settings files
-// the plug-in wrote into a kept host folder.
+// the job will make, also where a link leads to it, and, once the job is
+// done, against the settings files the plug-in wrote into a kept host
+// folder.
 TEST_F(HostJob, AnOutputNeverReplacesAFileTheJobReadsOrWrites) {
   const std::string pics = dir_ / "pics", sketch = pics + "/LQN2100-p3-s1.png";
   fs::create_directory(pics);
@@ -365,14 +366,20 @@ TEST_F(HostJob, AnOutputNeverReplacesAFileTheJobReadsOrWrites) {
   const std::string usr = dir_ / "fresh/Yek/Prf3/Usr/LQN21001.ini";
   dir_.MakeDir("new");
   dir_.MakeDir("fresh/Yek/Prf3/Usr");
+  // Links to a registry file not made yet, the second through the first.
+  const std::string link = dir_ / "link.txt", linkToLink = dir_ / "new/link.txt";
+  fs::create_symlink("new/registry.txt", link);
+  fs::create_symlink("../link.txt", linkToLink);
   struct Case {
     std::vector<std::string> options;
     std::string registry, output, what;
   };
   const Case cases[] = {
-      {{"--png", pics, "--dpi", "20"}, dir_ / "registry.txt", sketch, "the sketch file"},
-      {{"-o", registry, "--host-folder", dir_ / "kept"}, registry, registry, "the registry file"},
-      {{"-o", usr, "--host-folder", dir_ / "fresh"}, dir_ / "registry.txt", usr, "the file the job wrote"},
+      {{"--png", pics, "--dpi", "20"}, dir_ / "registry.txt", sketch, "the sketch file " + sketch},
+      {{"-o", registry, "--host-folder", dir_ / "kept"}, registry, registry, "the registry file " + registry},
+      {{"-o", registry}, link, registry, "the registry file " + link},
+      {{"-o", registry, "--host-folder", dir_ / "kept"}, linkToLink, registry, "the registry file " + linkToLink},
+      {{"-o", usr, "--host-folder", dir_ / "fresh"}, dir_ / "registry.txt", usr, "the file the job wrote " + usr},
   };
   NameSketch(sketch);
   for (const Case& c : cases) {
@@ -383,7 +390,7 @@ TEST_F(HostJob, AnOutputNeverReplacesAFileTheJobReadsOrWrites) {
     options.insert(options.end(), {"--pages", "3", "--sheets", "1"});
     const ProgramOutcome r = Host(options, DataSet());
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "lqnhost: the output " + c.output + " is " + c.what + " " + c.output + "\n");
+    EXPECT_EQ(r.err, "lqnhost: the output " + c.output + " is " + c.what + "\n");
     if (!kept.empty()) {
       EXPECT_TRUE(TempFolder::ReadFile(c.output) == kept);
     }
@@ -422,6 +429,40 @@ TEST_F(HostJob, AHostFolderThatIsABindMountOfTheProjectIsRefused) {
     EXPECT_FALSE(fs::exists(project + "/Data/Common Files"));
     EXPECT_FALSE(fs::exists(project + "/Data/K001/host"));
     EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  }
+}
+
+// An output is compared with the registry file not made yet by the folder
+// it goes into, by what that is: through a bind mount of the registry
+// file's folder (made in a mount namespace of the job's, skipped where none
+// can be made) the PDF file and a picture are refused.
+TEST_F(HostJob, AnOutputThroughABindMountOfTheRegistrysFolderIsRefused) {
+  if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, run_).status != 0)
+    GTEST_SKIP() << "no mount namespace for a bind mount";
+  const std::string folder = dir_ / "config", bound = dir_ / "bound";
+  fs::create_directories(folder);
+  fs::create_directories(bound);
+  struct Case {
+    std::string registry;
+    std::vector<std::string> output;
+    std::string refused;
+  };
+  const Case cases[] = {
+      {folder + "/registry.txt", {"-o", bound + "/registry.txt"}, "the output " + bound + "/registry.txt"},
+      {folder + "/LQN2100-p3-s1.png", {"--png", bound, "--dpi", "20"}, "the output " + bound + "/LQN2100-p3-s1.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.registry);
+    const ScopedEnvironment env{{"LQN_REGISTRY", c.registry.c_str()}};
+    std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c",
+                                  R"(mount --bind "$1" "$2" && shift 2 && exec "$@")", "sh", folder, bound,
+                                  LQN_HOST_PROGRAM};
+    args.insert(args.end(), c.output.begin(), c.output.end());
+    args.insert(args.end(), {"--pages", "3", "--sheets", "1", LQN2100_LIBRARY, DataSet()});
+    const ProgramOutcome r = RunProgram("unshare", args, run_);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lqnhost: " + c.refused + " is the registry file " + c.registry + "\n");
+    EXPECT_FALSE(fs::exists(c.registry));
   }
 }
 

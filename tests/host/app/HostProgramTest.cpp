@@ -3,7 +3,10 @@
 // an A3 portrait form printed on A3 landscape.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/LockedFolders.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/BoundedRun.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ProgramRun.h"
@@ -413,8 +418,10 @@ TEST_F(HostProgram, APageWithoutSheetsIsSaid) {
   ExpectSizes(PdfPageSizes(pdf), {kA3Landscape});
 }
 
-// The output goes to a file system that is full: a tmpfs of its own, in a
-// mount namespace of the job's (skipped where none can be made).
+// The output or the temporary folder lies on a file system that is full: a
+// tmpfs of its own, in a mount namespace of the job's (skipped where none
+// can be made). The job fails saying so, the temporary folder by the
+// variable that chose it, and leaves nothing there.
 TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
   if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
     GTEST_SKIP() << "no mount namespace for a small file system";
@@ -429,24 +436,29 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
     cat "$disk/forms.pdf"; ls -A "$disk"
     exit $status)";
   dir_.MakeDir("disk");
-  const std::string disk = dir_ / "disk";
+  const std::string disk = dir_ / "disk", program = LQN_HOST_PROGRAM;
   struct Case {
-    std::vector<std::string> output;
-    std::string file;
+    std::vector<std::string> command;  // the host program and its output
+    std::string err;                   // a pattern
   };
   const Case cases[] = {
-      {{"-o", disk + "/forms.pdf"}, disk + "/forms.pdf"},
-      {{"--png", disk}, disk + "/TestPrf-p1-s1.png"},
+      {{program, "-o", disk + "/forms.pdf"}, "lqnhost: cannot write " + disk + "/forms.pdf: No space left on device\n"},
+      {{program, "--png", disk}, "lqnhost: cannot write " + disk + "/TestPrf-p1-s1.png: No space left on device\n"},
+      {{"env", "TMPDIR=" + disk, program, "-o", dir_ / "out/forms.pdf"},
+       "lqnhost: cannot prepare the temporary host folder in the temporary folder TMPDIR=" + disk +
+           ": cannot copy \\S+ to " + disk + "/lqnhost-[A-Za-z0-9]{6}/\\S+: No space left on device\n"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
-                                  LQN_HOST_PROGRAM, "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()};
-    args.insert(args.end() - 2, c.output.begin(), c.output.end());
+    SCOPED_TRACE(c.err);
+    std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    args.insert(args.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
     Outcome r = RunProgram("unshare", args, dir_);
-    EXPECT_EQ(r.status, 1) << c.file;
-    EXPECT_EQ(r.err, "lqnhost: cannot write " + c.file + ": No space left on device\n");
-    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n") << c.file;
-    EXPECT_TRUE(Listing("tmp").empty()) << c.file;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err))) << r.err;
+    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n");
+    EXPECT_TRUE(Listing("out").empty());
+    EXPECT_TRUE(Listing("tmp").empty());
   }
 }
 
@@ -468,6 +480,108 @@ TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
     EXPECT_TRUE(Listing("out").empty()) << sig;
     EXPECT_TRUE(Listing("tmp").empty()) << sig;
   }
+}
+
+// A signal that comes while the outputs are renamed into place, once the
+// first of them is there, comes too late to leave nothing: the job ends as
+// it ends by itself, with 0 and every output (a thousand pictures, or the
+// PDF file), never with part of them nor killed by the signal.
+TEST_F(HostProgram, AnInterruptWhileTheOutputsAreRenamedLeavesThemAll) {
+  WritePage(1, "PaperSize=4\r\nSheets=1000\r\n");
+  struct Case {
+    std::vector<std::string> options;
+    size_t outputs;
+  };
+  const Case cases[] = {
+      {{"--png", dir_ / "out", "--dpi", "10", "--pages", "1"}, 1000},
+      {{"-o", dir_ / "out/forms.pdf", "--pages", "2"}, 1},
+  };
+  for (const Case& c : cases)
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(c.options[0] + " " + std::to_string(sig));
+      fs::remove_all(dir_ / "out");
+      dir_.MakeDir("out");
+      const int watch = inotify_init1(IN_CLOEXEC);
+      ASSERT_GE(inotify_add_watch(watch, (dir_ / "out").c_str(), IN_MOVED_TO), 0);
+      std::vector<std::string> args = c.options;
+      args.insert(args.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
+      const pid_t pid = StartProgram(LQN_HOST_PROGRAM, args, dir_);
+      // The first output renamed into place; the bound only ends a job that failed before.
+      pollfd renamed{watch, POLLIN, 0};
+      EXPECT_EQ(poll(&renamed, 1, kProgramTimeLimitSeconds * 1000), 1);
+      close(watch);
+      kill(pid, sig);
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << dir_.Read("stderr.txt");
+      EXPECT_EQ(Listing("out").size(), c.outputs);
+      EXPECT_TRUE(Listing("tmp").empty());
+    }
+}
+
+// A hidden output folder or temporary host folder that cannot be opened
+// once made (made under the umask 0477 by a user without the power to open
+// any folder) ends the job at once in one line naming the folder and the
+// reason, and no folder is left. Where the test runs as root, the job runs
+// as the user nobody.
+TEST_F(HostProgram, AFolderThatCannotBeLockedEndsTheJobAtOnce) {
+  const bool root = geteuid() == 0;
+  if (root && RunProgram("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "true"}, dir_).status != 0)
+    GTEST_SKIP() << "setpriv cannot run the job as the user nobody";
+  const std::string user = dir_ / "user";
+  dir_.MakeDir("user/out");
+  dir_.MakeDir("user/tmp");
+  if (root) {
+    ASSERT_EQ(chmod(dir_.Linux().c_str(), 0755), 0);
+    for (const std::string& folder : {user, user + "/out", user + "/tmp"}) ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+  }
+  const std::string run = root ? R"(umask 0477 && exec setpriv --reuid=65534 --regid=65534 --clear-groups "$@")"
+                               : R"(umask 0477 && exec "$@")";
+  struct Case {
+    std::vector<std::string> output;
+    std::string err;  // a pattern
+  };
+  const Case cases[] = {
+      {{"-o", user + "/out/forms.pdf"}, "lqnhost: cannot write " + user + "/out/forms.pdf: cannot lock the folder " +
+                                            user + "/out/\\.lqnhost-output-[A-Za-z0-9]{6}: Permission denied\n"},
+      {{"--png", user + "/out"}, "lqnhost: cannot create a temporary host folder in the temporary folder TMPDIR=" +
+                                     user + "/tmp: cannot lock the folder " + user +
+                                     "/tmp/lqnhost-[A-Za-z0-9]{6}: Permission denied\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output[0]);
+    std::vector<std::string> args{"-c", run, "sh", LQN_HOST_PROGRAM};
+    args.insert(args.end(), c.output.begin(), c.output.end());
+    args.insert(args.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
+    const BoundedOutcome r = RunBounded("/bin/sh", args, {"TMPDIR=" + user + "/tmp", "LQN_REGISTRY=" + user + "/registry"},
+                                        dir_ / "stdout.txt", dir_ / "stderr.txt", 60, 4L << 20);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 1);
+    const std::string err = dir_.Read("stderr.txt");
+    EXPECT_TRUE(std::regex_match(err, std::regex(c.err))) << err;
+    EXPECT_TRUE(Listing("user/out").empty());
+    EXPECT_TRUE(Listing("user/tmp").empty());
+  }
+}
+
+// Only a temporary host folder the host made and marked as its own is taken
+// for a dead job's: a user's folder of a like name in TMPDIR, and a folder
+// given as the host folder (also one a killed job once made), stay with
+// what was set in them through the next ordinary job.
+TEST_F(HostProgram, AUsersFolderIsNeverTakenForADeadJobs) {
+  const std::string mark = rtl::kLockedFolderMark;
+  dir_.Write("tmp/lqnhost-Site01/Yek/Prf3/Usr/TestPrf1.ini", "[Form Information]\r\nSheets=3\r\n");
+  dir_.Write("tmp/lqnhost-AbC123/" + mark);  // a killed job's
+  dir_.Write("tmp/lqnhost-Xy12Zw/" + mark);
+  for (const char* kept : {"lqnhost-myproj", "lqnhost-Xy12Zw"}) {
+    const Outcome r = Print({"--host-folder", dir_ / ("tmp/" + std::string(kept)), "-o", dir_ / "out/a.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  const Outcome r = Print({"-o", dir_ / "out/b.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Listing("tmp"), (std::vector<std::string>{"lqnhost-Site01", "lqnhost-Xy12Zw", "lqnhost-myproj"}));
+  for (const char* kept : {"lqnhost-Site01", "lqnhost-Xy12Zw", "lqnhost-myproj"})
+    EXPECT_TRUE(fs::is_regular_file(dir_ / ("tmp/" + std::string(kept) + "/Yek/Prf3/Usr/TestPrf1.ini"))) << kept;
 }
 
 // A job killed outright leaves its temporary output file and host folder;

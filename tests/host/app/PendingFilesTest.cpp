@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/app/PendingFiles.h"
+#include "platform/files/LockedFolders.h"
 #include "platform/rtl/Errors.h"
 #include "tests/support/TempFolder.h"
 
@@ -14,20 +15,25 @@ size_t Entries(const TempFolder& dir) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()));
 }
 
+// Whatever the names of the targets: one may be named like the mark of
+// the hidden folder they wait in.
 TEST(PendingFiles, TargetsAppearOnlyOnCommit) {
   TempFolder dir;
   dir.Write("b.png", "old");
+  const std::string named = dir / rtl::kLockedFolderMark;
   {
     host::PendingFiles files;
     TempFolder::WriteFile(files.Add(dir / "a.pdf"), "new a");
     TempFolder::WriteFile(files.Add(dir / "b.png"), "new b");
+    TempFolder::WriteFile(files.Add(named), "new c");
     EXPECT_FALSE(fs::exists(dir / "a.pdf"));
     EXPECT_EQ(dir.Read("b.png"), "old");
     files.Commit();
   }
   EXPECT_EQ(dir.Read("a.pdf"), "new a");
   EXPECT_EQ(dir.Read("b.png"), "new b");
-  EXPECT_EQ(Entries(dir), 2u);
+  EXPECT_EQ(TempFolder::ReadFile(named), "new c");
+  EXPECT_EQ(Entries(dir), 3u);
 }
 
 TEST(PendingFiles, UncommittedFilesAreRemoved) {
