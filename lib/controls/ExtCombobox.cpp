@@ -76,6 +76,7 @@ bool ReadItemColor(std::string_view text, TColor& color) {
 
 TGraphicCombo::TGraphicCombo(QWidget* parent) : QComboBox(rtl::ui::CheckedParent(parent)) {
   setItemDelegate(new TGraphicDelegate(this));
+  setMaxVisibleItems(8);
   resize(82, sizeHint().height());
 }
 
@@ -155,9 +156,9 @@ TColorCombo::TColorCombo(QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setFocusProxy(combo_);
-  panel_->setFrameShape(QFrame::Box);
-  panel_->setLineWidth(1);
-  button_->resize(16, 16);
+  setFixedHeight(kHeight);
+  panel_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  button_->setGeometry(panel_->frameWidth(), panel_->frameWidth(), 16, 16);
   button_->SetGlyph("SPBTNCOLOR", 2);
   QObject::connect(button_, &QToolButton::clicked, this, [this] { ButtonClick(); });
 
@@ -172,26 +173,15 @@ TColorCombo::TColorCombo(QWidget* parent)
   inner.OnKeyPress = [this](QWidget*, std::string& key) {
     if (rtl::ui::TControlEvents* events = rtl::ui::FindEvents(this)) FireHandler(events->OnKeyPress, this, key);
   };
-  combo_->installEventFilter(this);
-  FitHeight();
-  resize(101, height());
+  resize(101, kHeight);
   Layout();
 }
 
 void TColorCombo::resizeEvent(QResizeEvent*) { Layout(); }
 
-bool TColorCombo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == combo_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-    FitHeight();
-  return QFrame::eventFilter(watched, event);
-}
-
-void TColorCombo::FitHeight() { setFixedHeight(combo_->sizeHint().height()); }
-
 void TColorCombo::Layout() {
-  combo_->setGeometry(0, 0, width() - 19, height());
-  panel_->setGeometry(width() - 20, 0, 20, height());
-  button_->move(2, (height() - button_->height()) / 2);
+  combo_->setGeometry(0, 0, width() - 19, kHeight);
+  panel_->setGeometry(width() - 20, 0, 20, kHeight);
 }
 
 TColor TColorCombo::Color() const {

@@ -21,8 +21,8 @@ enum class TGraphicStyle { gsColor, gsBitmap };
 
 class TGraphicCombo : public QComboBox {
 public:
-  // 82 pixels wide, items 14 pixels high, colour items. Throws
-  // ESettingsError without a QApplication.
+  // 82 pixels wide, items 14 pixels high, colour items, eight items shown
+  // at a time in the open list. Throws ESettingsError without a QApplication.
   explicit TGraphicCombo(QWidget* parent = nullptr);
 
   TGraphicStyle GrpStyle() const { return grpStyle_; }
@@ -73,9 +73,8 @@ private:
 
 class TColorCombo : public QFrame {
 public:
-  // 101 pixels wide. Its height is always the one its box needs for its
-  // font (20 pixels in the classic font), whatever it is resized to. Throws
-  // ESettingsError without a QApplication.
+  // 101 pixels wide and always 20 pixels high, whatever it is resized to.
+  // Throws ESettingsError without a QApplication.
   explicit TColorCombo(QWidget* parent = nullptr);
 
   // The chosen colour; clNone when nothing is chosen.
@@ -99,14 +98,13 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
-  // The box's font or style changes: the height follows.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // The box at the left, the button's panel 20 pixels wide at the right.
+  static constexpr int kHeight = 20;
+
+  // The box at the left, the button's panel 20 pixels wide at the right:
+  // a 2-pixel sunken border around the 16 x 16 button.
   void Layout();
-  // The height the box needs.
-  void FitHeight();
 
   TGraphicCombo* combo_;
   QFrame* panel_;

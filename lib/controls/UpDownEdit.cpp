@@ -118,7 +118,7 @@ void TUpDownEdit::SetMin(double value) {
 void TUpDownEdit::UpdateRange() {
   SetEnabled(value_.HasRange());
   edit_->SetMaxLength(value_.TextLimit());
-  SetPosition(value_.Position());
+  ShowPosition();
 }
 
 double TUpDownEdit::Position() {
@@ -128,8 +128,10 @@ double TUpDownEdit::Position() {
 
 void TUpDownEdit::SetPosition(double x) {
   value_.RangeCheck(x);
-  edit_->SetText(value_.FormatValue(value_.Position()));
+  ShowPosition();
 }
+
+void TUpDownEdit::ShowPosition() { edit_->SetText(value_.FormatValue(value_.Position())); }
 
 int TUpDownEdit::IntPos() { return static_cast<int>(RoundHalfEven(Position())); }
 

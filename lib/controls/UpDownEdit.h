@@ -128,7 +128,10 @@ private:
   void EditKeyDown(uint16_t& key, rtl::ui::TShiftState shift);
   // One step of the arrows or the keys; applied when apply is set.
   void StepValue(bool up, bool apply);
+  // After a change of Min, Max or Decimal, which the value rules have
+  // range-checked the position for: enabling, length limit and text follow.
   void UpdateRange();
+  void ShowPosition();
   void Enter();
   void Leave();
   // The edit at the left, the arrows at the right, both the control's height.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -45,14 +46,15 @@ size_t CharStartAtOrAfter(std::string_view s, size_t i) {
 
 // Half-open byte range [begin, end) that CopyB(pos, count) takes from s:
 // pos widened back to a lead byte, the end shortened before a cut lead byte.
-// Empty (begin == end) when nothing is taken.
+// None when pos lies past the end or count is below 1; empty (begin == end)
+// at the start when the cut holds only a lead byte, or when s is empty.
 struct ByteRange {
   size_t begin, end;
 };
 
-ByteRange WholeCharRange(std::string_view s, int pos, int count) {
+std::optional<ByteRange> WholeCharRange(std::string_view s, int pos, int count) {
   const int64_t len = static_cast<int64_t>(s.size());
-  if (pos > len || count < 1) return {0, 0};
+  if (pos > len || count < 1) return std::nullopt;
   const int64_t p = std::max(pos, 1);
   const int64_t start = static_cast<int64_t>(CharStartAtOrBefore(s, static_cast<size_t>(p - 1))) + 1;
   int64_t last = p + static_cast<int64_t>(count) - 1;
@@ -62,8 +64,7 @@ ByteRange WholeCharRange(std::string_view s, int pos, int count) {
              rtl::CharLenAt(s, static_cast<size_t>(last - 1)) == 2) {
     --last;  // a lead byte whose trail byte would be cut off
   }
-  if (last < start) return {0, 0};
-  return {static_cast<size_t>(start - 1), static_cast<size_t>(last)};
+  return ByteRange{static_cast<size_t>(start - 1), static_cast<size_t>(last)};
 }
 
 // The longest number in the decimal syntax of the run time that starts at
@@ -191,17 +192,17 @@ int TKstring::BytePos(int n) const {
 }
 
 std::string TKstring::CopyB(int pos, int count) {
-  ByteRange r = WholeCharRange(text_, pos, count);
-  if (r.begin == r.end) {
+  const std::optional<ByteRange> r = WholeCharRange(text_, pos, count);
+  if (!r) {
     lastStart_ = 0;
     lastEnd_ = 1;
     lastLength_ = 0;
     return std::string();
   }
-  lastStart_ = static_cast<int>(r.begin) + 1;
-  lastEnd_ = static_cast<int>(r.end) + 1;
+  lastStart_ = static_cast<int>(r->begin) + 1;
+  lastEnd_ = static_cast<int>(r->end) + 1;
   lastLength_ = lastEnd_ - lastStart_;
-  return text_.substr(r.begin, r.end - r.begin);
+  return text_.substr(r->begin, r->end - r->begin);
 }
 
 std::string TKstring::MidB(int pos) { return CopyB(pos, ByteLength()); }
@@ -359,7 +360,7 @@ std::string TKstring::MidFrom(std::string_view s, int pos) {
 std::string TKstring::StuffStr(std::string_view s, std::string_view ins, int pos, int n) {
   const int64_t len = static_cast<int64_t>(s.size());
   const int p = static_cast<int>(std::clamp<int64_t>(pos, 1, len + 1));
-  ByteRange r = WholeCharRange(s, p, n);
+  ByteRange r = WholeCharRange(s, p, n).value_or(ByteRange{0, 0});
   if (r.begin == r.end) {  // nothing removed: insert at the character at p
     r.begin = r.end = p > len ? s.size() : CharStartAtOrBefore(s, static_cast<size_t>(p) - 1);
   }

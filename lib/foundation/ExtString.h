@@ -34,7 +34,9 @@ public:
   int BytePos(int n) const;      // byte position of character n, 0 outside
 
   // count bytes from pos, widened back to a lead byte and shortened before a
-  // cut lead byte so that no character is split; sets the Last fields.
+  // cut lead byte so that no character is split. The Last fields name the
+  // bytes taken, an empty cut included; they are 0, 1, 0 only when pos lies
+  // past the end or count is below 1.
   std::string CopyB(int pos, int count);
   std::string LeftB(int count) { return CopyB(1, count); }
   // The rest of the text from pos (whole characters).

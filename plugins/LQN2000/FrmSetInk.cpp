@@ -27,6 +27,8 @@ void TFrmSetInk::LoadSettings(TPrfOrigin& plugin) { ::TFrmSetInk::LoadSettings(p
 
 void TFrmSetInk::SaveSettings() { ::TFrmSetInk::SaveSettings(kSystemStore, kPluginPage); }
 
+void TFrmSetInk::ReadSettings() { plugin_->PluginIni->ReadSectionValues(InkanSettingKeys().Section, Settings); }
+
 void TFrmSetInk::ResetToDefaults() {
   if (!plugin_) return;
   const std::string& section = InkanSettingKeys().Section;

@@ -21,6 +21,9 @@ public:
   void ResetToDefaults();
 
 protected:
+  // The section of the plug-in settings file read into the page's lines:
+  // each key sets the line of its name, the lines already there stay.
+  void ReadSettings() override;
   void LoadSealOf(int n) override;
   void SaveSealOf(int n) override;
 };

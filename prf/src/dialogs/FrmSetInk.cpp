@@ -214,14 +214,18 @@ void TFrmSetInk::LoadSettings(TPrfOrigin& plugin, std::string_view store, std::s
   plugin_ = &plugin;
   store_ = store;
   page_ = page;
-  Settings.Clear();
-  ReadIniSection(plugin, store, page, stored_, keys_.Section);
-  if (ShowsDataLayer)
-    ReadPrintedIniSection(plugin, store, page, Settings, keys_.Section);
-  else
-    Settings.Assign(stored_);
+  ReadSettings();
   ApplySettings();
   shown_ = PanelValues();
+}
+
+void TFrmSetInk::ReadSettings() {
+  Settings.Clear();
+  ReadIniSection(*plugin_, store_, page_, stored_, keys_.Section);
+  if (ShowsDataLayer)
+    ReadPrintedIniSection(*plugin_, store_, page_, Settings, keys_.Section);
+  else
+    Settings.Assign(stored_);
 }
 
 void TFrmSetInk::ApplySettings() {

@@ -93,6 +93,8 @@ public:
   std::array<TMovEdit*, kColumns * kLines> edtInk;  // index 3 x column + line
 
 protected:
+  // Settings (and the stored section) read afresh from the store and page.
+  virtual void ReadSettings();
   // The seal choice of column n read from and written to the settings.
   virtual void LoadSealOf(int n);
   virtual void SaveSealOf(int n);

@@ -15,6 +15,7 @@
 #include "lib/controls/CustomColors.h"
 #include "lib/controls/ExtColorDialog.h"
 #include "lib/controls/ExtCombobox.h"
+#include "lib/controls/SpeedButton.h"
 #include "platform/rtl/Format.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Form.h"
@@ -99,27 +100,38 @@ TEST_F(ColorComboTest, SetColor) {
   }
 }
 
-// The height is the one the box needs for its font, whatever the box is
-// resized to: a larger font makes it taller.
+// 20 pixels high whatever it is resized to or whatever its font; the
+// button fills the inside of its panel, 16 x 16 within the panel's
+// 2-pixel sunken border.
 TEST_F(ColorComboTest, ShapeAndEnabling) {
-  const int needed = combo.ColorItems()->sizeHint().height();
-  EXPECT_EQ(combo.size(), QSize(101, needed));
+  auto* button = combo.findChild<TSpeedButton*>();
+  ASSERT_NE(button, nullptr);
+  auto* panel = qobject_cast<QFrame*>(button->parentWidget());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(combo.size(), QSize(101, 20));
   form.show();
-  for (int height : {5, 20, 60}) {
-    combo.resize(150, height);
-    EXPECT_EQ(combo.height(), needed);
-    EXPECT_EQ(combo.ColorItems()->geometry(), QRect(0, 0, 131, needed));
-  }
   QFont larger = combo.font();
   larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
-  combo.setFont(larger);
-  EXPECT_GT(combo.height(), needed);
-  EXPECT_EQ(combo.height(), combo.ColorItems()->sizeHint().height());
-  EXPECT_EQ(combo.ColorItems()->height(), combo.height());
+  for (int height : {5, 20, 60}) {
+    SCOPED_TRACE(height);
+    combo.resize(150, height);
+    EXPECT_EQ(combo.height(), 20);
+    EXPECT_EQ(combo.ColorItems()->geometry(), QRect(0, 0, 131, 20));
+    EXPECT_EQ(panel->geometry(), QRect(130, 0, 20, 20));
+    EXPECT_EQ(panel->contentsRect(), QRect(2, 2, 16, 16));
+    EXPECT_EQ(button->geometry(), panel->contentsRect());
+    combo.setFont(larger);
+  }
   combo.SetEnabled(false);
   EXPECT_FALSE(combo.ColorItems()->isEnabled());
   combo.SetEnabled(true);
   EXPECT_TRUE(combo.ColorItems()->isEnabled());
+}
+
+TEST_F(ColorComboTest, ListsShowEightItemsAtATime) {
+  TBitmapCombo marks(&form);
+  for (const QComboBox* box : {static_cast<QComboBox*>(combo.ColorItems()), static_cast<QComboBox*>(&marks)})
+    EXPECT_EQ(box->maxVisibleItems(), 8);
 }
 
 TEST_F(ColorComboTest, UnreadableItemsShowAsText) {

@@ -218,6 +218,38 @@ TEST(UpDownEdit, CtrlArrowsAndEnterMove) {
   }
 }
 
+// A new bound that leaves the position outside tells so once, whether the
+// position is refused (kept) or clamped.
+TEST(UpDownEdit, ANewBoundTellsOnceOfThePositionLeftOutside) {
+  const struct {
+    const char* name;
+    int mode;
+    double max;
+    std::function<void(TUpDownEdit&)> change;
+    std::string shown;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"Max below, kept", 1, 100, [](TUpDownEdit& n) { n.SetMax(40); }, "50.5", {"over 50"}},
+      {"Min above, kept", 1, 100, [](TUpDownEdit& n) { n.SetMin(60); }, "50.5", {"over 50"}},
+      {"no decimals cut Max to 50, kept", 1, 50.5, [](TUpDownEdit& n) { n.SetDecimal(0); }, "50", {"over 50"}},
+      {"Max below, clamped", 0, 100, [](TUpDownEdit& n) { n.SetMax(40); }, "40.0", {"over 50"}},
+      {"Min above, clamped", 0, 100, [](TUpDownEdit& n) { n.SetMin(60); }, "60.0", {"over 50"}},
+      {"still inside", 1, 100, [](TUpDownEdit& n) { n.SetMax(80); }, "50.5", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestForm f;
+    f.number->SetDecimal(1);
+    Range(f, 0, c.max);
+    f.number->SetOverPosMode(c.mode);
+    f.number->SetPosition(50.5);
+    f.log.clear();
+    c.change(*f.number);
+    EXPECT_EQ(f.Text(), c.shown);
+    EXPECT_EQ(f.log, c.log);
+  }
+}
+
 TEST(UpDownEdit, RangeRules) {
   TForm form;
   TUpDownEdit number(&form);

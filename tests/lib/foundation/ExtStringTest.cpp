@@ -56,20 +56,37 @@ TEST(Kstring, SetTextBuildsMaps) {
   EXPECT_EQ(k.LastLength(), 0);
 }
 
+// A cut left empty by the lead byte it would split still names where it
+// stands; only a position past the end or a count below 1 gives 0, 1, 0.
 TEST(Kstring, CopyBKeepsCharactersWhole) {
   struct Case {
+    std::string text;
     int pos, count;
     std::string want;
     int lastStart, lastEnd;
   } cases[] = {
-      {2, 2, kHyo, 2, 4},       {3, 1, kHyo, 2, 4},  {1, 2, "a", 1, 2},       {1, 1, "a", 1, 2},
-      {2, 1, "", 0, 1},         {0, 2, "a", 1, 2},   {-5, 3, "a" + kHyo, 1, 4}, {3, 9, kHyo + "b", 2, 5},
-      {4, 1, "b", 4, 5},        {5, 1, "", 0, 1},    {1, 0, "", 0, 1},        {1, -1, "", 0, 1},
-      {1, INT_MAX, kADbB, 1, 5},
+      {kADbB, 2, 2, kHyo, 2, 4},
+      {kADbB, 3, 1, kHyo, 2, 4},
+      {kADbB, 1, 2, "a", 1, 2},
+      {kADbB, 1, 1, "a", 1, 2},
+      {kADbB, 2, 1, "", 2, 2},
+      {kADbB, 0, 2, "a", 1, 2},
+      {kADbB, -5, 3, "a" + kHyo, 1, 4},
+      {kADbB, 3, 9, kHyo + "b", 2, 5},
+      {kADbB, 4, 1, "b", 4, 5},
+      {kADbB, 5, 1, "", 0, 1},
+      {kADbB, 1, 0, "", 0, 1},
+      {kADbB, 1, -1, "", 0, 1},
+      {kADbB, 1, INT_MAX, kADbB, 1, 5},
+      {kHyo, 1, 1, "", 1, 1},
+      {kHyo, -3, 1, "", 1, 1},
+      {"", 0, 1, "", 1, 1},
+      {"", 1, 1, "", 0, 1},
   };
   TKstring k;
   for (const Case& c : cases) {
-    k.SetText(kADbB);
+    SCOPED_TRACE(c.text.size());
+    k.SetText(c.text);
     EXPECT_EQ(k.CopyB(c.pos, c.count), c.want) << c.pos << "," << c.count;
     EXPECT_EQ(k.LastStart(), c.lastStart) << c.pos << "," << c.count;
     EXPECT_EQ(k.LastEnd(), c.lastEnd) << c.pos << "," << c.count;
@@ -86,7 +103,8 @@ TEST(Kstring, CopyBNeverSplitsAtAnyPosition) {
   for (int pos = -1; pos <= len + 2; ++pos) {
     for (int count = -1; count <= len + 2; ++count) {
       std::string got = k.CopyB(pos, count);
-      if (got.empty()) {
+      if (pos > len || count < 1) {
+        EXPECT_EQ(got, "");
         EXPECT_EQ(k.LastStart(), 0);
         EXPECT_EQ(k.LastEnd(), 1);
         EXPECT_EQ(k.LastLength(), 0);

@@ -45,6 +45,26 @@ TEST_F(SealPages, AMissingSectionShowsTheDefaultColumn) {
   }});
 }
 
+// Each load sets the keys the file holds in the page's lines and keeps the
+// lines it has: a key read before stays, a key read again replaces its
+// line, whatever the case of its name.
+TEST_F(SealPages, ALoadKeepsTheLinesOfTheLoadBefore) {
+  WriteUsr("LQN20000.ini", "[Inkan Setting]\r\nNum=2\r\nMaxLength=10\r\n");
+  auto plugin = OpenPlugin();
+  TLQN2000& d = Dialog(*plugin);
+  Show(*plugin, {[&] { rig::Click(d.bbtCancel); }});
+  WriteUsr("LQN20000.ini", "[Inkan Setting]\r\nnum=4\r\n");
+  Show(*plugin, {[&] {
+    const TExtStringList& lines = d.FrmSetInk->Settings;
+    EXPECT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines.GetValue("Num"), "4");
+    EXPECT_EQ(lines.GetValue("MaxLength"), "10");
+    EXPECT_EQ(d.FrmSetInk->tbrInkCnt->value(), 4);
+    EXPECT_EQ(d.FrmSetInk->edtInk[0]->MaxLength(), 10);
+    rig::Click(d.bbtCancel);
+  }});
+}
+
 TEST_F(SealPages, OkWritesTheChoicesAndKeepsWhatThePageDoesNotEdit) {
   WriteUsr("LQN20000.ini",
            "[Form Information]\r\nSts=True\r\nStsEInk=True\r\n[Inkan Setting]\r\nInkOnVisible=True\r\nInkOn=True\r\n"
