@@ -258,8 +258,9 @@ public:
   void edtHourEnter(TMovEdit* edit);
   void edtHourExit(TMovEdit* edit);
   void bbtDefaultClick() override;
-  // The free value is checked first (Enter on the default button leaves no
-  // edit): a refused one keeps the dialog open on its edit.
+  // While the free line is on, its value is checked first (Enter on the
+  // default button leaves no edit, and a value loaded as stored may lie
+  // outside the range): a refused one keeps the dialog open on its edit.
   void bbtOkClick() override;
 
   // "*" selected, "-" not, per related data set; kept for the library's life.
