@@ -388,9 +388,11 @@ private:
   void LoadKikaku();
   void SaveKikaku();
   // "KikakuValue" as the tables read it (kvNormal when absent), -1 for a
-  // name of no kind: the radio group offers no item for kvNormal, so an
-  // untouched group leaves a kvNormal as it is stored.
+  // name of no kind: the radio group offers no item for kvNormal, so a
+  // group whose choice no one changed since the load leaves a kvNormal as
+  // it is stored.
   int kikakuValueRead_ = -1;
+  bool kikakuValueChosen_ = false;
   void LoadKikaku2();
   void SaveKikaku2();
   void LoadAll();

@@ -90,6 +90,39 @@ TEST_F(Settings, StoredNamesShowAsTheirItemsAndOkWritesTheShownItem) {
   }
 }
 
+// The tolerance value a person chose is written whichever item the choice
+// ends on, so that the print follows what the dialog shows; a choice no
+// one changed keeps a stored kvNormal (or none), which the tables read
+// apart from 最多値. A click on the item already chosen changes nothing.
+TEST_F(Settings, AChangedToleranceValueIsWrittenWhicheverItemItEndsOn) {
+  struct Case {
+    const char* stored;  // null: no key
+    std::vector<int> clicks;
+    const char* written;
+  };
+  const Case cases[] = {
+      {nullptr, {}, "<none>"},         {"kvNormal", {}, "kvNormal"},        {"kvNormal", {0}, "kvNormal"},
+      {nullptr, {1, 0}, "kvMost"},     {"kvNormal", {1, 0}, "kvMost"},      {"kvNormal", {1}, "kvMaxMin"},
+      {"kvMaxMin", {0}, "kvMost"},     {"kvMost", {}, "kvMost"},
+  };
+  UsePages({"SoukatsuHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored ? c.stored : "none") + " " + testing::PrintToString(c.clicks));
+    TExtIniFile plugin(host_.Win() + "Yek\\Prf3\\Usr\\LQN21000.ini");
+    if (c.stored)
+      plugin.WriteString("Kikaku Attribute", "KikakuValue", c.stored);
+    else
+      plugin.DeleteKey("Kikaku Attribute", "KikakuValue");
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsKikaku");
+            for (int item : c.clicks) ChooseItem(dialog, "rgrKikakuValue", item);
+          },
+          Press("bbtOk")});
+    EXPECT_EQ(Value("LQN21000.ini", "Kikaku Attribute", "KikakuValue"), c.written);
+  }
+}
+
 // With the capability chart present its tolerance keys are shown, and OK
 // writes the chosen values to it and to the three tables.
 TEST_F(Settings, TheCapabilityChartLeadsTheToleranceChoicesOfTheTables) {
