@@ -31,7 +31,7 @@ TControl* Placed(TControl* control, const char* name, QRect place) {
 // its words, so a note breaks where its blanks stand, never inside a word.
 class TBlankWrapLabel : public QLabel {
 public:
-  using QLabel::QLabel;
+  TBlankWrapLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
 
 protected:
   void paintEvent(QPaintEvent*) override {
