@@ -258,8 +258,9 @@ public:
   void edtHourEnter(TMovEdit* edit);
   void edtHourExit(TMovEdit* edit);
   void bbtDefaultClick() override;
-  // The free value is checked first (Enter on the default button leaves no
-  // edit): a refused one keeps the dialog open on its edit.
+  // While the free line is on, its value is checked first (Enter on the
+  // default button leaves no edit, and a value loaded as stored may lie
+  // outside the range): a refused one keeps the dialog open on its edit.
   void bbtOkClick() override;
 
   // "*" selected, "-" not, per related data set; kept for the library's life.
@@ -387,9 +388,11 @@ private:
   void LoadKikaku();
   void SaveKikaku();
   // "KikakuValue" as the tables read it (kvNormal when absent), -1 for a
-  // name of no kind: the radio group offers no item for kvNormal, so an
-  // untouched group leaves a kvNormal as it is stored.
+  // name of no kind: the radio group offers no item for kvNormal, so a
+  // group whose choice no one changed since the load leaves a kvNormal as
+  // it is stored.
   int kikakuValueRead_ = -1;
+  bool kikakuValueChosen_ = false;
   void LoadKikaku2();
   void SaveKikaku2();
   void LoadAll();

@@ -136,9 +136,11 @@ void TFrmKokudo::CreateAllTabs() {
   chkKensa = CheckBox(tbsAll2, "chkKensa", "「検査値」欄を印刷する", {16, 12, 180, 18});
   chkSa2 = CheckBox(tbsAll2, "chkSa2", "「検査値との差」欄を印刷する", {290, 12, 210, 18});
   for (QCheckBox* box : {chkKensa, chkSa2}) box->setAutoFillBackground(true);
-  zzzlblKensa = Label(tbsAll2, "zzzlblKensa", "※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。",
-                      {8, 65, 262, 32}, true);
-  zzzlblSa22 = Label(tbsAll2, "zzzlblSa22", "※この設定は測定結果一覧表に反映されます。", {282, 65, 262, 32}, true);
+  // Each note is narrower than its text, so that its blanks break it into
+  // two lines.
+  zzzlblKensa = Label(tbsAll2, "zzzlblKensa", "※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。",
+                      {8, 65, 220, 32}, true);
+  zzzlblSa22 = Label(tbsAll2, "zzzlblSa22", "※この設定は測定結果一覧表に反映さ    れます。", {282, 65, 220, 32}, true);
   gbxSa2Pri = GroupBox(tbsAll2, "gbxSa2Pri", "「差」欄の印刷方法 ", {8, 101, 536, 48});
   chkSa2Pri = CheckBox(gbxSa2Pri, "chkSa2Pri", "検査値との差（差２）を優先する", {16, 20, 400, 20});
   zzzlblSa2Pri = Label(tbsAll2, "zzzlblSa2Pri", "※この設定は測定結果一覧表,管理図表に反映されます。", {8, 152, 536, 16});

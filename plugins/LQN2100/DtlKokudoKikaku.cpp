@@ -19,7 +19,8 @@
 // A stored name that is none of its enumeration shows the last item
 // (rgrKikakuValue: the first; the radio buttons: neither), which OK writes.
 // rgrKikakuValue shows kvNormal (the tables' reading of an absent key) as
-// its first item and writes it back only once another item was chosen.
+// its first item and keeps it until a person changes the choice, which is
+// then written, whichever item it ends on.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +55,7 @@ void TFrmKokudo::CreateKikakuTabs() {
                          {"計算された値を印刷", "比率（％）を印刷"}, 2, {8, 76, 536, 50});
   rgrKikakuValue = RadioGroup(tbsKikaku, "rgrKikakuValue", " 印刷する許容範囲の種類 ",
                               {"全測点中の許容範囲の最多値", "全測点中で一番範囲の広い許容範囲"}, 1, {8, 134, 536, 70});
+  rgrKikakuValue->OnClick = [this](QWidget*) { kikakuValueChosen_ = true; };
   gbxAllJkn = GroupBox(tbsKikaku, "gbxAllJkn", "", {8, 212, 536, 74});
   chkAllJkn = CheckBox(gbxAllJkn, "chkAllJkn", "全ての条件の許容範囲を印刷する", {16, 16, 500, 20});
   chkKikPrint = CheckBox(gbxAllJkn, "chkKikPrint", "条件の異なった許容範囲の括弧印刷", {16, 44, 500, 20});
@@ -82,6 +84,7 @@ void TFrmKokudo::LoadKikaku() {
   rgrCalKKJ->SetItemIndex(ItemOrLast(mode, 2));
   kikakuValueRead_ = ReadIniKikakuValue(*Prf, kSystem, "0", kvNormal, "KikakuValue", kKikaku);
   rgrKikakuValue->SetItemIndex(kikakuValueRead_ == kvMaxMin ? 1 : 0);
+  kikakuValueChosen_ = false;
   Bind(chkAllJkn, {fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo}, kSKmkGrid, "IsJoken");
   Bind(chkKikPrint, {fmIchiranHyo, fmKanrizuHyo}, kSKmk, "IsDrawKikakuInColumn");
 }
@@ -91,7 +94,7 @@ void TFrmKokudo::SaveKikaku() {
   WriteIniCalcKikakuMode(*Prf, kSystem, Page(fmKouteiNouryokuzu), mode, "CalcKikakuMode", kVerticalDataHanrei);
   for (TKokudoForm form : {fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo})
     WriteIniCalcKikakuMode(*Prf, kSystem, Page(form), mode, "CalcKikakuMode", kSKmk);
-  if (kikakuValueRead_ != kvNormal || rgrKikakuValue->ItemIndex() != 0)
+  if (kikakuValueRead_ != kvNormal || kikakuValueChosen_)
     WriteIniKikakuValue(*Prf, kSystem, "0", rgrKikakuValue->ItemIndex() == 1 ? kvMaxMin : kvMost, "KikakuValue",
                         kKikaku);
 }

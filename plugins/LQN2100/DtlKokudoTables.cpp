@@ -283,10 +283,10 @@ void TFrmKokudo::LoadNini() {
   FrmSetLine->LoadSettings(*Prf);
   const std::string charts = Max({fmKanrizuHyo, fmKouteiNouryokuzu});
   chkNin->setChecked(ReadIniBool(*Prf, kSystem, charts, false, "Grp.InputValueFlg", kGraph));
-  // A stored value outside the range (or no number) shows as 0.
-  const double value = ReadIniFloat(*Prf, kSystem, charts, 0, "Grp.InputValue", kGraph);
-  const bool inRange = value >= kFreeValueLimits[0] && value <= kFreeValueLimits[1];
-  edtNin->SetText(rtl::Format("%8.3f", {inRange ? value : 0.0}));
+  // The value as stored, even one outside the range the dialog takes (OK
+  // then refuses it while the line is on), so that loading never changes
+  // it; no number reads 0.
+  edtNin->SetText(rtl::Format("%8.3f", {ReadIniFloat(*Prf, kSystem, charts, 0, "Grp.InputValue", kGraph)}));
   edtNinMj->SetText(ReadIniString(*Prf, kSystem, charts, "", "Grp.InputValueText", kGraph));
 }
 
@@ -334,7 +334,7 @@ bool TFrmKokudo::CheckFreeValue() {
 }
 
 void TFrmKokudo::bbtOkClick() {
-  if (PageControl->isTabVisible(PageControl->indexOf(tbsNini)) && !CheckFreeValue()) {
+  if (PageControl->isTabVisible(PageControl->indexOf(tbsNini)) && chkNin->isChecked() && !CheckFreeValue()) {
     SetModalResult(0);
     return;
   }

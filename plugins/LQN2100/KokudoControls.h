@@ -27,7 +27,8 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, QRec
 QRadioButton* RadioButton(QWidget* parent, const char* name, const char* caption, QRect place);
 TRadioGroup* RadioGroup(QWidget* parent, const char* name, const char* caption, const std::vector<std::string>& items,
                         int columns, QRect place);
-// A label of one line, or wrapped within its width when wrap is set.
+// A label of one line, or, when wrap is set, broken into lines within its
+// width at its blanks only (a text without blanks stays on one line).
 QLabel* Label(QWidget* parent, const char* name, const char* text, QRect place, bool wrap = false);
 // An edit whose length limit counts CP932 bytes.
 rtl::ui::TEdit* Edit(QWidget* parent, const char* name, int maxLength, QRect place);

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lib/foundation/ExtIniFiles.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -105,6 +106,47 @@ INSTANTIATE_TEST_SUITE_P(SampleDataSets, DialogOkKeepsPrint,
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(std::get<0>(info.param).code) + "_" + std::get<1>(info.param);
                          });
+
+// LQN2100's charts with a free value stored beyond what the detail dialog
+// takes (±999.999): an OK that touches nothing keeps it, and the next print
+// is the one before. With the free line off the OK is taken; with it on it
+// is refused, so the dialog ends with Cancel. A 0 stored instead (what the
+// dialog once wrote over it) prints differently.
+using DialogOkKeepsAStoredValue = HostCommandTest;
+
+TEST_F(DialogOkKeepsAStoredValue, AFreeValueBeyondTheRangeOfTheDialog) {
+  const Plugin& p = kPlugins[0];
+  const std::string host = dir_ / "host", dataSet = DataSet("earthwork");
+  const auto charts = [&](const std::string& name) {
+    return Print(dir_, host, p, dataSet, dir_ / name, {"--pages", "4,5"});
+  };
+  const auto freeValue = [&](const char* on, const char* value) {
+    for (const char* page : {"LQN21004.ini", "LQN21005.ini"}) {
+      TExtIniFile ini(dir_.Win() + "host\\Yek\\Prf3\\Usr\\" + page);
+      ini.WriteString("HorizonGraph Attribute", "Grp.InputValueFlg", on);
+      ini.WriteString("HorizonGraph Attribute", "Grp.InputValue", value);
+    }
+  };
+  const auto stored = [&](const char* page) {
+    return TExtIniFile(dir_.Win() + "host\\Yek\\Prf3\\Usr\\" + page)
+        .ReadString("HorizonGraph Attribute", "Grp.InputValue", "<none>");
+  };
+  ASSERT_FALSE(charts("shipped").empty());
+  Pictures lineOn;
+  for (const auto& [on, result] : {std::pair{"False", "result: OK"}, std::pair{"True", "result: Cancel"}}) {
+    SCOPED_TRACE(on);
+    freeValue(on, "5000");
+    const Pictures before = charts(std::string("before-") + on);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(Answer(dir_, host, p, dataSet, "detail", "ok"), result);
+    for (const char* page : {"LQN21004.ini", "LQN21005.ini"}) EXPECT_EQ(stored(page), "5000") << page;
+    const std::vector<std::string> changed = Changed(before, charts(std::string("after-") + on));
+    EXPECT_TRUE(changed.empty()) << testing::PrintToString(changed);
+    lineOn = before;
+  }
+  freeValue("True", "0");
+  EXPECT_FALSE(Changed(lineOn, charts("zero")).empty());
+}
 
 // One host folder serves every data set of the project: an OK on one data
 // set leaves the others' prints as they were. The earthwork data set

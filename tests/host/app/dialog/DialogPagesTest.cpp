@@ -300,9 +300,10 @@ std::map<std::string, int> LabelsOf(QWidget* page) {
   return labels;
 }
 
-// Notes read without the blanks that padded them on a fixed-width label, the
-// cover's year in the era it prints, and LQN2000's cover with all five
-// titles of its stamp boxes.
+// Notes read as the forms print: LQN2100's inspection notes with the blanks
+// that break them into lines, the others without blanks that padded them
+// on a fixed-width label; the cover's year in the era it prints, and
+// LQN2000's cover with all five titles of its stamp boxes.
 TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
   struct Case {
     const char* plugin;
@@ -311,7 +312,8 @@ TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
   };
   const Case cases[] = {
       {LQN2100_LIBRARY, "tbsAll2",
-       {u8"※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。", u8"※この設定は測定結果一覧表に反映されます。"},
+       {u8"※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。",
+        u8"※この設定は測定結果一覧表に反映さ    れます。"},
        {}},
       {LQN2000_LIBRARY, "tbsAll2",
        {u8"※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。", u8"※この設定は測定結果一覧表に反映されます。"},
@@ -326,7 +328,13 @@ TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
       const auto labels = LabelsOf(page);
       for (const char8_t* text : c.shown) EXPECT_TRUE(labels.count(Utf8(text))) << Utf8(text);
       for (const char8_t* text : c.absent) EXPECT_FALSE(labels.count(Utf8(text))) << Utf8(text);
-      for (const auto& [text, count] : labels) EXPECT_EQ(text.find("    "), std::string::npos) << text;
+      for (const auto& [text, count] : labels) {
+        const bool asShown =
+            std::any_of(c.shown.begin(), c.shown.end(), [&](const char8_t* shown) { return Utf8(shown) == text; });
+        if (!asShown) {
+          EXPECT_EQ(text.find("    "), std::string::npos) << text;
+        }
+      }
       Cancel(window);
     });
   }

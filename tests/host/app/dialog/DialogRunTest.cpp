@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "host/app/DialogRun.h"
+#include "lib/foundation/ExtIniFiles.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/ui/Font.h"
 #include "tests/host/app/dialog/SampleDialog.h"
@@ -299,6 +300,54 @@ TEST_F(DialogRun, TheFormSelectionChoosesTheFormsThatPrint) {
     EXPECT_TRUE(none.pictures.empty());
     EXPECT_NE(none.err.find("lqnhost: the form selection leaves out every form"), std::string::npos) << none.err;
   }
+}
+
+// The PNG pictures of a print of the sample's earthwork data set with
+// LQN2100 from the host folder, the pages given: bytes by file name.
+std::map<std::string, std::string> PrintedPages(const TempFolder& dir, const std::string& name, const char* pages) {
+  const std::filesystem::path folder = dir / name;
+  const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM,
+                                       {"--host-folder", dir / "host", "--png", folder, "--dpi", "40", "--pages", pages,
+                                        LQN2100_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"},
+                                       dir / (name + ".txt"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::map<std::string, std::string> printed;
+  if (std::filesystem::is_directory(folder))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      printed[entry.path().filename().string()] = TempFolder::ReadFile(entry.path());
+  return printed;
+}
+
+// LQN2100's tolerance value: an OK that touches nothing keeps the shipped
+// settings without one, which the tables read as the tolerances of each
+// item's first point. Chosen as a person does, 「全測点中で一番範囲の広い
+// 許容範囲」 and then back 「全測点中の許容範囲の最多値」, the choice shown
+// is stored and the summary table's next print takes it.
+TEST_F(DialogRun, TheToleranceValueChosenBackIsStoredAndPrinted) {
+  const auto choose = [&](std::vector<int> items) {
+    return RunSampleDialog(dir_ / "host", LQN2100_LIBRARY, "detail", "earthwork.json", [=](QWidget* window) {
+      auto* tabs = window->findChild<QTabWidget*>("PageControl");
+      auto* group = window->findChild<QWidget*>("rgrKikakuValue");
+      ASSERT_TRUE(tabs && group);
+      tabs->setCurrentWidget(window->findChild<QWidget*>("tbsKikaku"));
+      const QList<QAbstractButton*> buttons = group->findChildren<QAbstractButton*>();
+      for (int item : items) rig::Click(buttons.at(item), QPoint(6, buttons.at(item)->height() / 2));
+      rig::Click(window->findChild<QPushButton*>("bbtOk"));
+    });
+  };
+  const auto value = [&] {
+    return TExtIniFile(dir_.Win() + "host\\Yek\\Prf3\\Usr\\LQN21000.ini")
+        .ReadString("Kikaku Attribute", "KikakuValue", "<none>");
+  };
+  EXPECT_EQ(choose({}).result, 1);
+  EXPECT_EQ(value(), "<none>");
+  const auto shipped = PrintedPages(dir_, "shipped", "2");
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_EQ(choose({1, 0}).result, 1);
+  EXPECT_EQ(value(), "kvMost");
+  const auto chosen = PrintedPages(dir_, "chosen", "2");
+  ASSERT_EQ(chosen.size(), shipped.size());
+  EXPECT_TRUE(chosen != shipped) << "the summary prints the tolerances of the first point's condition still";
 }
 
 // The application the host makes for the dialogs shows Qt's own texts in

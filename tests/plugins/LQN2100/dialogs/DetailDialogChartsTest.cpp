@@ -432,20 +432,53 @@ TEST_F(KokudoFreeValue, OkRefusesWhatLeavingTheEditRefuses) {
   EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValueText"), "$＋12.500");
 }
 
-// A stored value outside the range, or no number, shows as 0; a stored
-// value of the highest chart's page shows.
-TEST_F(KokudoFreeValue, AStoredValueOutsideTheRangeShowsAsZero) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"999.999", " 999.999"}, {"-1000", "   0.000"}, {"1e308", "   0.000"}, {"nan", "   0.000"}, {"x", "   0.000"}};
+// The free value of the highest chart's page loads as stored, "%8.3f", and
+// an OK that touches nothing stores it back on both charts as it was; what
+// is no number loads as 0. With the free line on, OK refuses a stored value
+// outside the range with the range message and stays open on the edit in
+// its tab, which shows the value signed; Escape then keeps it.
+TEST_F(KokudoFreeValue, AStoredValueLoadsAsStoredAndOkRefusesOneOutOfRangeWhileTheLineIsOn) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+    const char* written;  // both charts' value after an accepted OK
+    const char* refused;  // with the line on, the edit after OK refused it; null: accepted
+  };
+  const Case cases[] = {{"12.5", "  12.500", "12.5", nullptr},       {"999.999", " 999.999", "999.999", nullptr},
+                        {"5000", "5000.000", "5000", "+5000.000"},    {"-1000", "-1000.000", "-1000", "-1000.000"},
+                        {"nan", "   0.000", "0", nullptr},            {"x", "   0.000", "0", nullptr}};
   UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
   Open();
-  for (auto [stored, shown] : cases) {
-    SCOPED_TRACE(stored);
-    SetValue(PageFile(1), kGraph, "Grp.InputValue", "5");
-    SetValue(PageFile(2), kGraph, "Grp.InputValue", stored);
-    Show({[shown = shown](QWidget& dialog) { EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), shown); },
-          Press("bbtCancel")});
-  }
+  for (const Case& c : cases)
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(std::string(c.stored) + (on ? " on" : " off"));
+      SetValue(PageFile(1), kGraph, "Grp.InputValue", "5");
+      SetValue(PageFile(2), kGraph, "Grp.InputValue", c.stored);
+      for (int n : {1, 2}) SetValue(PageFile(n), kGraph, "Grp.InputValueFlg", on ? "True" : "False");
+      const bool refused = on && c.refused;
+      std::vector<DialogStep> steps{[&](QWidget& dialog) {
+        EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), c.shown);
+        if (!refused) {
+          rig::Click(Find<QPushButton>(dialog, "bbtOk"));
+          return;
+        }
+        rig::MessageBoxAnswer box(QStringLiteral("OK"));
+        rig::Click(Find<QPushButton>(dialog, "bbtOk"));
+        EXPECT_EQ(box.Text(), Utf8(u8"任意値は「-999.999 ～ +999.999」\rの範囲内の数値を入力して下さい"));
+      }};
+      if (refused)
+        steps.push_back([&](QWidget& dialog) {
+          EXPECT_TRUE(dialog.isVisible());
+          EXPECT_EQ(Tabs(dialog)->currentWidget(), Find<QWidget>(dialog, "tbsNini"));
+          EXPECT_TRUE(EditOf(dialog, "edtNin")->hasFocus());
+          EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), c.refused);
+          rig::Grab(&dialog, std::string("detail-free-value-refused-") + c.stored);
+          rig::Key(Qt::Key_Escape);  // a click elsewhere would leave the edit, which refuses the value again
+        });
+      Show(std::move(steps));
+      EXPECT_EQ(Value(PageFile(2), kGraph, "Grp.InputValue"), refused ? c.stored : c.written);
+      EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValue"), refused ? "5" : c.written);
+    }
 }
 
 // The Tab stops of a tab page in the order Tab takes them: from the page's

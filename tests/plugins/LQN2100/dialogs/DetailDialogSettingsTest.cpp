@@ -6,9 +6,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +90,39 @@ TEST_F(Settings, StoredNamesShowAsTheirItemsAndOkWritesTheShownItem) {
           },
           Press("bbtOk")});
     EXPECT_EQ(Value(c.file, c.section, c.key), c.written);
+  }
+}
+
+// The tolerance value a person chose is written whichever item the choice
+// ends on, so that the print follows what the dialog shows; a choice no
+// one changed keeps a stored kvNormal (or none), which the tables read
+// apart from 最多値. A click on the item already chosen changes nothing.
+TEST_F(Settings, AChangedToleranceValueIsWrittenWhicheverItemItEndsOn) {
+  struct Case {
+    const char* stored;  // null: no key
+    std::vector<int> clicks;
+    const char* written;
+  };
+  const Case cases[] = {
+      {nullptr, {}, "<none>"},         {"kvNormal", {}, "kvNormal"},        {"kvNormal", {0}, "kvNormal"},
+      {nullptr, {1, 0}, "kvMost"},     {"kvNormal", {1, 0}, "kvMost"},      {"kvNormal", {1}, "kvMaxMin"},
+      {"kvMaxMin", {0}, "kvMost"},     {"kvMost", {}, "kvMost"},
+  };
+  UsePages({"SoukatsuHyo"});
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored ? c.stored : "none") + " " + testing::PrintToString(c.clicks));
+    TExtIniFile plugin(host_.Win() + "Yek\\Prf3\\Usr\\LQN21000.ini");
+    if (c.stored)
+      plugin.WriteString("Kikaku Attribute", "KikakuValue", c.stored);
+    else
+      plugin.DeleteKey("Kikaku Attribute", "KikakuValue");
+    Show({[&](QWidget& dialog) {
+            ShowTab(dialog, "tbsKikaku");
+            for (int item : c.clicks) ChooseItem(dialog, "rgrKikakuValue", item);
+          },
+          Press("bbtOk")});
+    EXPECT_EQ(Value("LQN21000.ini", "Kikaku Attribute", "KikakuValue"), c.written);
   }
 }
 
@@ -244,6 +280,70 @@ TEST_F(Settings, ColumnNamesAreEditedUpToTheirLineBreak) {
           Press("bbtOk")});
     EXPECT_EQ(Value(PageFile(1), "Column Attribute SKmk 2", "Name"), c.written);
   }
+}
+
+// The inked lines of a widget as drawn: for each band of rows with dark
+// pixels, the columns from its leftmost to its rightmost dark pixel.
+std::vector<std::pair<int, int>> InkLines(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+  std::vector<std::pair<int, int>> lines;
+  bool inLine = false;
+  for (int y = 0; y < image.height(); ++y) {
+    int left = image.width(), right = -1;
+    for (int x = 0; x < image.width(); ++x)
+      if (dark(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    if (right < 0) {
+      inLine = false;
+      continue;
+    }
+    if (!inLine) lines.push_back({left, right});
+    lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
+    inLine = true;
+  }
+  return lines;
+}
+
+// The two notes under the inspection columns keep their texts, blanks
+// included, and break into lines where their blanks stand, as a classic
+// label wraps: each line is inked as that line alone on a label of one line.
+TEST_F(Settings, TheInspectionNotesBreakWhereTheirBlanksStand) {
+  struct Case {
+    const char* note;
+    const char8_t* text;
+    std::vector<const char8_t*> lines;
+  };
+  const Case cases[] = {
+      {"zzzlblKensa",
+       u8"※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。",
+       {u8"※この設定は測定結果総括表,測定結果", u8"一覧表,管理図表に反映されます。"}},
+      {"zzzlblSa22", u8"※この設定は測定結果一覧表に反映さ    れます。", {u8"※この設定は測定結果一覧表に反映さ", u8"れます。"}},
+  };
+  UsePages({"SoukatsuHyo", "IchiranHyo"});
+  Open();
+  Show({[&](QWidget& dialog) {
+          ShowTab(dialog, "tbsAll2");
+          for (const Case& c : cases) {
+            SCOPED_TRACE(c.note);
+            auto* note = Find<QLabel>(dialog, c.note);
+            EXPECT_EQ(note->text().toStdString(), Utf8(c.text));
+            std::vector<std::pair<int, int>> expected;
+            for (const char8_t* line : c.lines) {
+              QLabel alone(QString::fromUtf8(Utf8(line)));
+              alone.setFont(note->font());
+              alone.adjustSize();
+              const auto inked = InkLines(&alone);
+              ASSERT_EQ(inked.size(), 1u);
+              expected.push_back(inked.front());
+            }
+            EXPECT_EQ(InkLines(note), expected);
+          }
+          rig::Grab(&dialog, "detail-tbsAll2-notes");
+        },
+        Press("bbtCancel")});
 }
 
 // The lists of the form-number boxes: the quoted texts of "YosiItem" up to
