@@ -103,9 +103,10 @@ std::vector<std::string> AgainstTheLayout(const std::vector<QWidget*>& walked) {
 
 // Checks the way Tab takes from the tab row of a tab set's current page
 // to OK: every control of the page, in the order of its layout, then
-// only controls outside the tab set. Grabs the window at each control when
-// a picture name is given.
-void CheckTabWalk(QWidget* window, QTabWidget* tabs, const std::string& picture) {
+// only controls outside the tab set. Gives the page's controls in the
+// order Tab takes them. Grabs the window at each control when a picture
+// name is given.
+void CheckTabWalk(QWidget* window, QTabWidget* tabs, const std::string& picture, std::string& taken) {
   QWidget* page = tabs->currentWidget();
   SCOPED_TRACE(NameOf(page));
   auto* ok = window->findChild<QPushButton*>("bbtOk");
@@ -117,6 +118,7 @@ void CheckTabWalk(QWidget* window, QTabWidget* tabs, const std::string& picture)
   const auto leaves = std::ranges::find_if(walked, [&](QWidget* w) { return !page->isAncestorOf(w); });
   const std::vector<QWidget*> onPage(walked.begin(), leaves);
   const std::vector<QWidget*> after(leaves, walked.end());
+  taken = Names(onPage);
   for (QWidget* w : after) EXPECT_FALSE(tabs->isAncestorOf(w)) << NameOf(w) << " after leaving the page: " << Names(walked);
   std::vector<QWidget*> missed;
   for (QWidget* stop : TabStops(page))
@@ -188,11 +190,24 @@ const DialogCase kDialogs[] = {
     {LQN2000_LIBRARY, "common", "pageSetPrint", "keys-lqn2000-common"},
 };
 
-// The free-line tabs, walked with a free line and the free value ticked,
-// so that their options take the focus too.
-const std::map<std::string, std::vector<const char*>> kFreeLineTabs = {
-    {"tbsNini", {"chkKik", "chkDnLine1", "chkNin"}},
-    {"tbsSetLine", {"chkKik", "chkDnLine1", "chkNin"}},
+// The free-line tabs, walked with a kind, the first free line and the free
+// value ticked, so that their options take the focus too, and the order
+// Tab takes on them: the free lines row by row, their display options, the
+// balloon switch beside them (LQN2000), then the free value.
+struct FreeLineTab {
+  std::vector<const char*> ticked;
+  const char8_t* order;
+};
+
+const std::map<std::string, FreeLineTab> kFreeLineTabs = {
+    {"tbsNini",
+     {{"chkKik", "chkDnLine1", "chkNin"},
+      u8"chkDnLine1 udeDnLine1/ chkUpLine1 chkDnLine2 chkUpLine2 chkDnLine3 chkUpLine3 ％を表示 chkHugou chkKasou "
+      u8"chkNin edtNin edtNinMj"}},
+    {"tbsSetLine",
+     {{"chkKik", "chkDnLine1", "chkNin"},
+      u8"chkKik chkKij chkDnLine1 udeDnLine1/ chkUpLine1 chkDnLine2 chkUpLine2 chkDnLine3 chkUpLine3 ％を表示 "
+      u8"chkHugou chkKasou chkKKJO chkNin edtNin edtNinMj"}},
 };
 
 class KeyboardFocus : public HostCommandTest {
@@ -230,8 +245,12 @@ TEST_F(KeyboardFocus, TabGoesThroughEveryControlOfATabBeforeTheDialogsButtons) {
         const std::string page = NameOf(set->currentWidget());
         const auto free = kFreeLineTabs.find(page);
         if (free != kFreeLineTabs.end())
-          for (const char* box : free->second) Tick(window, box);
-        CheckTabWalk(window, set, free != kFreeLineTabs.end() ? std::string(c.picture) + "-" + page : "");
+          for (const char* box : free->second.ticked) Tick(window, box);
+        std::string taken;
+        CheckTabWalk(window, set, free != kFreeLineTabs.end() ? std::string(c.picture) + "-" + page : "", taken);
+        if (free != kFreeLineTabs.end()) {
+          EXPECT_EQ(taken, Utf8(free->second.order));
+        }
       });
       Cancel(window);
     });
