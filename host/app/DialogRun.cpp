@@ -22,6 +22,7 @@
 #include "host/app/JobInputs.h"
 #include "host/app/PendingFiles.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/DialogStyle.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Form.h"
 
@@ -149,6 +150,7 @@ const char* ResultName(int result) {
 
 bool PrepareDialogApplication(QApplication& application) {
   QApplication::setFont(rtl::ui::FormFont());
+  QApplication::setStyle(new rtl::ui::TDialogStyle);
   auto* translator = new QTranslator(&application);
   if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

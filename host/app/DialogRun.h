@@ -21,8 +21,9 @@ using DialogScript = std::function<void(QWidget* window)>;
 // What the host gives the QApplication it makes for the dialogs, so that
 // every text a person sees is Japanese and in the dialogs' font: Qt's own
 // Japanese translation (its colour dialog, the edits' context menu, ...)
-// from Qt's translations folder, and the forms' font for every window,
-// Qt's own dialogs and menus among them. False when the translation is
+// from Qt's translations folder, the forms' font for every window, Qt's
+// own dialogs and menus among them, and the dialogs' style (TDialogStyle:
+// a focused push button shows its focus). False when the translation is
 // missing; the dialogs then still show, Qt's own texts in English.
 bool PrepareDialogApplication(QApplication& application);
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/TabChain.h"
 #include "platform/ui/Text.h"
 
 namespace rtl::ui {
@@ -131,6 +132,7 @@ void TForm::showEvent(QShowEvent* event) {
   Screen& screen = Screen::Instance();
   if (std::find(screen.Forms.begin(), screen.Forms.end(), this) == screen.Forms.end()) screen.Forms.push_back(this);
   if (OnShow) RunHandler([&] { OnShow(this); });
+  OrderTabChain(this);
   const QWidget* focus = focusWidget();
   if (!focus || !focus->isVisibleTo(this) || !focus->isEnabled() || qobject_cast<const QTabBar*>(focus))
     if (QWidget* first = FirstControl()) first->setFocus(Qt::TabFocusReason);

@@ -12,7 +12,9 @@
 // result, and finished() tells it when ShowModal ends, so code that knows
 // the form only as a QDialog sees how it ended.
 //
-// The focused control is always drawn as focused.
+// The focused control is always drawn as focused. A form that shows orders
+// its Tab order by its containers (OrderTabChain): Tab goes through each
+// tab page, panel and group before it leaves it.
 //
 // Sizes and positions are the classic pixels at 96 pixels per inch (Qt's
 // device-independent pixels, scaled on dense screens); the form's font is

@@ -94,6 +94,26 @@ void TFrmKokudo::CreateCoverTabs() {
   gbxTtl = GroupBox(t, "gbxTtl", " タイトル ", {8, 21, 300, 50});
   edtTitle = MovEdit(gbxTtl, "edtTitle", 40, {10, 20, 280, 22});
   rgrSmk = RadioGroup(t, "rgrSmk", " 「種目」欄に印刷するデータ ", {"工種・種別", "測定項目・記号"}, 2, {8, 77, 300, 49});
+  // The seal boxes with their titles above them; the switch on the group's
+  // edge. Made before the printed items below them, so that Tab takes the
+  // top row first.
+  gbxHyoInk = GroupBox(t, "gbxHyoInk", "   ", {316, 21, 236, 105});
+  chkHyoInkOn = CheckBox(gbxHyoInk, "chkHyoInkOn", "印鑑欄を印刷する", {8, 0, 130, 18});
+  chkHyoInkOn->setAutoFillBackground(true);
+  pnlHyoInk = Panel(gbxHyoInk, "pnlHyoInk", {4, 16, 228, 86});
+  const std::vector<std::vector<const char*>> titles = {{"主  任", "監督員"}, {"監督員"}, {"現  場", "監督員"}};
+  for (int i = 0; i < 3; ++i) {
+    const int x = 8 + 74 * i;
+    for (size_t line = 0; line < titles[static_cast<size_t>(i)].size(); ++line)
+      Text(pnlHyoInk, titles[static_cast<size_t>(i)][line], x + 14, static_cast<int>(line) * 13);
+    const std::string name = "Inkanran" + std::to_string(i + 1);
+    auto* box = new TInkanran(pnlHyoInk);
+    box->setObjectName(QString::fromStdString(name));
+    box->SetColor(rtl::ui::clBlack);
+    box->move(x, 26);
+    Inkanran[static_cast<size_t>(i)] = box;
+  }
+
   pnlSmk = Panel(t, "pnlSmk", {8, 132, 544, 172});
   QGroupBox* gbxKsh = GroupBox(pnlSmk, "gbxKsh", " 印刷種目 ", {0, 0, 544, 172});
   grdKshSel = new TStringGrid(gbxKsh);
@@ -115,24 +135,6 @@ void TFrmKokudo::CreateCoverTabs() {
   bbtKshSelect = new QPushButton(rtl::ui::ToQString("印刷切替"), gbxKsh);
   bbtKshSelect->setObjectName("bbtKshSelect");
   bbtKshSelect->setGeometry(458, 50, 80, 25);
-
-  // The seal boxes with their titles above them; the switch on the group's edge.
-  gbxHyoInk = GroupBox(t, "gbxHyoInk", "   ", {316, 21, 236, 105});
-  chkHyoInkOn = CheckBox(gbxHyoInk, "chkHyoInkOn", "印鑑欄を印刷する", {8, 0, 130, 18});
-  chkHyoInkOn->setAutoFillBackground(true);
-  pnlHyoInk = Panel(gbxHyoInk, "pnlHyoInk", {4, 16, 228, 86});
-  const std::vector<std::vector<const char*>> titles = {{"主  任", "監督員"}, {"監督員"}, {"現  場", "監督員"}};
-  for (int i = 0; i < 3; ++i) {
-    const int x = 8 + 74 * i;
-    for (size_t line = 0; line < titles[static_cast<size_t>(i)].size(); ++line)
-      Text(pnlHyoInk, titles[static_cast<size_t>(i)][line], x + 14, static_cast<int>(line) * 13);
-    const std::string name = "Inkanran" + std::to_string(i + 1);
-    auto* box = new TInkanran(pnlHyoInk);
-    box->setObjectName(QString::fromStdString(name));
-    box->SetColor(rtl::ui::clBlack);
-    box->move(x, 26);
-    Inkanran[static_cast<size_t>(i)] = box;
-  }
 
   gbxSytKan = GroupBox(t, "gbxSytKan", " 出張所・監督官 ", {8, 310, 544, 71});
   chkSyutVisible = MovCheckBox(gbxSytKan, "chkSyutVisible", "「出張所」欄を印刷する", {12, 18, 240, 20});
