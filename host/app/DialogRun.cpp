@@ -160,7 +160,8 @@ bool PrepareDialogApplication(QApplication& application) {
   return QCoreApplication::installTranslator(translator);
 }
 
-DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script) {
+DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script,
+                              const PrintAfterDialog& print) {
   QObject watch;  // the script's timer and the result's connection end with this call
   QTimer poll;
   poll.setInterval(10);
@@ -179,7 +180,14 @@ DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& sc
     if (script) script(window);
   });
   poll.start();
-  outcome.filesChanged = ShowSettingsDialog(options);
+  outcome.filesChanged = ShowSettingsDialog(options, [&outcome] { return outcome.result == 1; }, print);
+  return outcome;
+}
+
+DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script) {
+  PendingFiles outputs;
+  const DialogOutcome outcome = RunPluginDialog(options, script, {outputs, stderr, "lqnhost"});
+  outputs.Commit();
   return outcome;
 }
 
@@ -199,20 +207,20 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
     std::fprintf(err, "%s: Qt's Japanese translation is not installed; Qt's own texts show in English\n", program);
   bool shown = false;
   std::string screenshotError;
-  PendingFiles screenshot;  // written under a temporary name, renamed once the run succeeded
+  PendingFiles outputs;  // the picture and the print, renamed into place once the run succeeded
   Answerer answerer(options.answer == HostOptions::Answer::Person ? HostOptions::Answer::Cancel : options.answer);
   DialogScript script;
   if (offscreen)
     script = [&](QWidget* window) {
       shown = true;
-      if (!options.screenshot.empty()) screenshotError = SaveScreenshot(*window, options.screenshot, screenshot);
+      if (!options.screenshot.empty()) screenshotError = SaveScreenshot(*window, options.screenshot, outputs);
       answerer.Answer(window);
     };
   try {
-    const DialogOutcome outcome = RunPluginDialog(options, script);
+    const DialogOutcome outcome = RunPluginDialog(options, script, {outputs, err, program});
     if (offscreen && !shown) throw std::runtime_error("the plug-in showed no window to render");
     if (!screenshotError.empty()) throw std::runtime_error(screenshotError);
-    screenshot.Commit();
+    outputs.Commit();
     std::fprintf(out, "result: %s\nfiles: %s\n", ResultName(outcome.result),
                  outcome.filesChanged ? "changed" : "unchanged");
     return 0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "host/app/HostOptions.h"
+#include "host/app/HostRun.h"
 
 class QApplication;
 class QWidget;
@@ -37,16 +38,22 @@ struct DialogOutcome {
   bool filesChanged = false;
 };
 
-// ShowSettingsDialog with the script run once the dialog shows. Needs a
+// ShowSettingsDialog with the script run once the dialog shows; with an
+// output in options, an OK prints into print's pending files. Needs a
 // QApplication.
+DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script,
+                              const PrintAfterDialog& print);
+// The same with the print's notes on standard error and its files renamed
+// into place once the run succeeded.
 DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script);
 
 // The --dialog command: checks that there is a display (unless the dialog
 // is rendered into options.screenshot or answered by options.answer, on
 // Qt's offscreen platform), makes the QApplication and shows the dialog;
-// the picture is written under a temporary name and renamed into place
-// once the run succeeded, so a link there is replaced, never written
-// through;
+// after an OK it prints when options give an output (--output or --png),
+// with the progress and notes of the print on err; the picture and the
+// print are written under temporary names and renamed into place once the
+// run succeeded, so a link there is replaced, never written through;
 // writes the outcome on out as two lines,
 //   result: OK | Cancel | restore | none
 //   files: changed | unchanged

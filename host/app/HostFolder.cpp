@@ -171,15 +171,28 @@ const rtl::FileBound* SettingsFileBound(const fs::path& rel, const std::string& 
   return nullptr;
 }
 
+// Whether rel in a settings folder is a page settings file of the plug-in
+// of code, "Yek/Prf3/Sys/<code><page>.ini" or the same in "Usr": a file of
+// its page list.
+bool ListsAPage(const fs::path& rel, const std::string& code) {
+  const std::vector<std::string> parts = UpperParts(rel);
+  return parts.size() == 4 && parts[0] == "YEK" && parts[1] == "PRF3" && (parts[2] == "SYS" || parts[2] == "USR") &&
+         IsPageFile(parts[3], rtl::UpperCase(code), {".INI"});
+}
+
 // Copies of the settings folder src into host the files the plug-in of
 // code reads, each to its place and refused above its bound: regular files,
 // and links to regular files inside the folder. Folders that cannot hold
-// such a file are not entered, nor is the host folder.
+// such a file are not entered, nor is the host folder. A page settings file
+// that is not a regular file (a folder, a pipe) is refused: left out, it
+// would end the page list where it stands.
 void CopySettings(const fs::path& src, const std::string& code, const fs::path& host) {
   const fs::path root = fs::canonical(src);
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path rel = it->path().lexically_relative(root);
     std::error_code ec;
+    if (ListsAPage(rel, code) && !fs::is_regular_file(it->path(), ec))
+      throw rtl::EInOutErrorUtf8("cannot read " + (src / rel).string() + ": not a regular file");
     if (!it->is_symlink() && it->is_directory()) {
       if (!MayHoldSettings(rel) || fs::equivalent(it->path(), host, ec))
         it.disable_recursion_pending();

@@ -67,11 +67,13 @@ const ValueOption* FindShort(char c) {
   return nullptr;
 }
 
-// A dialog prints nothing, and its edits are kept only in a host folder that stays.
+// A dialog's edits are kept only in a host folder that stays; it prints,
+// after an OK, only when an output is given.
 std::string CheckDialog(const HostOptions& o) {
   if (o.hostFolder.empty()) return "--dialog needs --host-folder: the settings made are kept there";
-  if (!o.pdfFile.empty() || !o.pngFolder.empty() || !o.pages.Empty() || !o.sheets.Empty())
-    return "--dialog prints nothing: --output, --png, --pages and --sheets do not apply";
+  if (!o.pdfFile.empty() && !o.pngFolder.empty()) return "give at most one of --output and --png";
+  if (o.pdfFile.empty() && o.pngFolder.empty() && (!o.pages.Empty() || !o.sheets.Empty()))
+    return "--pages and --sheets choose what prints after the dialog: give --output or --png";
   return {};
 }
 
@@ -190,9 +192,9 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
 std::string HelpText(const std::string& program, const Installation& installation) {
   return "Usage: " + program + R"( [OPTION]... PLUGIN DATASET
        )" + program + R"( --dialog=common|detail --host-folder=DIR [--screenshot=FILE.png]
-           [--answer=ok|cancel|restore] PLUGIN DATASET
+           [--answer=ok|cancel|restore] [--output=FILE|--png=DIR ...] PLUGIN DATASET
 Print the form pages of a print-form plug-in for a measurement data set, or
-show one of its settings dialogs.
+show one of its settings dialogs and, after its OK, print.
 
 PLUGIN is a plug-in code (such as LQN2100), which names the installed plug-in
 of that code, or the path of a plug-in library (such as ./LQN2100.so), whose
@@ -206,7 +208,7 @@ the folder ")" + rtl::Cp932ToUtf8("略図") + R"(" of the data set's folder, els
 relative name with a folder is taken against the data set's folder. A sketch
 that cannot be found or drawn is said, and the pages print without it.
 
-Output (exactly one):
+Output (exactly one; with --dialog at most one):
   -o, --output=FILE       write every printed sheet to one PDF file
       --png=DIR           write one PNG picture per sheet into DIR,
                           named <code>-p<page>-s<sheet>.png
@@ -235,7 +237,13 @@ Settings dialogs:
                           "Cancel", "restore" or "none") and whether a file
                           of the host folder changed ("files: changed" or
                           "unchanged"); the edits stay in the --host-folder,
-                          which it needs
+                          which it needs. With --output or --png the same
+                          run then prints after OK, with what the dialog
+                          left and before the plug-in unloads: the form
+                          selection reaches this print even without
+                          ")" + rtl::Cp932ToUtf8("次回の印刷でも、現在の選択を有効にする") + R"(",
+                          after which the next print has every form
+                          again. Cancel (or restore) prints nothing
       --screenshot=FILE   render the dialog offscreen into a PNG file instead
                           and answer Cancel (no display needed)
       --answer=BUTTON     answer the dialog offscreen without a person (no

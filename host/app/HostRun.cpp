@@ -238,52 +238,69 @@ void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read,
   });
 }
 
+// Says what the job prints without: the sketch that cannot be drawn and the
+// project files that are missing.
+void ReportJobNotes(const Job& job, std::FILE* err, const char* program) {
+  if (!job.project.sketch.unprintable.empty())
+    Report(err, program,
+           "the sketch " + job.project.sketch.named + " is not printed: " + job.project.sketch.unprintable);
+  for (const std::string& note : ProjectFileNotes(job.project)) Report(err, program, note);
+}
+
+// Prints the sheets the options choose of the loaded plug-in, open on the
+// data set, into output; inputs is all the job reads.
+void PrintChosenSheets(TPrfExports& prf, const HostOptions& o, const std::string& code, const JobInputs& inputs,
+                       SheetOutput& output, std::FILE* err, const char* program) {
+  std::vector<SheetToPrint> sheets = SelectSheets(
+      prf, o.pages, o.sheets,
+      [&](int32_t page) { Report(err, program, "page " + std::to_string(page) + " has no sheet to print"); },
+      [&](const std::string& forms) { Report(err, program, "left out by the form selection: " + forms); });
+  if (sheets.empty()) throw InputError{"the plug-in " + code + " has no sheet to print"};
+  if (!o.pngFolder.empty()) {
+    CheckPictureSizes(sheets, o.dpi);
+    CheckPictures(o, code, sheets, inputs);
+  }
+  Progress progress(static_cast<int>(sheets.size()), err);
+  PrintSheets(prf, sheets, output, progress);
+}
+
 }  // namespace
 
 void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err, const char* program) {
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const Job job = CheckInputs(o);
   CheckOutputs(o, job.inputs);
-  if (!job.project.sketch.unprintable.empty())
-    Report(err, program,
-           "the sketch " + job.project.sketch.named + " is not printed: " + job.project.sketch.unprintable);
-  for (const std::string& note : ProjectFileNotes(job.project)) Report(err, program, note);
+  ReportJobNotes(job, err, program);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(job.code, files);
   WorkFolder folder(o.hostFolder, err);
   WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs& inputs) {
-    std::vector<SheetToPrint> sheets = SelectSheets(
-        prf, o.pages, o.sheets,
-        [&](int32_t page) { Report(err, program, "page " + std::to_string(page) + " has no sheet to print"); },
-        [&](const std::string& forms) { Report(err, program, "left out by the form selection: " + forms); });
-    if (sheets.empty()) throw InputError{"the plug-in " + job.code + " has no sheet to print"};
-    if (!o.pngFolder.empty()) {
-      CheckPictureSizes(sheets, o.dpi);
-      CheckPictures(o, job.code, sheets, inputs);
-    }
-    Progress progress(static_cast<int>(sheets.size()), err);
-    PrintSheets(prf, sheets, *output, progress);
+    PrintChosenSheets(prf, o, job.code, inputs, *output, err, program);
   });
   CheckWrittenOutputs(files.Targets(), folder);
   files.Commit();
 }
 
-bool ShowSettingsDialog(const HostOptions& o) {
+bool ShowSettingsDialog(const HostOptions& o, const std::function<bool()>& confirmed, const PrintAfterDialog& print) {
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const Job job = CheckInputs(o);
   CheckOutputs(o, job.inputs);
   bool changed = false;
-  WorkFolder folder(o.hostFolder, stderr);
-  WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs&) {
+  WorkFolder folder(o.hostFolder, print.err);
+  WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs& inputs) {
     const FolderState before = FolderState::Take(folder.Path());
     if (o.dialog == "detail")
       prf.ShowDetailSettings();
     else
       prf.ShowCommonSettings();
     changed = !(FolderState::Take(folder.Path()) == before);
+    if ((o.pdfFile.empty() && o.pngFolder.empty()) || !confirmed()) return;
+    ReportJobNotes(job, print.err, print.program);
+    const std::unique_ptr<SheetOutput> output = OpenOutput(o, job.code, print.outputs);
+    PrintChosenSheets(prf, o, job.code, inputs, *output, print.err, print.program);
   });
-  if (!o.screenshot.empty()) CheckWrittenOutputs({o.screenshot}, folder);
+  CheckWrittenOutputs(print.outputs.Targets(), folder);
   return changed;
 }
 

@@ -30,12 +30,26 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,
               const char* program = "lqnhost");
 
+// Where the print that follows a settings dialog in the same run goes: its
+// files pending in outputs, its notes and progress as "<program>: <note>"
+// on err.
+struct PrintAfterDialog {
+  PendingFiles& outputs;
+  std::FILE* err;
+  const char* program;
+};
+
 // Prepares the host folder and opens the plug-in on the data set as a print
 // job does, then shows the plug-in's common or detail settings dialog
 // (options.dialog); true when a file of the host folder changed meanwhile
-// (one written again with the same bytes did not). Showing a dialog needs a
+// (one written again with the same bytes did not). When the options give an
+// output and confirmed() says the dialog ended with OK, the chosen sheets
+// then print as PrintJob prints them, before the plug-in unloads: so the
+// form selection the dialog left reaches the print even where the plug-in
+// marks every form printed again when it unloads. Showing a dialog needs a
 // QApplication. A failure throws as PrintJob does.
-bool ShowSettingsDialog(const HostOptions& options);
+bool ShowSettingsDialog(const HostOptions& options, const std::function<bool()>& confirmed,
+                        const PrintAfterDialog& print);
 
 // Runs one print job; a failure is reported on err as one line
 // "<program>: <message>" and leaves no output file. Sets LQN_HOST_ROOT to

@@ -7,6 +7,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/DGPrfInfoMessage.h"
+#include "prf/src/HostFileNotes.h"
 #include "prf/src/PrfFrmOrigin.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
 
@@ -27,15 +28,23 @@ void TPrfDll::AddFormPages() {
   try {
     for (int32_t n = 1; n <= kLastPage; ++n) {
       const std::string name = FormPageName(Code, n);
-      if (rtl::FileExists(SysFolder + name + ".ini") && !rtl::FileExists(UsrFolder + name + ".ini"))
+      const std::string user = UsrFolder + name + ".ini";
+      // Anything there, a folder too, is the page's user file.
+      const auto userThere = [&] { return rtl::FileGetAttr(user) != -1; };
+      if (rtl::FileExists(SysFolder + name + ".ini") && !userThere())
         ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name);
-      if (!rtl::FileExists(UsrFolder + name + ".ini")) {
-        pageListFault_ = GapAt(n, "がありません");
+      if (!userThere()) {
+        if (!LaterPageFiles(n).empty()) SayListEnd(n, SysFolder + name + ".ini", "is missing");
+        return;
+      }
+      // Reading a page file that is not a regular file raises EInOutError.
+      if (!TExtIniFile(user).ValueExists("Form Information", "FormID")) {
+        pageListFault_ = PageFault(n, "に [Form Information] の FormID がありません");
         return;
       }
       const std::string formId = ReadFormId(*this, n);
       if (formId.empty()) {
-        pageListFault_ = PageFault(n, "に [Form Information] の FormID がありません", LaterPageFile(n));
+        SayListEnd(n, user, "has an empty [Form Information] \"FormID\"");
         return;
       }
       FormIds.Add(formId);
@@ -49,25 +58,30 @@ void TPrfDll::AddFormPages() {
   }
 }
 
-std::string TPrfDll::LaterPageFile(int32_t n) const {
-  for (int32_t later = n + 1; later <= kLastPage; ++later) {
-    const std::string name = FormPageName(Code, later) + ".ini";
-    if (rtl::FileExists(SysFolder + name) || rtl::FileExists(UsrFolder + name)) return name;
+std::vector<std::string> TPrfDll::LaterPageFiles(int32_t n) const {
+  std::vector<std::string> later;
+  for (int32_t page = n + 1; page <= kLastPage; ++page) {
+    const std::string name = FormPageName(Code, page) + ".ini";
+    if (rtl::FileExists(SysFolder + name) || rtl::FileExists(UsrFolder + name)) later.push_back(name);
   }
-  return {};
+  return later;
 }
 
-std::string TPrfDll::GapAt(int32_t n, const std::string& why) const {
-  const std::string later = LaterPageFile(n);
-  return later.empty() ? std::string() : PageFault(n, why, later);
-}
-
-std::string TPrfDll::PageFault(int32_t n, const std::string& why, const std::string& later) const {
+std::string TPrfDll::PageFault(int32_t n, const std::string& why) const {
+  const std::vector<std::string> later = LaterPageFiles(n);
   const std::string file = FormPageName(Code, n) + ".ini";
   const std::string page = "ページ " + std::to_string(n);
   return page + " の設定ファイル Yek\\Prf3\\Sys\\" + file + "（Yek\\Prf3\\Usr\\" + file + "）" + why + "。" +
          (later.empty() ? page + " を印刷できません。"
-                        : "後のページの設定ファイル " + later + " があるため、" + page + " から後を印刷できません。");
+                        : "後のページの設定ファイル " + later.front() + " があるため、" + page + " から後を印刷できません。");
+}
+
+void TPrfDll::SayListEnd(int32_t n, const std::string& file, const std::string& why) const {
+  std::string note = why;
+  const std::vector<std::string> later = LaterPageFiles(n);
+  for (const std::string& name : later)
+    note += (&name == &later.front() ? "; the page files after it do not print: " : ", ") + name;
+  SayHostFile("The page list ends before page " + std::to_string(n) + ": the page file", file, note);
 }
 
 void TPrfDll::LoadSettings() {

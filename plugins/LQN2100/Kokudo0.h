@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/StringList.h"
 #include "prf/src/NewPrfOrigin.h"
@@ -14,11 +15,14 @@ public:
   // user page file "<code><n>" (copied from the shipped one when it is
   // missing) with a non-empty [Form Information] "FormID"; the first missing
   // file or empty FormID ends the walk. "Hyoushi" makes the cover sheet.
-  // A missing page file while a later page's file exists (a gap in the
-  // list), a page file that exists but names no form, wherever it stands,
-  // and a page file that cannot be read end the walk as a fault that
-  // LoadSettings raises, naming the file, so that no print goes without a
-  // page of the list.
+  // The walk says on standard error where it ended, naming the file and the
+  // later page files that do not print, when a FormID is empty or a page
+  // file is missing while later ones exist (a gap in the list). A page file
+  // without the key FormID in a [Form Information] that reads (one that is
+  // not a settings file at all: a byte-order mark, UTF-16, other bytes) and
+  // a page file that cannot be read end the walk as a fault that
+  // LoadSettings raises, naming the file, so that no damaged file ends the
+  // list in silence.
   TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogClass,
           const TComOriginClass& commonDialogClass);
 
@@ -36,15 +40,15 @@ public:
 
 private:
   void AddFormPages();
-  // The name of the first page file after page n that the installation
-  // holds, shipped or user copy; empty when there is none.
-  std::string LaterPageFile(int32_t n) const;
-  // The fault of a page list that ends at page n, whose file is missing
-  // (why "がありません"), while later page files exist; empty when none does.
-  std::string GapAt(int32_t n, const std::string& why) const;
+  // The names of the page files after page n that the installation holds,
+  // shipped or user copy, in page order.
+  std::vector<std::string> LaterPageFiles(int32_t n) const;
   // The fault of page n's file (why it cannot be printed), with the later
   // page file that the fault keeps from printing, when there is one.
-  std::string PageFault(int32_t n, const std::string& why, const std::string& later) const;
+  std::string PageFault(int32_t n, const std::string& why) const;
+  // Says that the page list ends before page n at file (why), with the
+  // later page files that do not print.
+  void SayListEnd(int32_t n, const std::string& file, const std::string& why) const;
 
   std::string pageListFault_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,7 @@ TEST_F(DialogCommand, UsageErrorsEndWithStatusTwo) {
   const std::vector<std::string> cases[] = {
       {"--dialog=common"},
       {"--dialog=settings", "--host-folder", "h"},
-      {"--dialog=detail", "--host-folder", "h", "--output", "x.pdf"},
+      {"--dialog=detail", "--host-folder", "h", "--output", "x.pdf", "--png", "p"},
       {"--dialog=detail", "--host-folder", "h", "--pages", "1"},
       {"--screenshot=x.png", "--output", "x.pdf"},
       {"--answer=ok", "--output", "x.pdf"},
@@ -72,6 +73,91 @@ TEST_F(DialogCommand, AnAnsweredDialogSaysItsResultAndWhetherFilesChanged) {
         Run({"--dialog=detail", "--host-folder", HostFolder(), std::string("--answer=") + answer}, LQN2000_LIBRARY);
     ASSERT_EQ(r.status, 0) << answer << "\n" << r.err;
     EXPECT_EQ(r.out, said) << answer;
+  }
+}
+
+// The pictures a folder holds.
+std::set<std::string> Pictures(const fs::path& folder) {
+  std::set<std::string> pictures;
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) pictures.insert(entry.path().filename().string());
+  return pictures;
+}
+
+// Marks a form left out in the [Form Information] of its page file in the
+// host folder, as the detail dialog's 印刷切替 writes it.
+void LeaveOut(const fs::path& pageFile) {
+  std::string ini = TempFolder::ReadFile(pageFile);
+  const size_t section = ini.find("[Form Information]");
+  const size_t key = ini.find("\r\nVisible=", section);
+  ASSERT_TRUE(section != std::string::npos && key < ini.find("\r\n[", section)) << pageFile;
+  ini.replace(key, ini.find("\r\n", key + 2) - key, "\r\nVisible=False");
+  TempFolder::WriteFile(pageFile, ini);
+}
+
+// The detail dialog and the print in one run, for both plug-ins: after OK
+// the print leaves out the form the dialog shows left out (度数表), without
+// 次回の印刷でも、現在の選択を有効にする ticked, and says so; the plug-in
+// then marks every form printed again as it unloads, so the next print has
+// every form. A dialog ended otherwise prints nothing. Each run starts from
+// the form left out.
+TEST_F(DialogCommand, TheFormSelectionOfTheDialogReachesThePrintOfItsRun) {
+  const ScopedEnvironment noDisplay{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+  struct Plugin {
+    const char* code;
+    const char* library;
+    std::string pageFile;  // of 度数表
+    int page;
+  };
+  const Plugin plugins[] = {{"LQN2100", LQN2100_LIBRARY, "Yek/Prf3/Usr/LQN21006.ini", 6},
+                            {"LQN2000", LQN2000_LIBRARY, "Yek/Prf3/Usr/LQN20008.ini", 8}};
+  for (const Plugin& p : plugins) {
+    SCOPED_TRACE(p.code);
+    fs::remove_all(HostFolder());
+    const std::string host = HostFolder();
+    const fs::path pictures = dir_ / p.code;
+    const auto print = [&](const std::string& folder, std::vector<std::string> dialog = {}) {
+      dialog.insert(dialog.end(), {"--host-folder", host, "--png", pictures / folder, "--dpi", "8", "--sheets", "1"});
+      return Run(dialog, p.library);
+    };
+    const ProgramOutcome first = print("all");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::set<std::string> all = Pictures(pictures / "all");
+    std::set<std::string> others;
+    for (const std::string& name : all)
+      if (name.find("-p" + std::to_string(p.page) + "-") == std::string::npos) others.insert(name);
+    ASSERT_LT(others.size(), all.size());
+    const std::string leftOut = "lqnhost: left out by the form selection: " + Utf8(u8"度数表") + " (page " +
+                                std::to_string(p.page) + ")\n";
+
+    LeaveOut(fs::path(host) / p.pageFile);
+    const ProgramOutcome ok = print("ok", {"--dialog=detail", "--answer=ok"});
+    ASSERT_EQ(ok.status, 0) << ok.err;
+    EXPECT_EQ(ok.out.substr(0, ok.out.find('\n')), "result: OK");
+    EXPECT_EQ(Pictures(pictures / "ok"), others);
+    EXPECT_NE(ok.err.find(leftOut), std::string::npos) << ok.err;
+
+    const ProgramOutcome next = print("next");
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(Pictures(pictures / "next"), all);
+    EXPECT_EQ(next.err.find("left out"), std::string::npos) << next.err;
+
+    for (const char* answer : {"cancel", "restore"}) {
+      LeaveOut(fs::path(host) / p.pageFile);
+      const ProgramOutcome ended = print(answer, {"--dialog=detail", std::string("--answer=") + answer});
+      ASSERT_EQ(ended.status, 0) << answer << "\n" << ended.err;
+      EXPECT_FALSE(fs::exists(pictures / answer)) << answer;
+      EXPECT_EQ(ended.err.find("left out"), std::string::npos) << ended.err;
+    }
+
+    LeaveOut(fs::path(host) / p.pageFile);
+    const fs::path pdf = pictures / "ok.pdf";
+    const ProgramOutcome toPdf = Run({"--dialog=detail", "--answer=ok", "--host-folder", host, "--output", pdf},
+                                     p.library);
+    ASSERT_EQ(toPdf.status, 0) << toPdf.err;
+    EXPECT_EQ(toPdf.out.substr(0, toPdf.out.find('\n')), "result: OK");
+    EXPECT_EQ(TempFolder::ReadFile(pdf).substr(0, 5), "%PDF-");
+    EXPECT_NE(toPdf.err.find(leftOut), std::string::npos) << toPdf.err;
   }
 }
 

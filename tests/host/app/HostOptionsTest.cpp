@@ -65,6 +65,21 @@ TEST(HostOptions, ADialogMayBeAnsweredWithoutAPerson) {
   }
 }
 
+// A dialog run may print after its OK: into a PDF file or pictures, with
+// the print's own choices.
+TEST(HostOptions, ADialogMayPrintAfterItsOk) {
+  auto pdf = Parse({"--dialog=detail", "--host-folder=hf", "--answer=ok", "-o", "x.pdf", "P.so", "d.json"});
+  ASSERT_TRUE(std::holds_alternative<HostOptions>(pdf));
+  EXPECT_EQ(std::get<HostOptions>(pdf).pdfFile, "x.pdf");
+  auto png = Parse({"--dialog=common", "--host-folder=hf", "--png=d", "--dpi=40", "--pages=2", "P.so", "d.json"});
+  ASSERT_TRUE(std::holds_alternative<HostOptions>(png));
+  const auto& o = std::get<HostOptions>(png);
+  EXPECT_EQ(o.pngFolder, "d");
+  EXPECT_EQ(o.dpi, 40);
+  EXPECT_TRUE(o.pages.Contains(2));
+  EXPECT_EQ(o.answer, HostOptions::Answer::Person);
+}
+
 TEST(HostOptions, HelpAndVersionNeedNoOtherArguments) {
   EXPECT_TRUE(std::holds_alternative<host::ShowHelp>(Parse({"P.so", "-h"})));
   EXPECT_TRUE(std::holds_alternative<host::ShowVersion>(Parse({"--version"})));
@@ -95,14 +110,12 @@ TEST(HostOptions, RefusesBadCommandLines) {
       {{"-o", "x.pdf", "--dpi=300", "P.so", "d.json"}, "--dpi applies to --png pictures only"},
       {{"--dialog=both", "--host-folder=hf", "P.so", "d.json"}, "--dialog takes common or detail, not 'both'"},
       {{"--dialog=common", "P.so", "d.json"}, "--dialog needs --host-folder: the settings made are kept there"},
-      {{"--dialog=common", "--host-folder=hf", "-o", "x.pdf", "P.so", "d.json"},
-       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
-      {{"--dialog=detail", "--host-folder=hf", "--png=d", "P.so", "d.json"},
-       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
+      {{"--dialog=common", "--host-folder=hf", "-o", "x.pdf", "--png=d", "P.so", "d.json"},
+       "give at most one of --output and --png"},
       {{"--dialog=detail", "--host-folder=hf", "--pages=1", "P.so", "d.json"},
-       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
+       "--pages and --sheets choose what prints after the dialog: give --output or --png"},
       {{"--dialog=detail", "--host-folder=hf", "--sheets=1", "P.so", "d.json"},
-       "--dialog prints nothing: --output, --png, --pages and --sheets do not apply"},
+       "--pages and --sheets choose what prints after the dialog: give --output or --png"},
       {{"--dialog=common", "--host-folder=hf", "--dpi=72", "P.so", "d.json"}, "--dpi applies to --png pictures only"},
       {{"-o", "x.pdf", "--screenshot=s.png", "P.so", "d.json"}, "--screenshot applies to --dialog only"},
       {{"-o", "x.pdf", "--answer=ok", "P.so", "d.json"}, "--answer applies to --dialog only"},

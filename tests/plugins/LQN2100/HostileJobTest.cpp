@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,62 @@ protected:
     return Host(args);
   }
 
+  // The pages of a print of the data set's first sheets into pictures, and
+  // what the job said.
+  struct PagesPrinted {
+    int status;
+    std::string err;
+    std::set<int> pages;
+  };
+  PagesPrinted PrintPages(const std::string& name, const std::vector<std::string>& more) const {
+    const std::string folder = dir_ / name;
+    std::vector<std::string> args{"--png", folder, "--dpi", "8", "--sheets", "1"};
+    args.insert(args.end(), more.begin(), more.end());
+    args.insert(args.end(), {LQN2100_LIBRARY, DataSet()});
+    const ProgramOutcome r = Host(args);
+    PagesPrinted printed{r.status, r.err, {}};
+    if (fs::is_directory(folder))
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string picture = entry.path().filename().string();  // LQN2100-p<page>-s1.png
+        printed.pages.insert(std::stoi(picture.substr(picture.find("-p") + 2)));
+      }
+    return printed;
+  }
+
+  // What takes the place of a page file that is not a file.
+  enum class NotAFile { Folder, Pipe };
+  static void MakeNotAFile(const std::string& file, NotAFile what) {
+    fs::remove_all(file);
+    if (what == NotAFile::Folder)
+      fs::create_directory(file);
+    else
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  }
+
   TempFolder run_;
 };
+
+// Pages first to last.
+std::set<int> Pages(int first, int last) {
+  std::set<int> pages;
+  for (int page = first; page <= last; ++page) pages.insert(page);
+  return pages;
+}
+
+// The names of LQN2100's page files first to last, joined by ", ".
+std::string PageFiles(int first, int last) {
+  std::string names;
+  for (int page = first; page <= last; ++page)
+    names += (names.empty() ? "LQN2100" : ", LQN2100") + std::string(1, "0123456789ABCDEF"[page]) + ".ini";
+  return names;
+}
+
+// A page file with its FormID line replaced by line.
+std::string WithFormId(std::string ini, const std::string& line) {
+  const size_t at = ini.find("FormID=");
+  EXPECT_NE(at, std::string::npos);
+  return at == std::string::npos ? ini : ini.replace(at, ini.find("\r\n", at) - at, line);
+}
 
 // A sketch file or registry file that is a device or a pipe ends the job
 // with one message naming it; nothing waits on it or reads it without end.
@@ -156,44 +211,60 @@ TEST_F(HostileJob, AnOutputIsNeverAFileTheJobReads) {
   EXPECT_EQ(TempFolder::ReadFile(set), before);
 }
 
-// A page list that ends early while later page files exist, or a page file
-// that cannot be read, ends the job naming the file, before any output; a
-// list that ends after its last file prints the pages it has.
-TEST_F(HostileJob, APageListThatStopsShortEndsTheJob) {
-  const std::string sys = Settings() + "/Yek/Prf3/Sys/";
-  const std::string pdf = dir_ / "x.pdf";
-  for (const char* page : {"LQN21004.ini", "LQN21002.ini"}) {
-    const std::string kept = TempFolder::ReadFile(sys + page);
-    fs::remove(sys + page);
-    const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
-    EXPECT_EQ(r.status, 1) << page;
-    EXPECT_NE(r.err.find(std::string("\\") + page), std::string::npos) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_FALSE(fs::exists(pdf)) << page;
-    TempFolder::WriteFile(sys + page, kept);
-  }
-  // The last page file gone: the list is one page shorter.
-  fs::remove(sys + "LQN2100B.ini");
-  const ProgramOutcome last = Print(pdf, "11", DataSet(), {"--settings", Settings()});
-  EXPECT_EQ(last.status, 1);
-  EXPECT_EQ(last.err, "lqnhost: there is no page 11: the plug-in has 10 page(s)\n");
-
-  // A user page file of a kept host folder that is a pipe.
+// The page list ends at the first page file that is missing or whose
+// [Form Information] "FormID" is empty after trimming blanks, in the
+// settings or in a kept host folder: the pages before it print, and one
+// line names the file and the later page files, which do not print. A list
+// that ends after its last file prints its pages and says nothing.
+TEST_F(HostileJob, ThePageListEndsAtAMissingPageFileOrAnEmptyFormId) {
   const std::string host = dir_ / "host";
-  ASSERT_EQ(Print(pdf, "1", DataSet(), {"--host-folder", host}).status, 0);
-  fs::remove(host + "/Yek/Prf3/Usr/LQN21004.ini");
-  ASSERT_EQ(::mkfifo((host + "/Yek/Prf3/Usr/LQN21004.ini").c_str(), 0600), 0);
-  fs::remove(pdf);
-  const ProgramOutcome pipe = Print(pdf, "1", DataSet(), {"--host-folder", host});
-  EXPECT_EQ(pipe.status, 1);
-  EXPECT_EQ(pipe.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21004.ini: not a regular file\n");
-  EXPECT_FALSE(fs::exists(pdf));
+  const std::vector<std::string> kept{"--settings", LQN2100_SETTINGS, "--host-folder", host};
+  ASSERT_EQ(PrintPages("prepared", kept).status, 0);
+  const std::vector<std::string> settings{"--settings", Settings()};
+  const std::string empty = "has an empty [Form Information] \"FormID\"";
+  struct Case {
+    std::string file;  // a page file of the settings or of the host folder
+    const std::vector<std::string>& options;
+    const char* formId;  // its FormID line; nullptr: the file is removed
+    std::set<int> pages;
+    std::string says;
+  };
+  const Case cases[] = {
+      {Settings() + "/Yek/Prf3/Sys/LQN21002.ini", settings, "FormID=$", {1},
+       "The page list ends before page 2: the page file Yek/Prf3/Usr/LQN21002.ini " + empty +
+           "; the page files after it do not print: " + PageFiles(3, 11) + "\n"},
+      {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, "FormID = $   ", Pages(1, 10),
+       "The page list ends before page 11: the page file Yek/Prf3/Usr/LQN2100B.ini " + empty + "\n"},
+      {Settings() + "/Yek/Prf3/Sys/LQN21003.ini", settings, nullptr, {1, 2},
+       "The page list ends before page 3: the page file Yek/Prf3/Sys/LQN21003.ini is missing; the page files after "
+       "it do not print: " + PageFiles(4, 11) + "\n"},
+      {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, nullptr, Pages(1, 10), ""},
+      {host + "/Yek/Prf3/Usr/LQN21005.ini", kept, "FormID=$", Pages(1, 4),
+       "The page list ends before page 5: the page file Yek/Prf3/Usr/LQN21005.ini " + empty +
+           "; the page files after it do not print: " + PageFiles(6, 11) + "\n"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    const std::string& file = c.file;
+    SCOPED_TRACE(file + (c.formId ? std::string(" with ") + c.formId : " removed"));
+    const std::string before = TempFolder::ReadFile(file);
+    if (c.formId)
+      TempFolder::WriteFile(file, WithFormId(before, c.formId));
+    else
+      fs::remove(file);
+    const PagesPrinted printed = PrintPages("run" + std::to_string(++run), c.options);
+    EXPECT_EQ(printed.status, 0);
+    EXPECT_EQ(printed.pages, c.pages);
+    EXPECT_EQ(printed.err, c.says);
+    TempFolder::WriteFile(file, before);
+  }
 }
 
-// A page file that names no form, whatever its bytes, ends the job naming the
-// file, before any output: while later page files exist and as the last page
-// file alike, in a kept host folder on every run; "FormID" with blanks
-// around "=" is read as every other key of the file is.
+// A page file that names no form, whatever its bytes, or that is not a
+// file at all, ends the job naming the file, before any output: while later
+// page files exist and as the last page file alike, in the settings and in
+// a kept host folder; "FormID" with blanks around "=" is read as every other
+// key of the file is.
 TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
   struct Page {
     const char* file;
@@ -206,9 +277,8 @@ TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
   for (const Page& p : pages) {
     const std::string file = Settings() + "/Yek/Prf3/Sys/" + p.file;
     const std::string shipped = TempFolder::ReadFile(file);
-    std::string withoutId = shipped, emptyId = shipped, utf16 = "\xFF\xFE";
+    std::string withoutId = shipped, utf16 = "\xFF\xFE";
     ReplaceOnce(withoutId, p.formId + "\r\n", "");
-    ReplaceOnce(emptyId, p.formId, "FormID=$");
     for (char c : shipped) utf16 += std::string{c, '\0'};
     std::string noise;
     for (unsigned i = 0; i < 4096; ++i) noise += static_cast<char>((i * 2654435761u) >> 13);
@@ -220,7 +290,6 @@ TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
                           {"UTF-16", utf16},
                           {"empty", ""},
                           {"no FormID line", withoutId},
-                          {"empty FormID", emptyId},
                           {"random bytes", noise}};
     for (const Case& c : cases) {
       TempFolder::WriteFile(file, c.bytes);
@@ -231,25 +300,41 @@ TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
       EXPECT_FALSE(fs::exists(pdf)) << p.file << ", " << c.what;
     }
+    for (const NotAFile& what : {NotAFile::Folder, NotAFile::Pipe}) {
+      MakeNotAFile(file, what);
+      const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--settings", Settings()});
+      EXPECT_EQ(r.status, 1) << p.file;
+      EXPECT_EQ(r.err, "lqnhost: cannot read " + file + ": not a regular file\n");
+      EXPECT_FALSE(fs::exists(pdf)) << p.file;
+      fs::remove(file);
+    }
     TempFolder::WriteFile(file, shipped);
   }
 
   const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21005.ini";
   const std::string shipped = TempFolder::ReadFile(page);
-  std::string emptyId = shipped;
-  ReplaceOnce(emptyId, "FormID=$KouteiNouryokuzu", "FormID=$");
   ASSERT_EQ(Print(pdf, "5", DataSet(), {"--settings", Settings()}).status, 0);
   const std::string whole = dir_.Read("x.pdf");
   fs::remove(pdf);
 
   // The user page file of a kept host folder.
   const std::string host = dir_ / "host";
+  const std::string user = host + "/Yek/Prf3/Usr/LQN21005.ini";
   ASSERT_EQ(Print(dir_ / "kept.pdf", "5", DataSet(), {"--host-folder", host}).status, 0);
-  TempFolder::WriteFile(host + "/Yek/Prf3/Usr/LQN21005.ini", emptyId);
+  std::string withoutId = TempFolder::ReadFile(user);
+  ReplaceOnce(withoutId, "FormID=$KouteiNouryokuzu\r\n", "");
+  TempFolder::WriteFile(user, withoutId);
   const ProgramOutcome kept = Print(pdf, "5", DataSet(), {"--host-folder", host});
   EXPECT_EQ(kept.status, 1);
   EXPECT_NE(kept.err.find("Usr\\LQN21005.ini"), std::string::npos) << kept.err;
   EXPECT_FALSE(fs::exists(pdf));
+  for (const NotAFile& what : {NotAFile::Folder, NotAFile::Pipe}) {
+    MakeNotAFile(user, what);
+    const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--host-folder", host});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: cannot read " + user + ": not a regular file\n");
+    EXPECT_FALSE(fs::exists(pdf));
+  }
 
   // Blanks around "=" and around the value.
   std::string blanks = shipped;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "host/app/DialogRun.h"
+#include "host/app/PendingFiles.h"
 #include "lib/foundation/ExtIniFiles.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/ui/Font.h"
@@ -348,6 +350,64 @@ TEST_F(DialogRun, TheToleranceValueChosenBackIsStoredAndPrinted) {
   const auto chosen = PrintedPages(dir_, "chosen", "2");
   ASSERT_EQ(chosen.size(), shipped.size());
   EXPECT_TRUE(chosen != shipped) << "the summary prints the tolerances of the first point's condition still";
+}
+
+// The form selection a person makes in the detail dialog reaches the print
+// of the same run, without 次回の印刷でも、現在の選択を有効にする: 度数表
+// marked "×" is left out of the pictures, and the print says so; the next
+// print, a run of its own, has every form again.
+TEST_F(DialogRun, TheFormSelectionReachesThePrintOfTheDialogsRun) {
+  struct Case {
+    const char* plugin;
+    const char* code;
+    int page;  // 度数表's
+  };
+  for (const Case& c : {Case{LQN2100_LIBRARY, "LQN2100", 6}, Case{LQN2000_LIBRARY, "LQN2000", 8}}) {
+    SCOPED_TRACE(c.code);
+    std::filesystem::remove_all(dir_ / "host");
+    const std::string prefix = std::string(c.code) + "-";
+    const PicturePrint all = PrintPictures(dir_, c.plugin, prefix + "all", {"--sheets", "1"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::set<std::string> others = all.pictures;
+    for (const std::string& name : PicturesOfPage(all.pictures, c.page)) others.erase(name);
+    ASSERT_LT(others.size(), all.pictures.size());
+
+    host::HostOptions options;
+    options.plugin = c.plugin;
+    options.dataSet = std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json";
+    options.hostFolder = dir_ / "host";
+    options.dialog = "detail";
+    options.pngFolder = dir_ / (prefix + "dialog");
+    options.dpi = 8;
+    options.sheets.Add(1, 1);
+    const std::string errFile = dir_ / (prefix + "dialog.txt");
+    std::FILE* err = std::fopen(errFile.c_str(), "w");
+    ASSERT_NE(err, nullptr);
+    host::PendingFiles outputs;
+    host::DialogOutcome outcome;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+      // The plug-in's process-wide caches go with the library at its unload.
+      __lsan::ScopedDisabler caches;
+#endif
+      outcome = host::RunPluginDialog(options, LeaveOutForm(u8"度数表", false), {outputs, err, "lqnhost"});
+    }
+    std::fclose(err);
+    EXPECT_EQ(outcome.result, 1);
+    outputs.Commit();
+    std::set<std::string> printed;
+    for (const auto& entry : std::filesystem::directory_iterator(options.pngFolder))
+      printed.insert(entry.path().filename().string());
+    EXPECT_EQ(printed, others);
+    EXPECT_NE(TempFolder::ReadFile(errFile).find("lqnhost: left out by the form selection: " + Utf8(u8"度数表") +
+                                                 " (page " + std::to_string(c.page) + ")\n"),
+              std::string::npos)
+        << TempFolder::ReadFile(errFile);
+
+    const PicturePrint next = PrintPictures(dir_, c.plugin, prefix + "next", {"--sheets", "1"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.pictures, all.pictures);
+  }
 }
 
 // The application the host makes for the dialogs shows Qt's own texts in
