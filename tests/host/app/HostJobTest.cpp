@@ -75,6 +75,15 @@ protected:
 
 bool IsPng(const std::string& file) { return TempFolder::ReadFile(file).substr(1, 3) == "PNG"; }
 
+// Keeps of the CR LF lines of a file those that keep says.
+void KeepLines(const fs::path& file, const std::function<bool(const std::string&)>& keep) {
+  std::istringstream lines(TempFolder::ReadFile(file));
+  std::string kept;
+  for (std::string line; std::getline(lines, line, '\n');)
+    if (keep(line)) kept += line + "\n";
+  TempFolder::WriteFile(file, kept);
+}
+
 // An output goes to a temporary file renamed into place, so a link there is
 // replaced, never written through; an output that is a file of a sketch the
 // data set names, or a file of the host folder once it is prepared, is
@@ -212,7 +221,7 @@ TEST_F(HostJob, TheSketchIsFoundAgainstTheDataSetsFolderOrSaid) {
 // copy of what it found, whatever lies in the working folder, through links
 // to a sketch library, below a folder with a "\" in its name. A sketch that
 // cannot be drawn prints the sheet without it, said in one line by its name
-// as the data set gives it.
+// as the data set gives it, also one whose lines draw nothing.
 TEST_F(HostJob, ThePluginDrawsTheSketchTheHostFound) {
   const std::string with = dir_ / "with.pdf", without = dir_ / "without.pdf";
   ASSERT_EQ(Print(with).status, 0);
@@ -252,6 +261,16 @@ TEST_F(HostJob, ThePluginDrawsTheSketchTheHostFound) {
       {"a damaged drawing", "project", "earthwork",
        [](const fs::path& sketches) {
          TempFolder::WriteFile(sketches / "earthwork.Rk1", "L\x01\x02\r\nXYZ\r\n");
+         return (sketches / "earthwork.Rk1").string() + " is empty or damaged";
+       }},
+      {"a drawing of continuation lines alone", "project", "earthwork",
+       [](const fs::path& sketches) {
+         KeepLines(sketches / "earthwork.Rk1", [](const std::string& line) { return line.starts_with('l'); });
+         return (sketches / "earthwork.Rk1").string() + " is empty or damaged";
+       }},
+      {"a drawing of texts without their text lines", "project", "earthwork",
+       [](const fs::path& sketches) {
+         KeepLines(sketches / "earthwork.Rk1", [](const std::string& line) { return line.starts_with('T'); });
          return (sketches / "earthwork.Rk1").string() + " is empty or damaged";
        }},
       {"a missing drawing", "project", "earthwork",
