@@ -407,6 +407,20 @@ std::vector<std::string> ProjectFileNotes(const ProjectParts& project) {
   return notes;
 }
 
+std::vector<std::string> RelatedSetNotes(const ProjectParts& project, const DataSet& data) {
+  std::vector<std::string> notes;
+  for (size_t r = 0; r < data.Related.size() && r < project.related.size(); ++r) {
+    const std::vector<std::string>& missing = data.Related[r].Missing;
+    if (missing.empty()) continue;
+    std::string members;
+    for (size_t m = 0; m < missing.size(); ++m)
+      members += (m == 0 ? "" : m + 1 == missing.size() ? " and " : ", ") + ("\"" + missing[m] + "\"");
+    notes.push_back("the related data set " + project.related[r].string() + " lacks the member" +
+                    (missing.size() > 1 ? "s " : " ") + members + " that the forms print of it");
+  }
+  return notes;
+}
+
 std::vector<fs::path> ProjectFolders(const ProjectParts& project) {
   std::vector<fs::path> folders{project.dataSet.parent_path()};
   for (const fs::path& file : project.related) folders.push_back(file.parent_path());

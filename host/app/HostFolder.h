@@ -79,6 +79,11 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
 // line each, naming the file (UTF-8).
 std::vector<std::string> ProjectFileNotes(const ProjectParts& project);
 
+// What a print job says of the related data sets of data (whose files
+// project names) that do not give the members the forms print of them,
+// "workType" and "category": one line each, naming the file (UTF-8).
+std::vector<std::string> RelatedSetNotes(const ProjectParts& project, const DataSet& data);
+
 // The folders the job reads files of in the data set's project: the data
 // set's folder and those of its related data sets, the project's data
 // folder, the folders of the project files, the seal folder, and the

@@ -240,6 +240,7 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
     Report(err, program,
            "the sketch " + job.project.sketch.named + " is not printed: " + job.project.sketch.unprintable);
   for (const std::string& note : ProjectFileNotes(job.project)) Report(err, program, note);
+  for (const std::string& note : RelatedSetNotes(job.project, *job.data)) Report(err, program, note);
 
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(job.code, files);
