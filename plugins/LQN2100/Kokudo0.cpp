@@ -8,6 +8,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/DGPrfInfoMessage.h"
 #include "prf/src/PrfFrmOrigin.h"
+#include "prf/src/SettingsFiles.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
 
 namespace {
@@ -28,7 +29,7 @@ void TPrfDll::AddFormPages() {
     for (int32_t n = 1; n <= kLastPage; ++n) {
       const std::string name = FormPageName(Code, n);
       if (rtl::FileExists(SysFolder + name + ".ini") && !rtl::FileExists(UsrFolder + name + ".ini"))
-        ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name);
+        ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name);
       if (!rtl::FileExists(UsrFolder + name + ".ini")) {
         pageListFault_ = GapAt(n, "がありません");
         return;
