@@ -573,8 +573,10 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     CheckSize(file, rtl::kProjectFileBound);
   if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
   const std::string sketch = CopySketch(project.sketch, Below(copyFolder, "略図"), host);
+  // A copy cut short or changed since (a kept host folder outlives an
+  // interrupted job) would load as a library that is not the installation's.
   for (const std::string& library : libraries)
-    CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
+    MirrorFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 
   PreparedData prepared;
   prepared.dataDir = rtl::FromLinuxPath(dataFolder.string()) + "\\";

@@ -121,7 +121,8 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 //   folder as below the project root,
 //   and of the seal folder the seal register "EInkan.EIL" and the seal files
 //   it names, into "EInkan";
-// - the outside libraries into "Common Files/Bin".
+// - the outside libraries into "Common Files/Bin", each replaced when it
+//   differs from the installation's, whatever their times.
 // Settings files are taken through links only to files inside the settings
 // folder; the sketch's files through links wherever they lead. A related
 // data set must lie in the data set's folder. The data sets are

@@ -3,12 +3,11 @@
 // stays out of the user's folders, names the plug-in would misread are
 // refused, the sketch is found once, by the host, as the data set names it,
 // or said, the temporary folder comes from TMPDIR alone, and an outside
-// library cut short or an output folder that cannot be searched ends the
-// job in one line.
+// library of the installation cut short or an output folder that cannot be
+// searched ends the job in one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -444,9 +443,9 @@ TEST_F(HostJob, AHostFolderThatIsABindMountOfTheProjectIsRefused) {
   }
 }
 
-// An outside library cut short (an interrupted install or copy), which the
-// loader would map and crash on, ends the job in one line naming it: the
-// installed one as the job starts, the host folder's as it is loaded.
+// An outside library of the installation cut short (an interrupted install),
+// which the loader would map and crash on, ends the job in one line naming
+// it as the job starts.
 TEST_F(HostJob, AnOutsideLibraryCutShortEndsTheJobInOneLine) {
   // The built program beside the build's file naming its parts, with the
   // host data library in their place cut short.
@@ -461,33 +460,17 @@ TEST_F(HostJob, AnOutsideLibraryCutShortEndsTheJobInOneLine) {
     ours += line + "\n";
   }
   ASSERT_FALSE(yekDll.empty());
-  const std::string cut = yekDll.substr(0, yekDll.size() / 2);
-  dir_.Write("install/YekDll.so", cut);
-  dir_.Write("kept/Common Files/Bin/YekDll.so", cut);
-  fs::last_write_time(dir_ / "kept/Common Files/Bin/YekDll.so",
-                      fs::file_time_type::clock::now() + std::chrono::hours(1));  // newer: kept by the job
+  dir_.Write("install/YekDll.so", yekDll.substr(0, yekDll.size() / 2));
   dir_.Write("bin/lqn-build-tree.txt", ours);
   fs::copy_file(built, dir_ / "bin/lqnhost");
   fs::permissions(dir_ / "bin/lqnhost", fs::perms::owner_exec, fs::perm_options::add);
-  struct Case {
-    std::string program;
-    std::vector<std::string> options;
-    std::string message;
-  };
-  const Case cases[] = {
-      {dir_ / "bin/lqnhost", {}, "cannot load the outside library " + (dir_ / "install/YekDll.so")},
-      {built, {"--host-folder", dir_ / "kept"}, "cannot load the host data library " + (dir_ / "kept/Common Files/Bin/YekDll.so")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    std::vector<std::string> args = c.options;
-    args.insert(args.end(), {"-o", dir_ / "x.pdf", "--pages", "3", LQN2100_LIBRARY, DataSet()});
-    const ProgramOutcome r = RunProgram(c.program, args, run_);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "lqnhost: " + c.message + ": the file is cut short\n");
-    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
-    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
-  }
+  const ProgramOutcome r =
+      RunProgram(dir_ / "bin/lqnhost", {"-o", dir_ / "x.pdf", "--pages", "3", LQN2100_LIBRARY, DataSet()}, run_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "lqnhost: cannot load the outside library " + (dir_ / "install/YekDll.so") +
+                       ": the file is cut short\n");
+  EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
 // A screenshot into a folder that loops or cannot be searched ends the run

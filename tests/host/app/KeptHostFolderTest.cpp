@@ -1,11 +1,15 @@
 // The host program with LQN2100 on a copy of the sample project into a host
 // folder kept from job to job: once the settings or the sketch lost a file,
-// a job prints and says what a job into a fresh host folder prints and says.
+// or a copy of an outside library there was damaged, a job prints and says
+// what a job into a fresh host folder prints and says.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "lib/foundation/ExtString.h"
 #include "tests/support/HostCommand.h"
@@ -53,6 +57,16 @@ void NameSketchOf(const std::string& dataSet, const std::string& name) {
   std::string set = TempFolder::ReadFile(dataSet);
   ReplaceOnce(set, R"("sketch": "earthwork")", R"("sketch": ")" + name + R"(")");
   TempFolder::WriteFile(dataSet, set);
+}
+
+// The outside libraries of the built host program, which its build's file
+// beside it names.
+std::vector<std::string> OutsideLibraries() {
+  std::istringstream lines(TempFolder::ReadFile(fs::path(LQN_HOST_PROGRAM).parent_path() / "lqn-build-tree.txt"));
+  std::vector<std::string> libraries;
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("library=")) libraries.push_back(line.substr(line.find('=') + 1));
+  return libraries;
 }
 
 // A page drawing of one picture, photo.png in the folder beside it named like it.
@@ -118,6 +132,35 @@ TEST_F(KeptHostFolder, SaysWhatAFreshOneSaysOnceTheSettingsLostAFile) {
     EXPECT_TRUE(dir_.Read("kept.pdf") == dir_.Read("fresh.pdf"));
     if (c.firstPrints) {
       EXPECT_FALSE(dir_.Read("with.pdf") == dir_.Read("fresh.pdf"));
+    }
+  }
+}
+
+// A copy of an outside library in a kept host folder that differs from the
+// installation's, cut short or changed and newer than it, is replaced: the
+// job prints what it prints into a fresh host folder, seals and all.
+TEST_F(KeptHostFolder, ACopyOfAnOutsideLibraryThatDiffersIsReplaced) {
+  const ProgramOutcome anew = Print(dir_ / "fresh", dir_ / "fresh.pdf", "3");
+  ASSERT_EQ(anew.status, 0) << anew.err;
+  const std::vector<std::string> libraries = OutsideLibraries();
+  ASSERT_EQ(libraries.size(), 3u);
+  int n = 0;
+  for (const std::string& library : libraries) {
+    const std::string installed = TempFolder::ReadFile(library);
+    std::string changed = installed;
+    changed[changed.size() / 2] ^= 0x55;
+    for (const std::string& damaged : {installed.substr(0, installed.size() / 2), changed}) {
+      SCOPED_TRACE(library + (damaged.size() < installed.size() ? " cut short" : " changed"));
+      const std::string kept = dir_ / ("kept" + std::to_string(++n));
+      const fs::path copy = fs::path(kept) / "Common Files/Bin" / fs::path(library).filename();
+      TempFolder::WriteFile(copy, damaged);
+      fs::last_write_time(copy, fs::file_time_type::clock::now() + std::chrono::hours(1));
+      fs::remove(dir_ / "kept.pdf");
+      const ProgramOutcome again = Print(kept, dir_ / "kept.pdf", "3");
+      EXPECT_EQ(again.status, 0) << again.err;
+      EXPECT_EQ(again.err, "");
+      EXPECT_TRUE(dir_.Read("kept.pdf") == dir_.Read("fresh.pdf"));
+      EXPECT_TRUE(TempFolder::ReadFile(copy) == installed);
     }
   }
 }
