@@ -1,7 +1,7 @@
 // The host program with LQN2100 on a copy of the sample project into a host
 // folder kept from job to job: once the settings or the sketch lost a file,
-// or a copy of an outside library there was damaged, a job prints and says
-// what a job into a fresh host folder prints and says.
+// or a host's copy there was changed or damaged, a job prints and says what
+// a job into a fresh host folder prints and says; the user's settings stay.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -132,6 +132,37 @@ TEST_F(KeptHostFolder, SaysWhatAFreshOneSaysOnceTheSettingsLostAFile) {
     EXPECT_TRUE(dir_.Read("kept.pdf") == dir_.Read("fresh.pdf"));
     if (c.firstPrints) {
       EXPECT_FALSE(dir_.Read("with.pdf") == dir_.Read("fresh.pdf"));
+    }
+  }
+}
+
+// The host's copy of a settings file in a kept host folder that differs
+// from its source, however new, is replaced by it; the user's page settings
+// the plug-in wrote there stay, as the dialogs left them.
+TEST_F(KeptHostFolder, ChangedCopiesMirrorTheSettingsAndTheUsersSettingsStay) {
+  const std::string kept = dir_ / "kept";
+  ASSERT_EQ(Print(kept, dir_ / "x.pdf", "3").status, 0);
+  struct Case {
+    std::string file, source;  // below the host folder and the settings
+  };
+  const Case cases[] = {
+      {"Yek/Prf3/Frm/LQN21003.DAT", Settings("Frm/LQN21003.DAT")},
+      {"Yek/Prf3/Mark.Dat", Settings("Mark.Dat")},
+      {"Yek/Prf3/Sys/LQN21003.ini", Settings("Sys/LQN21003.ini")},
+      {"Yek/Prf3/Usr/LQN21003.ini", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path copy = fs::path(kept) / c.file;
+    const std::string changed = TempFolder::ReadFile(copy) + "\r\n[Changed]\r\n";
+    TempFolder::WriteFile(copy, changed);
+    fs::last_write_time(copy, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    const ProgramOutcome again = Print(kept, dir_ / "x.pdf", "3");
+    EXPECT_EQ(again.status, 0) << again.err;
+    if (c.source.empty()) {
+      EXPECT_NE(TempFolder::ReadFile(copy).find("[Changed]"), std::string::npos);
+    } else {
+      EXPECT_TRUE(TempFolder::ReadFile(copy) == TempFolder::ReadFile(c.source));
     }
   }
 }
