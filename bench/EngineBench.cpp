@@ -77,7 +77,7 @@ std::shared_ptr<const host::DataSet> MakeDataSet(int points) {
   data->WorkType = "道路土工";
   data->Category = "盛土工";
   data->Measurer = "山田 太郎";
-  data->Related = {{kDataSetName, data->WorkType, data->Category, data->Measurer, kDataSetName}};
+  data->Related = {{kDataSetName, data->WorkType, data->Category, data->Measurer, kDataSetName, {}}};
   for (int p = 0; p < points; ++p)
     data->Points.push_back({"No." + std::to_string(p), p % 10 ? "" : "確認", {2026, 5, 1 + p % 28}});
   for (int i = 0; i < kItems; ++i) {

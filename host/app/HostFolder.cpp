@@ -1,13 +1,15 @@
 #include "host/app/HostFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -30,6 +32,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8Errors.h"
+#include "prf/src/SettingsFiles.h"
 
 namespace host {
 
@@ -113,6 +116,38 @@ void CopyFile(const fs::path& file, const fs::path& target, const fs::path& host
   if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
 }
 
+// Whether target is a regular file (not a link) with the bytes of file.
+bool SameContents(const fs::path& file, const fs::path& target) {
+  std::error_code ec, targetEc;
+  if (!fs::is_regular_file(fs::symlink_status(target, targetEc))) return false;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec || size != fs::file_size(target, targetEc) || targetEc) return false;
+  std::ifstream a(file, std::ios::binary), b(target, std::ios::binary);
+  std::array<char, 65536> pa{}, pb{};
+  while (a && b) {
+    a.read(pa.data(), pa.size());
+    b.read(pb.data(), pb.size());
+    if (a.gcount() != b.gcount() || !std::equal(pa.begin(), pa.begin() + a.gcount(), pb.begin())) return false;
+  }
+  return a.eof() && b.eof();
+}
+
+// Copies a file to target below the host folder host unless target is the
+// file itself or holds its bytes already, whatever the times of the two: the
+// host's own copy, which nothing else writes, mirrors its source. Made as
+// CopyFile makes a copy.
+void MirrorFile(const fs::path& file, const fs::path& target, const fs::path& host) {
+  MakeFolderOf(target, host);
+  std::error_code ec;
+  if (fs::equivalent(file, target, ec) || SameContents(file, target)) return;
+  if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
+}
+
+// Removes a host's copy that a kept host folder holds from an earlier job.
+void RemoveStaleCopy(const fs::path& file) {
+  if (fs::is_regular_file(fs::symlink_status(file))) fs::remove(file);
+}
+
 // Refuses a file the job reads whole that holds more than a file of its kind
 // may, before it is copied; named as given.
 void CheckSize(const fs::path& file, const rtl::FileBound& bound) {
@@ -121,8 +156,6 @@ void CheckSize(const fs::path& file, const rtl::FileBound& bound) {
   if (!ec) rtl::CheckFileSize(file.string(), static_cast<int64_t>(size), bound);
 }
 
-// A page settings file name of the plug-in code: "<code><page><ext>" with
-// a hexadecimal page digit (upper case), ext one of exts.
 // The components of a relative path, upper case.
 std::vector<std::string> UpperParts(const fs::path& rel) {
   std::vector<std::string> parts;
@@ -130,81 +163,112 @@ std::vector<std::string> UpperParts(const fs::path& rel) {
   return parts;
 }
 
-// Whether the folder at rel in a settings folder may hold a file that a
-// plug-in reads: "Yek", "Yek/Prf3" and its folders "Sys", "Usr", "Frm",
-// "Def" and "Hlp".
+// The components of a settings folder of the table, upper case.
+std::vector<std::string> FolderParts(const prf_files::SettingsFile& file) {
+  std::vector<std::string> parts;
+  std::string_view folder = file.folder;
+  for (size_t end; (end = folder.find('\\')) != std::string_view::npos; folder.remove_prefix(end + 1))
+    parts.push_back(rtl::UpperCase(folder.substr(0, end)));
+  return parts;
+}
+
+// Whether the folder at rel in a settings folder or a host folder may hold
+// a file that a plug-in reads.
 bool MayHoldSettings(const fs::path& rel) {
   const std::vector<std::string> parts = UpperParts(rel);
-  static const char* const kPath[] = {"YEK", "PRF3"};
-  for (size_t i = 0; i < parts.size() && i < 2; ++i)
-    if (parts[i] != kPath[i]) return false;
-  if (parts.size() < 3) return true;
-  static const char* const kFolders[] = {"SYS", "USR", "FRM", "DEF", "HLP"};
-  return parts.size() == 3 && std::any_of(std::begin(kFolders), std::end(kFolders),
-                                          [&](const char* folder) { return parts[2] == folder; });
+  return std::any_of(std::begin(prf_files::kSettingsFiles), std::end(prf_files::kSettingsFiles), [&](const auto* file) {
+    const std::vector<std::string> folder = FolderParts(*file);
+    return parts.size() <= folder.size() && std::equal(parts.begin(), parts.end(), folder.begin());
+  });
 }
 
-bool IsPageFile(const std::string& upper, const std::string& code, std::initializer_list<const char*> exts) {
-  if (upper.size() <= code.size() + 1 || upper.compare(0, code.size(), code) != 0) return false;
-  const char page = upper[code.size()];
-  if (!((page >= '0' && page <= '9') || (page >= 'A' && page <= 'F'))) return false;
-  const std::string_view ext = std::string_view(upper).substr(code.size() + 1);
-  return std::any_of(exts.begin(), exts.end(), [&](const char* e) { return ext == e; });
+// Whether upper, a file name in upper case, is the name of the settings
+// file of the plug-in code (upper case): a page name has one hexadecimal
+// digit after the code.
+bool IsNamed(const prf_files::SettingsFile& file, const std::string& upper, const std::string& code) {
+  const std::string name = rtl::UpperCase(file.name);
+  switch (file.naming) {
+    case prf_files::Naming::Fixed: return upper == name;
+    case prf_files::Naming::Code: return upper == code + name;
+    case prf_files::Naming::Page: {
+      if (upper.size() != code.size() + 1 + name.size() || !upper.starts_with(code) || !upper.ends_with(name))
+        return false;
+      const char page = upper[code.size()];
+      return (page >= '0' && page <= '9') || (page >= 'A' && page <= 'F');
+    }
+  }
+  return false;
 }
 
-// The bound of the settings file at rel in its folder when the plug-in of
-// code reads it (PrepareHostFolder in HostFolder.h tells which); nullptr for
-// a file no job of it reads.
-const rtl::FileBound* SettingsFileBound(const fs::path& rel, const std::string& code) {
-  const std::vector<std::string> parts = UpperParts(rel);
-  if (parts.size() < 3 || parts[0] != "YEK" || parts[1] != "PRF3") return nullptr;
+// The settings file at rel in its folder when the plug-in of code reads it
+// (PrepareHostFolder in HostFolder.h tells which); nullptr for a file no
+// job of it reads.
+const prf_files::SettingsFile* SettingsFileAt(const fs::path& rel, const std::string& code) {
+  std::vector<std::string> parts = UpperParts(rel);
+  if (parts.empty()) return nullptr;
+  const std::string name = parts.back();
+  parts.pop_back();
   const std::string upperCode = rtl::UpperCase(code);
-  if (parts.size() == 3) return parts[2] == "MARK.DAT" ? &rtl::kSettingsFileBound : nullptr;
-  if (parts.size() != 4) return nullptr;
-  const std::string& folder = parts[2];
-  const std::string& name = parts[3];
-  if ((folder == "SYS" || folder == "USR") && IsPageFile(name, upperCode, {".INI", ".TIN"}))
-    return &rtl::kSettingsFileBound;
-  if (folder == "FRM" && IsPageFile(name, upperCode, {".DAT"})) return &rtl::kOverlayFileBound;
-  if ((folder == "DEF" && name == upperCode + ".INI") || (folder == "HLP" && name == upperCode + ".PDF"))
-    return &rtl::kSettingsFileBound;
+  for (const prf_files::SettingsFile* file : prf_files::kSettingsFiles)
+    if (FolderParts(*file) == parts && IsNamed(*file, name, upperCode)) return file;
   return nullptr;
 }
 
-// Whether rel in a settings folder is a page settings file of the plug-in
-// of code, "Yek/Prf3/Sys/<code><page>.ini" or the same in "Usr": a file of
-// its page list.
-bool ListsAPage(const fs::path& rel, const std::string& code) {
-  const std::vector<std::string> parts = UpperParts(rel);
-  return parts.size() == 4 && parts[0] == "YEK" && parts[1] == "PRF3" && (parts[2] == "SYS" || parts[2] == "USR") &&
-         IsPageFile(parts[3], rtl::UpperCase(code), {".INI"});
+// Whether kind is a page settings file, "Yek/Prf3/Sys/<code><page>.ini" or
+// the same in "Usr": a file of the plug-in's page list.
+bool ListsAPage(const prf_files::SettingsFile* kind) {
+  return kind == &prf_files::kShippedPage || kind == &prf_files::kUserPage;
+}
+
+// The files of a settings folder or a host folder at root that the plug-in
+// of code reads (links included, as they are, and a page settings file
+// whatever it is), by their paths relative to root. Folders that cannot
+// hold such a file are not entered, nor is skip.
+std::vector<std::pair<fs::path, const prf_files::SettingsFile*>> SettingsFilesIn(const fs::path& root,
+                                                                                 const std::string& code,
+                                                                                 const fs::path& skip) {
+  std::vector<std::pair<fs::path, const prf_files::SettingsFile*>> files;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path rel = it->path().lexically_relative(root);
+    const prf_files::SettingsFile* kind = SettingsFileAt(rel, code);
+    std::error_code ec;
+    if (!it->is_symlink() && it->is_directory() && !ListsAPage(kind)) {
+      if (!MayHoldSettings(rel) || fs::equivalent(it->path(), skip, ec)) it.disable_recursion_pending();
+      continue;
+    }
+    if (kind) files.emplace_back(rel, kind);
+  }
+  return files;
 }
 
 // Copies of the settings folder src into host the files the plug-in of
 // code reads, each to its place and refused above its bound: regular files,
-// and links to regular files inside the folder. Folders that cannot hold
-// such a file are not entered, nor is the host folder. A page settings file
-// that is not a regular file (a folder, a pipe) is refused: left out, it
-// would end the page list where it stands.
+// and links to regular files inside the folder. The user's settings are
+// replaced only by a newer file; the host's own copies mirror their source.
+// Then drops from host the copies of settings files that src no longer has,
+// so that a kept host folder holds what a fresh one would; nothing the
+// plug-in writes goes.
 void CopySettings(const fs::path& src, const std::string& code, const fs::path& host) {
   const fs::path root = fs::canonical(src);
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path rel = it->path().lexically_relative(root);
+  std::set<fs::path> copies;
+  for (const auto& [rel, kind] : SettingsFilesIn(root, code, host)) {
     std::error_code ec;
-    if (ListsAPage(rel, code) && !fs::is_regular_file(it->path(), ec))
+    // Left out, a page settings file that is no regular file (a folder, a
+    // pipe) would end the page list where it stands.
+    if (ListsAPage(kind) && !fs::is_regular_file(root / rel, ec))
       throw rtl::EInOutErrorUtf8("cannot read " + (src / rel).string() + ": not a regular file");
-    if (!it->is_symlink() && it->is_directory()) {
-      if (!MayHoldSettings(rel) || fs::equivalent(it->path(), host, ec))
-        it.disable_recursion_pending();
-      continue;
-    }
-    const rtl::FileBound* bound = SettingsFileBound(rel, code);
-    if (!bound) continue;
-    const fs::path file = it->is_symlink() ? fs::canonical(it->path(), ec) : it->path();
+    const fs::path file = fs::canonical(root / rel, ec);
     if (ec || !IsBelow(file, root) || !fs::is_regular_file(file, ec)) continue;
-    CheckSize(src / rel, *bound);
-    CopyFile(file, host / rel, host);
+    CheckSize(src / rel, *kind->bound);
+    if (kind->userSettings) {
+      CopyFile(file, host / rel, host);
+    } else {
+      MirrorFile(file, host / rel, host);
+      copies.insert(rel);
+    }
   }
+  for (const auto& [rel, kind] : SettingsFilesIn(host, code, {}))
+    if (!kind->userSettings && !copies.contains(rel)) RemoveStaleCopy(host / rel);
 }
 
 // Copies file over target below host, whatever is there, unless target is
@@ -217,6 +281,18 @@ void ReplaceCopy(const fs::path& file, const fs::path& target, const fs::path& h
   if (!rtl::CopyFileAtomic(fs::canonical(file).string(), target.string(), false)) CopyFailed(file, target);
 }
 
+// Drops from the folder of a page drawing's copied pictures the copies of
+// pictures its source folder no longer has, which a kept host folder would
+// otherwise still show in the drawing.
+void DropOtherPictures(const fs::path& folder, const std::vector<fs::path>& pictures) {
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (std::ranges::none_of(pictures, [&](const fs::path& p) { return p.filename() == it->path().filename(); }))
+      stale.push_back(it->path());
+  for (const fs::path& file : stale) RemoveStaleCopy(file);
+}
+
 // Copies the files of a sketch that prints into folder below host, and
 // gives the name of the copy of the file that is drawn (CP932); empty when
 // none prints.
@@ -225,8 +301,9 @@ std::string CopySketch(const SketchFiles& sketch, const fs::path& folder, const 
   const fs::path copy = folder / sketch.copyName;
   ReplaceCopy(sketch.file, copy, host);
   if (!sketch.drawing.empty()) ReplaceCopy(sketch.drawing, folder / sketch.drawingCopyName, host);
-  for (const fs::path& picture : sketch.pictures)
-    ReplaceCopy(picture, fs::path(copy).replace_extension() / picture.filename(), host);
+  const fs::path pictures = fs::path(copy).replace_extension();
+  for (const fs::path& picture : sketch.pictures) ReplaceCopy(picture, pictures / picture.filename(), host);
+  if (rtl::UpperCase(copy.extension().string()) == ".PWX") DropOtherPictures(pictures, sketch.pictures);
   return rtl::Utf8ToCp932(sketch.copyName);
 }
 
@@ -346,11 +423,6 @@ struct SystemTemporaryFolder {
   }
 };
 
-// Removes a file a kept host folder holds from an earlier job.
-void RemoveStaleCopy(const fs::path& file) {
-  if (fs::is_regular_file(fs::symlink_status(file))) fs::remove(file);
-}
-
 }  // namespace
 
 WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
@@ -437,6 +509,20 @@ std::vector<std::string> ProjectFileNotes(const ProjectParts& project) {
   return notes;
 }
 
+std::vector<std::string> RelatedSetNotes(const ProjectParts& project, const DataSet& data) {
+  std::vector<std::string> notes;
+  for (size_t r = 0; r < data.Related.size() && r < project.related.size(); ++r) {
+    const std::vector<std::string>& missing = data.Related[r].Missing;
+    if (missing.empty()) continue;
+    std::string members;
+    for (size_t m = 0; m < missing.size(); ++m)
+      members += (m == 0 ? "" : m + 1 == missing.size() ? " and " : ", ") + ("\"" + missing[m] + "\"");
+    notes.push_back("the related data set " + project.related[r].string() + " lacks the member" +
+                    (missing.size() > 1 ? "s " : " ") + members + " that the forms print of it");
+  }
+  return notes;
+}
+
 std::vector<fs::path> ProjectFolders(const ProjectParts& project) {
   std::vector<fs::path> folders{project.dataSet.parent_path()};
   for (const fs::path& file : project.related) folders.push_back(file.parent_path());
@@ -515,8 +601,10 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
     CheckSize(file, rtl::kProjectFileBound);
   if (!project.seals.empty()) CopySeals(project.seals, Below(host, "EInkan"), host);
   const std::string sketch = CopySketch(project.sketch, Below(copyFolder, "略図"), host);
+  // A copy cut short or changed since (a kept host folder outlives an
+  // interrupted job) would load as a library that is not the installation's.
   for (const std::string& library : libraries)
-    CopyFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
+    MirrorFile(library, host / "Common Files" / "Bin" / fs::path(library).filename(), host);
 
   PreparedData prepared;
   prepared.dataDir = rtl::FromLinuxPath(dataFolder.string()) + "\\";

@@ -91,6 +91,11 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
 // line each, naming the file (UTF-8).
 std::vector<std::string> ProjectFileNotes(const ProjectParts& project);
 
+// What a print job says of the related data sets of data (whose files
+// project names) that do not give the members the forms print of them,
+// "workType" and "category": one line each, naming the file (UTF-8).
+std::vector<std::string> RelatedSetNotes(const ProjectParts& project, const DataSet& data);
+
 // The folders the job reads files of in the data set's project: the data
 // set's folder and those of its related data sets, the project's data
 // folder, the folders of the project files, the seal folder, and the
@@ -105,31 +110,39 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 
 // Copies into the host folder (Linux paths throughout) what the job reads:
 // - of the plug-in's settings, a folder laid out like the host folder, the
-//   files the plug-in of that code reads, each to its place in the host
+//   files the plug-in of that code reads (the table of prf/src/SettingsFiles.h,
+//   whose paths the plug-in reads them from), each to its place in the host
 //   folder (names in any letter case): the marker file "Yek/Prf3/Mark.Dat";
 //   the page settings "<code><page>.ini" and ".tin" ("<page>" a hexadecimal
 //   digit) in "Yek/Prf3/Sys" and "Yek/Prf3/Usr"; the overlays
 //   "<code><page>.DAT" in "Yek/Prf3/Frm"; the first-run changes
 //   "Yek/Prf3/Def/<code>.ini" and the help "Yek/Prf3/Hlp/<code>.pdf". No
-//   other file of the folder is copied, bounded or read;
+//   other file of the folder is copied, bounded or read. The copies of all
+//   but the user's settings in "Yek/Prf3/Usr", which the plug-in writes,
+//   mirror the folder: each is replaced when it differs from its source,
+//   whatever their times, and one whose source the folder no longer has
+//   goes;
 // - the parts of the data set's project (its data sets already loaded in
 //   the job read): below "Data" the data sets and the per-data settings file
 //   in a folder named like the data set's own (the project's data
 //   sub-folder) with the files of the sketch that prints in its folder
 //   "略図", under the names the data set gives them (replacing what is
-//   there, so a sketch of an earlier job never stands in), the project data
-//   file beside that folder, the project files below the host folder as
-//   below the project root,
+//   there, so a sketch of an earlier job never stands in, and dropping the
+//   copies of a page drawing's pictures its folder no longer has), the
+//   project data file beside that folder, the project files below the host
+//   folder as below the project root,
 //   and of the seal folder the seal register "EInkan.EIL" and the seal files
 //   it names, into "EInkan";
-// - the outside libraries into "Common Files/Bin".
+// - the outside libraries into "Common Files/Bin", each replaced when it
+//   differs from the installation's, whatever their times.
 // Settings files are taken through links only to files inside the settings
 // folder; the sketch's files through links wherever they lead. A related
 // data set must lie in the data set's folder. The data sets are
 // written from the bytes the job read of them (read keeps them for copies)
 // and count as read in it, so the job never reads them again; they replace
 // what is there. Any other file already in the host folder is replaced only
-// by a newer one, so the settings made in a kept host folder stay. Every
+// by a newer one, so the settings made in a kept host folder stay (the
+// user's page settings, the per-data settings file, the seals). Every
 // file is copied under a temporary name and renamed, and no folder is made
 // or written through a link planted in the host folder. Throws on a failed
 // copy, for a file that holds more than a file of its kind may (settings

@@ -238,13 +238,14 @@ void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read,
   });
 }
 
-// Says what the job prints without: the sketch that cannot be drawn and the
-// project files that are missing.
+// Says what the job prints without: the sketch that cannot be drawn, the
+// project files that are missing and what related data sets lack.
 void ReportJobNotes(const Job& job, std::FILE* err, const char* program) {
   if (!job.project.sketch.unprintable.empty())
     Report(err, program,
            "the sketch " + job.project.sketch.named + " is not printed: " + job.project.sketch.unprintable);
   for (const std::string& note : ProjectFileNotes(job.project)) Report(err, program, note);
+  for (const std::string& note : RelatedSetNotes(job.project, *job.data)) Report(err, program, note);
 }
 
 // Prints the sheets the options choose of the loaded plug-in, open on the

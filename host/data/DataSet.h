@@ -118,6 +118,9 @@ struct RelatedSet {
   std::string Category;
   std::string Measurer;
   std::string Path;  // the file as named, relative to the naming data set's folder (UTF-8)
+  // The members the forms print of it ("workType", "category") that it
+  // does not give.
+  std::vector<std::string> Missing;
 
   friend bool operator==(const RelatedSet&, const RelatedSet&) = default;
 };

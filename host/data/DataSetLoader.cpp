@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -345,6 +346,21 @@ void ReadItems(const json& doc, DataSet& set, ItemIndex& itemIndex) {
   }
 }
 
+// The place of the value about to be read, such as "points[3].values.a.design",
+// from the levels of objects and lists that hold it, outermost first: in an
+// object the member being read, in the lists the element begun last, in the
+// innermost list the next.
+template <class Level, class IsList>
+std::string PlaceIn(const std::vector<Level>& levels, IsList isList) {
+  std::string where;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const Level& level = levels[i];
+    where = !isList(level) ? Child(where, level.key)
+                           : Element(where, i + 1 < levels.size() ? level.index - 1 : level.index);
+  }
+  return where;
+}
+
 // The parser's events as values: a scalar, the start of an object or a
 // list, and the end of one.
 class ValueEvents : public nlohmann::json_sax<json> {
@@ -443,16 +459,8 @@ private:
       onMember_(levels_[0].key, (*levels_[0].container)[levels_[0].key]);
     }
   }
-  // The place of the value about to be read, such as "points[3].values.a.design":
-  // in the lists that hold it, the element begun last; in the innermost list, the next.
   std::string Place() const {
-    std::string where;
-    for (size_t i = 0; i < levels_.size(); ++i) {
-      const Level& level = levels_[i];
-      where = !level.container->is_array() ? Child(where, level.key)
-                                           : Element(where, i + 1 < levels_.size() ? level.index - 1 : level.index);
-    }
-    return where;
+    return PlaceIn(levels_, [](const Level& level) { return level.container->is_array(); });
   }
 
   std::function<void(const std::string&, const json&)> onMember_;
@@ -463,7 +471,9 @@ private:
 };
 
 // Reads only the texts of the top-level members a related data set is listed
-// by, through the parser's events: nothing else of the document is kept.
+// by, through the parser's events: nothing else of the document is kept but
+// the member names of the objects open, so that a member given twice in one
+// object, at any depth, is a fault at its place as in a data set.
 class NamesReader : public ValueEvents {
 public:
   // The texts by member name; a document that is not an object is a fault
@@ -474,7 +484,9 @@ public:
   }
 
   bool key(string_t& name) override {
-    key_ = std::move(name);
+    Level& level = levels_.back();
+    level.key = name;
+    if (!level.names.insert(std::move(name)).second) throw Fault{Place(), "the member is given twice"};
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
@@ -482,27 +494,49 @@ public:
   }
 
 private:
-  bool Wanted() const { return depth_ == 1 && (key_ == "workType" || key_ == "category" || key_ == "measurer"); }
+  // An object or a list being read: the names of an object's members so
+  // far and the one being read, the elements of a list begun.
+  struct Level {
+    bool list;
+    std::string key;
+    size_t index = 0;
+    std::unordered_set<std::string> names;
+  };
+
+  // A value of a top-level member that lists a related data set.
+  bool Wanted() const {
+    if (levels_.size() != 1 || levels_[0].list) return false;
+    const std::string& key = levels_[0].key;
+    return key == "workType" || key == "category" || key == "measurer";
+  }
+  // A value begins: an element of the list that holds it.
+  void Begin() {
+    if (!levels_.empty() && levels_.back().list) ++levels_.back().index;
+  }
   bool Scalar(json&& value) override {
-    if (depth_ == 0) isObject_ = false;
-    if (Wanted()) names_[key_] = std::move(value);
+    if (levels_.empty()) isObject_ = false;
+    else if (Wanted()) names_[levels_[0].key] = std::move(value);
+    Begin();
     return true;
   }
   bool Open(bool object) override {
-    if (depth_ == 0) isObject_ = object;
-    if (Wanted()) names_[key_] = object ? json::object() : json::array();
-    ++depth_;
+    if (levels_.empty()) isObject_ = object;
+    else if (Wanted()) names_[levels_[0].key] = object ? json::object() : json::array();
+    Begin();
+    levels_.push_back(Level{!object, {}, 0, {}});
     return true;
   }
   bool Close() override {
-    --depth_;
+    levels_.pop_back();
     return true;
+  }
+  std::string Place() const {
+    return PlaceIn(levels_, [](const Level& level) { return level.list; });
   }
 
   json names_ = json::object();
   bool isObject_ = true;
-  int depth_ = 0;
-  std::string key_;
+  std::vector<Level> levels_;
 };
 
 // Closes a descriptor when it goes.
@@ -593,8 +627,12 @@ private:
   ptrdiff_t begin_ = 0;
 };
 
+// A NUL byte is no part of a JSON text; the parser would take it for the end
+// of the input and leave the bytes after it unread.
 template <class Reader>
 void Parse(std::string_view bytes, Reader& reader) {
+  if (const size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+    throw Fault{"", "not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")"};
   const char* start = bytes.data();
   json::sax_parse(BoundedStrings(start, start), BoundedStrings(start, start + bytes.size()), &reader);
 }
@@ -656,6 +694,15 @@ const std::string& BytesOf(const std::filesystem::path& path, DataFile& file) {
   throw rtl::EInOutErrorUtf8(message);
 }
 
+// The names a data set is listed by as a related data set, from the
+// top-level members of its document.
+RelatedSet NamesIn(const json& doc) {
+  RelatedSet set{{}, Text(doc, "workType", ""), Text(doc, "category", ""), Text(doc, "measurer", ""), {}, {}};
+  for (const char* printed : {"workType", "category"})
+    if (!Member(doc, printed)) set.Missing.emplace_back(printed);
+  return set;
+}
+
 RelatedSet NamesOf(const std::filesystem::path& path) {
   DataFile file = ReadOnce(path);
   const ContentKey key = file.key;
@@ -663,10 +710,7 @@ RelatedSet NamesOf(const std::filesystem::path& path) {
   if (known == Parsed().names.end()) {
     NamesReader reader;
     Parse(BytesOf(path, file), reader);
-    const json& doc = reader.Names();
-    known = Parsed().names.emplace(key, RelatedSet{{}, Text(doc, "workType", ""), Text(doc, "category", ""),
-                                                   Text(doc, "measurer", ""), {}})
-                .first;
+    known = Parsed().names.emplace(key, NamesIn(reader.Names())).first;
   }
   RelatedSet set = known->second;
   set.FileName = rtl::Utf8ToCp932(path.filename().string());
@@ -697,8 +741,9 @@ void RequireListsOfADataSet(const json& doc) {
   if (missing.size() == 1) throw Fault{"", "not a data set: the member " + missing[0] + " is missing"};
 }
 
-// The data set of a file's bytes, read as a stream of points.
-DataSet ReadDataSet(std::string_view bytes) {
+// The data set of a file's bytes, read as a stream of points, and into
+// listedBy the names it is listed by as a related data set.
+DataSet ReadDataSet(std::string_view bytes, RelatedSet& listedBy) {
   DataSet set;
   ItemIndex itemIndex;
   bool itemsRead = false;
@@ -722,7 +767,10 @@ DataSet ReadDataSet(std::string_view bytes) {
   Parse(bytes, reader);
   const json& doc = reader.Document();
   RequireObject(doc, "");
+  // Before the points listed ahead of the items refer to items that are not there.
+  RequireListsOfADataSet(doc);
   if (!itemsRead) readItems(doc);
+  listedBy = NamesIn(doc);
   set.WorkType = Text(doc, "workType", "");
   set.Category = Text(doc, "category", "");
   set.Measurer = Text(doc, "measurer", "");
@@ -733,9 +781,8 @@ DataSet ReadDataSet(std::string_view bytes) {
   const json& names = Array(doc, "related", "");
   for (size_t r = 0; r < names.size(); ++r) {
     if (!names[r].is_string()) throw Fault{Element("related", r), "a file name is expected"};
-    set.Related.push_back(RelatedSet{{}, {}, {}, {}, names[r].get<std::string>()});
+    set.Related.push_back(RelatedSet{{}, {}, {}, {}, names[r].get<std::string>(), {}});
   }
-  RequireListsOfADataSet(doc);
   return set;
 }
 
@@ -763,10 +810,11 @@ std::shared_ptr<const DataSet> LoadHere(const std::string& path) {
       copy->Related = std::move(related);
       return copy;
     }
-    auto set = std::make_shared<DataSet>(ReadDataSet(BytesOf(file, read)));
+    RelatedSet listedBy;
+    auto set = std::make_shared<DataSet>(ReadDataSet(BytesOf(file, read), listedBy));
     read.bytes.reset();
     set->FileName = fileName;
-    Parsed().names.emplace(key, RelatedSet{{}, set->WorkType, set->Category, set->Measurer, {}});
+    Parsed().names.emplace(key, std::move(listedBy));
     set->Related = ResolveRelated(file, set->Related);
     known = set;
     if (JobFiles* job = CurrentJob(); job) job->sets.push_back(set);

@@ -103,9 +103,42 @@ bool TRKZ::DeclaresSize(const rtl::TStringList& header) {
 
 bool TRKZ::HasFigure(const rtl::TStringList& lines) {
   lines_.Assign(lines);
-  std::vector<TDblPoint> points;
-  for (int n = 0; n < lines_.Count() && points.empty(); ++n) RecordPoints(n, points);
-  return !points.empty();
+  for (int n = 0; n < lines_.Count(); ++n)
+    if (DrawsSomething(n)) return true;
+  return false;
+}
+
+bool TRKZ::DrawsSomething(int n) const {
+  if (n < 0 || n >= lines_.Count() || lines_[n].empty()) return false;
+  const std::string& line = lines_[n];
+  TRecordFields f(line);
+  switch (line[0]) {
+    case 'L':  // the first two points, the count of the l lines and the pen
+      ReadPoint(f, 2);
+      ReadPoint(f, 12);
+      f.Packed(22);
+      f.Packed(29);
+      return f.Ok();
+    case 'C':  // the centre, the radius, the pen and the fill
+      ReadPoint(f, 2);
+      Read(f, 12);
+      return f.Require(32);
+    case 'A':  // the three points, the pen and the fill
+      ReadPoint(f, 2);
+      ReadPoint(f, 12);
+      ReadPoint(f, 22);
+      f.Packed(34);
+      return f.Require(47);
+    case 'T':  // the base line, the box, the colour; then the "$" lines of the face and of the text
+      ReadPoint(f, 2);
+      ReadPoint(f, 12);
+      Read(f, 22);
+      Read(f, 27);
+      f.Packed(32);
+      return f.Ok() && ContinuationCount(lines_, n) == 2 && lines_[n + 2].size() > 1;
+    default:
+      return false;
+  }
 }
 
 void TRKZ::SetTarget(TExtCanvas& canvas, int mode, double left, double top, double right, double bottom) {
@@ -326,7 +359,7 @@ void TRKZ::DrawTextBox(const std::vector<TDblPoint>& points) {
 }
 
 void TRKZ::DrawRecord(int n) {
-  if (!canvas_ || n < 0 || n >= lines_.Count() || lines_[n].empty()) return;
+  if (!canvas_ || !DrawsSomething(n)) return;
   const std::string& line = lines_[n];
   TRecordFields f(line);
   switch (line[0]) {

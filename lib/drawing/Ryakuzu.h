@@ -56,10 +56,15 @@ public:
   // The number at pos of line in whole units; 0 when the field is missing.
   int32_t RecField(std::string_view line, int pos) const;
   // What a drawing needs to draw anything: a header that declares a width
-  // and a height above 0, and a line of drawing lines that is a figure whose
-  // fields read (HasFigure takes the lines as the current records).
+  // and a height above 0, and a line of drawing lines that draws something
+  // (HasFigure takes the lines as the current records).
   bool DeclaresSize(const rtl::TStringList& header);
   bool HasFigure(const rtl::TStringList& lines);
+  // Whether DrawRecord draws something for line n: an L, C or A figure
+  // whose fields read, or a T text whose fields read followed by its two
+  // "$" lines, the face and a text that is not empty. An l line only
+  // continues the L line above it; any other line draws nothing.
+  bool DrawsSomething(int n) const;
 
   int32_t ColorMode = 0;  // 0 colour, 1 grey, 2 black and white
   bool DrawTexts = true;

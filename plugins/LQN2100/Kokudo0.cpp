@@ -9,6 +9,7 @@
 #include "prf/src/DGPrfInfoMessage.h"
 #include "prf/src/HostFileNotes.h"
 #include "prf/src/PrfFrmOrigin.h"
+#include "prf/src/SettingsFiles.h"
 #include "prf/src/Tools_YekWin/YekHost.h"
 
 namespace {
@@ -32,7 +33,7 @@ void TPrfDll::AddFormPages() {
       // Anything there, a folder too, is the page's user file.
       const auto userThere = [&] { return rtl::FileGetAttr(user) != -1; };
       if (rtl::FileExists(SysFolder + name + ".ini") && !userThere())
-        ResolveUserIni(ExeFolder(), "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", name);
+        ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name);
       if (!userThere()) {
         if (!LaterPageFiles(n).empty()) SayListEnd(n, SysFolder + name + ".ini", "is missing");
         return;

@@ -10,6 +10,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "prf/src/SettingsFiles.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TInstruction ParseInstruction(const std::string& line) {
 class TScriptRun {
 public:
   TScriptRun(const std::string& exeFolder, const std::string& code)
-      : usr_(exeFolder + "Yek\\Prf3\\Usr\\" + code), sys_(exeFolder + "Yek\\Prf3\\Sys\\" + code) {}
+      : usr_(exeFolder + prf_files::kUsrFolder + code), sys_(exeFolder + prf_files::kSysFolder + code) {}
 
   // Skipped when the target file does not exist.
   void Run(TAction action, const TInstruction& in) const {
@@ -116,7 +117,7 @@ private:
 }  // namespace
 
 std::string TFirstValueChange::Apply(const std::string& exeFolder, const std::string& code) {
-  const std::string script = exeFolder + "Yek\\Prf3\\Def\\" + code + ".ini";
+  const std::string script = prf_files::PathOf(prf_files::kFirstRunChanges, exeFolder, code);
   if (!rtl::FileExists(script)) return {};
   std::string faults;
   {

@@ -8,13 +8,12 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
 #include "prf/src/PrfOrigin.h"
+#include "prf/src/SettingsFiles.h"
 
 namespace {
 
 constexpr const char* kFormInformation = "Form Information";
 constexpr const char* kDefaultAdjust = "100 0 0";
-constexpr const char* kShippedFolder = "Yek\\Prf3\\Sys\\";
-constexpr const char* kUserFolder = "Yek\\Prf3\\Usr\\";
 
 // The paper code of key when it names a paper with both sides; 0 otherwise.
 int32_t PaperCodeOf(const TExtIniFile& ini, const char* key) {
@@ -50,15 +49,15 @@ int32_t HexDigitValue(std::string_view name) {
 TPrintAdjust ParsePrintAdjust(std::string_view text) { return BoundedPrintAdjust(text, {std::string(text), {}}); }
 
 TFrmOrigin::TFrmOrigin(const std::string& name)
-    : TExtIniFile(ResolveUserIni(ExeFolder(), kShippedFolder, kUserFolder, name)),
+    : TExtIniFile(ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name)),
       PageNumber(HexDigitValue(name)) {}
 
 void TFrmOrigin::RestoreUserCopy() {
   if (rtl::FileExists(FileName())) return;
   const std::string name = rtl::ChangeFileExt(rtl::ExtractFileName(FileName()), "");
-  for (const char* ext : {".tin", ".ini"})
-    if (rtl::FileExists(ExeFolder() + kShippedFolder + name + ext)) {
-      ResolveUserIni(ExeFolder(), kShippedFolder, kUserFolder, name);
+  for (const prf_files::SettingsFile* shipped : {&prf_files::kShippedPageTin, &prf_files::kShippedPage})
+    if (rtl::FileExists(prf_files::PathOf(*shipped, ExeFolder(), name))) {
+      ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name);
       return;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/rtl/Errors.h"
 #include "prf/src/FirstValueChange.h"
 #include "prf/src/HostFileNotes.h"
+#include "prf/src/SettingsFiles.h"
 #include "prf/src/Tools_YekWin/KojData.h"
 
 namespace {
@@ -58,13 +59,14 @@ void TPrfOrigin::CreateChosen(const TDtlOriginClass& detailDialogClass, const TC
   CurrentPage = 1;
 
   const std::string exe = ExeFolder();
-  FormFolder = exe + "Yek\\Prf3\\";
-  FrmFolder = exe + "Yek\\Prf3\\Frm\\";
-  SysFolder = exe + "Yek\\Prf3\\Sys\\";
-  UsrFolder = exe + "Yek\\Prf3\\Usr\\";
-  HelpFolder = exe + "Yek\\Prf3\\Hlp\\";
+  FormFolder = exe + prf_files::kFormFolder;
+  FrmFolder = exe + prf_files::kFrmFolder;
+  SysFolder = exe + prf_files::kSysFolder;
+  UsrFolder = exe + prf_files::kUsrFolder;
+  HelpFolder = exe + prf_files::kHelpFolder;
 
-  PluginIni = std::make_unique<TExtIniFile>(ResolveUserIni(exe, "Yek\\Prf3\\Sys\\", "Yek\\Prf3\\Usr\\", FormPageName(Code, 0)));
+  PluginIni = std::make_unique<TExtIniFile>(
+      ResolveUserIni(exe, prf_files::kSysFolder, prf_files::kUsrFolder, FormPageName(Code, 0)));
   DisplayName = PluginIni->ReadString("Pref Information", "Name", "");
 
   if (!IsFixedLayout()) {
@@ -74,7 +76,7 @@ void TPrfOrigin::CreateChosen(const TDtlOriginClass& detailDialogClass, const TC
 
   DrawCanvas = std::make_unique<TExCvDrawParts>();
   DrawCanvas->PageOriginMode = true;
-  const std::string markers = FormFolder + "Mark.Dat";
+  const std::string markers = FormFolder + prf_files::NameOf(prf_files::kMarkers);
   if (IsRegularFileAt(markers))
     DrawCanvas->LoadMarkerFile(markers);
   else
@@ -161,7 +163,7 @@ TFrmOrigin* TPrfOrigin::AddFormPage(const TFrmOriginClass& pageClass) {
   const std::string name = FormPageName(Code, PageCount() + 1);
   std::unique_ptr<TFrmOrigin> page = pageClass(name);
   page->Plugin = this;
-  const std::string overlay = FrmFolder + name + ".DAT";
+  const std::string overlay = FrmFolder + prf_files::NameOf(prf_files::kOverlay, name);
   if (!IsRegularFileAt(overlay))
     page->MissingOverlay = overlay;
   else if (const std::optional<std::string> text = rtl::ReadWholeFile(rtl::ToLinuxPath(overlay), rtl::kOverlayFileBound))

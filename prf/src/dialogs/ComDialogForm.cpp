@@ -22,6 +22,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Text.h"
+#include "prf/src/SettingsFiles.h"
 #include "prf/src/dialogs/ComDialog.h"
 #include "prf/src/dialogs/ComPictures.h"
 #include "prf/src/dialogs/SelGrid.h"
@@ -391,6 +392,6 @@ void TComDialog::FormCreate() {
   form.OnShow = [this](QWidget*) { FormShow(); };
 
   canvas_ = std::make_unique<TExtCanvas>();
-  canvas_->LoadMarkerFile(ExeFolder() + "Yek\\Prf3\\Mark.dat");
+  canvas_->LoadMarkerFile(prf_files::PathOf(prf_files::kMarkers, ExeFolder()));
   markInfo_.SizeFactor = -10.0;
 }

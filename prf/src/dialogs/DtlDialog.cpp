@@ -17,6 +17,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
+#include "prf/src/SettingsFiles.h"
 #include "prf/src/dialogs/SelGrid.h"
 #include "prf/src/dialogs/TabCycle.h"
 #include "prf/src/dialogs/WindowPos.h"
@@ -118,7 +119,7 @@ int TDtlDialog::Execute(TPrfOrigin& plugin) {
   FormShow();
   FormResize();
   FormPaint();
-  HelpFile = plugin.HelpFolder + plugin.Code + ".pdf";
+  HelpFile = plugin.HelpFolder + prf_files::NameOf(prf_files::kHelp, plugin.Code);
   bbtHelp->setVisible(rtl::FileExists(HelpFile) && Edition == 0);
   return ShowModal();
 }

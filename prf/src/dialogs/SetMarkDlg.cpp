@@ -16,6 +16,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Text.h"
+#include "prf/src/SettingsFiles.h"
 #include "prf/src/dialogs/WindowPos.h"
 
 namespace gfx = rtl::gfx;
@@ -107,7 +108,7 @@ TSetMarkDlg::TSetMarkDlg(QWidget* parent)
     rtl::ui::Events(control).OnChange = [this](QWidget*) { MarkChange(); };
   OnShow = [this](QWidget*) { FormShow(); };
 
-  canvas_.LoadMarkerFile(ExeFolder() + "Yek\\Prf3\\Mark.dat");
+  canvas_.LoadMarkerFile(prf_files::PathOf(prf_files::kMarkers, ExeFolder()));
   mark_.SizeFactor = 32.0;
 }
 

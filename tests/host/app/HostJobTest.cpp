@@ -3,12 +3,11 @@
 // stays out of the user's folders, names the plug-in would misread are
 // refused, the sketch is found once, by the host, as the data set names it,
 // or said, the temporary folder comes from TMPDIR alone, and an outside
-// library cut short or an output folder that cannot be searched ends the
-// job in one line.
+// library of the installation cut short or an output folder that cannot be
+// searched ends the job in one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -74,6 +73,15 @@ protected:
 };
 
 bool IsPng(const std::string& file) { return TempFolder::ReadFile(file).substr(1, 3) == "PNG"; }
+
+// Keeps of the CR LF lines of a file those that keep says.
+void KeepLines(const fs::path& file, const std::function<bool(const std::string&)>& keep) {
+  std::istringstream lines(TempFolder::ReadFile(file));
+  std::string kept;
+  for (std::string line; std::getline(lines, line, '\n');)
+    if (keep(line)) kept += line + "\n";
+  TempFolder::WriteFile(file, kept);
+}
 
 // An output goes to a temporary file renamed into place, so a link there is
 // replaced, never written through; an output that is a file of a sketch the
@@ -212,7 +220,7 @@ TEST_F(HostJob, TheSketchIsFoundAgainstTheDataSetsFolderOrSaid) {
 // copy of what it found, whatever lies in the working folder, through links
 // to a sketch library, below a folder with a "\" in its name. A sketch that
 // cannot be drawn prints the sheet without it, said in one line by its name
-// as the data set gives it.
+// as the data set gives it, also one whose lines draw nothing.
 TEST_F(HostJob, ThePluginDrawsTheSketchTheHostFound) {
   const std::string with = dir_ / "with.pdf", without = dir_ / "without.pdf";
   ASSERT_EQ(Print(with).status, 0);
@@ -252,6 +260,16 @@ TEST_F(HostJob, ThePluginDrawsTheSketchTheHostFound) {
       {"a damaged drawing", "project", "earthwork",
        [](const fs::path& sketches) {
          TempFolder::WriteFile(sketches / "earthwork.Rk1", "L\x01\x02\r\nXYZ\r\n");
+         return (sketches / "earthwork.Rk1").string() + " is empty or damaged";
+       }},
+      {"a drawing of continuation lines alone", "project", "earthwork",
+       [](const fs::path& sketches) {
+         KeepLines(sketches / "earthwork.Rk1", [](const std::string& line) { return line.starts_with('l'); });
+         return (sketches / "earthwork.Rk1").string() + " is empty or damaged";
+       }},
+      {"a drawing of texts without their text lines", "project", "earthwork",
+       [](const fs::path& sketches) {
+         KeepLines(sketches / "earthwork.Rk1", [](const std::string& line) { return line.starts_with('T'); });
          return (sketches / "earthwork.Rk1").string() + " is empty or damaged";
        }},
       {"a missing drawing", "project", "earthwork",
@@ -466,9 +484,9 @@ TEST_F(HostJob, AnOutputThroughABindMountOfTheRegistrysFolderIsRefused) {
   }
 }
 
-// An outside library cut short (an interrupted install or copy), which the
-// loader would map and crash on, ends the job in one line naming it: the
-// installed one as the job starts, the host folder's as it is loaded.
+// An outside library of the installation cut short (an interrupted install),
+// which the loader would map and crash on, ends the job in one line naming
+// it as the job starts.
 TEST_F(HostJob, AnOutsideLibraryCutShortEndsTheJobInOneLine) {
   // The built program beside the build's file naming its parts, with the
   // host data library in their place cut short.
@@ -483,33 +501,17 @@ TEST_F(HostJob, AnOutsideLibraryCutShortEndsTheJobInOneLine) {
     ours += line + "\n";
   }
   ASSERT_FALSE(yekDll.empty());
-  const std::string cut = yekDll.substr(0, yekDll.size() / 2);
-  dir_.Write("install/YekDll.so", cut);
-  dir_.Write("kept/Common Files/Bin/YekDll.so", cut);
-  fs::last_write_time(dir_ / "kept/Common Files/Bin/YekDll.so",
-                      fs::file_time_type::clock::now() + std::chrono::hours(1));  // newer: kept by the job
+  dir_.Write("install/YekDll.so", yekDll.substr(0, yekDll.size() / 2));
   dir_.Write("bin/lqn-build-tree.txt", ours);
   fs::copy_file(built, dir_ / "bin/lqnhost");
   fs::permissions(dir_ / "bin/lqnhost", fs::perms::owner_exec, fs::perm_options::add);
-  struct Case {
-    std::string program;
-    std::vector<std::string> options;
-    std::string message;
-  };
-  const Case cases[] = {
-      {dir_ / "bin/lqnhost", {}, "cannot load the outside library " + (dir_ / "install/YekDll.so")},
-      {built, {"--host-folder", dir_ / "kept"}, "cannot load the host data library " + (dir_ / "kept/Common Files/Bin/YekDll.so")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    std::vector<std::string> args = c.options;
-    args.insert(args.end(), {"-o", dir_ / "x.pdf", "--pages", "3", LQN2100_LIBRARY, DataSet()});
-    const ProgramOutcome r = RunProgram(c.program, args, run_);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "lqnhost: " + c.message + ": the file is cut short\n");
-    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
-    EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
-  }
+  const ProgramOutcome r =
+      RunProgram(dir_ / "bin/lqnhost", {"-o", dir_ / "x.pdf", "--pages", "3", LQN2100_LIBRARY, DataSet()}, run_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "lqnhost: cannot load the outside library " + (dir_ / "install/YekDll.so") +
+                       ": the file is cut short\n");
+  EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
 // A screenshot into a folder that loops or cannot be searched ends the run

@@ -345,8 +345,9 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
   }
 }
 
-// A JSON file without the lists of a data set, or with a member given twice
-// in any of its objects, is refused in one line saying what is wrong.
+// A JSON file without the lists of a data set, also where its points name
+// items, with a member given twice in any of its objects, or with bytes
+// after its value, is refused in one line saying what is wrong.
 TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
   const std::string item = R"({"id": "a", "name": "x"})";
   struct Case {
@@ -358,6 +359,9 @@ TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
        "not a data set: the members \"items\" and \"points\" are missing"},
       {R"({"items": [)" + item + "]}", "not a data set: the member \"points\" is missing"},
       {R"({"items": null, "points": []})", "not a data set: the member \"items\" is missing"},
+      {R"({"points": [{"name": "No.0", "values": {"haba": {}}}]})", "not a data set: the member \"items\" is missing"},
+      {std::string(R"({"items": [], "points": []})") + '\0' + R"(, "items": [)" + item + "]}",
+       "not valid JSON (a NUL byte at byte 27)"},
       {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {"design": 1e20, "design": 12.5}}}]})",
        "points[0].values.a.design: the member is given twice"},
       {R"({"items": [{"id": "a", "name": "x", "name": "y"}], "points": []})", "items[0].name: the member is given twice"},
@@ -372,6 +376,46 @@ TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
     EXPECT_EQ(r.status, 1) << c.document;
     EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/set.json") + ": " + c.fault + "\n");
     EXPECT_TRUE(Listing("out").empty()) << c.document;
+  }
+}
+
+// A related data set is read by the rules of a data set: a member given
+// twice at any depth, or bytes after its value, refuse the job in one line;
+// one that lacks a member the forms print of it is said in one line.
+TEST_F(HostProgram, RelatedDataSetsFollowTheRulesOfADataSet) {
+  dir_.MakeDir("proj");
+  for (const char* folder : {"KOJ", "Data"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  const std::string set = dir_ / "proj/Data/K001/set.json", related = dir_ / "proj/Data/K001/related.json";
+  TempFolder::WriteFile(set, R"({"items": [], "points": [], "related": ["related.json"]})");
+  const std::string refused = "lqnhost: " + set + ": related[0]: " + related + ": ";
+  struct Case {
+    std::string related;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {R"({"workType": "a", "category": "c", "workType": "b"})", 1,
+       refused + "workType: the member is given twice\n"},
+      {R"({"workType": "a", "category": "c", "points": [{"name": "0"}, {"values": {"a": {"design": 1, "design": 2}}}]})",
+       1, refused + "points[1].values.a.design: the member is given twice\n"},
+      {std::string(R"({"workType": "a", "category": "c"})") + '\0' + R"(, "workType": "b"})", 1,
+       refused + "not valid JSON (a NUL byte at byte 34)\n"},
+      {R"({"workType": "a", "category": "c"})", 0, ""},
+      {R"({"workType": "a", "category": null})", 0,
+       "lqnhost: the related data set " + related + " lacks the member \"category\" that the forms print of it\n"},
+      {R"({"items": [], "points": []})", 0,
+       "lqnhost: the related data set " + related +
+           " lacks the members \"workType\" and \"category\" that the forms print of it\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.related);
+    fs::remove(dir_ / "out/x.pdf");
+    TempFolder::WriteFile(related, c.related);
+    const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, set);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(fs::exists(dir_ / "out/x.pdf"), c.status == 0);
   }
 }
 

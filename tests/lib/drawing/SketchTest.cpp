@@ -198,6 +198,39 @@ TEST(SketchDraw, UnlistedTextsAndHiddenTextsDrawNoBox) {
   EXPECT_TRUE(b.Of(gfx::RecordKind::Text).empty());
 }
 
+// The reader and the host's check share what draws something: a drawing
+// is a figure exactly when its lines draw a record; an l line alone, or a
+// text without its "$" lines of the face and the text or with an empty
+// text, draws none.
+TEST(SketchDraw, AFigureIsWhatDrawsARecord) {
+  const std::string text = Text(10, 30, 20, 30, 40, 10, 0);
+  struct Case {
+    const char* what;
+    rtl::TStringList lines;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"a line", {Line(0, 0, 10, 10, 1, kPlain), Point(20, 5)}, true},
+      {"continuation lines only", {Point(0, 0), Point(10, 10), Point(20, 5)}, false},
+      {"a text", {text, "$Face", "$No.1"}, true},
+      {"a text without its lines", {text}, false},
+      {"a text without its text line", {text, "$Face"}, false},
+      {"texts without their lines", {text, text, text}, false},
+      {"a text with an empty text", {text, "$Face", "$"}, false},
+      {"a circle", {Circle(5, 5, 5, kPlain)}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TRKZ reader;
+    EXPECT_EQ(reader.HasFigure(c.lines), c.draws);
+    canvas_test::Bound b(canvas_test::Screen());
+    TRKZ rkz;
+    rkz.SetFitToContents(true);
+    DrawSketch(rkz, b, c.lines, 100, 50);
+    EXPECT_EQ(!b.Records().empty(), c.draws);
+  }
+}
+
 TEST(SketchDraw, DamagedLinesArePassedOver) {
   canvas_test::Bound b(canvas_test::Screen());
   TRKZ rkz;

@@ -551,7 +551,6 @@ TEST_F(HostileJob, HugeFilesOfEveryKindAreRefusedUncopied) {
       {dir_ / Utf8(u8"project/Data/略図/earthwork.Rk1"), 64 * kMiB, "a sketch file"},
       {dir_ / "registry.txt", 16 * kMiB, "the registry file"},
       {host + "/Yek/Prf3/Usr/LQN21004.ini", 16 * kMiB, "a settings file"},
-      {host + "/Yek/Prf3/Frm/LQN21008.DAT", 16 * kMiB, "an overlay file"},
       {host + "/Data/K001.KOJ", 16 * kMiB, "a project file"},
       {host + "/KOJ/Def/KOJSET.SET", 16 * kMiB, "a project file"},
   };
