@@ -926,8 +926,9 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
 
 // The title column filled with the colour of the chart's one item keeps
 // every label on it legible: on red, the standard value's red labels ±50
-// are written white and the black zero label stays black; on black, the
-// zero label is written white; in black and white nothing is filled.
+// are written black, which contrasts more with red than white, and the
+// black zero label stays black; on black, the zero label is written white;
+// in black and white nothing is filled.
 TEST_F(HorzGrp, TheLabelsOnTheTitleColumnsFillCanBeRead) {
   const std::string redStandard =
       "[Font Attribute]\r\n規格値ライン=$'規格値','7','20','10','33','','$000000FF','11'\r\n";
@@ -937,7 +938,7 @@ TEST_F(HorzGrp, TheLabelsOnTheTitleColumnsFillCanBeRead) {
     std::map<std::string, gfx::Color> colours;  // of labels by their text
   };
   const Case cases[] = {
-      {"red", "KC 1=$000000FF\r\n", {{"＋50", gfx::kWhite}, {"－50", gfx::kWhite}, {"0", gfx::kBlack}}},
+      {"red", "KC 1=$000000FF\r\n", {{"＋50", gfx::kBlack}, {"－50", gfx::kBlack}, {"0", gfx::kBlack}}},
       {"black", "KC 1=$00000000\r\n", {{"＋50", 0x0000FF}, {"0", gfx::kWhite}}},
       {"black and white", "KC 1=$000000FF\r\nMT=True\r\n", {{"＋50", gfx::kBlack}, {"0", gfx::kBlack}}},
   };
