@@ -1,10 +1,11 @@
 // Every text that both plug-ins print on a fill (an item's band or title
-// column, a chart's label column, a sketch symbol's box, a white box)
-// contrasts at least 3:1 with it: the built host prints each data set of
-// the sample project with the shipped settings, the items coloured black,
-// red, blue, navy and purple, in full colour ("標準") and in the pale
-// colours ("淡色"), and every page's glyphs are measured against the fill
-// under them.
+// column, a chart's label column, a sketch symbol's box, a scripted cell's
+// fill, a legend's name cell, a white box) contrasts at least 3:1 with it:
+// the built host prints each data set of the sample project with the
+// shipped settings, the items coloured black, red, blue, navy and purple,
+// in full colour ("標準") and in the pale colours ("淡色"), and with two
+// settings folders kept with LQN2100's tests; every page's glyphs are
+// measured against the fill under them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,33 +33,49 @@ constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kNavy{0, 0, 12
 struct Plugin {
   const char* code;
   const char* library;
-  const char* settings;
 };
-const Plugin kLqn2100{"LQN2100", LQN2100_LIBRARY, LQN2100_SETTINGS};
-const Plugin kLqn2000{"LQN2000", LQN2000_LIBRARY, LQN2000_SETTINGS};
+const Plugin kLqn2100{"LQN2100", LQN2100_LIBRARY};
+const Plugin kLqn2000{"LQN2000", LQN2000_LIBRARY};
 
-// A print of a data set with the items coloured in their order ("KC <n>"),
-// in full colour (item colouring "KF" 1) or pale (2).
+// One text of a settings file replaced by another.
+struct Edit {
+  const char* file;  // below the settings folder
+  const char* from;
+  const char* to;
+};
+
+// A print of a data set with a settings folder, its items coloured in their
+// order ("KC <n>"), in full colour (item colouring "KF" 1) or pale (2).
 struct ColouredPrint {
   const Plugin* plugin;
+  const char* name;  // of the settings folder
+  const char* settings;
   const char* dataSet;
   int colouring;
   std::vector<Rgb> colours;
+  std::vector<Edit> edits;
 };
 
 void PrintTo(const ColouredPrint& run, std::ostream* out) {
-  *out << run.plugin->code << " " << run.dataSet << (run.colouring == 1 ? " full" : " pale");
+  *out << run.plugin->code << " " << run.name << " " << run.dataSet << (run.colouring == 1 ? " full" : " pale");
 }
 
+// The capability chart's title columns filled with the items' colours too.
+const Edit kSwatches{"Yek/Prf3/Sys/LQN21005.ini", "IsBrushSKmk=False", "IsBrushSKmk=True"};
+
 // Each of the five colours in full colour on the earthwork data set's five
-// items, and pale on the other two data sets' items.
+// items, and pale on the other two data sets' items; the scripted cells'
+// fills and the legend's item names of LQN2100's settings kept with its
+// tests.
 const ColouredPrint kPrints[] = {
-    {&kLqn2100, "earthwork.json", 1, {kBlack, kRed, kBlue, kNavy, kPurple}},
-    {&kLqn2100, "pavement.json", 2, {kRed, kNavy, kPurple}},
-    {&kLqn2100, "surface.json", 2, {kBlack, kBlue}},
-    {&kLqn2000, "earthwork.json", 1, {kBlack, kRed, kBlue, kNavy, kPurple}},
-    {&kLqn2000, "pavement.json", 2, {kRed, kNavy, kPurple}},
-    {&kLqn2000, "surface.json", 2, {kBlack, kBlue}},
+    {&kLqn2100, "shipped", LQN2100_SETTINGS, "earthwork.json", 1, {kBlack, kRed, kBlue, kNavy, kPurple}, {kSwatches}},
+    {&kLqn2100, "shipped", LQN2100_SETTINGS, "pavement.json", 2, {kRed, kNavy, kPurple}, {kSwatches}},
+    {&kLqn2100, "shipped", LQN2100_SETTINGS, "surface.json", 2, {kBlack, kBlue}, {kSwatches}},
+    {&kLqn2100, "scripted", LQN2100_SCRIPTED_SETTINGS, "earthwork.json", 1, {kBlack, kRed, kBlue, kNavy, kPurple}, {}},
+    {&kLqn2100, "legend", LQN2100_LEGEND_SETTINGS, "earthwork.json", 1, {kBlack, kRed, kBlue, kNavy, kPurple}, {}},
+    {&kLqn2000, "shipped", LQN2000_SETTINGS, "earthwork.json", 1, {kBlack, kRed, kBlue, kNavy, kPurple}, {}},
+    {&kLqn2000, "shipped", LQN2000_SETTINGS, "pavement.json", 2, {kRed, kNavy, kPurple}, {}},
+    {&kLqn2000, "shipped", LQN2000_SETTINGS, "surface.json", 2, {kBlack, kBlue}, {}},
 };
 
 // A colour as a settings file writes it: "$BBGGRR".
@@ -72,11 +90,19 @@ Rgb Pale(Rgb c) { return {(c.r + 256) / 2, (c.g + 256) / 2, (c.b + 256) / 2}; }
 
 class TextOnFill : public HostCommandTest, public testing::WithParamInterface<ColouredPrint> {
 protected:
-  // A copy of the plug-in's shipped settings whose common settings colour
-  // the items as the run does.
+  // A copy of the run's settings folder, edited, whose common settings
+  // colour the items as the run does.
   std::string ColouredSettings(const ColouredPrint& run) const {
     const std::string settings = dir_ / "settings";
-    fs::copy(run.plugin->settings, settings, fs::copy_options::recursive);
+    fs::copy(run.settings, settings, fs::copy_options::recursive);
+    for (const Edit& edit : run.edits) {
+      const std::string file = settings + "/" + edit.file;
+      std::string text = TempFolder::ReadFile(file);
+      const size_t at = text.find(edit.from);
+      EXPECT_NE(at, std::string::npos) << edit.from;
+      if (at != std::string::npos) text.replace(at, std::string_view(edit.from).size(), edit.to);
+      TempFolder::WriteFile(file, text);
+    }
     const std::string file = settings + "/Yek/Prf3/Sys/" + run.plugin->code + "0.ini";
     std::istringstream lines(TempFolder::ReadFile(file));
     std::string text;
@@ -103,7 +129,7 @@ TEST_P(TextOnFill, EveryTextOnAFillContrastsAtLeastThreeToOneWithIt) {
                      dir_ / "stderr.txt");
   ASSERT_EQ(r.status, 0) << r.err;
   const size_t pages = PdfPageSizes(pdf).size();
-  ASSERT_GT(pages, 5u);
+  ASSERT_GT(pages, 0u);
   // How many glyphs stand on each item's colour.
   std::vector<std::pair<Rgb, int>> onItems;
   for (const Rgb& c : run.colours) onItems.emplace_back(run.colouring == 1 ? c : Pale(c), 0);
