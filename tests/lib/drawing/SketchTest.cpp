@@ -198,7 +198,7 @@ TEST(SketchDraw, AnItemsSymbolStandsOutFromItsBox) {
     int32_t ink, expected;
   } cases[] = {
       {"blue on red", 0, "$000000ff", 0xFF0000, 0x000000},
-      {"blue on pink", 0, "$008080ff", 0xFF0000, 0x000000},
+      {"blue on pale blue", 0, "$00ff8080", 0xFF0000, 0x000000},
       {"black on navy", 0, "$00800000", 0x000000, 0xFFFFFF},
       {"green printed black, on black", 1, "$00000000", 0x00FF00, 0xFFFFFF},
       {"black on red", 0, "$000000ff", 0x000000, 0x000000},

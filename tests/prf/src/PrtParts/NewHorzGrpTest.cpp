@@ -456,7 +456,7 @@ TEST_F(HorzGrp, PerPointLabelsOnABandCanBeRead) {
       "[Font Attribute]\r\n"
       "管理基準値吹き出し(グラフ内)=$'管理基準値吹き出し(グラフ内)','7','20','9','32','','$000000FF','21'\r\n"
       "社内規格値吹き出し(グラフ内)=$'社内規格値吹き出し(グラフ内)','7','20','9','32','','$00FF0000','31'\r\n";
-  const TChartDrawing d = DrawItem1("Grp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\n", fonts);
+  const TChartDrawing d = DrawItem1("Grp.MeshFlg=1\r\nGrp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\n", fonts);
   std::map<std::string, std::set<gfx::Color>> colours;  // of the labels in the plot
   for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
     if (r.run.origin.x >= d.X(kPlotLeft)) colours[rtl::Trim(r.run.text)].insert(r.run.color);
