@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "tests/support/PdfPages.h"
+#include "tests/support/TempFolder.h"
 
 struct Rgb {
   int r, g, b;
@@ -315,16 +316,10 @@ inline std::vector<GlyphOnFill> GlyphsOnFillsOfSvg(std::string_view svg) {
 inline std::vector<GlyphOnFill> GlyphsOnFills(const std::string& pdf, int n, const std::string& svgFile) {
   const std::string page = std::to_string(n);
   Command("pdftocairo -svg -f " + page + " -l " + page + " '" + pdf + "' '" + svgFile + "'");
-  std::string svg;
-  if (FILE* f = std::fopen(svgFile.c_str(), "rb")) {
-    char buf[65536];
-    for (size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0;) svg.append(buf, got);
-    std::fclose(f);
-  }
-  return GlyphsOnFillsOfSvg(svg);
+  return GlyphsOnFillsOfSvg(TempFolder::ReadFile(svgFile));
 }
 
-// The word of page n's words (UTF-8) that holds the middle of a glyph; "?"
+// The word of a page's words (UTF-8) that holds the middle of a glyph; "?"
 // when none does.
 inline std::string WordOf(const std::vector<PdfWord>& words, const GlyphOnFill& g) {
   const double x = (g.left + g.right) / 2, y = (g.top + g.bottom) / 2;
