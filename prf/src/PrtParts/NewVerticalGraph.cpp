@@ -400,7 +400,6 @@ void TNewVerticalGraph::FillBand(int32_t color, double x1, double y1, double x2,
   c.SetPen(kNoColor, 1, kDashSolid, 4);
   c.SetBrush(color, color == kNoColor ? 1 : 0);
   c.Rectangle(x1, y1, x2, y2);
-  if (color != kNoColor) prf_->NoteFill({x1, y1, x2 - x1, y2 - y1}, color);
   c.SetPen(0, 1, kDashSolid, 4);
   c.SetBrush(kNoColor, 1);
   prf_->ResetCanvas();

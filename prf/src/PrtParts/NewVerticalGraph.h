@@ -106,7 +106,6 @@ private:
   void DrawRun(const TRun& run, int32_t reference, int32_t distinctItems);
   void DrawSinglePointRow(const TRun& run);
   double ChartScale(const std::vector<int32_t>& items);
-  // The box x1, y1 to x2, y2 filled; the texts drawn on it afterwards stand on it.
   void FillBand(int32_t color, double x1, double y1, double x2, double y2);
   void DrawDivisionLines(const TDblBox& area);
   void DrawTick(double x, double top, double height);
