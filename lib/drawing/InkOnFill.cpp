@@ -9,13 +9,10 @@
 namespace {
 
 constexpr int32_t kBlackInk = 0x000000, kWhiteInk = 0xFFFFFF;
-// Below this contrast against its fill a text cannot be told from it: the
-// fill's own colour or one next to it. A text of another colour keeps it
-// (black on navy stays black).
-constexpr double kLeastContrast = 1.25;
-// A fill darker than this takes white text: red, blue or green as well as
-// black and navy; yellow, light grey or cyan take black.
-constexpr double kDarkFill = 0.4;
+// The least contrast at which a large text stays legible on its fill (the
+// common floor for large text): below it the text is written in black or
+// white, whichever contrasts more with the fill.
+constexpr double kLeastContrast = 3.0;
 
 // The relative luminance of a colour: its channels made linear, weighted
 // as the eye weighs them.
@@ -36,7 +33,7 @@ double Contrast(int32_t a, int32_t b) {
 
 int32_t InkOnFill(int32_t ink, int32_t fill) {
   if (fill == kNoColor || ink == kNoColor || Contrast(ink, fill) >= kLeastContrast) return ink;
-  return Luminance(fill) < kDarkFill ? kWhiteInk : kBlackInk;
+  return Contrast(kWhiteInk, fill) > Contrast(kBlackInk, fill) ? kWhiteInk : kBlackInk;
 }
 
 TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill) {

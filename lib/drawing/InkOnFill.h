@@ -1,8 +1,8 @@
-// The colour a text is written in on a filled background: a text in the
-// colour of its fill, or one too close to it to be told apart (black on an
-// item coloured black, red on red), is written in white on a dark fill and
-// in black on a light one. Every text drawn on an item's fill, on paper and
-// in the dialogs, goes through here.
+// The colour a text is written in on a filled background: a text whose
+// contrast against its fill is below 3:1 (black on navy, red on red, blue
+// on a blue band) is written in black or white, whichever contrasts more
+// with the fill. Every text drawn on a fill, on paper and in the dialogs,
+// goes through here.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 
 #include "lib/drawing/DrawPartsTools.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/InkOnFill.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Path.h"
@@ -433,7 +434,8 @@ void TRKZ::DrawRecord(int n) {
       canvas_->SetFontName(face);
       canvas_->SetFontSizeUnits(h);
       canvas_->SetFontAngleRad(angle);
-      canvas_->SetTextColor(ColorMode == 0 ? color : 0, kNoColor);
+      // A symbol on its item's box is written so that it stands out from the box.
+      canvas_->SetTextColor(InkOnFill(ColorMode == 0 ? color : 0, boxColor), kNoColor);
       if (DrawTexts) {
         TDblPoint at = At(p1), size;
         const double values[2] = {at.X, at.Y};

@@ -6,6 +6,7 @@
 #include "lib/drawing/DataXWPoint.h"
 #include "lib/drawing/DrawTools.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -27,12 +28,18 @@ std::string FaceOf(const TDrawTextContext& context, const TFontCL& font) {
   return font.Name.empty() ? context.DefaultFontName() : font.Name;
 }
 
-// Size, face, colour and weight of a boxed text; the caller has reset the font.
-void ApplyBoxFont(TDrawTextContext& context, const TFontCL& font, double size, const std::string& face) {
+// The colour of a text in box: the font's, written legibly on a fill noted under the box.
+int32_t BoxTextColor(const TDrawTextContext& context, const TFontCL& font, const TDblBox& box) {
+  return InkOnFill(FontCLColor(context, font), context.FillUnder(box));
+}
+
+// Size, face, colour and weight of a text in box; the caller has reset the font.
+void ApplyBoxFont(TDrawTextContext& context, const TFontCL& font, double size, const std::string& face,
+                  const TDblBox& box) {
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetFontSize(size);
   canvas.SetFontName(face);
-  canvas.SetTextColor(FontCLColor(context, font), kNoColor);
+  canvas.SetTextColor(BoxTextColor(context, font, box), kNoColor);
   if (font.Bold) canvas.SetFontWeight(700);
 }
 
@@ -49,7 +56,7 @@ void DrawTurnedText(TDrawTextContext& context, const TDblBox& box, const std::st
   TCanvasResetGuard reset(context);
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetFontAngle(angle);
-  ApplyBoxFont(context, font, ClampPtToColumns(box.Width, font.Size), face);
+  ApplyBoxFont(context, font, ClampPtToColumns(box.Width, font.Size), face, box);
   const double values[4] = {x, y, box.Height * 5 / 3, double(font.Align)};
   TDblPoint extent;
   canvas.TextOut(values, text, extent);
@@ -110,7 +117,7 @@ void DrawTextInBox(TDrawTextContext& context, const TDblBox& box, const std::str
   const double size = ClampPtToLines(box.Height, font.Size);
   if (size <= 0) return;
   TCanvasResetGuard reset(context);
-  ApplyBoxFont(context, font, size, FaceOf(context, font));
+  ApplyBoxFont(context, font, size, FaceOf(context, font), box);
   const double values[4] = {box.X, BoxTextY(font.Align, box.Height, box.Y), box.Width, double(font.Align)};
   TDblPoint extent;
   context.DrawCanvas().TextOut(values, text, extent);
@@ -205,7 +212,7 @@ void DrawValueTextInBox(TDrawTextContext& context, const TDblBox& box, const std
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetFontSize(size);
   canvas.SetFontName(FaceOf(context, font));
-  canvas.SetTextColor(FontCLColor(context, font), kNoColor);
+  canvas.SetTextColor(BoxTextColor(context, font, box), kNoColor);
   const double values[4] = {box.X, BoxTextY(font.Align, box.Height, box.Y), box.Width, double(font.Align)};
   DrawValueText(canvas, values, text);
 }

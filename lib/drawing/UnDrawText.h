@@ -1,7 +1,9 @@
 // Texts in boxes: font sizes fitted to the box, placement by the font's
 // alignment word, multi-line, stacked, vertical and rotated texts, and value
 // texts. Boxes are in character-grid units: a column is 7.2 points (a tenth
-// of an inch), a line 12 points (a sixth of an inch).
+// of an inch), a line 12 points (a sixth of an inch). A text in a box stands
+// on the fill the context notes under the box, and is written legibly on
+// it (InkOnFill).
 #pragma once
 
 #include <span>

@@ -5,6 +5,8 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/StrUtils.h"
 
+int32_t TDrawTextContext::FillUnder(const TDblBox&) const { return kNoColor; }
+
 int32_t PrintColor(const TDrawTextContext& context, int32_t color) { return context.IsBlackAndWhite() ? 0 : color; }
 
 int32_t FontCLColor(const TDrawTextContext& context, const TFontCL& font) { return PrintColor(context, font.Color); }

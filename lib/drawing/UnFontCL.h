@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lib/drawing/DblTypes2.h"
 #include "lib/drawing/FontCL.h"
 
 class TExtCanvas;
@@ -19,6 +20,9 @@ public:
   virtual bool IsBlackAndWhite() const = 0;
   // ResetFont followed by the default face.
   virtual void ResetCanvas() = 0;
+  // The colour of the fill noted under the middle of box on the sheet being
+  // drawn, which a text written into box stands on; kNoColor for none.
+  virtual int32_t FillUnder(const TDblBox& box) const;
 };
 
 // Resets the context's font now and again when the scope ends, so no font

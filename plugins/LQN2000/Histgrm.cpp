@@ -7,6 +7,7 @@
 
 #include "lib/drawing/DrawTools.h"
 #include "lib/drawing/ExtMath.h"
+#include "lib/drawing/InkOnFill.h"
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/SettingsNumbers.h"
 #include "platform/rtl/Errors.h"
@@ -404,15 +405,17 @@ void THistgram::DrawLimitLine(int32_t kind, int32_t side, const std::string& raw
     const double y = yMax_ - 1.5;
     DrawArrowLine(canvas, plugin_->TitleColor(name), 1, x, y, x + (side == YekSide::Lower ? 3.5 : -3.5), y, 1, 30);
   }
-  canvas.SetTextColor(plugin_->TitleColor(name), kNoColor);
+  const int32_t ink = plugin_->TitleColor(name);
   ApplyFace(kind == 1 ? KikCaption : KijCaption);
   if (KikTitle) {
     canvas.SetPen(kWhite, 1, kDashSolid, kPenCopy);
     canvas.SetBrush(kWhite, kSolidBrush);
     canvas.Rectangle(x - 2.4, yMax_ - 7.5, x - 1, yMax_ - 2.3);
+    canvas.SetTextColor(InkOnFill(ink, kWhite), kNoColor);
     const double values[] = {x - 1, yMax_ - 2.5, 8, 90, kSpread};
     TextAt(values, title);
   }
+  canvas.SetTextColor(ink, kNoColor);
   if (KikMem) {
     const double values[] = {x, LabelY(kind), kCentred};
     TextAt(values, SignedText(value, KikKetaUp ? Keta : 0, valueFormat_));

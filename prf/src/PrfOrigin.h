@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lib/drawing/ExCvDrawParts.h"
@@ -214,6 +215,12 @@ public:
   // The pen of a title text: its colour, width "LW <n>" and dash "LS <n>";
   // width 1 and solid when the width is not above 0.
   void SetTitlePen(const std::string& text);
+  // A box filled with the colour on the sheet being drawn, which the texts
+  // other drawers write into it afterwards stand on (a cell a command fills,
+  // a fill object's box). The sheet set-up and EndPage forget them.
+  void NoteFill(const TDblBox& box, int32_t color);
+  // The colour of the last fill noted whose box holds the middle of box.
+  int32_t FillUnder(const TDblBox& box) const override;
 
   // The text context: the drawing canvas, the title font, the monochrome flag.
   std::string DefaultFontName() const override { return TitleFontName; }
@@ -293,6 +300,7 @@ private:
   void RestoreShippedForms();
 
   TComLists ownLists_;
+  std::vector<std::pair<TDblBox, int32_t>> sheetFills_;  // NoteFill's boxes and colours, in drawing order
 };
 
 // The registry value PrfCode of "<host exe name>\Preview": the plug-in the

@@ -59,6 +59,17 @@ void TPrfOrigin::ResetCanvas() {
   DrawCanvas->SetFontName(TitleFontName);
 }
 
+void TPrfOrigin::NoteFill(const TDblBox& box, int32_t color) { sheetFills_.emplace_back(box, color); }
+
+int32_t TPrfOrigin::FillUnder(const TDblBox& box) const {
+  const double x = box.X + box.Width / 2, y = box.Y + box.Height / 2;
+  for (auto fill = sheetFills_.rbegin(); fill != sheetFills_.rend(); ++fill) {
+    const TDblBox& f = fill->first;
+    if (f.X <= x && x <= f.X + f.Width && f.Y <= y && y <= f.Y + f.Height) return fill->second;
+  }
+  return kNoColor;
+}
+
 int32_t TPrfOrigin::TitleColor(const std::string& text) {
   const int n = TitleTexts.IndexOf(text) + 1;
   if (Monochrome || n == 0) return 0;

@@ -126,6 +126,7 @@ void TPrfOrigin::DrawPage(int32_t page, int32_t) {
   if (!form) return;
   rtl::Assert(DrawCanvas->Canvas != nullptr, "A sheet is drawn only between BeginPage and EndPage");
   SayMissingOverlay(*form);
+  sheetFills_.clear();
   TExCvDrawParts& canvas = *DrawCanvas;
   canvas.SetPen(kNoColor, 0, 0, 4);
   canvas.SetBrush(0xFFFFFF, 0);
@@ -151,6 +152,7 @@ void TPrfOrigin::EndPage() {
   if (IsEmpty()) return;
   DrawCanvas->EndDraw();
   ScreenCanvas = nullptr;
+  sheetFills_.clear();
 }
 
 bool TPrfOrigin::IsPrinting() { return DrawCanvas && DrawCanvas->IsPrinting(); }

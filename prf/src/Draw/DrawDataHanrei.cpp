@@ -158,6 +158,7 @@ private:
         canvas.SetPen(kNoColor, 1, kDashSolid, 4);
         canvas.SetBrush(color, 0);
         canvas.Rectangle(cell.X, cell.Y, cell.X + cell.Width, cell.Y + cell.Height);
+        prf_.NoteFill(cell, color);
       }
     }
     const std::string name = prf_.Items(item).GetName();

@@ -178,6 +178,7 @@ private:
         canvas.SetBrush(color, 0);
         canvas.Rectangle(block.X + d / 2 + 0.1, block.Y + b / 2 + 0.01, block.X + block.Width - d / 2 - 0.1,
                          block.Y + block.Height - b / 2 - 0.01);
+        prf_.NoteFill(block, color);
       }
     }
     DrawName(item, block, true);

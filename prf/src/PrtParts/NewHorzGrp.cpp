@@ -438,6 +438,7 @@ void THorzGrp::FillRows(int32_t color, double y1, double y2, double x1, double x
   c.SetPen(kNoColor, 1, kDashSolid, 4);
   c.SetBrush(color, color == kNoColor ? 1 : 0);
   c.Rectangle(x1, y1, x2, y2);
+  if (color != kNoColor) prf_->NoteFill({x1, y1, x2 - x1, y2 - y1}, color);
 }
 
 void THorzGrp::DrawDivisions() {

@@ -153,7 +153,7 @@ private:
   // The band between two values, over the columns x1 to x2.
   void FillBand(int32_t color, double lower, double upper, double x1, double x2);
   // A filled band from y1 down to y2, each edge inset unless it lies on the
-  // chart's top or bottom.
+  // chart's top or bottom; the labels drawn on it afterwards stand on it.
   void FillRows(int32_t color, double y1, double y2, double x1, double x2);
   // The bands of the items' kinds and free lines over the points first to last.
   void DrawItemBands(int32_t item, int32_t first, int32_t last, double x1, double x2);

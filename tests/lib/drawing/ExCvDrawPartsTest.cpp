@@ -458,12 +458,13 @@ TEST_F(ExCvDrawPartsTest, FigureSettingsReachTheSketchReader) {
   // The extent (40, 10)-(60, 30) fills the box: five times larger, centred.
   EXPECT_EQ(rec[0].substr(3, 5), P(0));  // black and white
   EXPECT_EQ(rec[0].substr(30), Pt(0, 0) + Pt(100, 0) + Pt(100, 50));
-  // The item name's box, filled in its colour, then the text itself.
+  // The item name's box, filled in its colour, then the text itself, its
+  // black written white on the blue box.
   EXPECT_EQ(rec[1].substr(9, 2), " 1");
   EXPECT_EQ(rec[1].substr(11, 5), P(0xFF0000));
   EXPECT_EQ(rec[1].substr(30, 10), Pt(0, 100));
   EXPECT_EQ(rec[2][0], 'T');
-  EXPECT_EQ(rec[2].substr(13, 5), P(0));
+  EXPECT_EQ(rec[2].substr(13, 5), P(0xFFFFFF));
   EXPECT_EQ(rec[3], "$Face");
   EXPECT_EQ(rec[4], "$No.1");
 }

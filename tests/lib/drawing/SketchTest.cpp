@@ -186,6 +186,40 @@ TEST(SketchDraw, ItemNamesGetAColouredBox) {
   }
 }
 
+// A symbol on its item's box is written in its own colour while that
+// stands out from the box (3:1), else in black or white, whichever stands
+// out more; in the black-and-white colour mode its black is the colour
+// measured. A text without a box keeps its colour.
+TEST(SketchDraw, AnItemsSymbolStandsOutFromItsBox) {
+  struct Case {
+    const char* name;
+    int mode;
+    const char* box;
+    int32_t ink, expected;
+  } cases[] = {
+      {"blue on red", 0, "$000000ff", 0xFF0000, 0x000000},
+      {"blue on pale blue", 0, "$00ff8080", 0xFF0000, 0x000000},
+      {"black on navy", 0, "$00800000", 0x000000, 0xFFFFFF},
+      {"green printed black, on black", 1, "$00000000", 0x00FF00, 0xFFFFFF},
+      {"black on red", 0, "$000000ff", 0x000000, 0x000000},
+      {"blue on white", 0, "$00ffffff", 0xFF0000, 0xFF0000},
+      {"blue without a box", 0, "$1fffffff", 0xFF0000, 0xFF0000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas_test::Bound b(canvas_test::Screen());
+    TRKZ rkz;
+    rkz.ColorMode = c.mode;
+    TExtStringList colors;
+    colors.Add(std::string("W=") + c.box);
+    rkz.SetItemColors(&colors);
+    DrawSketch(rkz, b, {Text(10, 30, 20, 30, 40, 10, c.ink), "$ＭＳ ゴシック", "$W"}, 100, 50);
+    auto texts = b.Of(gfx::RecordKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].run.color, static_cast<gfx::Color>(c.expected));
+  }
+}
+
 TEST(SketchDraw, UnlistedTextsAndHiddenTextsDrawNoBox) {
   canvas_test::Bound b(canvas_test::Screen());
   TRKZ rkz;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -225,6 +226,22 @@ TEST_F(FrequencyHistogram, ADesignOverLowerLimitIsTitledWithTheDesignOverWord) {
     hist.SekOvrFlg = c.SekOvrFlg;
     EXPECT_TRUE(Draw({1}, 1, 0).HasText(c.Title)) << c.SekOvrFlg << c.Marked;
   }
+}
+
+// A limit's title stands on its white box and is written so that it stands
+// out there: in a light yellow line colour (1.1:1 on white) it is written
+// black, while the limit's value below the chart keeps the yellow.
+TEST_F(FrequencyHistogram, ALimitsTitleOnItsWhiteBoxCanBeRead) {
+  lqn2000::THistgram& hist = Open(OneItem({1.0}));
+  hist.KikTitle = true;
+  const int n = plugin_->TitleTexts.IndexOf(hist.KikNm1) + 1;
+  ASSERT_GT(n, 0);
+  plugin_->CommonSettings().WriteIndexedString("TC", n, "$0080FFFF");
+  std::map<std::string, rtl::gfx::Color> colours;
+  for (const Record& r : Draw({1}, 1, 0).Records)
+    if (r.kind == RecordKind::Text) colours[r.run.text] = r.run.color;
+  for (const char* title : {"下限規格値", "上限規格値"}) EXPECT_EQ(colours[title], rtl::gfx::kBlack) << title;
+  for (const char* value : {"－20", "＋20"}) EXPECT_EQ(colours[value], 0x80FFFFu) << value;
 }
 
 TEST_F(FrequencyHistogram, AMissingLineNameDrawsTheLimitLinesBlackThinAndSolid) {

@@ -162,4 +162,5 @@ void TPrfDrawFillRect::Draw(TPrfOrigin& plugin, const TDataListItem&) {
   pen.Color = color;
   const TBrushRec brush{color, kSolidBrush};
   DrawRectRec(*plugin.DrawCanvas, FillCellBox(box_), pen, brush);
+  plugin.NoteFill(FillCellBox(box_), color);
 }

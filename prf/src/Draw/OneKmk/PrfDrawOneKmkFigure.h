@@ -114,7 +114,8 @@ private:
 };
 
 // "FillRect": the box, inset as a filled cell is, in the colour of item
-// "SKmkNumber"; nothing for an item without colour.
+// "SKmkNumber"; nothing for an item without colour. The texts drawn into
+// the box afterwards stand on the fill (NoteFill).
 class TPrfDrawFillRect : public TPrfDrawObjectForOneKmk {
 public:
   void Load(const TOneKmkAttribute& attribute, TExtStringList& properties) override;

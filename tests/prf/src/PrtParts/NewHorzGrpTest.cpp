@@ -446,6 +446,24 @@ TEST_F(HorzGrp, PerPointBandsStandInTheirPointColumns) {
   EXPECT_EQ(columns, want);
 }
 
+// The limits' labels inside the plot stand on the bands of their point
+// column: the control value's red labels ±40, between the standard value's
+// red band and its own, are written black; the in-house value's blue
+// labels ±35, on the control value's blue band, white.
+TEST_F(HorzGrp, PerPointLabelsOnABandCanBeRead) {
+  PluginSettings += "KKJOpt=True\r\nMCKik=$000000FF\r\nMCKij=$00FF0000\r\nMCSnk=$00FFFFFF\r\n";
+  const std::string fonts =
+      "[Font Attribute]\r\n"
+      "管理基準値吹き出し(グラフ内)=$'管理基準値吹き出し(グラフ内)','7','20','9','32','','$000000FF','21'\r\n"
+      "社内規格値吹き出し(グラフ内)=$'社内規格値吹き出し(グラフ内)','7','20','9','32','','$00FF0000','31'\r\n";
+  const TChartDrawing d = DrawItem1("Grp.MeshFlg=1\r\nGrp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\n", fonts);
+  std::map<std::string, std::set<gfx::Color>> colours;  // of the labels in the plot
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
+    if (r.run.origin.x >= d.X(kPlotLeft)) colours[rtl::Trim(r.run.text)].insert(r.run.color);
+  for (const char* label : {"＋40", "－40"}) EXPECT_EQ(colours[label], std::set<gfx::Color>{gfx::kBlack}) << label;
+  for (const char* label : {"＋35", "－35"}) EXPECT_EQ(colours[label], std::set<gfx::Color>{gfx::kWhite}) << label;
+}
+
 TEST_F(HorzGrp, DivisionLinesAreDottedOverBandsAndDashedOverUncolouredPaper) {
   struct Case {
     const char* keys;
@@ -926,8 +944,9 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
 
 // The title column filled with the colour of the chart's one item keeps
 // every label on it legible: on red, the standard value's red labels ±50
-// are written white and the black zero label stays black; on black, the
-// zero label is written white; in black and white nothing is filled.
+// are written black, which contrasts more with red than white, and the
+// black zero label stays black; on black, the zero label is written white;
+// in black and white nothing is filled.
 TEST_F(HorzGrp, TheLabelsOnTheTitleColumnsFillCanBeRead) {
   const std::string redStandard =
       "[Font Attribute]\r\n規格値ライン=$'規格値','7','20','10','33','','$000000FF','11'\r\n";
@@ -937,7 +956,7 @@ TEST_F(HorzGrp, TheLabelsOnTheTitleColumnsFillCanBeRead) {
     std::map<std::string, gfx::Color> colours;  // of labels by their text
   };
   const Case cases[] = {
-      {"red", "KC 1=$000000FF\r\n", {{"＋50", gfx::kWhite}, {"－50", gfx::kWhite}, {"0", gfx::kBlack}}},
+      {"red", "KC 1=$000000FF\r\n", {{"＋50", gfx::kBlack}, {"－50", gfx::kBlack}, {"0", gfx::kBlack}}},
       {"black", "KC 1=$00000000\r\n", {{"＋50", 0x0000FF}, {"0", gfx::kWhite}}},
       {"black and white", "KC 1=$000000FF\r\nMT=True\r\n", {{"＋50", gfx::kBlack}, {"0", gfx::kBlack}}},
   };

@@ -52,7 +52,8 @@ public:
   void Execute(TCommandHoldPDObjectAttr& holder, TDivideToCell& grid, const rtl::TStringList& arguments) override;
 };
 
-// column, row, colour.
+// column, row, colour; the texts drawn into the cell afterwards stand on
+// the fill (NoteFill).
 class TCommandPrfDrawFillRect final : public TCommandPrfDrawObject {
 public:
   bool IsName(std::string_view name) override { return name == "塗り潰し"; }

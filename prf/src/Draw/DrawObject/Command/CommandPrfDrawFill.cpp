@@ -26,6 +26,7 @@ void TCommandPrfDrawFillRect::Execute(TCommandHoldPDObjectAttr& holder, TDivideT
   brush.Color = color;
   brush.Style = kSolidBrush;
   DrawRectRec(*holder.Plugin.DrawCanvas, FillCellBox(cell), pen, brush);
+  holder.Plugin.NoteFill(FillCellBox(cell), color);
 }
 
 void TCommandPrfDrawSKmkFillRect::Execute(TCommandHoldPDObjectAttr& holder, TDivideToCell& grid,

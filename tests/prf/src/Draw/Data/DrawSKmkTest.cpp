@@ -68,8 +68,9 @@ TEST_F(DrawSKmkTest, TheColourBoxCoversTheUpperHalfOfATwoLineTitle) {
   EXPECT_TRUE(HasText(sheet, "▽"));
 }
 
-// A name and symbol on an item coloured black are written in white; on any
-// other colour they keep their font's colour. Printed in black and white,
+// A name and symbol on an item coloured black or navy (black on navy is
+// 1.3:1) are written in white; on red or grey, where black stands out, they
+// keep their font's colour. Printed in black and white,
 // no title is filled, so every name stays black on the paper.
 TEST_F(DrawSKmkTest, ANameOnItsItemsFillIsWrittenSoThatItCanBeRead) {
   struct Case {
@@ -80,7 +81,7 @@ TEST_F(DrawSKmkTest, ANameOnItsItemsFillIsWrittenSoThatItCanBeRead) {
   };
   const Case cases[] = {
       {"black and red", "KC 1=$00000000\r\nKC 2=$000000FF\r\n", gfx::kWhite, gfx::kBlack, 1},
-      {"navy and grey", "KC 1=$00800000\r\nKC 2=$00808080\r\n", gfx::kBlack, gfx::kBlack, 0},
+      {"navy and grey", "KC 1=$00800000\r\nKC 2=$00808080\r\n", gfx::kWhite, gfx::kBlack, 0},
       {"black and white", "KC 1=$00000000\r\nKC 2=$000000FF\r\nMT=True\r\n", gfx::kBlack, gfx::kBlack, 0},
   };
   for (const Case& c : cases) {

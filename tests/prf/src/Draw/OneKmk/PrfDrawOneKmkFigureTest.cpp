@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/prf/src/Draw/OneKmk/LibraryOneKmkTypes.h"
@@ -172,6 +174,27 @@ TEST_F(OneKmkFigure, AFillTakesTheItemsColourAndNothingWithoutOne) {
   ASSERT_EQ(filled.size(), 1u);
   EXPECT_EQ(filled[0].state.brush.color, gfx::Color(255));
   EXPECT_TRUE(DrawObjects(fill + "9\r\n").Of(gfx::RecordKind::Polygon).empty());
+}
+
+// A text drawn into a filled box stands on the fill: its black is written
+// white on item 1's navy (1.3:1) and stays black on its red (5.3:1); a text
+// beside the box keeps its black.
+TEST_F(OneKmkFigure, ATextInAFilledBoxIsWrittenSoThatItCanBeRead) {
+  const std::string objects =
+      "FillRect.a.Visible=True\r\nFillRect.a.Left=2\r\nFillRect.a.Top=2\r\nFillRect.a.Width=6\r\n"
+      "FillRect.a.Height=2\r\nFillRect.a.SKmkNumber=1\r\n"
+      "Text.b.Visible=True\r\nText.b.Left=2\r\nText.b.Top=2\r\nText.b.Width=6\r\nText.b.Height=2\r\n"
+      "Text.b.Text=$上\r\n"
+      "Text.c.Visible=True\r\nText.c.Left=10\r\nText.c.Top=2\r\nText.c.Width=6\r\nText.c.Height=2\r\n"
+      "Text.c.Text=$外\r\n";
+  const std::string settings = PluginSettings;
+  for (const auto& [colour, onFill] : {std::pair{"$00800000", gfx::kWhite}, std::pair{"$000000FF", gfx::kBlack}}) {
+    SCOPED_TRACE(colour);
+    PluginSettings = settings + "KC 1=" + colour + "\r\n";
+    std::map<std::string, gfx::Color> colours;
+    for (const gfx::Record& text : DrawObjects(objects).Of(gfx::RecordKind::Text)) colours[text.run.text] = text.run.color;
+    EXPECT_EQ(colours, (std::map<std::string, gfx::Color>{{"上", onFill}, {"外", gfx::kBlack}}));
+  }
 }
 
 }  // namespace

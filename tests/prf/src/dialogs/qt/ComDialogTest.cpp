@@ -197,15 +197,17 @@ QColor CellColour(TStringGrid* grid, int column, int row) {
   return image.pixelColor(grid->contentsRect().topLeft() + QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
 }
 
-// An item coloured black shows its name and symbol in white on its black
-// cells; a red item keeps them black. The page is grabbed to look at.
-TEST_F(ComDialogTest, TheNameOfAnItemColouredBlackCanBeRead) {
-  auto plugin = MakeCommonPlugin("KF=1\r\nKC 1=$00000000\r\nKC 2=$000000FF\r\n", WriteData(Items(3), 2));
+// An item coloured black, navy or blue shows its name and symbol in white
+// on its cells, where black would not stand out (less than 3:1); a red item
+// keeps them black. The page is grabbed to look at.
+TEST_F(ComDialogTest, TheNameOfAnItemOnItsColourCanBeRead) {
+  auto plugin = MakeCommonPlugin("KF=1\r\nKC 1=$00000000\r\nKC 2=$000000FF\r\nKC 3=$00800000\r\nKC 4=$00FF0000\r\n",
+                                 WriteData(Items(5), 2));
   TComDialog& dialog = DialogOf(*plugin);
   Show(*plugin, {[&] {
     TStringGrid* grid = dialog.grdKmkSel;
-    grid->SetRow(4);  // rows 2 and 3 not highlighted
-    rig::Grab(dialog.Form(), "com-dialog-black-item");
+    grid->SetRow(6);  // rows 2 to 5 not highlighted
+    rig::Grab(dialog.Form(), "com-dialog-item-colours");
     const QImage image = grid->grab().toImage();
     // The nearly white or nearly black pixels of a cell.
     const auto count = [&](int column, int row, bool white) {
@@ -222,6 +224,8 @@ TEST_F(ComDialogTest, TheNameOfAnItemColouredBlackCanBeRead) {
       SCOPED_TRACE(column);
       EXPECT_GT(count(column, 2, true), 2) << "white text on the black item";
       EXPECT_GT(count(column, 3, false), 10) << "black text on the red item";
+      EXPECT_GT(count(column, 4, true), 2) << "white text on the navy item";
+      EXPECT_GT(count(column, 5, true), 2) << "white text on the blue item";
     }
     rig::Click(dialog.bbtCancel);
   }});

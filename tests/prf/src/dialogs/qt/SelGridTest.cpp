@@ -156,15 +156,17 @@ TEST(SelGrid, InactiveRowsLookEngravedAndTheirMarkShaded) {
   EXPECT_NEAR(mark[0].run.origin.x - markOff.left, (markOff.Width() - width) / 2, 1);
 }
 
-// A text on a black fill (an item coloured black), or one too close to
-// black to tell the text from it, is written in white, so that it can be
-// read; on any other fill it stays black. An inactive row keeps its
-// engraved second text in the fill's colour.
-TEST(SelGrid, TextOnABlackFillIsWhite) {
+// A text on a fill it contrasts with less than 3:1 (black on an item
+// coloured black, navy, blue, purple or maroon) is written in white, so
+// that it can be read; on a light or bright fill (red, grey) it stays
+// black. An inactive row keeps its engraved second text in the fill's
+// colour.
+TEST(SelGrid, TextOnADarkFillIsWhite) {
   struct Case {
     rtl::ui::TColor fill;
     gfx::Color text;
-  } cases[] = {{0x000000, gfx::kWhite}, {0x101010, gfx::kWhite}, {0x000080, gfx::kBlack}, {0x800000, gfx::kBlack},
+  } cases[] = {{0x000000, gfx::kWhite}, {0x101010, gfx::kWhite}, {0x800000, gfx::kWhite},
+               {0xFF0000, gfx::kWhite}, {0x800080, gfx::kWhite}, {0x000080, gfx::kWhite},
                {0x0000FF, gfx::kBlack}, {0x808080, gfx::kBlack}, {rtl::ui::clWindow, gfx::kBlack}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fill);

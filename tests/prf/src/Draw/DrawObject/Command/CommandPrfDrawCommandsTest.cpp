@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -249,6 +250,21 @@ TEST_F(DrawingCommands, ItemFillsTakeTheItemsColour) {
   EXPECT_EQ(fills, (std::vector<std::pair<gfx::Point, uint32_t>>{{{2, 4}, 0x00FF00u}, {{242, 54}, 0x00FF00u}}));
   const TSheetDrawing noPoints = Draw({"連続塗り潰し(測定項目),,0,,0,,1,,0,,1"}, GridShowing(1, 3, 0));
   EXPECT_TRUE(noPoints.Of(gfx::RecordKind::Polygon).empty());
+}
+
+// A text drawn into a filled cell stands on the fill: its black is written
+// white on a navy cell (1.3:1) and stays black on a red one (5.3:1) and in
+// a cell without a fill.
+TEST_F(DrawingCommands, ATextInAFilledCellIsWrittenSoThatItCanBeRead) {
+  PluginSettings += "KC 1=$00800000\r\n";
+  const TSheetDrawing sheet = Draw({"塗り潰し(測定項目),,0,,0,,1", "塗り潰し,,1,,0,,$000000FF",
+                                    "データ描画(Fontなし),,0,,0,,紺,,1,,1,,10,,0",
+                                    "データ描画(Fontなし),,1,,0,,赤,,1,,1,,10,,0",
+                                    "データ描画(Fontなし),,2,,0,,無,,1,,1,,10,,0"});
+  std::map<std::string, gfx::Color> colours;
+  for (const gfx::Record& text : sheet.Of(gfx::RecordKind::Text)) colours[text.run.text] = text.run.color;
+  EXPECT_EQ(colours,
+            (std::map<std::string, gfx::Color>{{"紺", gfx::kWhite}, {"赤", gfx::kBlack}, {"無", gfx::kBlack}}));
 }
 
 TEST_F(DrawingCommands, TextsInBracketsKeepTheBracketsBesideTheText) {
