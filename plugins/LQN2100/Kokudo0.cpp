@@ -32,9 +32,12 @@ void TPrfDll::AddFormPages() {
       const std::string user = UsrFolder + name + ".ini";
       // Anything there, a folder too, is the page's user file.
       const auto userThere = [&] { return rtl::FileGetAttr(user) != -1; };
-      if (rtl::FileExists(SysFolder + name + ".ini") && !userThere())
-        ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name);
-      if (!userThere()) {
+      const bool shipped = rtl::FileExists(SysFolder + name + ".ini") || rtl::FileExists(SysFolder + name + ".tin");
+      if (shipped && !userThere()) ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name);
+      // A page loads its user file through its shipped one: a user file left
+      // from settings that no longer ship the page ends the list as a
+      // missing one does, rather than the plug-in.
+      if (!shipped || !userThere()) {
         if (!LaterPageFiles(n).empty()) SayListEnd(n, SysFolder + name + ".ini", "is missing");
         return;
       }

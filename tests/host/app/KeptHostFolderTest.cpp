@@ -80,7 +80,8 @@ std::string PageDrawingOfAPicture() {
 // or the sketch's folder no longer have: the marker file, an overlay, a page
 // settings file, the first-run changes, a picture of a page drawing. Where
 // the plug-in would turn the files into settings of its own (page files,
-// first-run changes), the first job ends before it is loaded.
+// first-run changes), the first job ends before it is loaded, but for one
+// page whose user copy the first job leaves behind.
 TEST_F(KeptHostFolder, SaysWhatAFreshOneSaysOnceTheSettingsLostAFile) {
   const std::function<void()> none = [] {};
   struct Case {
@@ -94,6 +95,7 @@ TEST_F(KeptHostFolder, SaysWhatAFreshOneSaysOnceTheSettingsLostAFile) {
       {"the marker file", "4", none, Settings("Mark.Dat"), true},
       {"an overlay", "3", none, Settings("Frm/LQN21003.DAT"), true},
       {"a page settings file", "11", none, Settings("Sys/LQN2100B.ini"), false},
+      {"a page settings file the plug-in made its user copy of", "5", none, Settings("Sys/LQN21005.ini"), true},
       {"the first-run changes", "3",
        [&] {
          TempFolder::WriteFile(Settings("Def/LQN2100.ini"),
