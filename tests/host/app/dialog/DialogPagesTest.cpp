@@ -374,14 +374,7 @@ TEST_F(DialogPages, TheFourSealDialogsAreDrawnWithTheirTextsWhole) {
               },
               u8"閉じる");
     // A column's picture chooses its seal once electronic seals print.
-    for (QCheckBox* box : column->findChildren<QCheckBox*>())
-      if (box->text() == QString::fromUtf8(Utf8(u8"電子印鑑を印刷する")) && !box->isChecked())
-        rig::Click(box, QPoint(6, box->height() / 2));
-    QWidget* picture = nullptr;
-    for (QWidget* child : column->findChildren<QWidget*>())
-      if (std::string(typeid(*child).name()).find("TImage") != std::string::npos && child->isVisible() &&
-          (!picture || child->mapTo(column, QPoint()).x() < picture->mapTo(column, QPoint()).x()))
-        picture = child;
+    QWidget* picture = ElectronicSealPicture(column);
     ASSERT_NE(picture, nullptr);
     GrabModal([&] { rig::Click(picture); }, u8"簡易電子認証", "pages-seal-chooser", nullptr, u8"ｷｬﾝｾﾙ");
     Cancel(window);

@@ -376,14 +376,8 @@ TEST_F(KeyboardFocus, TheSealDialogsGoRoundTheirControlsAndShowTheFocusOnTheirBu
             check([&] { rig::Click(ButtonLabelled(form, u8"新 規 登 録")); }, u8"新規登録", nullptr, u8"ｷｬﾝｾﾙ");
           },
           u8"閉じる");
-    for (QCheckBox* box : column->findChildren<QCheckBox*>())
-      if (box->text() == QString::fromUtf8(Utf8(u8"電子印鑑を印刷する")) && !box->isChecked())
-        rig::Click(box, QPoint(6, box->height() / 2));
-    QWidget* picture = nullptr;
-    for (QWidget* child : column->findChildren<QWidget*>())
-      if (std::string(typeid(*child).name()).find("TImage") != std::string::npos && child->isVisible() &&
-          (!picture || child->mapTo(column, QPoint()).x() < picture->mapTo(column, QPoint()).x()))
-        picture = child;
+    // A column's picture chooses its seal once electronic seals print.
+    QWidget* picture = ElectronicSealPicture(column);
     ASSERT_NE(picture, nullptr);
     check([&] { rig::Click(picture); }, u8"簡易電子認証", nullptr, u8"ｷｬﾝｾﾙ");
     Cancel(window);

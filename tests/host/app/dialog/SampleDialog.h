@@ -2,9 +2,15 @@
 // set of the sample project.
 #pragma once
 
+#include <QCheckBox>
+#include <QWidget>
+
 #include <string>
+#include <typeinfo>
 
 #include "host/app/DialogRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UiRig.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -24,4 +30,19 @@ inline host::DialogOutcome RunSampleDialog(const std::string& hostFolder, const 
   __lsan::ScopedDisabler caches;
 #endif
   return host::RunPluginDialog(options, script);
+}
+
+// Turns on the electronic seals of a seal column, as a person does, and
+// gives its leftmost picture, which opens the seal chooser; nullptr when it
+// shows none.
+inline QWidget* ElectronicSealPicture(QWidget* column) {
+  for (QCheckBox* box : column->findChildren<QCheckBox*>())
+    if (box->text() == QString::fromUtf8(Utf8(u8"電子印鑑を印刷する")) && !box->isChecked())
+      rig::Click(box, QPoint(6, box->height() / 2));
+  QWidget* picture = nullptr;
+  for (QWidget* child : column->findChildren<QWidget*>())
+    if (std::string(typeid(*child).name()).find("TImage") != std::string::npos && child->isVisible() &&
+        (!picture || child->mapTo(column, QPoint()).x() < picture->mapTo(column, QPoint()).x()))
+      picture = child;
+  return picture;
 }

@@ -155,14 +155,7 @@ TEST_F(WindowPlaces, TheSealRegisterAndTheSealChooserOpenWhereTheyWereClosed) {
     ExpectStayedPut(registers, "seal register");
 
     // A column's picture chooses its seal once electronic seals print.
-    for (QCheckBox* box : column->findChildren<QCheckBox*>())
-      if (box->text() == QString::fromUtf8(Utf8(u8"電子印鑑を印刷する")) && !box->isChecked())
-        rig::Click(box, QPoint(6, box->height() / 2));
-    QWidget* picture = nullptr;
-    for (QWidget* child : column->findChildren<QWidget*>())
-      if (std::string(typeid(*child).name()).find("TImage") != std::string::npos && child->isVisible() &&
-          (!picture || child->mapTo(column, QPoint()).x() < picture->mapTo(column, QPoint()).x()))
-        picture = child;
+    QWidget* picture = ElectronicSealPicture(column);
     ASSERT_NE(picture, nullptr);
     std::vector<Place> choosers;
     for (int open = 0; open < kOpens; ++open)
