@@ -1,11 +1,14 @@
 // The dialogs' style: a push button with the focus shows a mark inside its
-// face, the default button as any other, and its frame stays as it was.
+// face, the default button as any other, and its frame stays as it was; a
+// tab row with the focus shows one around its current tab.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <string>
 
@@ -56,6 +59,36 @@ TEST(DialogStyle, AFocusedPushButtonShowsAMarkInsideItsFace) {
                     }
                     rig::Grab(button, "dialog-style-" + button->text().toLower().toStdString() + "-focused");
                   }
+                  form.SetModalResult(2);
+                }});
+}
+
+TEST(DialogStyle, AFocusedTabRowShowsAMarkAroundItsCurrentTab) {
+  rtl::ui::TDialogStyle style;
+  rtl::ui::TForm form;
+  form.resize(260, 120);
+  auto* tabs = new QTabWidget(&form);
+  tabs->setGeometry(10, 10, 240, 100);
+  auto* edit = new QLineEdit;
+  tabs->addTab(edit, QString::fromUtf8(u8"表紙"));
+  tabs->addTab(new QLineEdit, QString::fromUtf8(u8"総括表"));
+  QTabBar* row = tabs->tabBar();
+  row->setStyle(&style);
+  rig::RunModal([&] { form.ShowModal(); }, {[&] {
+                  edit->setFocus(Qt::TabFocusReason);
+                  const QImage without = row->grab().toImage();
+                  row->setFocus(Qt::TabFocusReason);
+                  const QImage with = row->grab().toImage();
+                  // Qt's own style only tints the current tab pale: the mark
+                  // is what turns dark.
+                  const QRect current = row->tabRect(row->currentIndex());
+                  int darkened = 0;
+                  for (int y = current.top(); y <= current.bottom(); ++y)
+                    for (int x = current.left(); x <= current.right(); ++x)
+                      if (qGray(with.pixel(x, y)) < 128 && qGray(without.pixel(x, y)) >= 128) ++darkened;
+                  EXPECT_GT(darkened, 20) << "a mark on the current tab";
+                  EXPECT_EQ(Compare(without, with, current).outside, 0) << "the other tabs changed";
+                  rig::Grab(row, "dialog-style-tab-row-focused");
                   form.SetModalResult(2);
                 }});
 }
