@@ -352,10 +352,7 @@ TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
 
 TEST_F(DialogPages, TheFourSealDialogsAreDrawnWithTheirTextsWhole) {
   Run(LQN2100_LIBRARY, "detail", "pavement.json", [&](QWidget* window) {
-    auto* tabs = window->findChild<QTabWidget*>("PageControl");
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentWidget(window->findChild<QWidget*>("tbsInkan"));
-    QWidget* column = window->findChild<QWidget*>("FrmSetInk");
+    QWidget* column = ShownSealColumn(window);
     ASSERT_NE(column, nullptr);
     QPushButton* registerButton = ButtonLabelled(column, u8"印鑑登録");
     ASSERT_NE(registerButton, nullptr);

@@ -238,6 +238,14 @@ host::DialogScript LeaveOutForm(const char8_t* form, bool keep) {
   };
 }
 
+// Each plug-in with the page its 度数表 prints on in the sample project.
+struct FrequencyTable {
+  const char* plugin;
+  const char* code;
+  int page;
+};
+constexpr FrequencyTable kFrequencyTables[] = {{LQN2100_LIBRARY, "LQN2100", 6}, {LQN2000_LIBRARY, "LQN2000", 8}};
+
 // Marks every form of the host folder's user page files left out, as no
 // OK of the dialog can (it refuses to close so).
 void LeaveOutEveryForm(const std::filesystem::path& host, const std::string& code) {
@@ -260,12 +268,7 @@ void LeaveOutEveryForm(const std::filesystem::path& host, const std::string& cod
 // lasts only while the plug-in stays loaded, so the next print (a run of
 // its own) has every form. With every form left out the job fails.
 TEST_F(DialogRun, TheFormSelectionChoosesTheFormsThatPrint) {
-  struct Case {
-    const char* plugin;
-    const char* code;
-    int page;  // 度数表's
-  };
-  for (const Case& c : {Case{LQN2100_LIBRARY, "LQN2100", 6}, Case{LQN2000_LIBRARY, "LQN2000", 8}}) {
+  for (const FrequencyTable& c : kFrequencyTables) {
     SCOPED_TRACE(c.code);
     std::filesystem::remove_all(dir_ / "host");
     const auto detail = [&](bool keep) {
@@ -357,12 +360,7 @@ TEST_F(DialogRun, TheToleranceValueChosenBackIsStoredAndPrinted) {
 // marked "×" is left out of the pictures, and the print says so; the next
 // print, a run of its own, has every form again.
 TEST_F(DialogRun, TheFormSelectionReachesThePrintOfTheDialogsRun) {
-  struct Case {
-    const char* plugin;
-    const char* code;
-    int page;  // 度数表's
-  };
-  for (const Case& c : {Case{LQN2100_LIBRARY, "LQN2100", 6}, Case{LQN2000_LIBRARY, "LQN2000", 8}}) {
+  for (const FrequencyTable& c : kFrequencyTables) {
     SCOPED_TRACE(c.code);
     std::filesystem::remove_all(dir_ / "host");
     const std::string prefix = std::string(c.code) + "-";

@@ -360,10 +360,7 @@ TEST_F(KeyboardFocus, TheSealDialogsGoRoundTheirControlsAndShowTheFocusOnTheirBu
       };
   Run(kDialogs[0], [&](QWidget* window) {
     ASSERT_EQ(rig::ActiveModal(), window);
-    auto* tabs = window->findChild<QTabWidget*>("PageControl");
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentWidget(window->findChild<QWidget*>("tbsInkan"));
-    QWidget* column = window->findChild<QWidget*>("FrmSetInk");
+    QWidget* column = ShownSealColumn(window);
     ASSERT_NE(column, nullptr);
     QPushButton* registerButton = ButtonLabelled(column, u8"印鑑登録");
     ASSERT_NE(registerButton, nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <string>
@@ -30,6 +31,16 @@ inline host::DialogOutcome RunSampleDialog(const std::string& hostFolder, const 
   __lsan::ScopedDisabler caches;
 #endif
   return host::RunPluginDialog(options, script);
+}
+
+// Shows the seal tab of LQN2100's detail dialog and gives its seal column;
+// nullptr when the dialog has none.
+inline QWidget* ShownSealColumn(QWidget* window) {
+  auto* tabs = window->findChild<QTabWidget*>("PageControl");
+  QWidget* tab = window->findChild<QWidget*>("tbsInkan");
+  if (!tabs || !tab) return nullptr;
+  tabs->setCurrentWidget(tab);
+  return window->findChild<QWidget*>("FrmSetInk");
 }
 
 // Turns on the electronic seals of a seal column, as a person does, and

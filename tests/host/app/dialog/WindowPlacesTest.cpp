@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -142,10 +141,7 @@ TEST_F(WindowPlaces, TheCommonDialogOfBothPluginsOpensWhereItWasClosed) {
 
 TEST_F(WindowPlaces, TheSealRegisterAndTheSealChooserOpenWhereTheyWereClosed) {
   Run(LQN2100_LIBRARY, "detail", "pavement.json", [&](QWidget* window) {
-    auto* tabs = window->findChild<QTabWidget*>("PageControl");
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentWidget(window->findChild<QWidget*>("tbsInkan"));
-    QWidget* column = window->findChild<QWidget*>("FrmSetInk");
+    QWidget* column = ShownSealColumn(window);
     ASSERT_NE(column, nullptr);
     QPushButton* registerButton = Labelled(column, u8"印鑑登録");
     ASSERT_NE(registerButton, nullptr);
