@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/files/OwnFolders.h"
+#include "platform/files/LockedFolders.h"
 
 namespace host {
 
@@ -41,7 +41,7 @@ private:
 
 void OnSignal(int sig) {
   const int savedErrno = errno;
-  for (const std::string& path : Paths()) rtl::RemoveTreeAt(AT_FDCWD, path.c_str());
+  for (const std::string& path : Paths()) rtl::RemoveLockedFolderAt(AT_FDCWD, path.c_str());
   errno = savedErrno;
   // The handler was reset to the default: the signal, delivered again when
   // the handler returns, ends the process.

@@ -1,7 +1,7 @@
 // What a job leaves behind when it is interrupted: on SIGINT, SIGTERM and
-// SIGHUP the registered paths are removed (files unlinked, folders removed
-// with everything in them) and the process then ends by the signal, as it
-// would have without the cleanup.
+// SIGHUP the registered folders (made by MakeLockedFolder) are removed with
+// everything in them and the process then ends by the signal, as it would
+// have without the cleanup.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@ namespace host {
 // Installs the handlers of the three signals; once per process.
 void InstallInterruptCleanup();
 
-// Adds or drops a Linux path to remove on those signals.
+// Adds or drops the Linux path of a locked folder to remove on those signals.
 void RemoveOnInterrupt(const std::string& path);
 void KeepOnInterrupt(const std::string& path);
 
