@@ -419,6 +419,56 @@ TEST_F(HostProgram, RelatedDataSetsFollowTheRulesOfADataSet) {
   }
 }
 
+// Hostile texts and numbers are refused by the same rules in a data set and
+// in a related data set, each in one short line: an escaped NUL in any text
+// (a value, a member name) as a NUL byte is, since a text would end there;
+// a number out of range or a fault of the syntax quoted cut short, however
+// long the number is.
+TEST_F(HostProgram, HostileTextsAndNumbersAreRefusedInOneShortLine) {
+  dir_.MakeDir("proj");
+  for (const char* folder : {"KOJ", "Data"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  const std::string set = dir_ / "proj/Data/K001/set.json", related = dir_ / "proj/Data/K001/related.json";
+  const std::string digits = "1" + std::string(999999, '0'), cut = "1" + std::string(39, '0') + "...";
+  const std::string lists = R"({"items": [{"id": "a", "name": "x"}], "points": [], )";
+  // The fault said of a text with an escaped NUL: where the text begins and where the NUL is.
+  const auto nul = [](const std::string& document, const std::string& text) {
+    return "the text that begins at byte " + std::to_string(document.find(text)) +
+           " holds a NUL character (\\u0000 at byte " + std::to_string(document.find("\\u0000")) +
+           "), which no text of a data set may hold";
+  };
+  const std::string inValue = lists + R"("workType": ")" + Utf8(u8"道路") + R"(\u0000)" + Utf8(u8"土工") + R"("})";
+  const std::string inName = lists + R"("remark\u0000x": 1})";
+  struct Case {
+    std::string document, fault;
+    std::vector<bool> related;  // read as a related data set, as the data set itself
+  };
+  const Case cases[] = {
+      {inValue, nul(inValue, Utf8(u8"道路")), {false, true}},
+      {inName, nul(inName, "remark"), {true}},
+      {lists + R"("dateStyle": )" + digits + "}", "dateStyle: the number " + cut + " is out of range", {false, true}},
+      {lists + R"("dateStyle": 1e999})", "dateStyle: the number 1e999 is out of range", {true}},
+  };
+  for (const Case& c : cases)
+    for (const bool isRelated : c.related) {
+      SCOPED_TRACE(c.fault + (isRelated ? " (related)" : ""));
+      const std::string naming = R"({"items": [], "points": [], "related": ["related.json"]})";
+      TempFolder::WriteFile(set, isRelated ? naming : c.document);
+      TempFolder::WriteFile(related, c.document);
+      const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, set);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, "lqnhost: " + set + ": " + (isRelated ? "related[0]: " + related + ": " : "") + c.fault + "\n");
+      EXPECT_TRUE(Listing("out").empty());
+    }
+  // A fault of the syntax in a long number.
+  TempFolder::WriteFile(set, lists + R"("dateStyle": )" + digits + "ex}");
+  const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, set);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.find("lqnhost: " + set + ": not valid JSON ("), 0u) << r.err.substr(0, 300);
+  EXPECT_NE(r.err.find("'" + cut + "'"), std::string::npos) << r.err.substr(0, 300);
+  EXPECT_LT(r.err.size(), set.size() + 300);
+}
+
 TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
   WritePage(2, "PaperSize=4\r\nSheets=1\r\nFail=1\r\n");
   Outcome pdf = Print({"-o", dir_ / "out/x.pdf"});
