@@ -24,6 +24,7 @@
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -57,6 +58,13 @@ protected:
     return Run(options);
   }
   static std::string DataSet() { return std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"; }
+  // A folder for the runtime files of a dialog's run, which Qt would make
+  // in the temporary folder without one.
+  std::string QtRuntimeFolder() {
+    dir_.MakeDir("runtime");
+    fs::permissions(dir_ / "runtime", fs::perms::owner_all);
+    return dir_ / "runtime";
+  }
 
   // Names in a folder of the test's.
   std::vector<std::string> Listing(const std::string& rel) {
@@ -579,19 +587,21 @@ TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
 // A signal that comes while the outputs are renamed into place, once the
 // first of them is there, comes too late to leave nothing: the job ends as
 // it ends by itself, with 0 and every output (a thousand pictures, or the
-// PDF file), never with part of them nor killed by the signal.
+// PDF file), never with part of them nor killed by the signal; SIGQUIT,
+// which would end it too, alike (sent to the shorter job).
 TEST_F(HostProgram, AnInterruptWhileTheOutputsAreRenamedLeavesThemAll) {
   WritePage(1, "PaperSize=4\r\nSheets=1000\r\n");
   struct Case {
     std::vector<std::string> options;
     size_t outputs;
+    std::vector<int> signals;
   };
   const Case cases[] = {
-      {{"--png", dir_ / "out", "--dpi", "10", "--pages", "1"}, 1000},
-      {{"-o", dir_ / "out/forms.pdf", "--pages", "2"}, 1},
+      {{"--png", dir_ / "out", "--dpi", "10", "--pages", "1"}, 1000, {SIGINT, SIGTERM, SIGHUP}},
+      {{"-o", dir_ / "out/forms.pdf", "--pages", "2"}, 1, {SIGINT, SIGTERM, SIGHUP, SIGQUIT}},
   };
   for (const Case& c : cases)
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int sig : c.signals) {
       SCOPED_TRACE(c.options[0] + " " + std::to_string(sig));
       fs::remove_all(dir_ / "out");
       dir_.MakeDir("out");
@@ -611,6 +621,56 @@ TEST_F(HostProgram, AnInterruptWhileTheOutputsAreRenamedLeavesThemAll) {
       EXPECT_EQ(Listing("out").size(), c.outputs);
       EXPECT_TRUE(Listing("tmp").empty());
     }
+}
+
+// A signal ignored when the job starts (under nohup, or in the background
+// of a script) stays ignored: sent again and again from the moment the job
+// makes its output until it ends, it ends nothing, and the job ends with 0
+// and every output; so does a dialog's run with the print after its OK. A
+// signal that is not ignored still ends the job, which leaves nothing.
+TEST_F(HostProgram, ASignalIgnoredAtTheStartStaysIgnored) {
+  WritePage(1, "PaperSize=4\r\nSheets=100\r\n");
+  const std::vector<std::string> print{"-o", dir_ / "out/forms.pdf", "--settings", dir_ / "settings", LQN_TEST_PRF,
+                                       DataSet()};
+  const std::vector<std::string> dialog{"--dialog", "detail", "--answer", "ok", "--host-folder", dir_ / "host", "-o",
+                                        dir_ / "out/forms.pdf", "--pages", "1", LQN2000_LIBRARY, DataSet()};
+  struct Case {
+    std::vector<int> ignored, sent;  // sent in turn
+    std::vector<std::string> args;
+    bool ends;  // by itself, with its output
+  };
+  const Case cases[] = {
+      {{SIGINT, SIGTERM, SIGHUP}, {SIGINT, SIGTERM, SIGHUP}, print, true},
+      {{SIGHUP}, {SIGHUP}, dialog, true},
+      {{SIGINT}, {SIGTERM}, print, false},
+  };
+  // The plug-ins of the dialog's run keep caches the leak check would count (see DialogCommandTest).
+  const std::string runtime = QtRuntimeFolder();
+  const ScopedEnvironment environment{{"LSAN_OPTIONS", "detect_leaks=0"}, {"XDG_RUNTIME_DIR", runtime.c_str()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.ignored) + " " + testing::PrintToString(c.sent) + " " + c.args[0]);
+    // Started as a shell starts a job with the signals ignored.
+    struct sigaction ignore {}, before[NSIG]{};
+    ignore.sa_handler = SIG_IGN;
+    for (int sig : c.ignored) ASSERT_EQ(sigaction(sig, &ignore, &before[sig]), 0);
+    const pid_t pid = StartProgram(LQN_HOST_PROGRAM, c.args, dir_);
+    for (int sig : c.ignored) sigaction(sig, &before[sig], nullptr);
+    for (int wait = 0; wait < 6000 && Listing("out").empty(); ++wait) usleep(10000);
+    int status = 0;
+    for (size_t n = 0; waitpid(pid, &status, WNOHANG) == 0; ++n) {
+      kill(pid, c.sent[n % c.sent.size()]);
+      usleep(2000);
+    }
+    if (c.ends) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << dir_.Read("stderr.txt");
+      EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sent[0]) << status;
+      EXPECT_EQ(Listing("out"), std::vector<std::string>{});
+    }
+    EXPECT_EQ(Listing("tmp"), std::vector<std::string>{});
+    fs::remove(dir_ / "out/forms.pdf");
+  }
 }
 
 // A hidden output folder or temporary host folder that cannot be opened
