@@ -523,7 +523,8 @@ TEST_F(HostProgram, APageWithoutSheetsIsSaid) {
 // The output or the temporary folder lies on a file system that is full: a
 // tmpfs of its own, in a mount namespace of the job's (skipped where none
 // can be made). The job fails saying so, the temporary folder by the
-// variable that chose it, and leaves nothing there.
+// variable that chose it, and leaves nothing there. A print after a
+// dialog's OK fails alike, once the run said how the dialog ended.
 TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
   if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
     GTEST_SKIP() << "no mount namespace for a small file system";
@@ -539,26 +540,37 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
     exit $status)";
   dir_.MakeDir("disk");
   const std::string disk = dir_ / "disk", program = LQN_HOST_PROGRAM;
-  struct Case {
-    std::vector<std::string> command;  // the host program and its output
-    std::string err;                   // a pattern
+  const auto job = [&](std::vector<std::string> command) {
+    command.insert(command.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
+    return command;
   };
+  struct Case {
+    std::vector<std::string> command;  // the host program and its arguments
+    std::string err;                   // a pattern
+    std::string said;                  // on standard output before the disk's files
+  };
+  const std::string full = "lqnhost: cannot write " + disk + "/forms.pdf: No space left on device\n";
   const Case cases[] = {
-      {{program, "-o", disk + "/forms.pdf"}, "lqnhost: cannot write " + disk + "/forms.pdf: No space left on device\n"},
-      {{program, "--png", disk}, "lqnhost: cannot write " + disk + "/TestPrf-p1-s1.png: No space left on device\n"},
-      {{"env", "TMPDIR=" + disk, program, "-o", dir_ / "out/forms.pdf"},
+      {job({program, "-o", disk + "/forms.pdf"}), full, ""},
+      {job({program, "--png", disk}),
+       "lqnhost: cannot write " + disk + "/TestPrf-p1-s1.png: No space left on device\n", ""},
+      {job({"env", "TMPDIR=" + disk, program, "-o", dir_ / "out/forms.pdf"}),
        "lqnhost: cannot prepare the temporary host folder in the temporary folder TMPDIR=" + disk +
-           ": cannot copy \\S+ to " + disk + "/lqnhost-[A-Za-z0-9]{6}/\\S+: No space left on device\n"},
+           ": cannot copy \\S+ to " + disk + "/lqnhost-[A-Za-z0-9]{6}/\\S+: No space left on device\n", ""},
+      // The detail dialog of a fresh host folder ended with OK, then the print of its first page.
+      {{"env", "LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + QtRuntimeFolder(), program, "--dialog", "detail",
+        "--answer", "ok", "--host-folder", dir_ / "host", "--pages", "1", "-o", disk + "/forms.pdf", LQN2000_LIBRARY,
+        DataSet()},
+       full, "result: OK\nfiles: changed\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
     std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk};
     args.insert(args.end(), c.command.begin(), c.command.end());
-    args.insert(args.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
     Outcome r = RunProgram("unshare", args, dir_);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err))) << r.err;
-    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n");
+    EXPECT_EQ(r.out, c.said + "oldfiller\nforms.pdf\n");
     EXPECT_TRUE(Listing("out").empty());
     EXPECT_TRUE(Listing("tmp").empty());
   }
