@@ -667,12 +667,9 @@ TEST_F(HostProgram, ASignalIgnoredAtTheStartStaysIgnored) {
     for (int sig : c.ignored) ASSERT_EQ(sigaction(sig, &ignore, &before[sig]), 0);
     const pid_t pid = StartProgram(LQN_HOST_PROGRAM, c.args, dir_);
     for (int sig : c.ignored) sigaction(sig, &before[sig], nullptr);
-    for (int wait = 0; wait < 6000 && Listing("out").empty(); ++wait) usleep(10000);
     int status = 0;
-    for (size_t n = 0; waitpid(pid, &status, WNOHANG) == 0; ++n) {
-      kill(pid, c.sent[n % c.sent.size()]);
-      usleep(2000);
-    }
+    for (size_t n = 0; waitpid(pid, &status, WNOHANG) == 0; usleep(2000))
+      if (!Listing("out").empty()) kill(pid, c.sent[n++ % c.sent.size()]);
     if (c.ends) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << dir_.Read("stderr.txt");
       EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
