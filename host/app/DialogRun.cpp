@@ -161,7 +161,7 @@ bool PrepareDialogApplication(QApplication& application) {
 }
 
 DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script,
-                              const PrintAfterDialog& print) {
+                              const PrintAfterDialog& print, const DialogEnded& ended) {
   QObject watch;  // the script's timer and the result's connection end with this call
   QTimer poll;
   poll.setInterval(10);
@@ -180,7 +180,14 @@ DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& sc
     if (script) script(window);
   });
   poll.start();
-  outcome.filesChanged = ShowSettingsDialog(options, [&outcome] { return outcome.result == 1; }, print);
+  ShowSettingsDialog(
+      options,
+      [&](bool filesChanged) {
+        outcome.filesChanged = filesChanged;
+        if (ended) ended(outcome);
+        return outcome.result == 1;
+      },
+      print);
   return outcome;
 }
 
@@ -217,12 +224,14 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
       answerer.Answer(window);
     };
   try {
-    const DialogOutcome outcome = RunPluginDialog(options, script, {outputs, err, program});
+    RunPluginDialog(options, script, {outputs, err, program}, [out](const DialogOutcome& outcome) {
+      std::fprintf(out, "result: %s\nfiles: %s\n", ResultName(outcome.result),
+                   outcome.filesChanged ? "changed" : "unchanged");
+      std::fflush(out);
+    });
     if (offscreen && !shown) throw std::runtime_error("the plug-in showed no window to render");
     if (!screenshotError.empty()) throw std::runtime_error(screenshotError);
     outputs.Commit();
-    std::fprintf(out, "result: %s\nfiles: %s\n", ResultName(outcome.result),
-                 outcome.filesChanged ? "changed" : "unchanged");
     return 0;
   } catch (const OutputRefused& e) {
     std::fprintf(err, "%s: %s\n", program, e.what());

@@ -38,11 +38,15 @@ struct DialogOutcome {
   bool filesChanged = false;
 };
 
+// Told how the dialog ended as soon as it ended, before what follows it.
+using DialogEnded = std::function<void(const DialogOutcome& outcome)>;
+
 // ShowSettingsDialog with the script run once the dialog shows; with an
-// output in options, an OK prints into print's pending files. Needs a
+// output in options, an OK prints into print's pending files. ended, when
+// given, is told how the dialog ended before that print. Needs a
 // QApplication.
 DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script,
-                              const PrintAfterDialog& print);
+                              const PrintAfterDialog& print, const DialogEnded& ended = nullptr);
 // The same with the print's notes on standard error and its files renamed
 // into place once the run succeeded.
 DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& script);
@@ -53,12 +57,14 @@ DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& sc
 // after an OK it prints when options give an output (--output or --png),
 // with the progress and notes of the print on err; the picture and the
 // print are written under temporary names and renamed into place once the
-// run succeeded, so a link there is replaced, never written through;
-// writes the outcome on out as two lines,
+// run succeeded, so a link there is replaced, never written through. As
+// soon as the dialog ended, before the print, writes the outcome on out as
+// two lines,
 //   result: OK | Cancel | restore | none
 //   files: changed | unchanged
-// A failure is one line "<program>: <message>" on err. Returns the exit
-// status.
+// so a failure that follows (a print after OK that fails) is said after
+// them. A failure is one line "<program>: <message>" on err. Returns the
+// exit status.
 int RunDialogCommand(const HostOptions& options, const char* program, std::FILE* out, std::FILE* err);
 
 }  // namespace host

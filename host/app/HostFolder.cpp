@@ -457,7 +457,7 @@ WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
 
 WorkFolder::~WorkFolder() {
   if (Temporary()) {
-    rtl::RemoveTreeAt(AT_FDCWD, path_.c_str());
+    rtl::RemoveLockedFolderAt(AT_FDCWD, path_.c_str());
     KeepOnInterrupt(path_);
   }
   ::close(lock_);

@@ -283,11 +283,11 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
   files.Commit();
 }
 
-bool ShowSettingsDialog(const HostOptions& o, const std::function<bool()>& confirmed, const PrintAfterDialog& print) {
+void ShowSettingsDialog(const HostOptions& o, const std::function<bool(bool filesChanged)>& ended,
+                        const PrintAfterDialog& print) {
   FilesReadOncePerJob read(FilesReadOncePerJob::KeepBytes::ForCopies);
   const Job job = CheckInputs(o);
   CheckOutputs(o, job.inputs);
-  bool changed = false;
   WorkFolder folder(o.hostFolder, print.err);
   WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs& inputs) {
     const FolderState before = FolderState::Take(folder.Path());
@@ -295,14 +295,13 @@ bool ShowSettingsDialog(const HostOptions& o, const std::function<bool()>& confi
       prf.ShowDetailSettings();
     else
       prf.ShowCommonSettings();
-    changed = !(FolderState::Take(folder.Path()) == before);
-    if ((o.pdfFile.empty() && o.pngFolder.empty()) || !confirmed()) return;
+    const bool ok = ended(!(FolderState::Take(folder.Path()) == before));
+    if ((o.pdfFile.empty() && o.pngFolder.empty()) || !ok) return;
     ReportJobNotes(job, print.err, print.program);
     const std::unique_ptr<SheetOutput> output = OpenOutput(o, job.code, print.outputs);
     PrintChosenSheets(prf, o, job.code, inputs, *output, print.err, print.program);
   });
   CheckWrittenOutputs(print.outputs.Targets(), folder);
-  return changed;
 }
 
 int RunHost(const HostOptions& options, const char* program, std::FILE* err) {

@@ -41,14 +41,15 @@ struct PrintAfterDialog {
 
 // Prepares the host folder and opens the plug-in on the data set as a print
 // job does, then shows the plug-in's common or detail settings dialog
-// (options.dialog); true when a file of the host folder changed meanwhile
-// (one written again with the same bytes did not). When the options give an
-// output and confirmed() says the dialog ended with OK, the chosen sheets
-// then print as PrintJob prints them, before the plug-in unloads: so the
-// form selection the dialog left reaches the print even where the plug-in
-// marks every form printed again when it unloads. Showing a dialog needs a
-// QApplication. A failure throws as PrintJob does.
-bool ShowSettingsDialog(const HostOptions& options, const std::function<bool()>& confirmed,
+// (options.dialog). Once it ended, ended is told whether a file of the host
+// folder changed meanwhile (one written again with the same bytes did not)
+// and says whether the dialog ended with OK. When it did and the options
+// give an output, the chosen sheets then print as PrintJob prints them,
+// before the plug-in unloads: so the form selection the dialog left reaches
+// the print even where the plug-in marks every form printed again when it
+// unloads. Showing a dialog needs a QApplication. A failure throws as
+// PrintJob does.
+void ShowSettingsDialog(const HostOptions& options, const std::function<bool(bool filesChanged)>& ended,
                         const PrintAfterDialog& print);
 
 // Runs one print job; a failure is reported on err as one line

@@ -7,13 +7,16 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/files/OwnFolders.h"
+#include "platform/files/LockedFolders.h"
 
 namespace host {
 
 namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Held while the outputs are renamed into place: the three, and SIGQUIT,
+// which would end the job as they would.
+constexpr int kHeld[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The registered paths. Changed only while the signals are blocked, so the
 // handler never sees a list in the middle of a change.
@@ -41,11 +44,18 @@ private:
 
 void OnSignal(int sig) {
   const int savedErrno = errno;
-  for (const std::string& path : Paths()) rtl::RemoveTreeAt(AT_FDCWD, path.c_str());
+  for (const std::string& path : Paths()) rtl::RemoveLockedFolderAt(AT_FDCWD, path.c_str());
   errno = savedErrno;
   // The handler was reset to the default: the signal, delivered again when
   // the handler returns, ends the process.
   ::raise(sig);
+}
+
+// Whether sig is ignored; at the program's start, whether the program was
+// started to ignore it (nohup, a job in the background of a script).
+bool Ignored(int sig) {
+  struct sigaction now {};
+  return ::sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
 }  // namespace
@@ -57,14 +67,15 @@ void InstallInterruptCleanup() {
   action.sa_flags = SA_RESETHAND;
   sigemptyset(&action.sa_mask);
   for (int sig : kSignals) sigaddset(&action.sa_mask, sig);
-  for (int sig : kSignals) ::sigaction(sig, &action, nullptr);
+  for (int sig : kSignals)
+    if (!Ignored(sig)) ::sigaction(sig, &action, nullptr);
 }
 
 void HoldInterruptsToTheEnd() {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  for (int sig : kSignals) ::sigaction(sig, &ignore, nullptr);
+  for (int sig : kHeld) ::sigaction(sig, &ignore, nullptr);
 }
 
 void RemoveOnInterrupt(const std::string& path) {

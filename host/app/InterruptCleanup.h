@@ -1,23 +1,25 @@
 // What a job leaves behind when it is interrupted: on SIGINT, SIGTERM and
-// SIGHUP the registered paths are removed (files unlinked, folders removed
-// with everything in them) and the process then ends by the signal, as it
-// would have without the cleanup.
+// SIGHUP the registered folders (made by MakeLockedFolder) are removed with
+// everything in them and the process then ends by the signal, as it would
+// have without the cleanup. A signal ignored when the program started
+// (nohup, a job in the background of a script) stays ignored to the end.
 #pragma once
 
 #include <string>
 
 namespace host {
 
-// Installs the handlers of the three signals; once per process.
+// Installs the handlers of the three signals, of those not ignored; once
+// per process, before anything changes how a signal is handled.
 void InstallInterruptCleanup();
 
-// Adds or drops a Linux path to remove on those signals.
+// Adds or drops the Linux path of a locked folder to remove on those signals.
 void RemoveOnInterrupt(const std::string& path);
 void KeepOnInterrupt(const std::string& path);
 
-// Ignores the three signals from now until the process ends, one that came
-// and waits included: the job is past the point where an interruption
-// could leave nothing of it, and ends as it ends by itself.
+// Ignores the three signals and SIGQUIT from now until the process ends,
+// one that came and waits included: the job is past the point where an
+// interruption could leave nothing of it, and ends as it ends by itself.
 void HoldInterruptsToTheEnd();
 
 }  // namespace host

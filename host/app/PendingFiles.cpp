@@ -11,7 +11,6 @@
 
 #include "host/app/InterruptCleanup.h"
 #include "platform/files/LockedFolders.h"
-#include "platform/files/OwnFolders.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Utf8Errors.h"
 
@@ -41,7 +40,7 @@ PendingFiles::~PendingFiles() { RemoveFolders(); }
 
 void PendingFiles::RemoveFolders() {
   for (const Folder& folder : folders_) {
-    rtl::RemoveTreeAt(AT_FDCWD, folder.path.c_str());
+    rtl::RemoveLockedFolderAt(AT_FDCWD, folder.path.c_str());
     KeepOnInterrupt(folder.path);
     ::close(folder.lock);
   }

@@ -361,8 +361,20 @@ std::string PlaceIn(const std::vector<Level>& levels, IsList isList) {
   return where;
 }
 
+// A part of the document quoted in a message, cut to a few dozen bytes (a
+// number may have a million digits), never inside a character.
+std::string Quoted(const std::string& text) {
+  constexpr size_t kMaxQuoted = 40;
+  if (text.size() <= kMaxQuoted) return text;
+  size_t cut = kMaxQuoted;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
+}
+
 // The parser's events as values: a scalar, the start of an object or a
-// list, and the end of one.
+// list, and the end of one. A fault of the syntax is said alike for every
+// document: a number out of the range of a double at its place, any other
+// at its line and column, the text it read cut short.
 class ValueEvents : public nlohmann::json_sax<json> {
 public:
   bool null() override { return Scalar(nullptr); }
@@ -376,11 +388,23 @@ public:
   bool start_array(std::size_t) override { return Open(false); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
+    if (e.id == kNumberOverflow) throw Fault{Place(), "the number " + Quoted(token) + " is out of range"};
+    std::string what = e.what();
+    if (const size_t at = what.rfind(token); !token.empty() && at != std::string::npos)
+      what.replace(at, token.size(), Quoted(token));
+    throw Fault{"", "not valid JSON (" + what + ")"};
+  }
 
 protected:
   virtual bool Scalar(json&& value) = 0;
   virtual bool Open(bool object) = 0;
   virtual bool Close() = 0;
+  // The place of the value about to be read.
+  virtual std::string Place() const = 0;
+
+private:
+  static constexpr int kNumberOverflow = 406;
 };
 
 // Reads a document through the parser's events and builds it as a tree,
@@ -405,14 +429,8 @@ public:
     slot_ = &(*level.container)[name];
     return true;
   }
-  bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
-    if (e.id == kNumberOverflow) throw Fault{Place(), "the number " + token + " is out of range"};
-    throw Fault{"", std::string("not valid JSON (") + e.what() + ")"};
-  }
 
 private:
-  static constexpr int kNumberOverflow = 406;
-
   struct Level {
     json* container;
     std::string key;   // of the member being read (objects)
@@ -459,7 +477,7 @@ private:
       onMember_(levels_[0].key, (*levels_[0].container)[levels_[0].key]);
     }
   }
-  std::string Place() const {
+  std::string Place() const override {
     return PlaceIn(levels_, [](const Level& level) { return level.container->is_array(); });
   }
 
@@ -488,9 +506,6 @@ public:
     level.key = name;
     if (!level.names.insert(std::move(name)).second) throw Fault{Place(), "the member is given twice"};
     return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    throw Fault{"", std::string("not valid JSON (") + e.what() + ")"};
   }
 
 private:
@@ -530,7 +545,7 @@ private:
     levels_.pop_back();
     return true;
   }
-  std::string Place() const {
+  std::string Place() const override {
     return PlaceIn(levels_, [](const Level& level) { return level.list; });
   }
 
@@ -585,7 +600,8 @@ std::string ReadDataFile(const std::filesystem::path& path, FileIdentity& identi
 // data set holds is refused as soon as the parser has read that much of
 // it, so that no text grows in memory beyond that bound. A text holds at
 // most 255 bytes in code page 932, which take at most six bytes each in
-// JSON ("\uFF71").
+// JSON ("\uFF71"). An escaped NUL ("\u0000") is refused as a NUL byte
+// is: a text would end there wherever it is used.
 class BoundedStrings {
 public:
   using iterator_category = std::input_iterator_tag;
@@ -609,11 +625,17 @@ private:
     if (!inString_) {
       inString_ = c == '"';
       begin_ = at_ - start_;
+    } else if (nulDigits_ >= 0 && c == '0') {
+      if (++nulDigits_ == 4)
+        throw Fault{"", "the text that begins at byte " + std::to_string(begin_) +
+                            " holds a NUL character (\\u0000 at byte " + std::to_string(at_ - start_ - 6) +
+                            "), which no text of a data set may hold"};
     } else if (escaped_) {
       escaped_ = false;
-    } else if (c == '"') {
-      inString_ = false;
+      nulDigits_ = c == 'u' ? 0 : -1;
     } else {
+      nulDigits_ = -1;
+      inString_ = c != '"';
       escaped_ = c == '\\';
     }
     if (inString_ && static_cast<size_t>(at_ - start_ - begin_) > kMaxStringBytes)
@@ -624,6 +646,7 @@ private:
   const char* start_;
   const char* at_;
   bool inString_ = false, escaped_ = false;
+  int nulDigits_ = -1;  // the zeros after "\u" so far; -1 outside such an escape
   ptrdiff_t begin_ = 0;
 };
 

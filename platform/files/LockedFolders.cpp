@@ -67,6 +67,14 @@ int LockFolder(const std::string& path, int how) {
 
 void UnmarkFolder(int fd) { ::unlinkat(fd, kLockedFolderMark, 0); }
 
+bool RemoveLockedFolderAt(int dirFd, const char* name) {
+  const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return RemoveTreeAt(dirFd, name);
+  const bool emptied = RemoveEntriesAt(fd, kLockedFolderMark) && RemoveTreeAt(fd, kLockedFolderMark);
+  ::close(fd);
+  return emptied && (::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
 void RemoveDeadFolders(const std::string& parent, const std::string& prefix) {
   DIR* dir = ::opendir(parent.c_str());
   if (!dir) return;
@@ -78,7 +86,7 @@ void RemoveDeadFolders(const std::string& parent, const std::string& prefix) {
     // The mark is looked for under the lock: its maker holds the lock from
     // before the mark is made until the folder is gone.
     if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && Marked(fd))
-      RemoveTreeAt(::dirfd(dir), entry->d_name);
+      RemoveLockedFolderAt(::dirfd(dir), entry->d_name);
     ::close(fd);
   }
   ::closedir(dir);

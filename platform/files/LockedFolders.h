@@ -30,6 +30,14 @@ int LockFolder(const std::string& path, int how);
 // is never to be removed as a dead one.
 void UnmarkFolder(int fd);
 
+// Removes the folder name in dirFd that MakeLockedFolder made, with
+// everything in it, its mark last: a removal cut short (the process killed
+// meanwhile, an entry that cannot be removed) leaves a marked folder, which
+// RemoveDeadFolders takes later. Anything else at name is removed as
+// RemoveTreeAt removes it. Safe in a signal handler as RemoveTreeAt is.
+// True when nothing is at name afterwards.
+bool RemoveLockedFolderAt(int dirFd, const char* name);
+
 // Removes with everything in them the folders "<prefix>XXXXXX" in parent of
 // this user's that carry the mark and that nobody holds locked. Nothing
 // else is touched.

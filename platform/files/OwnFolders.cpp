@@ -55,15 +55,13 @@ int OpenOwnChild(int parent, const char* name) {
 
 }  // namespace
 
-bool RemoveTreeAt(int dirFd, const char* name) {
-  if (::unlinkat(dirFd, name, 0) == 0) return true;
-  if (errno != EISDIR && errno != EPERM) return errno == ENOENT;
-  const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
+bool RemoveEntriesAt(int fd, const char* kept) {
   // Reads the folder from its start again after every pass that removed
-  // something, as removing entries while reading may skip others.
+  // something, as removing entries while reading may skip others; the last
+  // pass sees only what could not be removed.
+  bool left = false;
   for (bool removed = true; removed;) {
-    removed = false;
+    removed = left = false;
     ::lseek(fd, 0, SEEK_SET);
     alignas(8) char buffer[1024];
     for (long n; (n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
@@ -72,10 +70,23 @@ bool RemoveTreeAt(int dirFd, const char* name) {
         at += entry->d_reclen;
         const char* entryName = entry->d_name;
         if (entryName[0] == '.' && (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0))) continue;
-        removed = RemoveTreeAt(fd, entryName) || removed;
+        if (kept && std::strcmp(entryName, kept) == 0) continue;
+        if (RemoveTreeAt(fd, entryName))
+          removed = true;
+        else
+          left = true;
       }
     }
   }
+  return !left;
+}
+
+bool RemoveTreeAt(int dirFd, const char* name) {
+  if (::unlinkat(dirFd, name, 0) == 0) return true;
+  if (errno != EISDIR && errno != EPERM) return errno == ENOENT;
+  const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  RemoveEntriesAt(fd, nullptr);
   ::close(fd);
   return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
 }

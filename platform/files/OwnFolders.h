@@ -16,6 +16,11 @@ namespace rtl {
 // when it is gone.
 bool RemoveTreeAt(int dirFd, const char* name);
 
+// Removes everything in the folder open at fd as RemoveTreeAt removes it,
+// but the entry named kept (nothing is kept when it is null). Safe in a
+// signal handler as RemoveTreeAt is. True when nothing else is left.
+bool RemoveEntriesAt(int fd, const char* kept);
+
 // Opens the folder at path (a Linux path at or below base): base as it is,
 // then each component below it only when it is a real folder (not a link)
 // owned by this user, made with mode when it is missing and create is set.

@@ -24,6 +24,7 @@
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -57,6 +58,13 @@ protected:
     return Run(options);
   }
   static std::string DataSet() { return std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"; }
+  // A folder for the runtime files of a dialog's run, which Qt would make
+  // in the temporary folder without one.
+  std::string QtRuntimeFolder() {
+    dir_.MakeDir("runtime");
+    fs::permissions(dir_ / "runtime", fs::perms::owner_all);
+    return dir_ / "runtime";
+  }
 
   // Names in a folder of the test's.
   std::vector<std::string> Listing(const std::string& rel) {
@@ -419,6 +427,56 @@ TEST_F(HostProgram, RelatedDataSetsFollowTheRulesOfADataSet) {
   }
 }
 
+// Hostile texts and numbers are refused by the same rules in a data set and
+// in a related data set, each in one short line: an escaped NUL in any text
+// (a value, a member name) as a NUL byte is, since a text would end there;
+// a number out of range or a fault of the syntax quoted cut short, however
+// long the number is.
+TEST_F(HostProgram, HostileTextsAndNumbersAreRefusedInOneShortLine) {
+  dir_.MakeDir("proj");
+  for (const char* folder : {"KOJ", "Data"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  const std::string set = dir_ / "proj/Data/K001/set.json", related = dir_ / "proj/Data/K001/related.json";
+  const std::string digits = "1" + std::string(999999, '0'), cut = "1" + std::string(39, '0') + "...";
+  const std::string lists = R"({"items": [{"id": "a", "name": "x"}], "points": [], )";
+  // The fault said of a text with an escaped NUL: where the text begins and where the NUL is.
+  const auto nul = [](const std::string& document, const std::string& text) {
+    return "the text that begins at byte " + std::to_string(document.find(text)) +
+           " holds a NUL character (\\u0000 at byte " + std::to_string(document.find("\\u0000")) +
+           "), which no text of a data set may hold";
+  };
+  const std::string inValue = lists + R"("workType": ")" + Utf8(u8"道路") + R"(\u0000)" + Utf8(u8"土工") + R"("})";
+  const std::string inName = lists + R"("remark\u0000x": 1})";
+  struct Case {
+    std::string document, fault;
+    std::vector<bool> related;  // read as a related data set, as the data set itself
+  };
+  const Case cases[] = {
+      {inValue, nul(inValue, Utf8(u8"道路")), {false, true}},
+      {inName, nul(inName, "remark"), {true}},
+      {lists + R"("dateStyle": )" + digits + "}", "dateStyle: the number " + cut + " is out of range", {false, true}},
+      {lists + R"("dateStyle": 1e999})", "dateStyle: the number 1e999 is out of range", {true}},
+  };
+  for (const Case& c : cases)
+    for (const bool isRelated : c.related) {
+      SCOPED_TRACE(c.fault + (isRelated ? " (related)" : ""));
+      const std::string naming = R"({"items": [], "points": [], "related": ["related.json"]})";
+      TempFolder::WriteFile(set, isRelated ? naming : c.document);
+      TempFolder::WriteFile(related, c.document);
+      const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, set);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, "lqnhost: " + set + ": " + (isRelated ? "related[0]: " + related + ": " : "") + c.fault + "\n");
+      EXPECT_TRUE(Listing("out").empty());
+    }
+  // A fault of the syntax in a long number.
+  TempFolder::WriteFile(set, lists + R"("dateStyle": )" + digits + "ex}");
+  const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, set);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.find("lqnhost: " + set + ": not valid JSON ("), 0u) << r.err.substr(0, 300);
+  EXPECT_NE(r.err.find("'" + cut + "'"), std::string::npos) << r.err.substr(0, 300);
+  EXPECT_LT(r.err.size(), set.size() + 300);
+}
+
 TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
   WritePage(2, "PaperSize=4\r\nSheets=1\r\nFail=1\r\n");
   Outcome pdf = Print({"-o", dir_ / "out/x.pdf"});
@@ -465,7 +523,8 @@ TEST_F(HostProgram, APageWithoutSheetsIsSaid) {
 // The output or the temporary folder lies on a file system that is full: a
 // tmpfs of its own, in a mount namespace of the job's (skipped where none
 // can be made). The job fails saying so, the temporary folder by the
-// variable that chose it, and leaves nothing there.
+// variable that chose it, and leaves nothing there. A print after a
+// dialog's OK fails alike, once the run said how the dialog ended.
 TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
   if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
     GTEST_SKIP() << "no mount namespace for a small file system";
@@ -481,26 +540,37 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
     exit $status)";
   dir_.MakeDir("disk");
   const std::string disk = dir_ / "disk", program = LQN_HOST_PROGRAM;
-  struct Case {
-    std::vector<std::string> command;  // the host program and its output
-    std::string err;                   // a pattern
+  const auto job = [&](std::vector<std::string> command) {
+    command.insert(command.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
+    return command;
   };
+  struct Case {
+    std::vector<std::string> command;  // the host program and its arguments
+    std::string err;                   // a pattern
+    std::string said;                  // on standard output before the disk's files
+  };
+  const std::string full = "lqnhost: cannot write " + disk + "/forms.pdf: No space left on device\n";
   const Case cases[] = {
-      {{program, "-o", disk + "/forms.pdf"}, "lqnhost: cannot write " + disk + "/forms.pdf: No space left on device\n"},
-      {{program, "--png", disk}, "lqnhost: cannot write " + disk + "/TestPrf-p1-s1.png: No space left on device\n"},
-      {{"env", "TMPDIR=" + disk, program, "-o", dir_ / "out/forms.pdf"},
+      {job({program, "-o", disk + "/forms.pdf"}), full, ""},
+      {job({program, "--png", disk}),
+       "lqnhost: cannot write " + disk + "/TestPrf-p1-s1.png: No space left on device\n", ""},
+      {job({"env", "TMPDIR=" + disk, program, "-o", dir_ / "out/forms.pdf"}),
        "lqnhost: cannot prepare the temporary host folder in the temporary folder TMPDIR=" + disk +
-           ": cannot copy \\S+ to " + disk + "/lqnhost-[A-Za-z0-9]{6}/\\S+: No space left on device\n"},
+           ": cannot copy \\S+ to " + disk + "/lqnhost-[A-Za-z0-9]{6}/\\S+: No space left on device\n", ""},
+      // The detail dialog of a fresh host folder ended with OK, then the print of its first page.
+      {{"env", "LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + QtRuntimeFolder(), program, "--dialog", "detail",
+        "--answer", "ok", "--host-folder", dir_ / "host", "--pages", "1", "-o", disk + "/forms.pdf", LQN2000_LIBRARY,
+        DataSet()},
+       full, "result: OK\nfiles: changed\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
     std::vector<std::string> args{"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk};
     args.insert(args.end(), c.command.begin(), c.command.end());
-    args.insert(args.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()});
     Outcome r = RunProgram("unshare", args, dir_);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err))) << r.err;
-    EXPECT_EQ(r.out, "oldfiller\nforms.pdf\n");
+    EXPECT_EQ(r.out, c.said + "oldfiller\nforms.pdf\n");
     EXPECT_TRUE(Listing("out").empty());
     EXPECT_TRUE(Listing("tmp").empty());
   }
@@ -529,19 +599,21 @@ TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
 // A signal that comes while the outputs are renamed into place, once the
 // first of them is there, comes too late to leave nothing: the job ends as
 // it ends by itself, with 0 and every output (a thousand pictures, or the
-// PDF file), never with part of them nor killed by the signal.
+// PDF file), never with part of them nor killed by the signal; SIGQUIT,
+// which would end it too, alike (sent to the shorter job).
 TEST_F(HostProgram, AnInterruptWhileTheOutputsAreRenamedLeavesThemAll) {
   WritePage(1, "PaperSize=4\r\nSheets=1000\r\n");
   struct Case {
     std::vector<std::string> options;
     size_t outputs;
+    std::vector<int> signals;
   };
   const Case cases[] = {
-      {{"--png", dir_ / "out", "--dpi", "10", "--pages", "1"}, 1000},
-      {{"-o", dir_ / "out/forms.pdf", "--pages", "2"}, 1},
+      {{"--png", dir_ / "out", "--dpi", "10", "--pages", "1"}, 1000, {SIGINT, SIGTERM, SIGHUP}},
+      {{"-o", dir_ / "out/forms.pdf", "--pages", "2"}, 1, {SIGINT, SIGTERM, SIGHUP, SIGQUIT}},
   };
   for (const Case& c : cases)
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int sig : c.signals) {
       SCOPED_TRACE(c.options[0] + " " + std::to_string(sig));
       fs::remove_all(dir_ / "out");
       dir_.MakeDir("out");
@@ -561,6 +633,53 @@ TEST_F(HostProgram, AnInterruptWhileTheOutputsAreRenamedLeavesThemAll) {
       EXPECT_EQ(Listing("out").size(), c.outputs);
       EXPECT_TRUE(Listing("tmp").empty());
     }
+}
+
+// A signal ignored when the job starts (under nohup, or in the background
+// of a script) stays ignored: sent again and again from the moment the job
+// makes its output until it ends, it ends nothing, and the job ends with 0
+// and every output; so does a dialog's run with the print after its OK. A
+// signal that is not ignored still ends the job, which leaves nothing.
+TEST_F(HostProgram, ASignalIgnoredAtTheStartStaysIgnored) {
+  WritePage(1, "PaperSize=4\r\nSheets=100\r\n");
+  const std::vector<std::string> print{"-o", dir_ / "out/forms.pdf", "--settings", dir_ / "settings", LQN_TEST_PRF,
+                                       DataSet()};
+  const std::vector<std::string> dialog{"--dialog", "detail", "--answer", "ok", "--host-folder", dir_ / "host", "-o",
+                                        dir_ / "out/forms.pdf", "--pages", "1", LQN2000_LIBRARY, DataSet()};
+  struct Case {
+    std::vector<int> ignored, sent;  // sent in turn
+    std::vector<std::string> args;
+    bool ends;  // by itself, with its output
+  };
+  const Case cases[] = {
+      {{SIGINT, SIGTERM, SIGHUP}, {SIGINT, SIGTERM, SIGHUP}, print, true},
+      {{SIGHUP}, {SIGHUP}, dialog, true},
+      {{SIGINT}, {SIGTERM}, print, false},
+  };
+  // The plug-ins of the dialog's run keep caches the leak check would count (see DialogCommandTest).
+  const std::string runtime = QtRuntimeFolder();
+  const ScopedEnvironment environment{{"LSAN_OPTIONS", "detect_leaks=0"}, {"XDG_RUNTIME_DIR", runtime.c_str()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.ignored) + " " + testing::PrintToString(c.sent) + " " + c.args[0]);
+    // Started as a shell starts a job with the signals ignored.
+    struct sigaction ignore {}, before[NSIG]{};
+    ignore.sa_handler = SIG_IGN;
+    for (int sig : c.ignored) ASSERT_EQ(sigaction(sig, &ignore, &before[sig]), 0);
+    const pid_t pid = StartProgram(LQN_HOST_PROGRAM, c.args, dir_);
+    for (int sig : c.ignored) sigaction(sig, &before[sig], nullptr);
+    int status = 0;
+    for (size_t n = 0; waitpid(pid, &status, WNOHANG) == 0; usleep(2000))
+      if (!Listing("out").empty()) kill(pid, c.sent[n++ % c.sent.size()]);
+    if (c.ends) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << dir_.Read("stderr.txt");
+      EXPECT_EQ(Listing("out"), std::vector<std::string>{"forms.pdf"});
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sent[0]) << status;
+      EXPECT_EQ(Listing("out"), std::vector<std::string>{});
+    }
+    EXPECT_EQ(Listing("tmp"), std::vector<std::string>{});
+    fs::remove(dir_ / "out/forms.pdf");
+  }
 }
 
 // A hidden output folder or temporary host folder that cannot be opened

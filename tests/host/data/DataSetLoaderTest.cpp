@@ -121,6 +121,16 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
        "points[0].values.a.measured[0]: the number 1e+300 is out of range"},
       {u8R"({"items": [{"id": "a", "name": "x", "conditions": [{"from": -1e16, "tolerances": [[-1, 1]]}]}]})",
        "items[0].conditions[0].from: the number -1e+16 is out of range"},
+      // An escaped NUL in any text, a number quoted cut short.
+      {u8R"({"items": [], "points": [{"name": "No.1\u0000"}]})",
+       "the text that begins at byte 35 holds a NUL character (\\u0000 at byte 39)"},
+      {u8R"({"items": [], "points": [], "kikakuTitles": ["a", "\u0000", "c"]})",
+       "the text that begins at byte 51 holds a NUL character (\\u0000 at byte 51)"},
+      {u8R"({"items": [], "points": [], "related": ["a.json\u0000x"]})", "holds a NUL character (\\u0000 at byte 47)"},
+      {u8R"({"items": [], "points": [], "\u0000": 1})", "holds a NUL character (\\u0000 at byte 29)"},
+      {u8R"({"items": [], "points": [{"name": "\\u0000", "date": "x"}]})", "points[0].date: a date"},
+      {u8R"({"items": [], "points": [], "dateStyle": 1)" + std::u8string(100000, u8'0') + u8"}",
+       "dateStyle: the number 1000000000000000000000000000000000000000... is out of range"},
   };
   fs::create_directories(folder_ / "folder.json");
   ASSERT_EQ(::mkfifo((folder_ / "pipe.json").c_str(), 0600), 0);

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/inotify.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/OwnFolders.h"
 #include "platform/rtl/Errors.h"
 #include "tests/support/TempFolder.h"
 
@@ -71,6 +73,64 @@ TEST(LockedFolders, OnlyAMarkedFolderNobodyLocksIsTakenForADeadOne) {
   EXPECT_EQ(Names(dir.path()), left);
   EXPECT_EQ(dir.Read("job-myproj/Yek/settings.ini"), "kept");
   ::close(liveFd);
+}
+
+// The names that went from the folder at path while remove ran, in the
+// order they went.
+std::vector<std::string> RemovedInOrder(const std::string& path, void (*remove)(const std::string&)) {
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(::inotify_add_watch(watch, path.c_str(), IN_DELETE), 0);
+  remove(path);
+  std::vector<std::string> names;
+  alignas(inotify_event) char buffer[65536];
+  for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->mask & IN_DELETE) names.emplace_back(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  ::close(watch);
+  return names;
+}
+
+// A marked folder is removed with its mark last, whatever it holds and
+// whatever order its folder lists it in: a removal cut short at any moment
+// leaves a folder still marked, which is taken for a dead one later.
+TEST(LockedFolders, AFolderIsRemovedWithItsMarkLast) {
+  TempFolder dir;
+  dir.Write("outside/file", "kept");
+  const std::vector<std::string> cases[] = {
+      {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+      {"Yek/Prf3/Sys/LQN21001.ini", "Yek/Prf3/Usr/LQN21001.ini", "Common Files/Bin/Lumbra.so", "a", "b", "c", "d",
+       "e", "f", "g"},
+      {".hidden", "z", "y", "x", "w", "v", "u", "t/s/r/q", "p", "o"},
+  };
+  for (const std::vector<std::string>& files : cases) {
+    SCOPED_TRACE(files.front());
+    std::string path;
+    const int fd = rtl::MakeLockedFolder(dir.Linux(), "job-", path);
+    ASSERT_GE(fd, 0);
+    std::vector<std::string> expected;
+    for (const std::string& file : files) {
+      TempFolder::WriteFile(path + "/" + file, "x");
+      const std::string top = file.substr(0, file.find('/'));
+      if (std::find(expected.begin(), expected.end(), top) == expected.end()) expected.push_back(top);
+    }
+    fs::create_directory_symlink(dir / "outside", path + "/link");
+    expected.push_back("link");
+    std::vector<std::string> removed = RemovedInOrder(path, [](const std::string& folder) {
+      EXPECT_TRUE(rtl::RemoveLockedFolderAt(AT_FDCWD, folder.c_str()));
+    });
+    ::close(fd);
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_FALSE(removed.empty());
+    EXPECT_EQ(removed.back(), rtl::kLockedFolderMark);
+    removed.pop_back();
+    std::sort(removed.begin(), removed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+  }
+  EXPECT_EQ(dir.Read("outside/file"), "kept");
 }
 
 // A folder that can be made but not opened (made under the umask 0477 by
