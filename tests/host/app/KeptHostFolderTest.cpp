@@ -169,6 +169,21 @@ TEST_F(KeptHostFolder, ChangedCopiesMirrorTheSettingsAndTheUsersSettingsStay) {
   }
 }
 
+// A page's ".tin" beside its ".ini" in the settings, which the page loads
+// as its user file in its place, is named when it does not read: a job
+// into a kept host folder ends as one into a fresh host folder does.
+TEST_F(KeptHostFolder, APageFileThatDoesNotReadIsNamed) {
+  const std::string kept = dir_ / "kept", fresh = dir_ / "fresh";
+  ASSERT_EQ(Print(kept, dir_ / "x.pdf", "3").status, 0);
+  fs::copy_file(Settings("Sys/LQN21003.ini"), Settings("Sys/LQN21003.tin"));
+  for (const std::string& host : {kept, fresh}) {
+    SCOPED_TRACE(host);
+    const ProgramOutcome r = Print(host, dir_ / "x.pdf", "3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21003.tin: Read beyond end of file\n");
+  }
+}
+
 // A copy of an outside library in a kept host folder that differs from the
 // installation's, cut short or changed and newer than it, is replaced: the
 // job prints what it prints into a fresh host folder, seals and all.
