@@ -341,6 +341,54 @@ TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
   EXPECT_EQ(dir_.Read("x.pdf"), whole);
 }
 
+// Each message box the plug-in raises in a print, where no one sees it, is
+// said once in one line of its text, line breaks folded, however often it
+// is raised; the job ends as it ends without the line.
+TEST_F(HostileJob, EveryMessageThePluginRaisesIsSaidOnce) {
+  const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21002.ini";
+  std::string unusedKey = TempFolder::ReadFile(page);
+  ReplaceOnce(unusedKey, "[Header Attribute]\r\n", "[Header Attribute]\r\nTextZzz.Bogus=1\r\n");
+  struct Change {
+    std::string file, bytes;  // a file of the settings, changed or added for the case
+  };
+  struct Case {
+    std::vector<Change> changes;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{{Settings() + "/Yek/Prf3/Frm/LQN21002.DAT", "[Form 67]\r\n"},
+        {Settings() + "/Yek/Prf3/Frm/LQN21003.DAT", "[Form 67]\r\n"}},
+       0,
+       Utf8(u8"lqnhost: フォーム情報ファイルが見つかりません。 システムを再インストールして下さい。\n")},
+      {{{page, unusedKey}},
+       1,
+       Utf8(u8"lqnhost: 表題設定で必要のない設定があるため、エラーが発生しました。 code=TextZzz.Bogus\n"
+            u8"lqnhost: 使用されていない設定があります。\n")},
+      {{{Settings() + "/Yek/Prf3/Def/LQN2100.ini", "[SamePartsValueReplace]\r\n0.Inkan Attribute.InkanTitle0=承認\r\n"}},
+       0,
+       Utf8(u8"lqnhost: 設定変更スクリプトの次の行は実行できませんでした。 [SamePartsValueReplace] 0.Inkan "
+            u8"Attribute.InkanTitle0=承認: \"<old>#13#10<new>\" expected\n")},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> before;
+    for (const Change& change : c.changes) {
+      before.push_back(fs::exists(change.file) ? TempFolder::ReadFile(change.file) : "");
+      TempFolder::WriteFile(change.file, change.bytes);
+    }
+    // Pages 2 and 3: three sheets, each raising its box.
+    const ProgramOutcome r = Host({"-o", dir_ / "x.pdf", "--pages", "2-3", "--settings", Settings(), LQN2100_LIBRARY,
+                                   DataSet()});
+    EXPECT_EQ(r.status, c.status) << c.says;
+    EXPECT_EQ(r.err, c.says);
+    for (size_t i = 0; i < c.changes.size(); ++i)
+      if (before[i].empty())
+        fs::remove(c.changes[i].file);
+      else
+        TempFolder::WriteFile(c.changes[i].file, before[i]);
+  }
+}
+
 // A relative TMPDIR is the same folder for every part of the job: the seals
 // print as with an absolute one.
 TEST_F(HostileJob, ARelativeTemporaryFolderKeepsTheSeals) {
