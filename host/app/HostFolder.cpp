@@ -143,6 +143,17 @@ void MirrorFile(const fs::path& file, const fs::path& target, const fs::path& ho
   if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
 }
 
+// Hands a file over to the plug-in at target below the host folder host,
+// where the plug-in takes it in once and deletes it: copied as MirrorFile
+// copies it, once for each content, which a copy beside target records. A
+// copy not taken in yet stays as it is.
+void HandOver(const fs::path& file, const fs::path& target, const fs::path& host) {
+  const fs::path record = fs::path(target) += ".handed-over";
+  if (SameContents(file, record)) return;
+  MirrorFile(file, target, host);
+  MirrorFile(file, record, host);
+}
+
 // Removes a host's copy that a kept host folder holds from an earlier job.
 void RemoveStaleCopy(const fs::path& file) {
   if (fs::is_regular_file(fs::symlink_status(file))) fs::remove(file);
@@ -244,10 +255,11 @@ std::vector<std::pair<fs::path, const prf_files::SettingsFile*>> SettingsFilesIn
 // Copies of the settings folder src into host the files the plug-in of
 // code reads, each to its place and refused above its bound: regular files,
 // and links to regular files inside the folder. The user's settings are
-// replaced only by a newer file; the host's own copies mirror their source.
-// Then drops from host the copies of settings files that src no longer has,
-// so that a kept host folder holds what a fresh one would; nothing the
-// plug-in writes goes.
+// replaced only by a newer file; the host's own copies mirror their source;
+// a file handed over to the plug-in comes once for each content. Then drops
+// from host the copies of settings files that src no longer has, so that a
+// kept host folder holds what a fresh one would; nothing the plug-in writes
+// goes.
 void CopySettings(const fs::path& src, const std::string& code, const fs::path& host) {
   const fs::path root = fs::canonical(src);
   std::set<fs::path> copies;
@@ -260,15 +272,15 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
     const fs::path file = fs::canonical(root / rel, ec);
     if (ec || !IsBelow(file, root) || !fs::is_regular_file(file, ec)) continue;
     CheckSize(src / rel, *kind->bound);
-    if (kind->userSettings) {
-      CopyFile(file, host / rel, host);
-    } else {
-      MirrorFile(file, host / rel, host);
-      copies.insert(rel);
+    switch (kind->owner) {
+      case prf_files::Owner::User: CopyFile(file, host / rel, host); continue;
+      case prf_files::Owner::Host: MirrorFile(file, host / rel, host); break;
+      case prf_files::Owner::Plugin: HandOver(file, host / rel, host); break;
     }
+    copies.insert(rel);
   }
   for (const auto& [rel, kind] : SettingsFilesIn(host, code, {}))
-    if (!kind->userSettings && !copies.contains(rel)) RemoveStaleCopy(host / rel);
+    if (kind->owner != prf_files::Owner::User && !copies.contains(rel)) RemoveStaleCopy(host / rel);
 }
 
 // Copies file over target below host, whatever is there, unless target is

@@ -121,7 +121,10 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 //   but the user's settings in "Yek/Prf3/Usr", which the plug-in writes,
 //   mirror the folder: each is replaced when it differs from its source,
 //   whatever their times, and one whose source the folder no longer has
-//   goes;
+//   goes; but the first-run changes, which the plug-in applies once and
+//   deletes, come once for each content the folder gives them (a record of
+//   the content handed over stays beside them, "<code>.ini.handed-over"),
+//   so a kept host folder applies them once;
 // - the parts of the data set's project (its data sets already loaded in
 //   the job read): below "Data" the data sets and the per-data settings file
 //   in a folder named like the data set's own (the project's data

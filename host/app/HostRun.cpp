@@ -21,6 +21,7 @@
 #include "host/app/JobInputs.h"
 #include "host/app/PaperCaps.h"
 #include "host/app/PluginLibrary.h"
+#include "host/app/SaidMessages.h"
 #include "host/app/SheetPrinter.h"
 #include "host/app/SketchAnswer.h"
 #include "host/data/DataSetLoader.h"
@@ -276,6 +277,7 @@ void PrintJob(const HostOptions& o, const OpenSheetOutput& open, std::FILE* err,
   PendingFiles files;  // destroyed last: removes the output of a failed job
   std::unique_ptr<SheetOutput> output = open(job.code, files);
   WorkFolder folder(o.hostFolder, err);
+  const SayMessageBoxes boxes(err, program);
   WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs& inputs) {
     PrintChosenSheets(prf, o, job.code, inputs, *output, err, program);
   });
@@ -297,6 +299,7 @@ void ShowSettingsDialog(const HostOptions& o, const std::function<bool(bool file
       prf.ShowCommonSettings();
     const bool ok = ended(!(FolderState::Take(folder.Path()) == before));
     if ((o.pdfFile.empty() && o.pngFolder.empty()) || !ok) return;
+    const SayMessageBoxes boxes(print.err, print.program);
     ReportJobNotes(job, print.err, print.program);
     const std::unique_ptr<SheetOutput> output = OpenOutput(o, job.code, print.outputs);
     PrintChosenSheets(prf, o, job.code, inputs, *output, print.err, print.program);

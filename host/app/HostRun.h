@@ -24,15 +24,16 @@ using OpenSheetOutput = std::function<std::unique_ptr<SheetOutput>(const std::st
 // once the job's inputs are checked. Sets LQN_HOST_ROOT to the host folder
 // for the plug-in. Progress and notes (a page without sheets, a sketch
 // that cannot be found, the forms the plug-in's form selection leaves out,
-// a missing project file, as "<program>: <note>") go to err. A failure
+// a missing project file, the text of each message box the plug-in raises,
+// as "<program>: <note>") go to err. A failure
 // throws an exception whose message RunHost reports; an output or host
 // folder the job must not write, OutputRefused.
 void PrintJob(const HostOptions& options, const OpenSheetOutput& open, std::FILE* err,
               const char* program = "lqnhost");
 
 // Where the print that follows a settings dialog in the same run goes: its
-// files pending in outputs, its notes and progress as "<program>: <note>"
-// on err.
+// files pending in outputs, its notes, progress and the message boxes the
+// plug-in raises in it as "<program>: <note>" on err.
 struct PrintAfterDialog {
   PendingFiles& outputs;
   std::FILE* err;

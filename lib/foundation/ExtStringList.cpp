@@ -9,6 +9,7 @@
 #include "platform/files/Path.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace {
 
@@ -144,18 +145,23 @@ void TExtStringList::WriteIndexedInteger(std::string_view name, int n, int value
 
 void TExtStringList::LoadFromBinFile(std::string_view fileName) {
   Clear();
-  auto bytes = rtl::ReadWholeFile(rtl::ToLinuxPath(fileName), rtl::kSettingsFileBound);
+  const std::string linuxPath = rtl::ToLinuxPath(fileName);
+  auto bytes = rtl::ReadWholeFile(linuxPath, rtl::kSettingsFileBound);
   if (!bytes) return;
-  std::istringstream in(std::move(*bytes), std::ios::binary);
-  char flag = 0;
-  unsigned char count[4] = {};
-  if (!in.get(flag) || !in.read(reinterpret_cast<char*>(count), 4))
-    throw rtl::EInOutError("Read beyond end of file: " + std::string(fileName));
-  int32_t n = static_cast<int32_t>(count[0] | count[1] << 8 | count[2] << 16 | uint32_t(count[3]) << 24);
-  if (n < 0) throw rtl::EInOutError("Invalid string count in " + std::string(fileName));
-  // The count is not trusted for a reservation: a damaged file ends the loop
-  // with an error at its real end.
-  for (int32_t i = 0; i < n; ++i) Add(TKstring::ReadBinStr(in, flag != 0));
+  try {
+    std::istringstream in(std::move(*bytes), std::ios::binary);
+    char flag = 0;
+    unsigned char count[4] = {};
+    if (!in.get(flag) || !in.read(reinterpret_cast<char*>(count), 4))
+      throw rtl::EInOutError("Read beyond end of file");
+    int32_t n = static_cast<int32_t>(count[0] | count[1] << 8 | count[2] << 16 | uint32_t(count[3]) << 24);
+    if (n < 0) throw rtl::EInOutError("Invalid string count");
+    // The count is not trusted for a reservation: a damaged file ends the
+    // loop with an error at its real end.
+    for (int32_t i = 0; i < n; ++i) Add(TKstring::ReadBinStr(in, flag != 0));
+  } catch (const rtl::EInOutError& e) {
+    throw rtl::EInOutErrorUtf8("cannot read " + linuxPath + ": " + e.MessageUtf8());
+  }
 }
 
 void TExtStringList::SaveToBinFile(std::string_view fileName, bool rotate) const {

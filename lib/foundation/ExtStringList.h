@@ -59,7 +59,7 @@ public:
   void WriteIndexedInteger(std::string_view name, int n, int value);
 
   // Clears, then reads a packed file; a missing file leaves the list empty.
-  // A damaged file throws EInOutError.
+  // A damaged file throws EInOutError naming it.
   void LoadFromBinFile(std::string_view fileName);
   void SaveToBinFile(std::string_view fileName, bool rotate) const;
   // Writes the packed file; nothing for an empty file name. EInOutError when

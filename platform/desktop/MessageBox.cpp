@@ -1,8 +1,32 @@
 #include "platform/desktop/MessageBox.h"
 
+#include <dlfcn.h>
+
 #include "platform/desktop/QtDesktop.h"
 
+using MessageSink = std::function<void(const rtl::desktop::MessageBoxRecord&)>;
+
+// The program's sink, under a name the host program exports; a library keeps
+// its own copy of this code hidden and finds the program's by name.
+extern "C" __attribute__((visibility("default"))) MessageSink* LqnMessageBoxSink() {
+  static MessageSink sink;
+  return &sink;
+}
+
 namespace rtl::desktop {
+
+namespace {
+
+MessageSink& ProgramSink() {
+  static MessageSink* const sink = [] {
+    using Get = MessageSink* (*)();
+    const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "LqnMessageBoxSink"));
+    return get ? get() : LqnMessageBoxSink();
+  }();
+  return *sink;
+}
+
+}  // namespace
 
 MessageService& MessageService::Instance() {
   static MessageService service;
@@ -30,9 +54,11 @@ int MessageService::Show(MsgKind kind, const std::string& caption, const std::st
     answered = true;
   }
   shown_.push_back({kind, caption, text, buttons, result, answered});
-  if (sink_) sink_(shown_.back());
+  if (const MessageSink& sink = ProgramSink()) sink(shown_.back());
   return result;
 }
+
+void MessageService::SetSink(std::function<void(const MessageBoxRecord&)> sink) { ProgramSink() = std::move(sink); }
 
 void MessageService::Reset() {
   answers_.clear();

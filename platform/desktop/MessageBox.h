@@ -2,7 +2,8 @@
 // comes from a script (tests) while answers are queued, else from a person
 // through a QMessageBox when the process has a QApplication with a screen,
 // else from the default answer (batch hosts, never waiting); a sink can
-// show the text on a terminal or in a log.
+// show the text on a terminal or in a log. The sink is the program's: it
+// hears the boxes of every library the program loads as well.
 #pragma once
 
 #include <deque>
@@ -46,8 +47,9 @@ public:
 
   // Queues the answer of the next box; queued answers are used in order.
   void PushAnswer(int result) { answers_.push_back(result); }
-  // Called with each box as it is shown (for a terminal or a log).
-  void SetSink(std::function<void(const MessageBoxRecord&)> sink) { sink_ = std::move(sink); }
+  // Called with each box shown in the process, by this program or a library
+  // it loads (for a terminal or a log); an empty sink hears none.
+  static void SetSink(std::function<void(const MessageBoxRecord&)> sink);
 
   const std::vector<MessageBoxRecord>& Shown() const { return shown_; }
   // Forgets what was shown and any queued answers.
@@ -59,7 +61,6 @@ public:
 private:
   std::deque<int> answers_;
   std::vector<MessageBoxRecord> shown_;
-  std::function<void(const MessageBoxRecord&)> sink_;
 };
 
 // Convenience for MessageService::Instance().Show.

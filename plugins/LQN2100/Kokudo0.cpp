@@ -29,26 +29,22 @@ void TPrfDll::AddFormPages() {
   try {
     for (int32_t n = 1; n <= kLastPage; ++n) {
       const std::string name = FormPageName(Code, n);
-      const std::string user = UsrFolder + name + ".ini";
-      // Anything there, a folder too, is the page's user file.
-      const auto userThere = [&] { return rtl::FileGetAttr(user) != -1; };
-      const bool shipped = rtl::FileExists(SysFolder + name + ".ini") || rtl::FileExists(SysFolder + name + ".tin");
-      if (shipped && !userThere()) ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name);
       // A page loads its user file through its shipped one: a user file left
       // from settings that no longer ship the page ends the list as a
       // missing one does, rather than the plug-in.
-      if (!shipped || !userThere()) {
+      if (!rtl::FileExists(SysFolder + name + ".ini") && !rtl::FileExists(SysFolder + name + ".tin")) {
         if (!LaterPageFiles(n).empty()) SayListEnd(n, SysFolder + name + ".ini", "is missing");
         return;
       }
+      const std::string user = UserPageFile(name);
       // Reading a page file that is not a regular file raises EInOutError.
-      if (!TExtIniFile(user).ValueExists("Form Information", "FormID")) {
-        pageListFault_ = PageFault(n, "に [Form Information] の FormID がありません");
+      if (!TExtIniFile(user).SectionExists("Form Information")) {
+        pageListFault_ = PageFault(n, user, "に [Form Information] がありません");
         return;
       }
-      const std::string formId = ReadFormId(*this, n);
+      const std::string formId = ReadFormId(user);
       if (formId.empty()) {
-        SayListEnd(n, user, "has an empty [Form Information] \"FormID\"");
+        SayListEnd(n, FileOfEmptyFormId(user), "has an empty [Form Information] \"FormID\"");
         return;
       }
       FormIds.Add(formId);
@@ -62,6 +58,17 @@ void TPrfDll::AddFormPages() {
   }
 }
 
+std::string TPrfDll::UserPageFile(const std::string& name) const {
+  const std::string ini = UsrFolder + name + ".ini";
+  if (rtl::FileGetAttr(ini) != -1 && !IsRegularFileAt(ini)) return ini;
+  return ResolveUserIni(ExeFolder(), prf_files::kSysFolder, prf_files::kUsrFolder, name);
+}
+
+std::string TPrfDll::FileOfEmptyFormId(const std::string& user) const {
+  const std::string shipped = SysFolder + user.substr(UsrFolder.size());
+  return IsRegularFileAt(shipped) && ReadFormId(shipped).empty() ? shipped : user;
+}
+
 std::vector<std::string> TPrfDll::LaterPageFiles(int32_t n) const {
   std::vector<std::string> later;
   for (int32_t page = n + 1; page <= kLastPage; ++page) {
@@ -71,9 +78,9 @@ std::vector<std::string> TPrfDll::LaterPageFiles(int32_t n) const {
   return later;
 }
 
-std::string TPrfDll::PageFault(int32_t n, const std::string& why) const {
+std::string TPrfDll::PageFault(int32_t n, const std::string& user, const std::string& why) const {
   const std::vector<std::string> later = LaterPageFiles(n);
-  const std::string file = FormPageName(Code, n) + ".ini";
+  const std::string file = user.substr(UsrFolder.size());
   const std::string page = "ページ " + std::to_string(n);
   return page + " の設定ファイル Yek\\Prf3\\Sys\\" + file + "（Yek\\Prf3\\Usr\\" + file + "）" + why + "。" +
          (later.empty() ? page + " を印刷できません。"
@@ -106,10 +113,14 @@ int32_t TPrfDll::SheetCount(int32_t n) {
   return page ? page->SheetCount() : 0;
 }
 
-std::string ReadFormId(const TPrfOrigin& plugin, int32_t n) {
+std::string ReadFormId(const std::string& pageFile) {
   constexpr size_t kMaxFormIdBytes = 255;
+  const std::string value = TExtIniFile(pageFile).ReadString("Form Information", "FormID", "");
+  return rtl::Trim(CutAtCharBoundary(TKstring::MidFrom(value, 2), kMaxFormIdBytes));
+}
+
+std::string ReadFormId(const TPrfOrigin& plugin, int32_t n) {
   const std::string file = plugin.UsrFolder + FormPageName(plugin.Code, n) + ".ini";
   if (!rtl::FileExists(file)) throw rtl::ESettingsError("ファイルが存在しない");
-  const std::string value = TExtIniFile(file).ReadString("Form Information", "FormID", "");
-  return rtl::Trim(CutAtCharBoundary(TKstring::MidFrom(value, 2), kMaxFormIdBytes));
+  return ReadFormId(file);
 }

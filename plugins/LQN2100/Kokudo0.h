@@ -12,17 +12,20 @@
 class TPrfDll : public TNewPrfOrigin {
 public:
   // Adds the pages of a chosen object: for n = 1, 2, ... (at most 15) the
-  // user page file "<code><n>" (copied from the shipped one when it is
-  // missing) with a non-empty [Form Information] "FormID"; the first missing
-  // file or empty FormID ends the walk. "Hyoushi" makes the cover sheet.
-  // The walk says on standard error where it ended, naming the file and the
-  // later page files that do not print, when a FormID is empty or a page
-  // file is missing while later ones exist (a gap in the list). A page file
-  // without the key FormID in a [Form Information] that reads (one that is
-  // not a settings file at all: a byte-order mark, UTF-16, other bytes) and
-  // a page file that cannot be read end the walk as a fault that
-  // LoadSettings raises, naming the file, so that no damaged file ends the
-  // list in silence.
+  // page whose shipped file "<code><n>" exists, read from its user file
+  // brought up to date first (ResolveUserIni, as the page loads it: copied
+  // from the shipped one when it is missing or older), with a non-empty
+  // [Form Information] "FormID" (a missing key reads as empty); the first
+  // missing shipped file or empty FormID ends the walk. "Hyoushi" makes the
+  // cover sheet. The walk says on standard error where it ended, naming the
+  // file and the later page files that do not print, when a FormID is empty
+  // or a page file is missing while later ones exist (a gap in the list); an
+  // empty FormID is named in the shipped file when that gives it too, else
+  // in the user file. A page file without a [Form Information] that reads
+  // (one that is not a settings file at all: a byte-order mark, UTF-16,
+  // other bytes) and a page file that cannot be read end the walk as a fault
+  // that LoadSettings raises, naming the file, so that no damaged file ends
+  // the list in silence.
   TPrfDll(const std::string& code, const TDtlOriginClass& detailDialogClass,
           const TComOriginClass& commonDialogClass);
 
@@ -40,12 +43,20 @@ public:
 
 private:
   void AddFormPages();
+  // The user file of the page name, brought up to date as the page does when
+  // it loads; one that is there but is not a regular file is left as it is,
+  // for its read to refuse.
+  std::string UserPageFile(const std::string& name) const;
+  // The page file that gives the page's user file user its empty FormID:
+  // the shipped one when its own FormID is empty too, else user.
+  std::string FileOfEmptyFormId(const std::string& user) const;
   // The names of the page files after page n that the installation holds,
   // shipped or user copy, in page order.
   std::vector<std::string> LaterPageFiles(int32_t n) const;
-  // The fault of page n's file (why it cannot be printed), with the later
-  // page file that the fault keeps from printing, when there is one.
-  std::string PageFault(int32_t n, const std::string& why) const;
+  // The fault of page n's user file user (why it cannot be printed), with
+  // the later page file that the fault keeps from printing, when there is
+  // one.
+  std::string PageFault(int32_t n, const std::string& user, const std::string& why) const;
   // Says that the page list ends before page n at file (why), with the
   // later page files that do not print.
   void SayListEnd(int32_t n, const std::string& file, const std::string& why) const;
@@ -53,9 +64,11 @@ private:
   std::string pageListFault_;
 };
 
-// The "FormID" of page n: the "$" string of [Form Information] in the page's
-// user settings file, read as the file's other keys there are (blanks around
-// "=" and the value left out), without blanks around it; empty when the key
-// is missing. A missing file raises "ファイルが存在しない", as every read of a
-// page's user settings file does.
+// The "FormID" of a page file: the "$" string of [Form Information], read
+// as the file's other keys there are (blanks around "=" and the value left
+// out), without blanks around it; empty when the key is missing.
+std::string ReadFormId(const std::string& pageFile);
+// The same of page n's user settings file "<code><n>.ini". A missing file
+// raises "ファイルが存在しない", as every read of a page's user settings file
+// does.
 std::string ReadFormId(const TPrfOrigin& plugin, int32_t n);

@@ -26,26 +26,33 @@ enum class Naming {
   Page,   // a page name (FormPageName: the code and one hexadecimal digit) and the extension
 };
 
+// Whose the file in the host folder is.
+enum class Owner {
+  Host,    // the host's copy of the settings' own, which nothing else writes
+  User,    // the user's settings, made and written by the plug-in there: a
+           // copy replaces one only when it is newer, and a kept host folder
+           // keeps them when the settings no longer have them
+  Plugin,  // handed over to the plug-in, which takes it in once and deletes
+           // it: a kept host folder is given each content of it once
+};
+
 struct SettingsFile {
   const char* folder;
   Naming naming;
   const char* name;  // the name (Fixed), else the extension
   const rtl::FileBound* bound;
-  // Made and written by the plug-in in the host folder: the user's
-  // settings, which a copy replaces only when it is newer and a kept host
-  // folder keeps when the settings no longer have them. Every other file
-  // is the host's copy of the settings' own.
-  bool userSettings;
+  Owner owner;
 };
 
-inline constexpr SettingsFile kShippedPage{kSysFolder, Naming::Page, ".ini", &rtl::kSettingsFileBound, false};
-inline constexpr SettingsFile kShippedPageTin{kSysFolder, Naming::Page, ".tin", &rtl::kSettingsFileBound, false};
-inline constexpr SettingsFile kUserPage{kUsrFolder, Naming::Page, ".ini", &rtl::kSettingsFileBound, true};
-inline constexpr SettingsFile kUserPageTin{kUsrFolder, Naming::Page, ".tin", &rtl::kSettingsFileBound, true};
-inline constexpr SettingsFile kOverlay{kFrmFolder, Naming::Page, ".DAT", &rtl::kOverlayFileBound, false};
-inline constexpr SettingsFile kMarkers{kFormFolder, Naming::Fixed, "Mark.Dat", &rtl::kSettingsFileBound, false};
-inline constexpr SettingsFile kFirstRunChanges{kDefFolder, Naming::Code, ".ini", &rtl::kSettingsFileBound, false};
-inline constexpr SettingsFile kHelp{kHelpFolder, Naming::Code, ".pdf", &rtl::kSettingsFileBound, false};
+inline constexpr SettingsFile kShippedPage{kSysFolder, Naming::Page, ".ini", &rtl::kSettingsFileBound, Owner::Host};
+inline constexpr SettingsFile kShippedPageTin{kSysFolder, Naming::Page, ".tin", &rtl::kSettingsFileBound, Owner::Host};
+inline constexpr SettingsFile kUserPage{kUsrFolder, Naming::Page, ".ini", &rtl::kSettingsFileBound, Owner::User};
+inline constexpr SettingsFile kUserPageTin{kUsrFolder, Naming::Page, ".tin", &rtl::kSettingsFileBound, Owner::User};
+inline constexpr SettingsFile kOverlay{kFrmFolder, Naming::Page, ".DAT", &rtl::kOverlayFileBound, Owner::Host};
+inline constexpr SettingsFile kMarkers{kFormFolder, Naming::Fixed, "Mark.Dat", &rtl::kSettingsFileBound, Owner::Host};
+inline constexpr SettingsFile kFirstRunChanges{kDefFolder, Naming::Code, ".ini", &rtl::kSettingsFileBound,
+                                               Owner::Plugin};
+inline constexpr SettingsFile kHelp{kHelpFolder, Naming::Code, ".pdf", &rtl::kSettingsFileBound, Owner::Host};
 
 inline constexpr const SettingsFile* kSettingsFiles[] = {&kShippedPage, &kShippedPageTin, &kUserPage, &kUserPageTin,
                                                          &kOverlay,     &kMarkers,        &kFirstRunChanges, &kHelp};

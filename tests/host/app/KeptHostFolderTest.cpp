@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lib/foundation/ExtString.h"
+#include "platform/rtl/Encoding.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SamplePrint.h"
@@ -166,6 +167,63 @@ TEST_F(KeptHostFolder, ChangedCopiesMirrorTheSettingsAndTheUsersSettingsStay) {
     } else {
       EXPECT_TRUE(TempFolder::ReadFile(copy) == TempFolder::ReadFile(c.source));
     }
+  }
+}
+
+// The first-run changes of the settings reach a kept host folder once for
+// each content the settings give them: the plug-in applies them once, a
+// value the user sets afterwards stays through the later jobs, and changed
+// first-run changes are applied once more.
+TEST_F(KeptHostFolder, FirstRunChangesApplyOnceForEachContent) {
+  const std::string kept = dir_ / "kept", pdf = dir_ / "x.pdf";
+  const std::string user = kept + "/Yek/Prf3/Usr/LQN21000.ini";
+  // The title of the first seal column the user's settings hold.
+  const std::string key = "InkanTitle0=$'";
+  const auto title = [&] {
+    const std::string ini = TempFolder::ReadFile(user);
+    const size_t at = ini.find(key);
+    return at == std::string::npos ? ini : ini.substr(at + key.size(), ini.find('\'', at + key.size()) - at - key.size());
+  };
+  struct Job {
+    const char* changes;   // the replacement the first-run changes of the settings make; nullptr: as before
+    const char* userSets;  // the title the user sets before the job; nullptr: none
+    const char* printed;   // the title the job prints
+  };
+  const Job jobs[] = {{"承認#13#10検査", nullptr, "検査"},
+                      {nullptr, "承認", "承認"},
+                      {nullptr, nullptr, "承認"},
+                      {"承認#13#10検収", nullptr, "検収"}};
+  int n = 0;
+  for (const Job& job : jobs) {
+    SCOPED_TRACE("job " + std::to_string(++n));
+    if (job.changes)
+      TempFolder::WriteFile(Settings("Def/LQN2100.ini"),
+                            "[SamePartsValueReplace]\r\n0.Inkan Attribute.InkanTitle0=" + std::string(job.changes) +
+                                "\r\n");
+    if (job.userSets) {
+      std::string ini = TempFolder::ReadFile(user);
+      ReplaceOnce(ini, key + title() + "'", key + job.userSets + "'");
+      TempFolder::WriteFile(user, ini);
+    }
+    const ProgramOutcome r = Print(kept, pdf, "2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(title(), job.printed);
+    EXPECT_NE(PdfPageText(pdf, 1).find(rtl::Cp932ToUtf8(job.printed)), std::string::npos);
+  }
+}
+
+// A page's ".tin" beside its ".ini" in the settings, which the page loads
+// as its user file in its place, is named when it does not read: a job
+// into a kept host folder ends as one into a fresh host folder does.
+TEST_F(KeptHostFolder, APageFileThatDoesNotReadIsNamed) {
+  const std::string kept = dir_ / "kept", fresh = dir_ / "fresh";
+  ASSERT_EQ(Print(kept, dir_ / "x.pdf", "3").status, 0);
+  fs::copy_file(Settings("Sys/LQN21003.ini"), Settings("Sys/LQN21003.tin"));
+  for (const std::string& host : {kept, fresh}) {
+    SCOPED_TRACE(host);
+    const ProgramOutcome r = Print(host, dir_ / "x.pdf", "3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21003.tin: Read beyond end of file\n");
   }
 }
 

@@ -212,16 +212,21 @@ TEST_F(HostileJob, AnOutputIsNeverAFileTheJobReads) {
 }
 
 // The page list ends at the first page file that is missing or whose
-// [Form Information] "FormID" is empty after trimming blanks, in the
-// settings or in a kept host folder: the pages before it print, and one
-// line names the file and the later page files, which do not print. A list
-// that ends after its last file prints its pages and says nothing.
+// [Form Information] "FormID" is empty after trimming blanks or missing, in
+// the settings or in a kept host folder: the pages before it print, and one
+// line names the file the user can mend (the settings' shipped one, or the
+// user copy of a kept host folder when that alone holds the empty FormID)
+// and the later page files, which do not print. A page file changed in the
+// settings reaches a kept host folder at once. A list that ends after its
+// last file prints its pages and says nothing.
 TEST_F(HostileJob, ThePageListEndsAtAMissingPageFileOrAnEmptyFormId) {
   const std::string host = dir_ / "host";
-  const std::vector<std::string> kept{"--settings", LQN2100_SETTINGS, "--host-folder", host};
-  ASSERT_EQ(PrintPages("prepared", kept).status, 0);
   const std::vector<std::string> settings{"--settings", Settings()};
+  const std::vector<std::string> kept{"--settings", Settings(), "--host-folder", host};
+  ASSERT_EQ(PrintPages("prepared", kept).status, 0);
   const std::string empty = "has an empty [Form Information] \"FormID\"";
+  const std::string page5 = "The page list ends before page 5: the page file Yek/Prf3/";
+  const std::string after5 = "LQN21005.ini " + empty + "; the page files after it do not print: " + PageFiles(6, 11) + "\n";
   struct Case {
     std::string file;  // a page file of the settings or of the host folder
     const std::vector<std::string>& options;
@@ -231,22 +236,24 @@ TEST_F(HostileJob, ThePageListEndsAtAMissingPageFileOrAnEmptyFormId) {
   };
   const Case cases[] = {
       {Settings() + "/Yek/Prf3/Sys/LQN21002.ini", settings, "FormID=$", {1},
-       "The page list ends before page 2: the page file Yek/Prf3/Usr/LQN21002.ini " + empty +
+       "The page list ends before page 2: the page file Yek/Prf3/Sys/LQN21002.ini " + empty +
            "; the page files after it do not print: " + PageFiles(3, 11) + "\n"},
       {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, "FormID = $   ", Pages(1, 10),
-       "The page list ends before page 11: the page file Yek/Prf3/Usr/LQN2100B.ini " + empty + "\n"},
+       "The page list ends before page 11: the page file Yek/Prf3/Sys/LQN2100B.ini " + empty + "\n"},
+      {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, "", Pages(1, 10),
+       "The page list ends before page 11: the page file Yek/Prf3/Sys/LQN2100B.ini " + empty + "\n"},
       {Settings() + "/Yek/Prf3/Sys/LQN21003.ini", settings, nullptr, {1, 2},
        "The page list ends before page 3: the page file Yek/Prf3/Sys/LQN21003.ini is missing; the page files after "
        "it do not print: " + PageFiles(4, 11) + "\n"},
       {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, nullptr, Pages(1, 10), ""},
-      {host + "/Yek/Prf3/Usr/LQN21005.ini", kept, "FormID=$", Pages(1, 4),
-       "The page list ends before page 5: the page file Yek/Prf3/Usr/LQN21005.ini " + empty +
-           "; the page files after it do not print: " + PageFiles(6, 11) + "\n"},
+      {host + "/Yek/Prf3/Usr/LQN21005.ini", kept, "FormID=$", Pages(1, 4), page5 + "Usr/" + after5},
+      {host + "/Yek/Prf3/Usr/LQN21005.ini", kept, "", Pages(1, 4), page5 + "Usr/" + after5},
+      {Settings() + "/Yek/Prf3/Sys/LQN21005.ini", kept, "FormID=$", Pages(1, 4), page5 + "Sys/" + after5},
   };
   int run = 0;
   for (const Case& c : cases) {
     const std::string& file = c.file;
-    SCOPED_TRACE(file + (c.formId ? std::string(" with ") + c.formId : " removed"));
+    SCOPED_TRACE(file + (c.formId ? std::string(" with \"") + c.formId + "\"" : " removed") + " " + c.options.back());
     const std::string before = TempFolder::ReadFile(file);
     if (c.formId)
       TempFolder::WriteFile(file, WithFormId(before, c.formId));
@@ -260,25 +267,22 @@ TEST_F(HostileJob, ThePageListEndsAtAMissingPageFileOrAnEmptyFormId) {
   }
 }
 
-// A page file that names no form, whatever its bytes, or that is not a
-// file at all, ends the job naming the file, before any output: while later
-// page files exist and as the last page file alike, in the settings and in
-// a kept host folder; "FormID" with blanks around "=" is read as every other
-// key of the file is.
+// A page file without a [Form Information] that reads, whatever its bytes,
+// or that is not a file at all, ends the job naming the file, before any
+// output: while later page files exist and as the last page file alike, in
+// the settings and in a kept host folder; "FormID" with blanks around "="
+// is read as every other key of the file is.
 TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
   struct Page {
     const char* file;
-    std::string formId;  // the shipped line
-    std::string says;    // what the message says of the pages after it
+    std::string says;  // what the message says of the pages after it
   };
-  const Page pages[] = {{"LQN21005.ini", "FormID=$KouteiNouryokuzu", "LQN21006.ini"},
-                        {"LQN2100B.ini", "FormID=$HyoushiMie", Utf8(u8"ページ 11 を印刷できません。")}};
+  const Page pages[] = {{"LQN21005.ini", "LQN21006.ini"}, {"LQN2100B.ini", Utf8(u8"ページ 11 を印刷できません。")}};
   const std::string pdf = dir_ / "x.pdf";
   for (const Page& p : pages) {
     const std::string file = Settings() + "/Yek/Prf3/Sys/" + p.file;
     const std::string shipped = TempFolder::ReadFile(file);
-    std::string withoutId = shipped, utf16 = "\xFF\xFE";
-    ReplaceOnce(withoutId, p.formId + "\r\n", "");
+    std::string utf16 = "\xFF\xFE";
     for (char c : shipped) utf16 += std::string{c, '\0'};
     std::string noise;
     for (unsigned i = 0; i < 4096; ++i) noise += static_cast<char>((i * 2654435761u) >> 13);
@@ -289,7 +293,6 @@ TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
     const Case cases[] = {{"byte-order mark", "\xEF\xBB\xBF" + shipped},
                           {"UTF-16", utf16},
                           {"empty", ""},
-                          {"no FormID line", withoutId},
                           {"random bytes", noise}};
     for (const Case& c : cases) {
       TempFolder::WriteFile(file, c.bytes);
@@ -321,13 +324,6 @@ TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
   const std::string host = dir_ / "host";
   const std::string user = host + "/Yek/Prf3/Usr/LQN21005.ini";
   ASSERT_EQ(Print(dir_ / "kept.pdf", "5", DataSet(), {"--host-folder", host}).status, 0);
-  std::string withoutId = TempFolder::ReadFile(user);
-  ReplaceOnce(withoutId, "FormID=$KouteiNouryokuzu\r\n", "");
-  TempFolder::WriteFile(user, withoutId);
-  const ProgramOutcome kept = Print(pdf, "5", DataSet(), {"--host-folder", host});
-  EXPECT_EQ(kept.status, 1);
-  EXPECT_NE(kept.err.find("Usr\\LQN21005.ini"), std::string::npos) << kept.err;
-  EXPECT_FALSE(fs::exists(pdf));
   for (const NotAFile& what : {NotAFile::Folder, NotAFile::Pipe}) {
     MakeNotAFile(user, what);
     const ProgramOutcome r = Print(pdf, "1", DataSet(), {"--host-folder", host});
@@ -343,6 +339,54 @@ TEST_F(HostileJob, APageFileThatNamesNoFormEndsTheJob) {
   const ProgramOutcome spaced = Print(pdf, "5", DataSet(), {"--settings", Settings()});
   ASSERT_EQ(spaced.status, 0) << spaced.err;
   EXPECT_EQ(dir_.Read("x.pdf"), whole);
+}
+
+// Each message box the plug-in raises in a print, where no one sees it, is
+// said once in one line of its text, line breaks folded, however often it
+// is raised; the job ends as it ends without the line.
+TEST_F(HostileJob, EveryMessageThePluginRaisesIsSaidOnce) {
+  const std::string page = Settings() + "/Yek/Prf3/Sys/LQN21002.ini";
+  std::string unusedKey = TempFolder::ReadFile(page);
+  ReplaceOnce(unusedKey, "[Header Attribute]\r\n", "[Header Attribute]\r\nTextZzz.Bogus=1\r\n");
+  struct Change {
+    std::string file, bytes;  // a file of the settings, changed or added for the case
+  };
+  struct Case {
+    std::vector<Change> changes;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{{Settings() + "/Yek/Prf3/Frm/LQN21002.DAT", "[Form 67]\r\n"},
+        {Settings() + "/Yek/Prf3/Frm/LQN21003.DAT", "[Form 67]\r\n"}},
+       0,
+       Utf8(u8"lqnhost: フォーム情報ファイルが見つかりません。 システムを再インストールして下さい。\n")},
+      {{{page, unusedKey}},
+       1,
+       Utf8(u8"lqnhost: 表題設定で必要のない設定があるため、エラーが発生しました。 code=TextZzz.Bogus\n"
+            u8"lqnhost: 使用されていない設定があります。\n")},
+      {{{Settings() + "/Yek/Prf3/Def/LQN2100.ini", "[SamePartsValueReplace]\r\n0.Inkan Attribute.InkanTitle0=承認\r\n"}},
+       0,
+       Utf8(u8"lqnhost: 設定変更スクリプトの次の行は実行できませんでした。 [SamePartsValueReplace] 0.Inkan "
+            u8"Attribute.InkanTitle0=承認: \"<old>#13#10<new>\" expected\n")},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> before;
+    for (const Change& change : c.changes) {
+      before.push_back(fs::exists(change.file) ? TempFolder::ReadFile(change.file) : "");
+      TempFolder::WriteFile(change.file, change.bytes);
+    }
+    // Pages 2 and 3: three sheets, each raising its box.
+    const ProgramOutcome r = Host({"-o", dir_ / "x.pdf", "--pages", "2-3", "--settings", Settings(), LQN2100_LIBRARY,
+                                   DataSet()});
+    EXPECT_EQ(r.status, c.status) << c.says;
+    EXPECT_EQ(r.err, c.says);
+    for (size_t i = 0; i < c.changes.size(); ++i)
+      if (before[i].empty())
+        fs::remove(c.changes[i].file);
+      else
+        TempFolder::WriteFile(c.changes[i].file, before[i]);
+  }
 }
 
 // A relative TMPDIR is the same folder for every part of the job: the seals
