@@ -207,14 +207,15 @@ private:
                             plugin_.Charts.LabelRows, 0, false);
   }
 
-  // The centre line and its "0"; the canvas is reset, so the labels of the
-  // first tolerance kind drawn after it are 10 points.
+  // The centre line and its "0", which ends where the other labels end; the
+  // canvas is reset, so the labels of the first tolerance kind drawn after
+  // it are 10 points.
   void DrawCentreLine() {
     canvas_.SetPen(0, 1, kDashSolid, kPenCopy);
     canvas_.Line(frame_.X0, frame_.Yc, frame_.X0 + frame_.Length, frame_.Yc);
     plugin_.ResetCanvas();
     canvas_.SetFontWidthRatio(0.9);
-    DrawChartLabel(canvas_, frame_.X0 - 0.5, 0, frame_.Yc, "0", plugin_.Charts.LabelRows);
+    DrawChartLabel(canvas_, frame_.X0 - 0.5, options_.Labels.LabelWidth, frame_.Yc, "0", plugin_.Charts.LabelRows);
   }
 
   // Kind 2, then kind 1, each followed by its free lines when its lines are

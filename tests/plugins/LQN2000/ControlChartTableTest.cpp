@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/plugins/LQN2000/ChartHost.h"
+#include "tests/support/DeviceBoxes.h"
 
 namespace {
 
@@ -218,6 +219,35 @@ TEST_F(ControlChartTable, WithoutItemsAndPointsOneSheetShowsItsEmptyChartAndTabl
   EXPECT_EQ(d.Texts("0").size(), 1u);
   EXPECT_EQ(d.Fills(d.Y(20), d.Y(31)), 1);
   EXPECT_EQ(d.Texts("平均値").size(), 1u);
+}
+
+// The centre's "0" stands right-aligned half a column left of the chart,
+// where the other value labels end, with no line through it: on the control
+// chart table and in every band of the process-capability chart, with and
+// without an item.
+TEST_F(ControlChartTable, TheCentresZeroStandsLeftOfTheChartWithNoLineThroughIt) {
+  struct TCase {
+    int32_t Page;
+    double X0;
+    std::vector<double> Centres;  // of the charts, top to bottom
+  };
+  const TCase cases[] = {
+      {6, 26, {25.5}},
+      {7, 36, {24.5, 33.5, 42.5, 51.5, 60.5}},  // two items, then three empty bands
+  };
+  for (const TCase& c : cases) {
+    TPrfDll& plugin = Open("KikKij=3\r\nAveLine=True\r\n", Data({30, 10, -20}, 2), "MC=$80FFFF\r\n");
+    const TLqnDrawing d = Draw([&] { plugin.DrawPage(c.Page, 0); });
+    const std::vector<const rtl::gfx::Record*> zeros = d.Texts("0");
+    ASSERT_EQ(zeros.size(), c.Centres.size()) << c.Page;
+    for (size_t i = 0; i < zeros.size(); ++i) {
+      const TDeviceBox cell = TextCell(*zeros[i]);
+      EXPECT_NEAR(cell.Right, d.X(c.X0 - 0.5), 1) << c.Page << " chart " << i;
+      EXPECT_LT(cell.Top, d.Y(c.Centres[i])) << c.Page << " chart " << i;
+      EXPECT_GT(cell.Bottom, d.Y(c.Centres[i])) << c.Page << " chart " << i;
+      EXPECT_FALSE(AnyLineThrough(d.Records, cell)) << c.Page << " chart " << i;
+    }
+  }
 }
 
 }  // namespace
