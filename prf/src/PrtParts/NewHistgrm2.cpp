@@ -40,6 +40,11 @@ constexpr const char* kKindWords[] = {"（規格値）", "（管理基準値）"
 constexpr int32_t kRowLabelSize = 20;
 constexpr int32_t kRowLabelAlign = 49;
 
+// A bar's count stands this far (columns) beside the line through its
+// class's middle and its class's edge.
+constexpr double kCountClearance = 0.2;
+constexpr int32_t kLeftCentred = 32;
+
 int Members(int n) { return std::clamp(n, 1, THistgram::kMaxMembers); }
 
 void TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const std::string& text) {
@@ -214,6 +219,14 @@ int THistgram::SumDifferences(TYekData& data, std::span<const int32_t> items, do
   return count;
 }
 
+void THistgram::DrawCount(TExtCanvas& canvas, double middle, double classWidth, double y, const std::string& count) {
+  const double left = middle + kCountClearance, room = classWidth / 2 - 2 * kCountClearance;
+  if (room > 0)
+    TextAt(canvas, {left, y, room, kLeftCentred}, count);
+  else
+    TextAt(canvas, {left, y, kLeftCentred}, count);
+}
+
 // --- Counting ---------------------------------------------------------------
 
 void THistgram::TakeItems(const TDataList& list) {
@@ -320,7 +333,7 @@ void THistgram::DrawBars() {
     const double x0 = xL_ + (k - 1) * pitch_, x1 = xL_ + k * pitch_;
     const double top = yB_ - members * g_ / step_;
     canvas.Rectangle(x0 + 0.1, top, x1 - 0.1, yB_);
-    if (options_.VDosu) TextAt(canvas, {x0 + pitch_ / 2, top - 0.5, 33}, counts_[k - 1]);
+    if (options_.VDosu) DrawCount(canvas, x0 + pitch_ / 2, pitch_, top - 0.5, counts_[k - 1]);
   }
 }
 

@@ -60,6 +60,10 @@ public:
   // The number of differences of the items over all survey points of the
   // host's data, and their sum.
   static int SumDifferences(TYekData& data, std::span<const int32_t> items, double& sum);
+  // The count of a class over its bar, its middle at y: just right of the
+  // line through the class's middle, squeezed into the class's right half
+  // when wider, in the canvas's font.
+  static void DrawCount(TExtCanvas& canvas, double middle, double classWidth, double y, const std::string& count);
 
   // The scale of the last draw: one count text per class, the largest
   // count, the number of frequency divisions, the frequency step and the

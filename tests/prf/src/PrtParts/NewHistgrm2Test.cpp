@@ -16,6 +16,7 @@
 #include "prf/src/Draw/DrawPage.h"
 #include "prf/src/Draw/DrawPrf.h"
 #include "prf/src/Draw/Graph/DrawHistogramFrame.h"
+#include "tests/support/DeviceBoxes.h"
 #include "tests/support/FiniteRecords.h"
 #include "tests/support/HistogramHost.h"
 #include "tests/support/SheetFixture.h"
@@ -313,6 +314,33 @@ TEST_F(Histogram, TheMeanIsTakenOverEveryPointOfTheData) {
     const double mean = kCentre + 25 * kPitch / 10;
     const std::vector<double> lines = PlotLines(sheet);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](double x) { return std::abs(x - mean) < 0.05; }), 1) << n;
+  }
+}
+
+// The count above a bar stands just right of the class line through the
+// bar's middle, inside its class, with no line through it: on the centre
+// class, on classes a limit line runs through the middle of (±10, ±20), and
+// with two digits.
+TEST_F(Histogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLineThroughIt) {
+  std::vector<std::optional<double>> differences = {0.0, 10.0, 10.0, 10.0, 20.0, 20.0};
+  differences.insert(differences.end(), 12, -20.0);
+  Load(HistogramPage("VDosu=True\r\nSMemLine=True\r\nSSubLine=True\r\nDMemLine=True\r\n"), OneItem(differences));
+  Answers().ClassWidth = 10;
+  const TSheetDrawing sheet = DrawSheet(0);
+  const struct {
+    const char* Count;
+    double Middle;
+  } cases[] = {{"1", kCentre}, {"3", kCentre + kPitch}, {"2", kCentre + 2 * kPitch}, {"12", kCentre - 2 * kPitch}};
+  for (const auto& c : cases) {
+    const Record* count = nullptr;
+    for (const Record& r : sheet.Records)
+      if (r.kind == RecordKind::Text && r.run.text == c.Count && r.run.origin.x > kPixelsPerColumn * 15) count = &r;
+    ASSERT_NE(count, nullptr) << c.Count;
+    const TDeviceBox cell = TextCell(*count);
+    EXPECT_GT(cell.Left / kPixelsPerColumn, c.Middle) << c.Count;
+    EXPECT_LT(cell.Left / kPixelsPerColumn, c.Middle + 0.5) << c.Count;
+    EXPECT_LT(cell.Right / kPixelsPerColumn, c.Middle + kPitch / 2) << c.Count;
+    EXPECT_FALSE(AnyLineThrough(sheet.Records, cell)) << c.Count;
   }
 }
 
