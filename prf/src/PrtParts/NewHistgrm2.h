@@ -120,6 +120,13 @@ private:
   // beyond any number.
   std::optional<double> ValueX(double value) const;
   void VerticalLine(double x) const;
+  // The columns of the class lines through the class middles beside the
+  // zero line, and of the class boundaries, each pair right side first.
+  std::vector<double> MiddleLines() const;
+  std::vector<double> BoundaryLines() const;
+  // Where the foot of the mean's upright caption, a cell of the height
+  // (columns), stands for the mean line at x.
+  double MeanCaptionFoot(double x, double height) const;
   // Tolerance kinds (0 to 2) in their drawing order, shown ones only.
   std::vector<int> DrawnKinds() const;
   // Some shown kind's tolerances differ between the items: no limit or free line is drawn.

@@ -344,6 +344,33 @@ TEST_F(Histogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLineThrough
   }
 }
 
+// The mean's upright caption stands beside the mean line, at most a column
+// off it, with no line through it, none between it and the mean line and
+// none as near on its other side: left of the line where the zero line or a
+// class boundary leaves it room, else right of it. Class width 20: the zero
+// line at the centre, class boundaries 8.3 columns either side; a
+// difference of 1 is 0.83 column.
+TEST_F(Histogram, TheMeansCaptionStandsBesideItsLineWithNoLineThroughOrBeforeIt) {
+  for (const double mean : {2.0, 1.0, 3.0, 4.0, 0.0, -2.0, -15.0}) {
+    Load(HistogramPage("AveLine=True\r\nAveTitle=True\r\nSMemLine=True\r\nSSubLine=True\r\n"), OneItem({mean}));
+    Answers().ClassWidth = 20;
+    const TSheetDrawing sheet = DrawSheet(0);
+    const Record* caption = nullptr;
+    for (const Record& r : sheet.Records)
+      if (r.kind == RecordKind::Text && r.run.text == "平均値") caption = &r;
+    ASSERT_NE(caption, nullptr) << mean;
+    const TDeviceBox cell = TextCell(*caption);
+    const double line = (kCentre + mean * kPitch / 20) * kPixelsPerColumn;
+    const bool left = cell.Right < line;
+    const double gap = left ? line - cell.Right : cell.Left - line;
+    EXPECT_LE(gap, kPixelsPerColumn + 2) << mean;
+    // From the mean line over the caption to as far beyond it.
+    const TDeviceBox reach = left ? TDeviceBox{cell.Left - gap, cell.Top, line - 2, cell.Bottom}
+                                  : TDeviceBox{line + 2, cell.Top, cell.Right + gap, cell.Bottom};
+    EXPECT_FALSE(AnyLineThrough(sheet.Records, reach)) << mean;
+  }
+}
+
 TEST_F(Histogram, BrushStylesOutsideTheTableFillSolid) {
   const struct {
     int BrushStyle;
