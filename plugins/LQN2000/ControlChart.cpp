@@ -26,6 +26,8 @@ constexpr int32_t kLeftMiddle = 0x20;
 constexpr double kPointNamesY = 19.7, kPointNamesWidth = 14;
 constexpr uint8_t kSolidBrush = 0;
 constexpr uint8_t kPenCopy = 4;
+constexpr double kZeroPoints = 10;  // the size of a reset canvas
+constexpr double kPointsPerLine = 12;
 const char* const kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
 
 bool IsBlank(std::string_view text) { return rtl::Trim(text).empty(); }
@@ -68,6 +70,7 @@ public:
     }
     DrawCentreLine();
     if (hasData_) DrawKikakuLines();
+    DrawCentreZero();
     DrawFreeValueLine(plugin_, line_, Top(), Bottom());
     DrawPointLines();
     if (hasData_) DrawDataLines();
@@ -207,14 +210,36 @@ private:
                             plugin_.Charts.LabelRows, 0, false);
   }
 
-  // The centre line and its "0"; the canvas is reset, so the labels of the
-  // first tolerance kind drawn after it are 10 points.
+  // The centre line; the canvas is reset, so the labels of the first
+  // tolerance kind drawn after it are 10 points.
   void DrawCentreLine() {
     canvas_.SetPen(0, 1, kDashSolid, kPenCopy);
     canvas_.Line(frame_.X0, frame_.Yc, frame_.X0 + frame_.Length, frame_.Yc);
     plugin_.ResetCanvas();
     canvas_.SetFontWidthRatio(0.9);
-    DrawChartLabel(canvas_, frame_.X0 - 0.5, 0, frame_.Yc, "0", plugin_.Charts.LabelRows);
+  }
+
+  // The centre's "0" ends where the other labels end, its foot half a line
+  // below the centre line. It yields to the labels drawn: where they take
+  // its place it stands at the nearest free place level with the centre
+  // line, smaller where they leave it no room of its size.
+  void DrawCentreZero() {
+    plugin_.ResetCanvas();
+    canvas_.SetFontWidthRatio(0.9);
+    const TLabelRows& rows = plugin_.Charts.LabelRows;
+    const double height = kZeroPoints / kPointsPerLine, own = frame_.Yc + 0.5 - height / 2;
+    double middle = own, scale = 1;
+    for (const double s : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+      const double h = height * s;
+      if (const std::optional<double> at = rows.FreePlace(own, h, frame_.Yc - h, frame_.Yc + h, own)) {
+        middle = *at;
+        scale = s;
+        break;
+      }
+    }
+    canvas_.SetFontSize(kZeroPoints * scale);
+    DrawChartLabel(canvas_, frame_.X0 - 0.5, options_.Labels.LabelWidth, middle + height * scale / 2 - 0.5, "0",
+                   plugin_.Charts.LabelRows);
   }
 
   // Kind 2, then kind 1, each followed by its free lines when its lines are

@@ -246,10 +246,7 @@ void THistgram::DrawBars() {
     const double x0 = GLeft + (k - 1) * wc_, x1 = GLeft + k * wc_;
     const double top = GBottom - hd_ / step_ * members;
     canvas.Rectangle(x0 + 0.1, top, x1 - 0.1, GBottom);
-    if (VDosu) {
-      const double values[] = {(x0 + x1) / 2, top - 0.5, kCentred};
-      TextAt(values, counts_[k - 1]);
-    }
+    if (VDosu) ::THistgram::DrawCount(canvas, (x0 + x1) / 2, wc_, top - 0.5, counts_[k - 1]);
   }
 }
 

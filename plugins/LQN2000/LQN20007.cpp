@@ -179,7 +179,7 @@ void TLQN20007::DrawEmptyBand(int band, const TRange& points) {
   canvas.SetPen(0, 1, kDashSolid, kPenCopy);
   canvas.Line(frame.X0, frame.Yc, frame.X0 + frame.Length, frame.Yc);
   Plugin->ResetCanvas();
-  DrawTextAt(canvas, frame.X0 - 0.5, frame.Yc + 0.5, 0, kRightBottom, "0");
+  DrawTextAt(canvas, frame.X0 - 0.5 - LabelWidth, frame.Yc + 0.5, LabelWidth, kRightBottom, "0");
   for (int32_t p = points.First; p <= points.Last; ++p) {
     const double x = frame.X0 + frame.PointOffset + frame.PointPitch * (p - points.First);
     canvas.Line(x, top, x, bottom);

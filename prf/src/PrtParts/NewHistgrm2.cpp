@@ -40,6 +40,14 @@ constexpr const char* kKindWords[] = {"（規格値）", "（管理基準値）"
 constexpr int32_t kRowLabelSize = 20;
 constexpr int32_t kRowLabelAlign = 49;
 
+// A bar's count or the mean's caption stands at least this far (columns)
+// from a line beside it; the mean's caption stands a column off the mean
+// line where it can.
+constexpr double kLineClearance = 0.2;
+constexpr double kCaptionAway = 1;
+constexpr double kPointsPerColumn = 7.2;
+constexpr int32_t kLeftCentred = 32;
+
 int Members(int n) { return std::clamp(n, 1, THistgram::kMaxMembers); }
 
 void TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const std::string& text) {
@@ -214,6 +222,14 @@ int THistgram::SumDifferences(TYekData& data, std::span<const int32_t> items, do
   return count;
 }
 
+void THistgram::DrawCount(TExtCanvas& canvas, double middle, double classWidth, double y, const std::string& count) {
+  const double left = middle + kLineClearance, room = classWidth / 2 - 2 * kLineClearance;
+  if (room > 0)
+    TextAt(canvas, {left, y, room, kLeftCentred}, count);
+  else
+    TextAt(canvas, {left, y, kLeftCentred}, count);
+}
+
 // --- Counting ---------------------------------------------------------------
 
 void THistgram::TakeItems(const TDataList& list) {
@@ -320,7 +336,7 @@ void THistgram::DrawBars() {
     const double x0 = xL_ + (k - 1) * pitch_, x1 = xL_ + k * pitch_;
     const double top = yB_ - members * g_ / step_;
     canvas.Rectangle(x0 + 0.1, top, x1 - 0.1, yB_);
-    if (options_.VDosu) TextAt(canvas, {x0 + pitch_ / 2, top - 0.5, 33}, counts_[k - 1]);
+    if (options_.VDosu) DrawCount(canvas, x0 + pitch_ / 2, pitch_, top - 0.5, counts_[k - 1]);
   }
 }
 
@@ -344,17 +360,11 @@ void THistgram::DrawClassAxis() {
   if (o.SMemLine) {
     VerticalLine(cx_);
     ApplyPen(mainPen_);
-    for (int j = 1; j <= o.SMemCount - 1 + sideGap_; ++j) {
-      VerticalLine(cx_ + j * pitch_);
-      VerticalLine(cx_ - j * pitch_);
-    }
+    for (const double x : MiddleLines()) VerticalLine(x);
   }
   if (o.SSubLine) {
     ApplyPen(boundaryPen_);
-    for (int j = 1; j <= o.SMemCount; ++j) {
-      VerticalLine(cx_ + (j - 0.5) * pitch_);
-      VerticalLine(cx_ - (j - 0.5) * pitch_);
-    }
+    for (const double x : BoundaryLines()) VerticalLine(x);
   }
   if (!labels) return;
   for (const int side : {1, -1})
@@ -416,7 +426,7 @@ void THistgram::DrawMeanLine() {
   font.Size = 10;
   ApplyFont(font);
   TExtCanvas& canvas = Canvas();
-  if (o.AveTitle) TextAt(canvas, {x - 1, yM_ - 2.5, 8, 90, 4}, "平均値");
+  if (o.AveTitle) TextAt(canvas, {MeanCaptionFoot(x, font.Size / kPointsPerColumn), yM_ - 2.5, 8, 90, 4}, "平均値");
   if (o.AveMem) TextAt(canvas, {x, o.AveMemZ, 33}, Signed(WideText(mean, o.AveKetaUp ? o.Keta : 0, fmtValueKeta_)));
   plugin_->ResetCanvas();
 }
@@ -522,6 +532,49 @@ std::vector<int> THistgram::DrawnKinds() const {
     if (kindShown_[kind]) kinds.push_back(kind);
   }
   return kinds;
+}
+
+std::vector<double> THistgram::MiddleLines() const {
+  std::vector<double> lines;
+  for (int j = 1; j <= options_.SMemCount - 1 + sideGap_; ++j)
+    lines.insert(lines.end(), {cx_ + j * pitch_, cx_ - j * pitch_});
+  return lines;
+}
+
+std::vector<double> THistgram::BoundaryLines() const {
+  std::vector<double> lines;
+  for (int j = 1; j <= options_.SMemCount; ++j)
+    lines.insert(lines.end(), {cx_ + (j - 0.5) * pitch_, cx_ - (j - 0.5) * pitch_});
+  return lines;
+}
+
+// The caption turned upright has its foot towards the right. It stands a
+// column left of the mean line, nearer it where a line of the class axis
+// comes closer, so that it keeps clear of that line and nearer its own than
+// that one; else right of the mean line likewise; and a column left of it
+// when neither side has room. A line on the mean line is no other line.
+double THistgram::MeanCaptionFoot(double x, double height) const {
+  std::vector<double> lines;
+  if (options_.SMemLine) {
+    lines = MiddleLines();
+    lines.push_back(cx_);
+  }
+  if (options_.SSubLine) {
+    const std::vector<double> boundaries = BoundaryLines();
+    lines.insert(lines.end(), boundaries.begin(), boundaries.end());
+  }
+  double left = std::numeric_limits<double>::infinity(), right = left;
+  for (const double line : lines) {
+    if (line < x - kLineClearance) left = std::min(left, x - line);
+    if (line > x + kLineClearance) right = std::min(right, line - x);
+  }
+  // Off the mean line by g, the caption is span - height - g off the other
+  // line: half of what is left beyond the clearance keeps it the clearance
+  // nearer its own line.
+  const auto away = [&](double span) { return std::min(kCaptionAway, (span - height - kLineClearance) / 2); };
+  if (away(left) >= kLineClearance) return x - away(left);
+  if (away(right) >= kLineClearance) return x + away(right) + height;
+  return x - kCaptionAway;
 }
 
 bool THistgram::LimitsWithheld() const {

@@ -60,6 +60,10 @@ public:
   // The number of differences of the items over all survey points of the
   // host's data, and their sum.
   static int SumDifferences(TYekData& data, std::span<const int32_t> items, double& sum);
+  // The count of a class over its bar, its middle at y: just right of the
+  // line through the class's middle, squeezed into the class's right half
+  // when wider, in the canvas's font.
+  static void DrawCount(TExtCanvas& canvas, double middle, double classWidth, double y, const std::string& count);
 
   // The scale of the last draw: one count text per class, the largest
   // count, the number of frequency divisions, the frequency step and the
@@ -116,6 +120,13 @@ private:
   // beyond any number.
   std::optional<double> ValueX(double value) const;
   void VerticalLine(double x) const;
+  // The columns of the class lines through the class middles beside the
+  // zero line, and of the class boundaries, each pair right side first.
+  std::vector<double> MiddleLines() const;
+  std::vector<double> BoundaryLines() const;
+  // Where the foot of the mean's upright caption, a cell of the height
+  // (columns), stands for the mean line at x.
+  double MeanCaptionFoot(double x, double height) const;
   // Tolerance kinds (0 to 2) in their drawing order, shown ones only.
   std::vector<int> DrawnKinds() const;
   // Some shown kind's tolerances differ between the items: no limit or free line is drawn.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/plugins/LQN2000/ChartHost.h"
+#include "tests/support/DeviceBoxes.h"
 
 namespace {
 
@@ -133,14 +134,13 @@ TEST_F(ControlChartTable, WithoutAShownKindAndAllDifferencesZeroTheMaximumLinesL
 }
 
 // An average of exactly 0 is the upper line; its label moves 0.7 line
-// below the centre line, where the centre's "0" stands 0.5 below it.
+// below the centre line, its foot half a line below that.
 TEST_F(ControlChartTable, AnAverageOfZeroIsLabelledBelowTheCentreLine) {
   TPrfDll& plugin = Open("KikKij=0\r\nAveLine=True\r\n", Data({10, -10}));
   const TLqnDrawing d = DrawChart(plugin);
-  const auto zero = d.Texts("0"), average = d.Texts("0.0");
-  ASSERT_EQ(zero.size(), 1u);
+  const auto average = d.Texts("0.0");
   ASSERT_EQ(average.size(), 1u);
-  EXPECT_NEAR(average[0]->run.origin.y - zero[0]->run.origin.y, 0.7 * d.PerLine, 1.5);
+  EXPECT_NEAR(TextCell(*average[0]).Bottom, d.Y(25.5 + 0.7 + 0.5), 1.5);
   EXPECT_EQ(d.Texts("＋10").size(), 1u);
   EXPECT_EQ(d.Texts("－10").size(), 1u);
 }
@@ -218,6 +218,47 @@ TEST_F(ControlChartTable, WithoutItemsAndPointsOneSheetShowsItsEmptyChartAndTabl
   EXPECT_EQ(d.Texts("0").size(), 1u);
   EXPECT_EQ(d.Fills(d.Y(20), d.Y(31)), 1);
   EXPECT_EQ(d.Texts("平均値").size(), 1u);
+}
+
+// The centre's "0" stands right-aligned half a column left of the chart,
+// where the other value labels end, level with the centre line, with no
+// line through it and clear of the other labels, which keep 0.7 line off
+// the centre line (here the average's): on the control chart table and in
+// every band of the process-capability chart, with and without an item.
+// With room, its foot is half a line below the centre line.
+TEST_F(ControlChartTable, TheCentresZeroStandsLeftOfTheChartClearOfLinesAndLabels) {
+  struct TCase {
+    int32_t Page;
+    double X0;
+    std::vector<double> Centres;  // of the charts, top to bottom
+    std::vector<std::optional<int>> Differences;
+    bool Room;
+  };
+  const TCase cases[] = {
+      {6, 26, {25.5}, {3, 3, 4}, false},     // the average's label 0.7 line above the centre line
+      {6, 26, {25.5}, {-3, -3, -4}, false},  // and below it
+      {6, 26, {25.5}, {30, 20}, true},       // and far above it
+      {7, 36, {24.5, 33.5, 42.5, 51.5, 60.5}, {3, 3, 4}, false},  // two items, then three empty bands
+  };
+  for (const TCase& c : cases) {
+    TPrfDll& plugin = Open("KikKij=3\r\nAveLine=True\r\n", Data(c.Differences, 2), "MC=$80FFFF\r\n");
+    const TLqnDrawing d = Draw([&] { plugin.DrawPage(c.Page, 0); });
+    const std::vector<const rtl::gfx::Record*> zeros = d.Texts("0");
+    ASSERT_EQ(zeros.size(), c.Centres.size()) << c.Page;
+    for (size_t i = 0; i < zeros.size(); ++i) {
+      const std::string what = std::to_string(c.Page) + " chart " + std::to_string(i) + " " +
+                               std::to_string(*c.Differences[0]);
+      const TDeviceBox cell = TextCell(*zeros[i]);
+      EXPECT_NEAR(cell.Right, d.X(c.X0 - 0.5), 1) << what;
+      EXPECT_LT(cell.Top, d.Y(c.Centres[i])) << what;
+      EXPECT_GT(cell.Bottom, d.Y(c.Centres[i])) << what;
+      EXPECT_TRUE(!c.Room || std::fabs(cell.Bottom - d.Y(c.Centres[i] + 0.5)) <= 1) << what << " foot " << cell.Bottom;
+      EXPECT_FALSE(AnyLineThrough(d.Records, cell)) << what;
+      for (const rtl::gfx::Record& r : d.Records)
+        EXPECT_FALSE(r.kind == rtl::gfx::RecordKind::Text && &r != zeros[i] && TextCell(r).Meets(cell))
+            << what << " " << r.ToString();
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "tests/plugins/LQN2000/HistogramData.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
+#include "tests/support/DeviceBoxes.h"
 #include "tests/support/FiniteRecords.h"
 
 namespace {
@@ -275,6 +276,37 @@ TEST_F(FrequencyHistogram, TheBrushStylesMapOntoTheCanvasStylesAndAnUnknownOneFi
     const std::vector<Record> bars = Draw().Bars();
     ASSERT_EQ(bars.size(), 1u) << c.Setting;
     EXPECT_EQ(bars[0].state.brush.style, c.Style) << c.Setting;
+  }
+}
+
+// The count above a bar stands just right of the class line through the
+// bar's middle, inside its class, with no line through it: on the centre
+// class, on classes a limit line runs through the middle of, with two
+// digits, and on the outermost class.
+TEST_F(FrequencyHistogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLineThroughIt) {
+  std::vector<std::optional<double>> differences = {0.0, 10.0, 10.0, 10.0, 20.0, 20.0};
+  differences.insert(differences.end(), 12, -4.0);
+  lqn2000::THistgram& hist = Open(OneItem(differences));
+  hist.SMemLine = hist.DMemLine = true;
+  hist.AveLine = false;
+  Answers().ClassWidth = 2;
+  const TSheet sheet = Draw();
+  // Classes of 6 columns, the centre class's middle at column 87; the
+  // limits ±10 and ±20 stand on the middles of classes 5 and 10 out.
+  const struct {
+    const char* Count;
+    double Middle;
+  } cases[] = {{"1", 87}, {"3", 117}, {"2", 147}, {"12", 75}};
+  for (const auto& c : cases) {
+    const Record* count = nullptr;
+    for (const Record& r : sheet.Records)
+      if (r.kind == RecordKind::Text && r.run.text == c.Count && sheet.Column(r.run.origin.x) > 16) count = &r;
+    ASSERT_NE(count, nullptr) << c.Count;
+    const TDeviceBox cell = TextCell(*count);
+    EXPECT_GT(sheet.Column(cell.Left), c.Middle) << c.Count;
+    EXPECT_LT(sheet.Column(cell.Left), c.Middle + 0.5) << c.Count;
+    EXPECT_LT(sheet.Column(cell.Right), c.Middle + 3) << c.Count;
+    EXPECT_FALSE(AnyLineThrough(sheet.Records, cell)) << c.Count;
   }
 }
 

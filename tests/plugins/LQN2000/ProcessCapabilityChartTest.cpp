@@ -10,6 +10,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "plugins/LQN2000/ControlChart.h"
 #include "tests/plugins/LQN2000/ChartHost.h"
+#include "tests/support/DeviceBoxes.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(ProcessCapabilityChart, AnEmptyBandShowsItsFillCentreLineZeroAndPointLine
     EXPECT_EQ(d.LinesAt(d.Y(yc)), 1) << band;
     int zeros = 0;
     for (const rtl::gfx::Record* zero : d.Texts("0"))
-      zeros += std::fabs(zero->run.origin.x - d.X(35.5)) <= 1 && zero->run.origin.y > d.Y(yc) &&
+      zeros += std::fabs(TextCell(*zero).Right - d.X(35.5)) <= 1 && zero->run.origin.y > d.Y(yc) &&
                zero->run.origin.y < d.Y(yc + 1);
     EXPECT_EQ(zeros, 1) << band;
     std::vector<int> pointLines;

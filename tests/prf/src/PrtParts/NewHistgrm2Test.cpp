@@ -16,6 +16,7 @@
 #include "prf/src/Draw/DrawPage.h"
 #include "prf/src/Draw/DrawPrf.h"
 #include "prf/src/Draw/Graph/DrawHistogramFrame.h"
+#include "tests/support/DeviceBoxes.h"
 #include "tests/support/FiniteRecords.h"
 #include "tests/support/HistogramHost.h"
 #include "tests/support/SheetFixture.h"
@@ -313,6 +314,60 @@ TEST_F(Histogram, TheMeanIsTakenOverEveryPointOfTheData) {
     const double mean = kCentre + 25 * kPitch / 10;
     const std::vector<double> lines = PlotLines(sheet);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](double x) { return std::abs(x - mean) < 0.05; }), 1) << n;
+  }
+}
+
+// The count above a bar stands just right of the class line through the
+// bar's middle, inside its class, with no line through it: on the centre
+// class, on classes a limit line runs through the middle of (±10, ±20), and
+// with two digits.
+TEST_F(Histogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLineThroughIt) {
+  std::vector<std::optional<double>> differences = {0.0, 10.0, 10.0, 10.0, 20.0, 20.0};
+  differences.insert(differences.end(), 12, -20.0);
+  Load(HistogramPage("VDosu=True\r\nSMemLine=True\r\nSSubLine=True\r\nDMemLine=True\r\n"), OneItem(differences));
+  Answers().ClassWidth = 10;
+  const TSheetDrawing sheet = DrawSheet(0);
+  const struct {
+    const char* Count;
+    double Middle;
+  } cases[] = {{"1", kCentre}, {"3", kCentre + kPitch}, {"2", kCentre + 2 * kPitch}, {"12", kCentre - 2 * kPitch}};
+  for (const auto& c : cases) {
+    const Record* count = nullptr;
+    for (const Record& r : sheet.Records)
+      if (r.kind == RecordKind::Text && r.run.text == c.Count && r.run.origin.x > kPixelsPerColumn * 15) count = &r;
+    ASSERT_NE(count, nullptr) << c.Count;
+    const TDeviceBox cell = TextCell(*count);
+    EXPECT_GT(cell.Left / kPixelsPerColumn, c.Middle) << c.Count;
+    EXPECT_LT(cell.Left / kPixelsPerColumn, c.Middle + 0.5) << c.Count;
+    EXPECT_LT(cell.Right / kPixelsPerColumn, c.Middle + kPitch / 2) << c.Count;
+    EXPECT_FALSE(AnyLineThrough(sheet.Records, cell)) << c.Count;
+  }
+}
+
+// The mean's upright caption stands beside the mean line, at most a column
+// off it, with no line through it, none between it and the mean line and
+// none as near on its other side: left of the line where the zero line or a
+// class boundary leaves it room, else right of it. Class width 20: the zero
+// line at the centre, class boundaries 8.3 columns either side; a
+// difference of 1 is 0.83 column.
+TEST_F(Histogram, TheMeansCaptionStandsBesideItsLineWithNoLineThroughOrBeforeIt) {
+  for (const double mean : {2.0, 1.0, 3.0, 4.0, 0.0, -2.0, -15.0}) {
+    Load(HistogramPage("AveLine=True\r\nAveTitle=True\r\nSMemLine=True\r\nSSubLine=True\r\n"), OneItem({mean}));
+    Answers().ClassWidth = 20;
+    const TSheetDrawing sheet = DrawSheet(0);
+    const Record* caption = nullptr;
+    for (const Record& r : sheet.Records)
+      if (r.kind == RecordKind::Text && r.run.text == "平均値") caption = &r;
+    ASSERT_NE(caption, nullptr) << mean;
+    const TDeviceBox cell = TextCell(*caption);
+    const double line = (kCentre + mean * kPitch / 20) * kPixelsPerColumn;
+    const bool left = cell.Right < line;
+    const double gap = left ? line - cell.Right : cell.Left - line;
+    EXPECT_LE(gap, kPixelsPerColumn + 2) << mean;
+    // From the mean line over the caption to as far beyond it.
+    const TDeviceBox reach = left ? TDeviceBox{cell.Left - gap, cell.Top, line - 2, cell.Bottom}
+                                  : TDeviceBox{line + 2, cell.Top, cell.Right + gap, cell.Bottom};
+    EXPECT_FALSE(AnyLineThrough(sheet.Records, reach)) << mean;
   }
 }
 

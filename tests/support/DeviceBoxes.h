@@ -1,0 +1,98 @@
+// The device boxes of what a recording device received, for tests that a
+// text stands clear of the lines near it: a text's cell (its advances along
+// the baseline, the face's ascent above and descent below it, turned with
+// the font) and whether a line runs through such a box.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "platform/gfx/FontFace.h"
+#include "platform/gfx/Recording.h"
+#include "platform/rtl/Encoding.h"
+
+struct TDeviceBox {
+  double Left, Top, Right, Bottom;
+
+  // The two boxes share more than an edge.
+  bool Meets(const TDeviceBox& other) const {
+    return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+  }
+  friend std::ostream& operator<<(std::ostream& out, const TDeviceBox& b) {
+    return out << "(" << b.Left << "," << b.Top << ")-(" << b.Right << "," << b.Bottom << ")";
+  }
+};
+
+inline TDeviceBox TextCell(const rtl::gfx::Record& text) {
+  const rtl::gfx::TextRun& run = text.run;
+  const rtl::gfx::TFontFace& face = rtl::gfx::TFontFace::Find(run.font.face);
+  // Along the baseline from the first glyph's start to the furthest end of
+  // a glyph: each glyph starts at its advances and is as wide as the face
+  // draws it, which a squeezed run's advances need not leave room for.
+  double length = 0, start = 0;
+  for (size_t i = 0, len; i < run.text.size(); i += len) {
+    len = rtl::CharLenAt(run.text, i);
+    unsigned code = static_cast<unsigned char>(run.text[i]);
+    if (len == 2) code = code << 8 | static_cast<unsigned char>(run.text[i + 1]);
+    length = std::max(length, start + face.Advance(code) * run.font.em * run.font.widthScale);
+    for (size_t k = i; k < i + len && k < run.advances.size(); ++k) start += run.advances[k];
+  }
+  const double angle = run.font.escapement * std::numbers::pi / 1800;
+  const double alongX = std::cos(angle), alongY = -std::sin(angle);
+  const double upX = -std::sin(angle), upY = -std::cos(angle);
+  TDeviceBox box{run.origin.x, run.origin.y, run.origin.x, run.origin.y};
+  for (const double along : {0.0, length})
+    for (const double up : {face.Ascent() * run.font.em, -face.Descent() * run.font.em}) {
+      const double x = run.origin.x + along * alongX + up * upX, y = run.origin.y + along * alongY + up * upY;
+      box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x), std::max(box.Bottom, y)};
+    }
+  return box;
+}
+
+// Whether a line record (a polyline, or a polygon's outline) runs through
+// the box: some segment of it, widened by half the pen, meets the box.
+inline bool RunsThrough(const rtl::gfx::Record& line, const TDeviceBox& box) {
+  const std::vector<rtl::gfx::Point>& p = line.points;
+  const bool closed = line.kind == rtl::gfx::RecordKind::Polygon;
+  const double half = closed ? 0 : line.state.pen.width / 2.0;
+  const TDeviceBox wide{box.Left - half, box.Top - half, box.Right + half, box.Bottom + half};
+  for (size_t i = 1; i <= p.size() && p.size() > 1; ++i) {
+    if (i == p.size() && !closed) break;
+    const rtl::gfx::Point a = p[i - 1], b = p[i % p.size()];
+    // The part of the segment a + t (b - a), t in [0, 1], inside the box.
+    double from = 0, to = 1;
+    const auto clip = [&](double start, double delta, double low, double high) {
+      if (delta == 0) return start > low && start < high;
+      double t1 = (low - start) / delta, t2 = (high - start) / delta;
+      if (t1 > t2) std::swap(t1, t2);
+      from = std::max(from, t1);
+      to = std::min(to, t2);
+      return from < to;
+    };
+    if (clip(a.x, b.x - a.x, wide.Left, wide.Right) && clip(a.y, b.y - a.y, wide.Top, wide.Bottom)) return true;
+  }
+  return false;
+}
+
+// A line as the device receives it: a polyline, or the thin polygon a wide
+// pen's line is drawn as.
+inline bool IsLine(const rtl::gfx::Record& r) {
+  using rtl::gfx::RecordKind;
+  if (r.kind == RecordKind::Polyline || r.kind == RecordKind::DashedPolyline) return true;
+  if (r.kind != RecordKind::Polygon || r.points.empty()) return false;
+  const auto [left, right] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                 [](const auto& a, const auto& b) { return a.x < b.x; });
+  const auto [top, bottom] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                 [](const auto& a, const auto& b) { return a.y < b.y; });
+  return std::min(right->x - left->x, bottom->y - top->y) <= 4;
+}
+
+// A line of the records runs through the box.
+inline bool AnyLineThrough(const std::vector<rtl::gfx::Record>& records, const TDeviceBox& box) {
+  return std::any_of(records.begin(), records.end(),
+                     [&](const rtl::gfx::Record& r) { return IsLine(r) && RunsThrough(r, box); });
+}
