@@ -167,8 +167,7 @@ void ShowInformation(const std::string& text) {
 TLQN2000Org::TLQN2000Org(QWidget* parent) : TDtlDialog(parent), EInkan(new lqn2000::TEInkan) {
   SetName("LQN2000Org");
   SetClientSize(532, 440);
-  PageControl->setUsesScrollButtons(true);
-  PageControl->setElideMode(Qt::ElideNone);
+  PageControl->SetMultiLine(true);
   CreateSealTabs();
   CreateAllTabs();
   CreateToleranceTabs();

@@ -264,34 +264,6 @@ TEST_F(DialogPages, EachDialogOpensWithTheFocusOnItsFirstGrid) {
   }
 }
 
-// Tab walks the whole Tab order of each page of the detail dialogs, whose
-// tab rows run past their windows, without stopping at the tab row's
-// scroll arrows.
-TEST_F(DialogPages, TabPassesTheScrollArrowsOfTheTabRowBy) {
-  for (const char* plugin : {LQN2100_LIBRARY, LQN2000_LIBRARY}) {
-    SCOPED_TRACE(plugin);
-    Run(plugin, "detail", "pavement.json", [&](QWidget* window) {
-      ASSERT_EQ(rig::ActiveModal(), window);
-      auto* tabs = window->findChild<QTabWidget*>("PageControl");
-      ASSERT_NE(tabs, nullptr);
-      std::vector<QWidget*> arrows;
-      for (QToolButton* arrow : tabs->tabBar()->findChildren<QToolButton*>())
-        if (arrow->isVisible()) arrows.push_back(arrow);
-      ASSERT_FALSE(arrows.empty()) << "the tab row scrolls";
-      QWidget* start = QApplication::focusWidget();
-      ASSERT_NE(start, nullptr);
-      for (int step = 0; step < 200; ++step) {
-        rig::Key(Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_EQ(std::find(arrows.begin(), arrows.end(), focus), arrows.end()) << "after " << step + 1 << " Tabs";
-        if (focus == start) break;
-      }
-      EXPECT_EQ(QApplication::focusWidget(), start) << "round the Tab order";
-      Cancel(window);
-    });
-  }
-}
-
 // The labels of a page, UTF-8, with the number of times each shows.
 std::map<std::string, int> LabelsOf(QWidget* page) {
   std::map<std::string, int> labels;

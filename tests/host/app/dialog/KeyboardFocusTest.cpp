@@ -111,8 +111,8 @@ void CheckTabWalk(QWidget* window, QTabWidget* tabs, const std::string& picture,
   SCOPED_TRACE(NameOf(page));
   auto* ok = window->findChild<QPushButton*>("bbtOk");
   ASSERT_NE(ok, nullptr);
-  tabs->tabBar()->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(QApplication::focusWidget(), tabs->tabBar());
+  tabs->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), tabs->focusProxy()) << "on the tab row";
   const std::vector<QWidget*> walked = TabUntil(ok);
   ASSERT_EQ(QApplication::focusWidget(), ok);
   const auto leaves = std::ranges::find_if(walked, [&](QWidget* w) { return !page->isAncestorOf(w); });
@@ -127,7 +127,7 @@ void CheckTabWalk(QWidget* window, QTabWidget* tabs, const std::string& picture,
   const std::vector<std::string> wrong = AgainstTheLayout(onPage);
   EXPECT_TRUE(wrong.empty()) << wrong.front() << " (" << wrong.size() << " in all); Tab takes " << Names(onPage);
   if (picture.empty()) return;
-  tabs->tabBar()->setFocus(Qt::TabFocusReason);
+  tabs->setFocus(Qt::TabFocusReason);
   for (size_t n = 0; n <= onPage.size(); ++n) {
     char number[8];
     std::snprintf(number, sizeof number, "%02zu", n);
@@ -305,13 +305,13 @@ TEST_F(KeyboardFocus, APushButtonWithTheFocusShowsAMarkOfItsOwn) {
       ForEachTab(window, c, [&](QTabWidget* tabs) {
         for (QPushButton* button : window->findChildren<QPushButton*>())
           if (button->isVisible() && button->isEnabled() && checked.insert(button).second)
-            CheckFocusMark(button, tabs->tabBar(),
+            CheckFocusMark(button, tabs->focusProxy(),
                            button->objectName() == "bbtOk" ? std::string(c.picture) + "-ok" : "");
       });
       // OK reached by Tab as a person reaches it.
       auto* ok = window->findChild<QPushButton*>("bbtOk");
       ASSERT_NE(ok, nullptr);
-      window->findChild<QTabWidget*>(c.tabs)->tabBar()->setFocus(Qt::TabFocusReason);
+      window->findChild<QTabWidget*>(c.tabs)->setFocus(Qt::TabFocusReason);
       const QImage without = ok->grab().toImage();
       TabUntil(ok);
       EXPECT_FALSE(Differences(without, ok->grab().toImage()).empty());
