@@ -1,5 +1,6 @@
 #include "plugins/LQN2000/FrmSetFont.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -270,7 +271,9 @@ void TFrmSetFont::FormPaint() {
   cbxYosiki->setCurrentIndex(chosen_);
   loading_ = false;
   grdTtlSet->viewport()->update();
-  if (!cbxGrid->isVisible()) EditCell();
+  // Entering the cell takes the focus: only from a control of this page, as
+  // a page that shows takes it from nowhere else (a tab row keeps it).
+  if (!cbxGrid->isVisible() && isAncestorOf(QApplication::focusWidget())) EditCell();
 }
 
 // (row height + line) x whole rows + the frame.

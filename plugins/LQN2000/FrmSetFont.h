@@ -109,7 +109,7 @@ private:
   bool SelectFirstCell();
   void LayOut();
   // Ends the load: the chosen form shown, the current cell entered as Enter
-  // does.
+  // does when the focus is on the page.
   void FormPaint();
   // While loading: the grid as high as whole rows allow in its area.
   void pnlCliResize();

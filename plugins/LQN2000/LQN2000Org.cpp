@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "lib/controls/BlankWrapLabel.h"
 #include "lib/controls/FocusMoves.h"
 #include "lib/controls/Inkanran.h"
 #include "lib/controls/MovCheckBox.h"
@@ -64,11 +65,11 @@ QLabel* Label(QWidget* parent, const char* caption, int x, int y) {
   return label;
 }
 
-// A note that wraps within its width, growing downwards as its lines need.
-QLabel* Note(QWidget* parent, const char* text, QRect rect) {
-  auto* label = new QLabel(ToQString(text), parent);
-  label->setWordWrap(true);
-  label->setGeometry(rect.x(), rect.y(), rect.width(), std::max(rect.height(), label->heightForWidth(rect.width())));
+// A note that breaks into lines at its blanks within its width, as tall as
+// its lines.
+QLabel* Note(QWidget* parent, const char* text, int x, int y, int width) {
+  auto* label = new TBlankWrapLabel(ToQString(text), parent);
+  label->setGeometry(x, y, width, label->heightForWidth(width));
   return label;
 }
 
@@ -167,8 +168,7 @@ void ShowInformation(const std::string& text) {
 TLQN2000Org::TLQN2000Org(QWidget* parent) : TDtlDialog(parent), EInkan(new lqn2000::TEInkan) {
   SetName("LQN2000Org");
   SetClientSize(532, 440);
-  PageControl->setUsesScrollButtons(true);
-  PageControl->setElideMode(Qt::ElideNone);
+  PageControl->SetMultiLine(true);
   CreateSealTabs();
   CreateAllTabs();
   CreateToleranceTabs();
@@ -243,9 +243,12 @@ void TLQN2000Org::CreateAllTabs() {
   rbtBlank2 = Radio(gbxBlank, "rbtBlank2", "任意文字", {156, 22, 90, 20});
   edtBlank = Edit(gbxBlank, "edtBlank", 8, {250, 20, 100, 22});
   rgrDH = RadioGroup(tbsAll2, "rgrDH", " タイトル ", {"出来形", "品質"}, 2, {8, 204, 220, 54});
-  Note(tbsAll2, "※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。", {8, 266, 508, 18});
-  Note(tbsAll2, "※この設定は測定結果一覧表,管理図表に反映されます。", {8, 286, 508, 18});
-  Note(tbsAll2, "※この設定は測定結果一覧表に反映されます。", {8, 306, 508, 18});
+  // The first and the last note are narrower than their texts, so that
+  // their blanks break them into two lines.
+  const QLabel* note =
+      Note(tbsAll2, "※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。", 8, 266, 220);
+  note = Note(tbsAll2, "※この設定は測定結果一覧表,管理図表に反映されます。", 8, note->geometry().bottom() + 4, 508);
+  Note(tbsAll2, "※この設定は測定結果一覧表に反映さ    れます。", 8, note->geometry().bottom() + 4, 220);
 }
 
 void TLQN2000Org::CreateToleranceTabs() {

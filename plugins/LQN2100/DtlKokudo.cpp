@@ -87,9 +87,7 @@ const std::vector<TFrmKokudo::TTab>& TFrmKokudo::Tabs() {
 
 TFrmKokudo::TFrmKokudo(QWidget* parent) : TNewDtlDialog(parent) {
   SetName("FrmKokudo");
-  // One row of tabs that scrolls with its buttons; no caption is shortened.
-  PageControl->setUsesScrollButtons(true);
-  PageControl->setElideMode(Qt::ElideNone);
+  PageControl->SetMultiLine(true);
   CreateTabs();
 
   EInkan = std::make_unique<TEInkan>();

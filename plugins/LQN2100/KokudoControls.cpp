@@ -3,11 +3,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QStyle>
 
+#include "lib/controls/BlankWrapLabel.h"
 #include "lib/controls/KeyMask.h"
 #include "lib/controls/MovEdit.h"
 #include "lib/controls/RadioGroup.h"
@@ -24,45 +22,6 @@ TControl* Placed(TControl* control, const char* name, QRect place) {
   control->setGeometry(place);
   return control;
 }
-
-// A label that breaks its text into lines at blanks only, as a classic
-// word-wrapping label does: where the next word would run past the width,
-// the blanks before it end the line. Japanese text has no blanks between
-// its words, so a note breaks where its blanks stand, never inside a word.
-class TBlankWrapLabel : public QLabel {
-public:
-  TBlankWrapLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect area = contentsRect();
-    QRect line(area.left(), area.top(), area.width(), fontMetrics().lineSpacing());
-    for (const QString& shown : Lines(area.width())) {
-      style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), shown,
-                            foregroundRole());
-      line.translate(0, line.height());
-    }
-  }
-
-private:
-  QStringList Lines(int width) const {
-    static const QRegularExpression word(QStringLiteral(" *[^ ]+"));
-    QStringList lines;
-    QString line;
-    for (const QRegularExpressionMatch& match : word.globalMatch(text())) {
-      const QString next = match.captured();
-      if (!line.isEmpty() && fontMetrics().horizontalAdvance(line + next) > width) {
-        lines.append(line);
-        line = next.trimmed();
-      } else {
-        line += next;
-      }
-    }
-    if (!line.isEmpty()) lines.append(line);
-    return lines;
-  }
-};
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyleOptionTabWidgetFrame>
-#include <QTabWidget>
 
 #include "lib/controls/StringGrid.h"
 #include "lib/foundation/AppResManager.h"
@@ -31,9 +30,9 @@ constexpr int kButtonPanelHeight = 41;
 
 // The page control, which tells the area its pages take while the dialog
 // is still hidden.
-class TPageArea : public QTabWidget {
+class TPageArea : public rtl::ui::TPageControl {
 public:
-  using QTabWidget::QTabWidget;
+  using TPageControl::TPageControl;
 
   QRect SheetRect() const {
     QStyleOptionTabWidgetFrame option;
@@ -71,7 +70,6 @@ TDtlDialog::TDtlDialog(QWidget* parent)
   TabSheet0->setObjectName("TabSheet0");
   PageControl->addTab(TabSheet0, ToQString("印刷切替"));
   CycleTabsByCtrlTab(PageControl);
-  KeepTabArrowsOutOfTabOrder(PageControl);
   gbxSefFrm->setObjectName("gbxSefFrm");
   gbxSefFrm->setGeometry(8, 6, 432, 210);
   chkSelection->setObjectName("chkSelection");
@@ -127,6 +125,7 @@ int TDtlDialog::Execute(TPrfOrigin& plugin) {
 void TDtlDialog::FormShow() {
   if (shown_) return;
   shown_ = true;
+  FitClientSize();
   RestoreWindowPos(ExRg, *this, Name());
 
   const int pages = Plugin->PageCount();
@@ -225,9 +224,15 @@ void TDtlDialog::bbtHelpClick() { ShellOpen(HelpFile, false, false); }
 void TDtlDialog::grdFrmSelEnter() { rtl::ui::SetImeMode(grdFrmSel, rtl::ui::TImeMode::imClose); }
 
 void TDtlDialog::SetClientSize(int width, int height) {
+  clientSize_ = QSize(width, height);
+  FitClientSize();
+}
+
+void TDtlDialog::FitClientSize() {
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  resize(width, height);
+  const int rows = movedSheet_ ? 0 : PageControl->ExtraRowsHeight(clientSize_.width());
+  resize(clientSize_.width(), clientSize_.height() + rows);
   AlignPanels();
 }
 

@@ -20,18 +20,19 @@
 
 #include <string>
 
+#include <QSize>
 #include <QString>
 
 #include "lib/controls/Grids.h"
 #include "lib/foundation/ExtRegistry.h"
 #include "platform/gfx/Types.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/PageControl.h"
 #include "prf/src/PrfOrigin.h"
 
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QTabWidget;
 class TStringGrid;
 
 class TDtlDialog : public rtl::ui::TForm, public TDtlOrigin {
@@ -49,7 +50,7 @@ public:
   // object sets to its code, becomes the form's name when a run starts.
   using rtl::ui::TForm::Name;
 
-  QTabWidget* PageControl;
+  rtl::ui::TPageControl* PageControl;
   QWidget* TabSheet0;      // "印刷切替"
   QGroupBox* gbxSefFrm;
   TStringGrid* grdFrmSel;  // the page marks and names
@@ -64,10 +65,10 @@ public:
   TExtRegistry ExRg;        // the window position
 
 protected:
-  // Once per run: restores the window position, fills the page grid from
-  // the page files and chkSelection from "Selection", sets up the
-  // single-tab layout and shows a caption equal to the form's name as
-  // "詳細設定".
+  // Once per run: fits the form to its rows of tabs, restores the window
+  // position, fills the page grid from the page files and chkSelection
+  // from "Selection", sets up the single-tab layout and shows a caption
+  // equal to the form's name as "詳細設定".
   virtual void FormShow();
   // Keeps the window position and puts a tab sheet shown on the form back.
   virtual void FormHide();
@@ -91,7 +92,9 @@ protected:
   void bbtHelpClick();
   void grdFrmSelEnter();
 
-  // Resizes the form's client area, lifting the fixed size first.
+  // Resizes the form's client area, lifting the fixed size first. The
+  // size is the one the pages are laid out for under one row of tabs: the
+  // form is taller by the rows of tabs beyond the first.
   void SetClientSize(int width, int height);
 
   void resizeEvent(QResizeEvent* event) override;
@@ -105,8 +108,11 @@ private:
   // The button panel along the bottom, the page control or the moved tab
   // sheet above it.
   void AlignPanels();
+  // The client size of SetClientSize, for the rows of tabs shown now.
+  void FitClientSize();
 
   bool shown_ = false;            // FormShow ran in this run
+  QSize clientSize_;              // the client size under one row of tabs
   QWidget* movedSheet_ = nullptr; // the tab sheet shown on the form
   int movedIndex_ = -1;
   QString movedCaption_;

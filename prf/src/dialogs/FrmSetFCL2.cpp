@@ -384,12 +384,13 @@ void TFrmSetFCL2::paintEvent(QPaintEvent* event) {
 }
 
 // The first paint after a load: the chosen page again, the load ends, and
-// the grid's first cell is clicked.
+// the grid's first cell is clicked when the focus is on this page already:
+// a page that shows takes the focus from nowhere else (a tab row keeps it).
 void TFrmSetFCL2::FormPaint() {
   if (!loading_) return;
   cbxYosiki->setCurrentIndex(page_);
   loading_ = false;
-  ClickGridCell(1, 1);
+  if (isAncestorOf(QApplication::focusWidget())) ClickGridCell(1, 1);
   chkSame->setChecked(sameText_);
 }
 

@@ -54,7 +54,7 @@ private:
           w->setFocus(Qt::TabFocusReason);
           return;
         }
-    tabs_->tabBar()->setFocus(Qt::TabFocusReason);
+    tabs_->setFocus(Qt::TabFocusReason);  // its tab row
   }
 
   QTabWidget* tabs_;

@@ -13,9 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
+#include <QRegularExpression>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +27,7 @@
 #include "host/app/DialogRun.h"
 #include "tests/host/app/dialog/SampleDialog.h"
 #include "tests/support/HostCommand.h"
+#include "tests/support/InkLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
 
@@ -264,34 +264,6 @@ TEST_F(DialogPages, EachDialogOpensWithTheFocusOnItsFirstGrid) {
   }
 }
 
-// Tab walks the whole Tab order of each page of the detail dialogs, whose
-// tab rows run past their windows, without stopping at the tab row's
-// scroll arrows.
-TEST_F(DialogPages, TabPassesTheScrollArrowsOfTheTabRowBy) {
-  for (const char* plugin : {LQN2100_LIBRARY, LQN2000_LIBRARY}) {
-    SCOPED_TRACE(plugin);
-    Run(plugin, "detail", "pavement.json", [&](QWidget* window) {
-      ASSERT_EQ(rig::ActiveModal(), window);
-      auto* tabs = window->findChild<QTabWidget*>("PageControl");
-      ASSERT_NE(tabs, nullptr);
-      std::vector<QWidget*> arrows;
-      for (QToolButton* arrow : tabs->tabBar()->findChildren<QToolButton*>())
-        if (arrow->isVisible()) arrows.push_back(arrow);
-      ASSERT_FALSE(arrows.empty()) << "the tab row scrolls";
-      QWidget* start = QApplication::focusWidget();
-      ASSERT_NE(start, nullptr);
-      for (int step = 0; step < 200; ++step) {
-        rig::Key(Qt::Key_Tab);
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_EQ(std::find(arrows.begin(), arrows.end(), focus), arrows.end()) << "after " << step + 1 << " Tabs";
-        if (focus == start) break;
-      }
-      EXPECT_EQ(QApplication::focusWidget(), start) << "round the Tab order";
-      Cancel(window);
-    });
-  }
-}
-
 // The labels of a page, UTF-8, with the number of times each shows.
 std::map<std::string, int> LabelsOf(QWidget* page) {
   std::map<std::string, int> labels;
@@ -300,10 +272,11 @@ std::map<std::string, int> LabelsOf(QWidget* page) {
   return labels;
 }
 
-// Notes read as the forms print: LQN2100's inspection notes with the blanks
-// that break them into lines, the others without blanks that padded them
-// on a fixed-width label; the cover's year in the era it prints, and
-// LQN2000's cover with all five titles of its stamp boxes.
+// Notes read as the forms print: the inspection notes of both plug-ins
+// with the blanks that break them into lines, there and only there, the
+// others without blanks that padded them on a fixed-width label; the
+// cover's year in the era it prints, and LQN2000's cover with all five
+// titles of its stamp boxes.
 TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
   struct Case {
     const char* plugin;
@@ -316,7 +289,8 @@ TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
         u8"※この設定は測定結果一覧表に反映さ    れます。"},
        {}},
       {LQN2000_LIBRARY, "tbsAll2",
-       {u8"※この設定は測定結果総括表,測定結果一覧表,管理図表に反映されます。", u8"※この設定は測定結果一覧表に反映されます。"},
+       {u8"※この設定は測定結果総括表,測定結果    一覧表,管理図表に反映されます。",
+        u8"※この設定は測定結果一覧表に反映さ    れます。"},
        {}},
       {LQN2100_LIBRARY, "tbsHyoushi2", {u8"令和"}, {u8"平成"}},
   };
@@ -327,6 +301,14 @@ TEST_F(DialogPages, NotesAndCaptionsReadAsTheFormsPrint) {
       ASSERT_NE(page, nullptr);
       const auto labels = LabelsOf(page);
       for (const char8_t* text : c.shown) EXPECT_TRUE(labels.count(Utf8(text))) << Utf8(text);
+      for (QLabel* note : page->findChildren<QLabel*>()) {
+        const QStringList lines = note->text().split(QRegularExpression(" {2,}"));
+        if (lines.size() < 2 || !note->wordWrap() || !note->isVisibleTo(page)) continue;
+        SCOPED_TRACE(note->text().toStdString());
+        const auto expected = InkLinesOf(note->font(), {lines.begin(), lines.end()});
+        ASSERT_EQ(expected.size(), static_cast<size_t>(lines.size()));
+        EXPECT_EQ(InkLines(note), expected) << "broken where its blanks stand";
+      }
       for (const char8_t* text : c.absent) EXPECT_FALSE(labels.count(Utf8(text))) << Utf8(text);
       for (const auto& [text, count] : labels) {
         const bool asShown =

@@ -4,7 +4,8 @@
 // tab, container by container as the tab lays them out, before it reaches
 // the dialog's buttons; and a push button with the focus shows a mark of
 // its own, so a focused OK (the default button either way) can be told
-// from one without the focus.
+// from one without the focus. The detail dialogs show all their tabs on
+// rows, which Right walks with the focus.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -111,8 +112,8 @@ void CheckTabWalk(QWidget* window, QTabWidget* tabs, const std::string& picture,
   SCOPED_TRACE(NameOf(page));
   auto* ok = window->findChild<QPushButton*>("bbtOk");
   ASSERT_NE(ok, nullptr);
-  tabs->tabBar()->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(QApplication::focusWidget(), tabs->tabBar());
+  tabs->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), tabs->focusProxy()) << "on the tab row";
   const std::vector<QWidget*> walked = TabUntil(ok);
   ASSERT_EQ(QApplication::focusWidget(), ok);
   const auto leaves = std::ranges::find_if(walked, [&](QWidget* w) { return !page->isAncestorOf(w); });
@@ -127,7 +128,7 @@ void CheckTabWalk(QWidget* window, QTabWidget* tabs, const std::string& picture,
   const std::vector<std::string> wrong = AgainstTheLayout(onPage);
   EXPECT_TRUE(wrong.empty()) << wrong.front() << " (" << wrong.size() << " in all); Tab takes " << Names(onPage);
   if (picture.empty()) return;
-  tabs->tabBar()->setFocus(Qt::TabFocusReason);
+  tabs->setFocus(Qt::TabFocusReason);
   for (size_t n = 0; n <= onPage.size(); ++n) {
     char number[8];
     std::snprintf(number, sizeof number, "%02zu", n);
@@ -259,6 +260,81 @@ TEST_F(KeyboardFocus, TabGoesThroughEveryControlOfATabBeforeTheDialogsButtons) {
   }
 }
 
+// The tabs of a tab set as a person sees them: each shown tab's index and
+// its place in the window, on whichever tab row shows it.
+std::map<int, QRect> TabsInView(QWidget* window, QTabWidget* tabs) {
+  std::map<int, QRect> shown;
+  for (QTabBar* row : tabs->findChildren<QTabBar*>()) {
+    if (!row->isVisible()) continue;
+    for (int k = 0; k < row->count(); ++k) {
+      const int index = row->tabData(k).isValid() ? row->tabData(k).toInt() : k;
+      shown[index] = row->tabRect(k).translated(row->mapTo(window, QPoint()));
+    }
+  }
+  return shown;
+}
+
+// Checks that every shown tab of the tab set is in view at once, on tab
+// rows inside the window, none over another.
+void CheckEveryTabInView(QWidget* window, QTabWidget* tabs) {
+  const std::map<int, QRect> inView = TabsInView(window, tabs);
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (!tabs->isTabVisible(i)) continue;
+    const std::string caption = tabs->tabText(i).toStdString();
+    const auto tab = inView.find(i);
+    ASSERT_NE(tab, inView.end()) << caption << " is on no tab row";
+    EXPECT_TRUE(window->rect().contains(tab->second)) << caption << " runs past the window";
+    for (const auto& [other, place] : inView)
+      if (other != i) {
+        EXPECT_FALSE(place.intersects(tab->second)) << caption << " over " << tabs->tabText(other).toStdString();
+      }
+  }
+}
+
+// Checks that Right walks the tab row from the first shown tab to the last,
+// the focus on the row that shows the current tab at every step.
+void CheckRightWalk(QWidget* window, QTabWidget* tabs) {
+  std::vector<int> walk;
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->isTabVisible(i)) walk.push_back(i);
+  tabs->setCurrentIndex(walk.front());
+  tabs->setFocus(Qt::TabFocusReason);
+  for (size_t step = 0; step < walk.size(); ++step) {
+    if (step > 0) rig::Key(Qt::Key_Right);
+    // The page shows, and what its first paint does is done.
+    window->repaint();
+    QApplication::processEvents();
+    const std::string caption = tabs->tabText(walk[step]).toStdString();
+    ASSERT_EQ(tabs->currentIndex(), walk[step]) << caption;
+    QWidget* focus = QApplication::focusWidget();
+    auto* row = qobject_cast<QTabBar*>(focus);
+    ASSERT_TRUE(row && tabs->isAncestorOf(row)) << "on " << caption << " the focus is on " << NameOf(focus);
+    const QRect current = row->tabRect(row->currentIndex()).translated(row->mapTo(window, QPoint()));
+    EXPECT_EQ(current, TabsInView(window, tabs).at(walk[step])) << "the focused row's current tab is " << caption;
+  }
+}
+
+// The detail dialogs show every tab at once, and Right walks the tab row
+// with the focus on it all the way: showing a page (the font page enters
+// its grid when first shown) never takes the focus from the row.
+TEST_F(KeyboardFocus, TheDetailDialogsShowEveryTabAndRightWalksThemOnTheTabRow) {
+  EXPECT_TRUE(host::PrepareDialogApplication(*qApp)) << "Qt's Japanese translation (qt6-translations-l10n)";
+  for (const DialogCase& c : {kDialogs[0], kDialogs[1]}) {
+    SCOPED_TRACE(c.picture);
+    const host::DialogOutcome outcome = Run(c, [&](QWidget* window) {
+      auto* tabs = window->findChild<QTabWidget*>(c.tabs);
+      if (rig::ActiveModal() == window && tabs) {
+        CheckEveryTabInView(window, tabs);
+        rig::Grab(window, std::string(c.picture) + "-tab-rows");
+        CheckRightWalk(window, tabs);
+        rig::Grab(window, std::string(c.picture) + "-tab-rows-last");
+      }
+      Cancel(window);
+    });
+    EXPECT_EQ(outcome.result, 2);
+  }
+}
+
 // The pixels that differ between two pictures of one size.
 std::vector<QPoint> Differences(const QImage& a, const QImage& b) {
   std::vector<QPoint> points;
@@ -305,13 +381,13 @@ TEST_F(KeyboardFocus, APushButtonWithTheFocusShowsAMarkOfItsOwn) {
       ForEachTab(window, c, [&](QTabWidget* tabs) {
         for (QPushButton* button : window->findChildren<QPushButton*>())
           if (button->isVisible() && button->isEnabled() && checked.insert(button).second)
-            CheckFocusMark(button, tabs->tabBar(),
+            CheckFocusMark(button, tabs->focusProxy(),
                            button->objectName() == "bbtOk" ? std::string(c.picture) + "-ok" : "");
       });
       // OK reached by Tab as a person reaches it.
       auto* ok = window->findChild<QPushButton*>("bbtOk");
       ASSERT_NE(ok, nullptr);
-      window->findChild<QTabWidget*>(c.tabs)->tabBar()->setFocus(Qt::TabFocusReason);
+      window->findChild<QTabWidget*>(c.tabs)->setFocus(Qt::TabFocusReason);
       const QImage without = ok->grab().toImage();
       TabUntil(ok);
       EXPECT_FALSE(Differences(without, ok->grab().toImage()).empty());

@@ -75,15 +75,16 @@ void TypeInto(QLineEdit* edit, const QString& text) {
   EXPECT_EQ(edit->text(), text);
 }
 
-// Clicks the tab with the caption.
+// Clicks the tab with the caption on the tab row that shows it.
 void ClickTab(QTabWidget* tabs, const QString& caption) {
   ASSERT_NE(tabs, nullptr);
-  for (int i = 0; i < tabs->count(); ++i)
-    if (tabs->tabText(i) == caption) {
-      rig::Click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
-      EXPECT_EQ(tabs->currentIndex(), i) << caption.toStdString();
-      return;
-    }
+  for (QTabBar* row : tabs->findChildren<QTabBar*>())
+    for (int k = 0; row->isVisible() && k < row->count(); ++k)
+      if (row->tabText(k) == caption) {
+        rig::Click(row, row->tabRect(k).center());
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), caption);
+        return;
+      }
   ADD_FAILURE() << "no tab " << caption.toStdString();
 }
 

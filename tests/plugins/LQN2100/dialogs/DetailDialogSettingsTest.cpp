@@ -6,17 +6,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/plugins/LQN2100/dialogs/KokudoDialogHost.h"
+#include "tests/support/InkLines.h"
 #include "tests/support/UiRig.h"
 
 namespace {
@@ -282,31 +281,6 @@ TEST_F(Settings, ColumnNamesAreEditedUpToTheirLineBreak) {
   }
 }
 
-// The inked lines of a widget as drawn: for each band of rows with dark
-// pixels, the columns from its leftmost to its rightmost dark pixel.
-std::vector<std::pair<int, int>> InkLines(QWidget* widget) {
-  const QImage image = widget->grab().toImage();
-  const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
-  std::vector<std::pair<int, int>> lines;
-  bool inLine = false;
-  for (int y = 0; y < image.height(); ++y) {
-    int left = image.width(), right = -1;
-    for (int x = 0; x < image.width(); ++x)
-      if (dark(x, y)) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-    if (right < 0) {
-      inLine = false;
-      continue;
-    }
-    if (!inLine) lines.push_back({left, right});
-    lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
-    inLine = true;
-  }
-  return lines;
-}
-
 // The two notes under the inspection columns keep their texts, blanks
 // included, and break into lines where their blanks stand, as a classic
 // label wraps: each line is inked as that line alone on a label of one line.
@@ -330,15 +304,10 @@ TEST_F(Settings, TheInspectionNotesBreakWhereTheirBlanksStand) {
             SCOPED_TRACE(c.note);
             auto* note = Find<QLabel>(dialog, c.note);
             EXPECT_EQ(note->text().toStdString(), Utf8(c.text));
-            std::vector<std::pair<int, int>> expected;
-            for (const char8_t* line : c.lines) {
-              QLabel alone(QString::fromUtf8(Utf8(line)));
-              alone.setFont(note->font());
-              alone.adjustSize();
-              const auto inked = InkLines(&alone);
-              ASSERT_EQ(inked.size(), 1u);
-              expected.push_back(inked.front());
-            }
+            std::vector<QString> lines;
+            for (const char8_t* line : c.lines) lines.push_back(QString::fromUtf8(Utf8(line)));
+            const auto expected = InkLinesOf(note->font(), lines);
+            ASSERT_EQ(expected.size(), lines.size());
             EXPECT_EQ(InkLines(note), expected);
           }
           rig::Grab(&dialog, "detail-tbsAll2-notes");
