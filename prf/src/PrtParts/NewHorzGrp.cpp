@@ -830,8 +830,12 @@ void THorzGrp::DrawKikakuLinesPerPoint() {
   }
 }
 
-void THorzGrp::DrawColumnLabel(int32_t side, double y, const std::string& text, const TFontCL& font, int32_t item) {
-  if (Blank(text)) return;
+// The label's box is as wide as its text without the blanks the value's
+// format pads it with: the lines that come later break around that box.
+void THorzGrp::DrawColumnLabel(int32_t side, double y, const std::string& label, const TFontCL& font,
+                               int32_t item) {
+  const std::string text = rtl::Trim(label);
+  if (text.empty()) return;
   const double width = TextWidthCols(static_cast<double>(text.size()), font.Size);
   const double height = font.Size / kPointsPerLine;
   double& x = nextLabelX_[side];
