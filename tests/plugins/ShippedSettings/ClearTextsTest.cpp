@@ -81,7 +81,6 @@ TEST_P(ClearTexts, NoTextOverlapsAnotherOrLiesUnderAMarkOrALine) {
   EXPECT_TRUE(listing.empty()) << "texts that cannot be read:" << listing;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPrint, ClearTexts, testing::ValuesIn(kPrints),
-                         [](const testing::TestParamInfo<Print>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachPrint, ClearTexts, testing::ValuesIn(kPrints));
 
 }  // namespace
