@@ -118,6 +118,9 @@ public:
   void EndDraw();
   bool IsPrinting() const { return BindState > 1; }
 
+  // How far the selected marker reaches from its centre, halo and pen
+  // included: across (X) and down (Y), in user units.
+  TDblPoint MarkerReach() const;
   // Replaces the marker list by the lines of the file (a Windows-form path)
   // when it exists; otherwise the list stays as it was.
   void LoadMarkerFile(const std::string& fileName);

@@ -66,6 +66,22 @@ void TExtCanvas::SelectMarker(int32_t markerNo, int32_t color0, double sizeFacto
   MarkerHalo = haloWidth * PenScale;
 }
 
+TDblPoint TExtCanvas::MarkerReach() const {
+  if (MarkerDef.empty() || MarkerSizeFactor == 0) return {0, 0};
+  double reach = 0;
+  const int shapes = std::max(0, MarkerField(MarkerDef, 0));
+  for (int k = 1; k <= shapes; ++k) {
+    const std::optional<MarkerShape> shape = ShapeAt(MarkerDef, k);
+    if (!shape) continue;
+    // The halo grows the first shape by up to one and a half halo widths;
+    // a triangle's corner stands 2 / sqrt(3) of its half width off its centre.
+    const double r = shape->size * MarkerSizeFactor * FontUnitScale / 50 +
+                     (k == 1 && MarkerColors[2] != kNoColor ? 1.5 * MarkerHalo : 0) + 1;
+    reach = std::max(reach, shape->kind == 3 ? r * 2 / std::sqrt(3.0) : r);
+  }
+  return {ScaleX > 0 ? reach / ScaleX : 0, ScaleY > 0 ? reach / ScaleY : 0};
+}
+
 void TExtCanvas::DrawMarker(double x, double y) {
   if (MarkerDef.empty() || MarkerSizeFactor == 0) return;
   Point c = DevicePoint(x, y);

@@ -75,10 +75,16 @@ void TMarkInfo::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void TMarkInfo::DrawMark(double x, double y) {
-  if (SizeFactor == 0 || MarkerSize() == 0) return;
+  if (SelectMark()) Canvas->DrawMarker(x, y);
+}
+
+TDblPoint TMarkInfo::MarkReach() { return SelectMark() ? Canvas->MarkerReach() : TDblPoint{0, 0}; }
+
+bool TMarkInfo::SelectMark() {
+  if (SizeFactor == 0 || MarkerSize() == 0) return false;
   double size = SizeFactor >= 0 ? MarkerSize() * SizeFactor / 4 : -SizeFactor;
   Canvas->SelectMarker(MarkerNo(), MainColor(), size, HaloWidth, SubColor(), HaloColor());
-  Canvas->DrawMarker(x, y);
+  return true;
 }
 
 void TMarkInfo::DrawSample(double x1, double y1, double x2, double y2) {

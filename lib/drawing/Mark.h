@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lib/drawing/DblPoint.h"
+
 class TExtCanvas;
 
 class TMarkInfo {
@@ -23,6 +25,9 @@ public:
   void DrawLine(double x1, double y1, double x2, double y2);
   // The marker centred at (x, y).
   void DrawMark(double x, double y);
+  // How far the marker reaches from its centre, across and down, in the
+  // surface's user units; the marker is selected on the surface.
+  TDblPoint MarkReach();
   // A legend sample: a line across the middle of the box, the marker at its centre.
   void DrawSample(double x1, double y1, double x2, double y2);
 
@@ -60,6 +65,8 @@ public:
   double SizeFactor = 1.5;
 
 private:
+  // Selects the marker on the surface; false when there is none to draw.
+  bool SelectMark();
   // The digit at position pos (1-8); 0 for a character that is not a digit.
   int Digit(int pos) const;
 };

@@ -7,7 +7,8 @@
 // its middle and the middles of its four quarters (inside the shape's clip),
 // so a line it crosses or a box it overhangs does not count; a picture drawn
 // over the fill takes the glyph off it, and the white of the whole paper is
-// no fill.
+// no fill. The reader of the SVG picture also gives the lines the page
+// strokes and the order in which everything is drawn (ClearTexts.h).
 #pragma once
 
 #include <algorithm>
@@ -88,14 +89,16 @@ inline std::string Attr(std::string_view element, std::string_view name) {
   return {};
 }
 
-// The fill colour of a style or attributes ("fill:rgb(100%,0%,0%)" or
-// fill="rgb(100%, 0%, 0%)"); none for "none" or no fill given.
-inline std::optional<Rgb> FillOf(std::string_view element) {
-  size_t at = element.find("fill:rgb(");
+// The colour a style or attributes paint with: the fill
+// ("fill:rgb(100%,0%,0%)" or fill="rgb(100%, 0%, 0%)") or the stroke
+// ("stroke:rgb(...)"); none for "none" or no colour given.
+inline std::optional<Rgb> PaintOf(std::string_view element, std::string_view paint) {
+  const std::string inStyle = std::string(paint) + ":rgb(", asAttribute = std::string(paint) + "=\"rgb(";
+  size_t at = element.find(inStyle);
   if (at != std::string_view::npos)
-    at += 9;
-  else if ((at = element.find("fill=\"rgb(")) != std::string_view::npos)
-    at += 10;
+    at += inStyle.size();
+  else if ((at = element.find(asAttribute)) != std::string_view::npos)
+    at += asAttribute.size();
   else
     return std::nullopt;
   const std::string rest(element.substr(at, 64));
@@ -109,6 +112,8 @@ inline std::optional<Rgb> FillOf(std::string_view element) {
   }
   return Rgb{channels[0], channels[1], channels[2]};
 }
+
+inline std::optional<Rgb> FillOf(std::string_view element) { return PaintOf(element, "fill"); }
 
 // The affine matrix of a transform="matrix(a,b,c,d,e,f)", the identity when none.
 inline std::vector<double> MatrixOf(std::string_view element) {
@@ -125,9 +130,10 @@ inline std::vector<double> MatrixOf(std::string_view element) {
   return m;
 }
 
-// The sub-paths of a path's data (M, L, C, Z as cairo writes them), each
-// curve taken by its end point, through the matrix.
-inline Outline OutlineOf(const std::string& d, const std::vector<double>& m) {
+// The sub-paths of a path's data (M, L, C, Z as cairo writes them) through
+// the matrix, a closed one ending at its start again; each curve taken by its
+// end point, or with steps above 1 by that many points along it.
+inline Outline OutlineOf(const std::string& d, const std::vector<double>& m, int steps = 1) {
   Outline outline;
   std::vector<Pt> path;
   char command = 'M';
@@ -136,6 +142,7 @@ inline Outline OutlineOf(const std::string& d, const std::vector<double>& m) {
     if (!path.empty()) outline.push_back(std::move(path));
     path.clear();
   };
+  const auto through = [&m](double x, double y) { return Pt{m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]}; };
   while (*p) {
     if (*p == ' ' || *p == ',') {
       ++p;
@@ -143,6 +150,7 @@ inline Outline OutlineOf(const std::string& d, const std::vector<double>& m) {
     }
     if (std::isalpha(static_cast<unsigned char>(*p)) && *p != 'e') {
       command = *p++;
+      if (command == 'Z' && !path.empty()) path.push_back(path.front());
       if (command == 'Z' || command == 'M') close();
       continue;
     }
@@ -155,8 +163,18 @@ inline Outline OutlineOf(const std::string& d, const std::vector<double>& m) {
       p = end;
       while (*p == ' ' || *p == ',') ++p;
     }
-    const double x = v[count - 2], y = v[count - 1];
-    path.push_back({m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]});
+    if (command == 'C' && steps > 1 && !path.empty()) {
+      const Pt a = path.back(), b = through(v[0], v[1]), c = through(v[2], v[3]), e = through(v[4], v[5]);
+      for (int k = 1; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps, u = 1 - t;
+        const auto along = [&](double pa, double pb, double pc, double pe) {
+          return u * u * u * pa + 3 * u * u * t * pb + 3 * u * t * t * pc + t * t * t * pe;
+        };
+        path.push_back({along(a.x, b.x, c.x, e.x), along(a.y, b.y, c.y, e.y)});
+      }
+      continue;
+    }
+    path.push_back(through(v[count - 2], v[count - 1]));
   }
   close();
   return outline;
@@ -186,13 +204,6 @@ inline bool Inside(const Outline& outline, Pt p) {
     }
   return in;
 }
-
-// A shape drawn on the page: a fill of a colour, or a picture (no colour).
-struct Shape {
-  Outline outline;
-  Box box, clip;
-  std::optional<Rgb> colour;
-};
 
 // The element that starts at the '<' at, up to its '>'.
 inline std::string_view ElementAt(std::string_view svg, size_t at) {
@@ -232,11 +243,40 @@ inline Box Intersect(const Box& a, const Box& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-}  // namespace text_on_fill
+// What a page's SVG picture draws, each thing with its place in the drawing
+// order (later things lie over earlier ones).
+//
+// A glyph: its outline's box, the point its text runs from, its colour.
+struct Glyph {
+  Box box;
+  Pt origin;
+  Rgb ink;
+  size_t order;
+};
+// A shape: a fill of a colour, or a picture (no colour), its curves taken
+// by points along them.
+struct Shape {
+  Outline outline;
+  Box box, clip;
+  std::optional<Rgb> colour;
+  size_t order;
+};
+// A stroked path, dashed or solid.
+struct Stroke {
+  Outline outline;
+  Box box, clip;
+  Rgb colour;
+  bool dashed;
+  size_t order;
+};
+struct Picture {
+  std::vector<Glyph> glyphs;
+  std::vector<Shape> shapes;  // the white of the whole paper left out
+  std::vector<Stroke> strokes;
+};
 
-// The glyphs of an SVG picture of a page that stand on a fill.
-inline std::vector<GlyphOnFill> GlyphsOnFillsOfSvg(std::string_view svg) {
-  using namespace text_on_fill;
+inline Picture ReadPicture(std::string_view svg) {
+  constexpr int kCurveSteps = 8;
   const size_t defsEnd = svg.find("</defs>");
   if (defsEnd == std::string_view::npos) return {};
   const Definitions defs = ReadDefinitions(svg.substr(0, defsEnd));
@@ -251,9 +291,14 @@ inline std::vector<GlyphOnFill> GlyphsOnFillsOfSvg(std::string_view svg) {
     Box clip;
   };
   std::vector<Group> groups{{std::nullopt, {-1e300, -1e300, 1e300, 1e300}}};
-  std::vector<Shape> shapes;
-  std::vector<GlyphOnFill> found;
-  for (size_t at = svg.find('<', defsEnd + 7); at != std::string_view::npos; at = svg.find('<', at + 1)) {
+  Picture picture;
+  size_t order = 0;
+  const auto addShape = [&](Outline outline, std::optional<Rgb> colour) {
+    const Box box = BoxOf(outline);
+    if (colour && box.Area() >= 0.9 * paper) return;  // the paper
+    picture.shapes.push_back({std::move(outline), box, groups.back().clip, colour, order});
+  };
+  for (size_t at = svg.find('<', defsEnd + 7); at != std::string_view::npos; at = svg.find('<', at + 1), ++order) {
     const std::string_view element = ElementAt(svg, at);
     if (element.rfind("</g>", 0) == 0) {
       if (groups.size() > 1) groups.pop_back();
@@ -266,46 +311,60 @@ inline std::vector<GlyphOnFill> GlyphsOnFillsOfSvg(std::string_view svg) {
         if (c != defs.clips.end()) g.clip = Intersect(g.clip, c->second);
       }
       if (!element.ends_with("/>")) groups.push_back(g);
-    } else if (element.rfind("<path", 0) == 0 || element.rfind("<rect", 0) == 0) {
-      const std::optional<Rgb> colour = FillOf(element);
-      if (!colour || element.find("fill:none") != std::string_view::npos) continue;
-      Outline outline =
-          element[1] == 'r' ? RectangleOf(element) : OutlineOf(Attr(element, "d"), MatrixOf(element));
-      const Box box = BoxOf(outline);
-      if (box.Area() >= 0.9 * paper) continue;  // the paper
-      shapes.push_back({std::move(outline), box, groups.back().clip, colour});
+    } else if (element.rfind("<rect", 0) == 0) {
+      if (const std::optional<Rgb> colour = FillOf(element)) addShape(RectangleOf(element), colour);
+    } else if (element.rfind("<path", 0) == 0) {
+      const std::optional<Rgb> colour = FillOf(element), stroke = PaintOf(element, "stroke");
+      if (!colour && !stroke) continue;
+      Outline outline = OutlineOf(Attr(element, "d"), MatrixOf(element), kCurveSteps);
+      if (stroke) {
+        const bool dashed = element.find("stroke-dasharray") != std::string_view::npos;
+        picture.strokes.push_back({outline, BoxOf(outline), groups.back().clip, *stroke, dashed, order});
+      }
+      if (colour && element.find("fill:none") == std::string_view::npos) addShape(std::move(outline), colour);
     } else if (element.rfind("<use", 0) == 0) {
       std::string id = Attr(element, "xlink:href");
       if (id.empty()) id = Attr(element, "href");
       id = id.substr(id.empty() ? 0 : 1);
-      if (const auto picture = defs.pictures.find(id); picture != defs.pictures.end()) {
-        Outline outline = RectangleOf(0, 0, picture->second.x, picture->second.y, MatrixOf(element));
-        const Box box = BoxOf(outline);
-        shapes.push_back({std::move(outline), box, groups.back().clip, std::nullopt});
+      if (const auto p = defs.pictures.find(id); p != defs.pictures.end()) {
+        addShape(RectangleOf(0, 0, p->second.x, p->second.y, MatrixOf(element)), std::nullopt);
         continue;
       }
       const auto glyph = defs.glyphs.find(id);
       if (glyph == defs.glyphs.end() || glyph->second.Area() == 0 || !groups.back().ink) continue;
       const double x = std::atof(Attr(element, "x").c_str()), y = std::atof(Attr(element, "y").c_str());
       const Box g{glyph->second.left + x, glyph->second.top + y, glyph->second.right + x, glyph->second.bottom + y};
-      const double w = g.right - g.left, h = g.bottom - g.top;
-      const Pt points[] = {{g.left + w / 2, g.top + h / 2},
-                           {g.left + w / 4, g.top + h / 4},
-                           {g.left + 3 * w / 4, g.top + h / 4},
-                           {g.left + w / 4, g.top + 3 * h / 4},
-                           {g.left + 3 * w / 4, g.top + 3 * h / 4}};
-      for (auto s = shapes.rbegin(); s != shapes.rend(); ++s) {
-        const bool under = std::all_of(std::begin(points), std::end(points), [&](Pt q) {
-          return s->box.Holds(q) && s->clip.Holds(q) && Inside(s->outline, q);
-        });
-        if (!under) continue;
-        if (s->colour) found.push_back({g.left, g.top, g.right, g.bottom, *groups.back().ink, *s->colour});
-        break;
-      }
+      picture.glyphs.push_back({g, {x, y}, *groups.back().ink, order});
     } else if (element.rfind("<image", 0) == 0) {
-      Outline outline = RectangleOf(element);
-      const Box box = BoxOf(outline);
-      shapes.push_back({std::move(outline), box, groups.back().clip, std::nullopt});
+      addShape(RectangleOf(element), std::nullopt);
+    }
+  }
+  return picture;
+}
+
+}  // namespace text_on_fill
+
+// The glyphs of an SVG picture of a page that stand on a fill.
+inline std::vector<GlyphOnFill> GlyphsOnFillsOfSvg(std::string_view svg) {
+  using namespace text_on_fill;
+  const Picture picture = ReadPicture(svg);
+  std::vector<GlyphOnFill> found;
+  for (const Glyph& glyph : picture.glyphs) {
+    const Box& g = glyph.box;
+    const double w = g.right - g.left, h = g.bottom - g.top;
+    const Pt points[] = {{g.left + w / 2, g.top + h / 2},
+                         {g.left + w / 4, g.top + h / 4},
+                         {g.left + 3 * w / 4, g.top + h / 4},
+                         {g.left + w / 4, g.top + 3 * h / 4},
+                         {g.left + 3 * w / 4, g.top + 3 * h / 4}};
+    for (auto s = picture.shapes.rbegin(); s != picture.shapes.rend(); ++s) {
+      if (s->order > glyph.order) continue;
+      const bool under = std::all_of(std::begin(points), std::end(points), [&](Pt q) {
+        return s->box.Holds(q) && s->clip.Holds(q) && Inside(s->outline, q);
+      });
+      if (!under) continue;
+      if (s->colour) found.push_back({g.left, g.top, g.right, g.bottom, glyph.ink, *s->colour});
+      break;
     }
   }
   return found;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
@@ -45,6 +47,13 @@ constexpr double kMmPerColumn = 2.54;
 // Band edges off the chart's top and bottom stand this far inside the band.
 constexpr double kBandInset = 0.1;
 constexpr double kLabelGap = 0.5;  // columns between a value label and the plot
+// A label of a point column moves along its line in steps of this many
+// columns, at most so many steps, to keep clear of the data; it keeps this
+// far off the data's lines and marks.
+constexpr double kLabelNudge = 0.5, kDataGap = 0.1;
+constexpr int32_t kLabelNudges = 64;
+// A line through a label's box closer than this to its edge runs along it.
+constexpr double kOnEdge = 1e-6;
 // Places further from the centre line lie beyond any device's coordinates.
 constexpr double kFarthestLine = 1e6;
 // Where the scale title and the unit label start, right of the chart's left edge.
@@ -67,6 +76,30 @@ double TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const st
   TDblPoint extent;
   canvas.TextOut(std::span<const double>(values.begin(), values.size()), text, extent);
   return extent.Y;
+}
+
+// Whether two boxes share more than their edges.
+bool Meet(const TDblBox& a, const TDblBox& b) {
+  return CompareDigits(10, a.X, b.X + b.Width) < 0 && CompareDigits(10, b.X, a.X + a.Width) < 0 &&
+         CompareDigits(10, a.Y, b.Y + b.Height) < 0 && CompareDigits(10, b.Y, a.Y + a.Height) < 0;
+}
+
+// Whether the segment from (x1, y1) to (x2, y2) passes through the box.
+bool SegmentMeetsBox(const TDblBox& box, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double from = 0, to = 1;
+  for (const auto& [step, room] : {std::pair{-dx, x1 - box.X}, std::pair{dx, box.X + box.Width - x1},
+                                   std::pair{-dy, y1 - box.Y}, std::pair{dy, box.Y + box.Height - y1}}) {
+    if (step == 0) {
+      if (room < 0) return false;
+      continue;
+    }
+    if (step < 0)
+      from = std::max(from, room / step);
+    else
+      to = std::min(to, room / step);
+  }
+  return from <= to;
 }
 
 }  // namespace
@@ -254,6 +287,9 @@ void THorzGrp::Draw() {
 
 void THorzGrp::DrawBody() {
   labelRows_.Clear();
+  staggerRows_.Clear();
+  niniLabelsToDraw_.clear();
+  columnLabels_.clear();
   InitKinds();
   CheckCommonKinds();
   ComputeScale();
@@ -467,7 +503,7 @@ void THorzGrp::DrawGraphPaper() {
   if (prf_->KikakuColor(0) == kNoColor) DrawDottedDivisions();
 }
 
-void THorzGrp::PlotLine(double y) { Canvas().Line(plotLeft_, y, right_, y); }
+void THorzGrp::PlotLine(double y) { LineAroundLabels(plotLeft_, y, right_, y); }
 
 // --- Labels, zero line, edge lines -------------------------------------------------
 
@@ -521,13 +557,13 @@ void THorzGrp::DrawPointBorders() {
   Canvas().SetPen(0, 1, kDashSolid, 4);
   for (int32_t a = 2; a <= pointsPerChart_; ++a) {
     const double x = plotLeft_ + (a - 1) * pitch_;
-    Canvas().Line(x, top_, x, bottom_);
+    LineAroundLabels(x, top_, x, bottom_);
   }
 }
 
 void THorzGrp::DrawPointCentres() {
   Canvas().SetPen(0, 1, kDashSolid, 4);
-  for (int32_t i = 0; i < PointCount(); ++i) Canvas().Line(PointX(i), top_, PointX(i), bottom_);
+  for (int32_t i = 0; i < PointCount(); ++i) LineAroundLabels(PointX(i), top_, PointX(i), bottom_);
 }
 
 // --- Data lines ------------------------------------------------------------------
@@ -538,33 +574,46 @@ void THorzGrp::DrawDataLines() {
   for (int32_t j = 0; j < ItemCount(); ++j) {
     const int32_t item = ItemAt(j);
     prf_->SetItemMark(item);
-    std::vector<std::optional<double>> ys(static_cast<size_t>(PointCount()));
-    for (int32_t i = 0; i < PointCount(); ++i)
-      if (!prf_->GetValueText(item, PointAt(i), YekValueKind::Difference).empty())
-        ys[i] = ValueY(ValueOfText(prf_->GetValueRaw(item, PointAt(i), YekValueKind::Difference)));
-    for (int32_t i = 0; i < PointCount(); ++i) {
-      const std::optional<double> next = i + 1 < PointCount() ? ys[i + 1] : std::nullopt;
-      if (ys[i]) {
-        if (next) mark.DrawLine(PointX(i), *ys[i], PointX(i + 1), *next);
-        mark.DrawMark(PointX(i), *ys[i]);
-        continue;
-      }
-      if (!bridgeGaps_ || !next) continue;
-      // Bridge the gap from the last earlier point with a value.
-      for (int32_t p = PointAt(i); p >= 1; --p) {
-        const std::string raw = prf_->GetValueRaw(item, p, YekValueKind::Difference);
-        if (Blank(raw)) continue;
-        const double x = PointNumberX(p);
-        const std::optional<double> y = ValueY(ValueOfText(raw));
-        if (x > plotLeft_ && y) {
-          mark.DrawLine(x, *y, PointX(i + 1), *next);
-          mark.DrawMark(x, *y);
-          mark.DrawMark(PointX(i + 1), *next);
-        }
-        break;
-      }
+    for (const TDataStep& s : DataSteps(item)) {
+      if (s.Mark)
+        mark.DrawMark(s.X1, s.Y1);
+      else
+        mark.DrawLine(s.X1, s.Y1, s.X2, s.Y2);
     }
   }
+}
+
+std::vector<THorzGrp::TDataStep> THorzGrp::DataSteps(int32_t item) {
+  std::vector<std::optional<double>> ys(static_cast<size_t>(PointCount()));
+  for (int32_t i = 0; i < PointCount(); ++i)
+    if (!prf_->GetValueText(item, PointAt(i), YekValueKind::Difference).empty())
+      ys[i] = ValueY(ValueOfText(prf_->GetValueRaw(item, PointAt(i), YekValueKind::Difference)));
+  std::vector<TDataStep> steps;
+  const auto line = [&steps](double x1, double y1, double x2, double y2) { steps.push_back({false, x1, y1, x2, y2}); };
+  const auto mark = [&steps](double x, double y) { steps.push_back({true, x, y, x, y}); };
+  for (int32_t i = 0; i < PointCount(); ++i) {
+    const std::optional<double> next = i + 1 < PointCount() ? ys[i + 1] : std::nullopt;
+    if (ys[i]) {
+      if (next) line(PointX(i), *ys[i], PointX(i + 1), *next);
+      mark(PointX(i), *ys[i]);
+      continue;
+    }
+    if (!bridgeGaps_ || !next) continue;
+    // Bridge the gap from the last earlier point with a value.
+    for (int32_t p = PointAt(i); p >= 1; --p) {
+      const std::string raw = prf_->GetValueRaw(item, p, YekValueKind::Difference);
+      if (Blank(raw)) continue;
+      const double x = PointNumberX(p);
+      const std::optional<double> y = ValueY(ValueOfText(raw));
+      if (x > plotLeft_ && y) {
+        line(x, *y, PointX(i + 1), *next);
+        mark(x, *y);
+        mark(PointX(i + 1), *next);
+      }
+      break;
+    }
+  }
+  return steps;
 }
 
 // --- Limit lines and their labels ------------------------------------------------
@@ -601,7 +650,28 @@ void THorzGrp::DrawKikakuLines() {
       lastHadValue = sides != 0;
     }
   }
+  DrawNiniLabels();
   if (!allKinds_ && lastHadValue) DrawScaleLabels(referenceLower, referenceUpper, 1);
+}
+
+// The free lines' labels keep clear of the limits' labels and of each other
+// as the manual value's caption does; a staggered label stands in a column
+// of its own further left.
+void THorzGrp::DrawNiniLabels() {
+  for (TNiniLabel& label : niniLabelsToDraw_) {
+    TLabelRows& rows = label.Staggered ? staggerRows_ : labelRows_;
+    const double height = label.Font.Size / kPointsPerLine;
+    const TLabelRows::TCaption place = rows.CaptionPlace(label.Y, height, top_, bottom_, centerY_);
+    label.Font.Size = std::max(1, static_cast<int32_t>(std::lround(label.Font.Size * place.Scale)));
+    const double shown = height * place.Scale;
+    const double m = label.Staggered ? 2 : 1;
+    const TDblBox box = labelWidth_ > 0
+                            ? TDblBox{plotLeft_ - labelWidth_ * m - kLabelGap, place.Y - shown / 2, labelWidth_, shown}
+                            : TDblBox{plotLeft_, place.Y - 0.5, 1, 1};
+    DrawTextInBox(*prf_, box, label.Text, label.Font);
+    rows.Keep(place.Y, box.Height);
+  }
+  niniLabelsToDraw_.clear();
 }
 
 void THorzGrp::DrawLimitLinePair(const std::string& lower, const std::string& upper, int32_t sides, int32_t style) {
@@ -695,7 +765,7 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
     const std::optional<double> y = value == 0 ? std::nullopt : ValueY(value);
     if (!y) continue;
     ApplyLinePen(font, item);
-    Canvas().Line(x1, *y, x2, *y);
+    LineAroundLabels(x1, *y, x2, *y);
     const int32_t side = isUpper ? 1 : 0;
     if (atPoint) {
       if (labelChanged_[side]) DrawColumnLabel(side, *y, text, niniCalloutFonts_[n - 1], item);
@@ -704,18 +774,11 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
       const std::string callout = entry < niniCallouts_.size() ? niniCallouts_[entry] : std::string();
       if (!Blank(callout)) text = callout + " " + text;
       if (niniLabels_[kind - 1]) {
-        const double labelY = KeepOffCentre(*y, centerY_, isUpper);
-        const double height = font.Size / kPointsPerLine;
-        const double m = staggerLabels_ && (n == 1 || n == 3) ? 2 : 1;
         TFontCL labelFont = font;
         labelFont.Align = static_cast<int32_t>(kRightMiddle);
         labelFont.Color = TitleInk(ChartColor(font, item));
-        const TDblBox box = labelWidth_ > 0
-                                ? TDblBox{plotLeft_ - labelWidth_ * m - kLabelGap, labelY - height / 2, labelWidth_,
-                                          height}
-                                : TDblBox{plotLeft_, labelY - 0.5, 1, 1};
-        DrawTextInBox(*prf_, box, text, labelFont);
-        labelRows_.Keep(labelY, box.Height);
+        const bool staggered = staggerLabels_ && (n == 1 || n == 3);
+        niniLabelsToDraw_.push_back({KeepOffCentre(*y, centerY_, isUpper), text, labelFont, staggered});
       }
     }
     if (*y > centerY_) scaleLabelsBelow_ = false;
@@ -728,14 +791,18 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
 void THorzGrp::DrawKikakuLinesPerPoint() {
   if (ItemCount() == 0) return;
   const int32_t item = ItemAt(0);
+  NoteDataLines();
   auto label = [this, item](int32_t point, int32_t kind, int32_t side) {
     return FormatSignedDifference(prf_->GetKikakuText(item, point, point, kind, side),
                                   prf_->GetKikakuRaw(item, point, point, kind, side), 0);
   };
+  // The labels of a side follow each other along the sheet: a column's
+  // labels start at its left edge or past those of the columns before.
+  nextLabelX_.fill(plotLeft_);
   for (int32_t c = 0; c < PointCount(); ++c) {
     const int32_t point = PointAt(c);
     const double x = plotLeft_ + (point - firstPoint_) * pitch_;
-    nextLabelX_.fill(x);
+    for (double& next : nextLabelX_) next = std::max(next, x);
     for (int32_t kind = 3; kind >= 1; --kind) {
       if (!kindShown_[kind - 1]) continue;
       for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
@@ -747,25 +814,112 @@ void THorzGrp::DrawKikakuLinesPerPoint() {
         const std::optional<double> y = Blank(raw) ? std::nullopt : ValueY(ValueOfText(raw));
         if (!y) continue;
         ApplyLinePen(kikakuFonts_[kind - 1], item);
-        Canvas().Line(x, *y, x + pitch_, *y);
-        if (labelChanged_[s]) DrawColumnLabel(s, *y, text, kikakuCalloutFonts_[kind - 1], item);
+        LineAroundLabels(x, *y, x + pitch_, *y);
+        if (!labelChanged_[s]) continue;
+        // The label may move along its line as far as the line keeps its value.
+        labelRunEnd_[s] = right_;
+        for (int32_t later = c + 1; later < PointCount(); ++later)
+          if (label(PointAt(later), kind, side) != text) {
+            labelRunEnd_[s] = plotLeft_ + (PointAt(later) - firstPoint_) * pitch_;
+            break;
+          }
+        DrawColumnLabel(s, *y, text, kikakuCalloutFonts_[kind - 1], item);
       }
       if (kindNini_[kind - 1]) DrawNiniLinesAtPoint(item, kind, point, x, x + pitch_);
     }
   }
 }
 
-void THorzGrp::DrawColumnLabel(int32_t side, double y, const std::string& text, const TFontCL& font, int32_t item) {
-  if (Blank(text)) return;
+// The label's box is as wide as its text without the blanks the value's
+// format pads it with: the lines that come later break around that box.
+void THorzGrp::DrawColumnLabel(int32_t side, double y, const std::string& label, const TFontCL& font,
+                               int32_t item) {
+  const std::string text = rtl::Trim(label);
+  if (text.empty()) return;
   const double width = TextWidthCols(static_cast<double>(text.size()), font.Size);
   const double height = font.Size / kPointsPerLine;
   double& x = nextLabelX_[side];
   if (CompareDigits(10, x + width, right_) > 0) return;
+  const TDblBox box = ColumnLabelBox(side, x, y, width, height);
   TFontCL labelFont = font;
-  labelFont.Align = side == 0 ? kLeftTop : kLeftBottom;
+  labelFont.Align = CompareDigits(10, box.Y, y) == 0 ? kLeftTop : kLeftBottom;
   labelFont.Color = ChartColor(font, item);
-  DrawTextInBox(*prf_, {x, side == 0 ? y : y - height, width, height}, text, labelFont);
-  x += width;
+  DrawTextInBox(*prf_, box, text, labelFont);
+  columnLabels_.push_back(box);
+  x = box.X + width;
+}
+
+// Under its line for the lower side, over it for the upper, from x; where
+// the data would run across it there, the other side of the line, or a
+// little further along the line, the first place clear of the data and of
+// the other labels of the point columns.
+TDblBox THorzGrp::ColumnLabelBox(int32_t side, double x, double y, double width, double height) const {
+  const auto at = [&](double left, bool under) { return TDblBox{left, under ? y : y - height, width, height}; };
+  const bool under = side == 0;
+  const double last = std::min(labelRunEnd_[side], right_ - width);
+  for (int32_t step = 0; step <= kLabelNudges; ++step) {
+    const double left = x + step * kLabelNudge;
+    if (step > 0 && CompareDigits(10, left, last) > 0) break;
+    for (const bool below : {under, !under}) {
+      const TDblBox box = at(left, below);
+      const bool inside = CompareDigits(10, box.Y, top_) >= 0 && CompareDigits(10, box.Y + height, bottom_) <= 0;
+      if (inside && ClearOfData(box)) return box;
+    }
+  }
+  return at(x, under);
+}
+
+bool THorzGrp::ClearOfData(const TDblBox& box) const {
+  const TDblBox near{box.X - kDataGap, box.Y - kDataGap, box.Width + 2 * kDataGap, box.Height + 2 * kDataGap};
+  return std::none_of(dataMarks_.begin(), dataMarks_.end(), [&near](const TDblBox& b) { return Meet(near, b); }) &&
+         std::none_of(dataLines_.begin(), dataLines_.end(),
+                      [&near](const TDataStep& s) { return SegmentMeetsBox(near, s.X1, s.Y1, s.X2, s.Y2); }) &&
+         std::none_of(columnLabels_.begin(), columnLabels_.end(), [&box](const TDblBox& b) { return Meet(box, b); });
+}
+
+void THorzGrp::NoteDataLines() {
+  dataMarks_.clear();
+  dataLines_.clear();
+  if (PointCount() == 0 || !HasScale()) return;
+  TMarkInfo& mark = *prf_->MarkStyle;
+  for (int32_t j = 0; j < ItemCount(); ++j) {
+    const int32_t item = ItemAt(j);
+    prf_->SetItemMark(item);
+    const TDblPoint reach = mark.MarkReach();
+    for (const TDataStep& s : DataSteps(item))
+      if (!s.Mark)
+        dataLines_.push_back(s);
+      else if (reach.X > 0 && reach.Y > 0)
+        dataMarks_.push_back({s.X1 - reach.X, s.Y1 - reach.Y, 2 * reach.X, 2 * reach.Y});
+  }
+}
+
+void THorzGrp::LineAroundLabels(double x1, double y1, double x2, double y2) {
+  const bool across = y1 == y2, down = x1 == x2;
+  std::vector<std::pair<double, double>> gaps;
+  for (const TDblBox& b : columnLabels_) {
+    if (across && y1 > b.Y + kOnEdge && y1 < b.Y + b.Height - kOnEdge) gaps.emplace_back(b.X, b.X + b.Width);
+    if (down && x1 > b.X + kOnEdge && x1 < b.X + b.Width - kOnEdge) gaps.emplace_back(b.Y, b.Y + b.Height);
+  }
+  if (gaps.empty() || across == down) {
+    Canvas().Line(x1, y1, x2, y2);
+    return;
+  }
+  const auto piece = [&](double from, double to) {
+    if (across)
+      Canvas().Line(from, y1, to, y1);
+    else
+      Canvas().Line(x1, from, x1, to);
+  };
+  std::sort(gaps.begin(), gaps.end());
+  double from = across ? std::min(x1, x2) : std::min(y1, y2);
+  const double to = across ? std::max(x1, x2) : std::max(y1, y2);
+  for (const auto& [start, end] : gaps) {
+    if (start > from) piece(from, std::min(start, to));
+    from = std::max(from, end);
+    if (from >= to) return;
+  }
+  piece(from, to);
 }
 
 // --- Maximum, scale-limit, average and manual-value lines ----------------------------
@@ -812,18 +966,24 @@ void THorzGrp::DrawScaleLimitLines() {
   DrawScaleLabels(lower, upper, 5);
 }
 
-void THorzGrp::DrawAverageLine() {
-  if ((averageFlags_ & 2) == 0 || PointCount() == 0 || ItemCount() != 1) return;
+std::optional<THorzGrp::TAverage> THorzGrp::Average() {
+  if ((averageFlags_ & 2) == 0 || PointCount() == 0 || ItemCount() != 1) return std::nullopt;
   const int32_t item = ItemAt(0), points = prf_->PointCount();
   const std::string raw = prf_->GetAverageLineRaw(item, 1, points, 0, YekValueKind::Design);
   const std::string text = FormatSignedDifference(prf_->GetAverageLine(item, 1, points, 0), raw, 0);
-  if (text.empty()) return;
-  attribute_->GetFont(attribute_->HasFont("平均値ライン") ? "平均値ライン" : "平均値", averageFont_);
+  if (text.empty()) return std::nullopt;
   const std::optional<double> y = ValueY(ValueOfText(raw));
-  if (!y) return;
+  if (!y) return std::nullopt;
+  return TAverage{*y, text};
+}
+
+void THorzGrp::DrawAverageLine() {
+  const std::optional<TAverage> average = Average();
+  if (!average) return;
+  attribute_->GetFont(attribute_->HasFont("平均値ライン") ? "平均値ライン" : "平均値", averageFont_);
   ApplyLinePen(averageFont_);
-  PlotLine(*y);
-  if (averageFlags_ & 1) DrawAverageLabel(*y, text);
+  PlotLine(average->Y);
+  if (averageFlags_ & 1) DrawAverageLabel(average->Y, average->Text);
 }
 
 void THorzGrp::DrawAverageLabel(double y, const std::string& text) {
@@ -885,12 +1045,22 @@ void THorzGrp::DrawScaleLabels(const std::string& lower, const std::string& uppe
     }
     below = above;
   }
+  // The average's label, drawn later, takes its place before them.
+  if (const std::optional<TAverage> average = (averageFlags_ & 1) ? Average() : std::nullopt) {
+    const double at = KeepOffCentre(average->Y, centerY_, true);
+    above.push_back(at);
+    below.push_back(at);
+  }
   auto clear = [](const std::vector<double>& places, double y) {
     return std::none_of(places.begin(), places.end(),
                         [y](double p) { return CompareDigits(10, std::fabs(p - y), kLabelSpacing) < 0; });
   };
+  // Divisions closer than labels may stand: every so many is labelled, the
+  // fewest that keep the labels apart.
+  const double division = unitLength_ / divisions_;
+  const int32_t every = std::max(1, static_cast<int32_t>(std::ceil(kLabelSpacing / division - 1e-9)));
   ApplyTextFont(TFontCL{});
-  for (int32_t k = 1; k <= divisions_; ++k) {
+  for (int32_t k = every; k <= divisions_; k += every) {
     const double value = fullScale_ / divisions_ * k, offset = unitLength_ * k / divisions_;
     if (scaleLabelsAbove_ && clear(above, centerY_ - offset))
       DrawValueLabel(centerY_ - offset, DifferenceLabel(value));

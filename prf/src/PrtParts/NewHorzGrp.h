@@ -170,9 +170,35 @@ private:
   // Free line n (1 to 3) of the kind over x1 to x2; atPoint: the per-point column.
   void DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::string& lower, const std::string& upper,
                     double x1, double x2, bool atPoint);
+  // The average line's place and label text, when the chart draws one.
+  struct TAverage {
+    double Y;
+    std::string Text;
+  };
+  std::optional<TAverage> Average();
+  // The free lines' labels left of the plot, drawn once the limits' labels stand.
+  void DrawNiniLabels();
   // A label of a point column at the side's next free x: under the line
   // (lower side) or over it (upper side), when it ends left of the right edge.
   void DrawColumnLabel(int32_t side, double y, const std::string& text, const TFontCL& font, int32_t item);
+  // Where a label of a point column of the width and height stands for its line at y.
+  TDblBox ColumnLabelBox(int32_t side, double x, double y, double width, double height) const;
+  // Whether a box keeps clear of the data's lines and marks and of the
+  // labels of the point columns.
+  bool ClearOfData(const TDblBox& box) const;
+  // A step of an item's data line: a line from one point to the next, or a
+  // mark at a point (X1, Y1).
+  struct TDataStep {
+    bool Mark;
+    double X1, Y1, X2, Y2;
+  };
+  // The steps of the item's data line in drawing order.
+  std::vector<TDataStep> DataSteps(int32_t item);
+  // Notes where the data lines will run and their marks stand.
+  void NoteDataLines();
+  // A line across or down the plot, broken where it would run through a
+  // label of a point column drawn before it.
+  void LineAroundLabels(double x1, double y1, double x2, double y2);
   // A value as a label text: the item's difference format when the chart's
   // items share it, else the scale-label format; signed.
   std::string DifferenceLabel(double value);
@@ -205,10 +231,25 @@ private:
   std::optional<double> lowerLineY_, upperLineY_;  // of the last DrawLimitLinePair
   std::array<double, 6> kikakuLabelY_{};           // lower and upper label of each kind
   TLabelRows labelRows_;  // taken by the value labels left of the plot in this draw
+  TLabelRows staggerRows_;  // taken by the staggered free-line labels further left
+  // A free line's label waiting for the limits' labels: where its line puts
+  // it, its text and font, and whether it stands in the staggered column.
+  struct TNiniLabel {
+    double Y;
+    std::string Text;
+    TFontCL Font;
+    bool Staggered;
+  };
+  std::vector<TNiniLabel> niniLabelsToDraw_;
   // Per-point mode, lower and upper side: the label changed at this point,
   // and where the next label of the column may start.
   std::array<bool, 2> labelChanged_{};
   std::array<double, 2> nextLabelX_{};
+  // Where the line of the label being placed changes its value.
+  std::array<double, 2> labelRunEnd_{};
+  std::vector<TDblBox> columnLabels_;  // the labels of the point columns drawn in this draw
+  std::vector<TDblBox> dataMarks_;     // the boxes the data's marks will take
+  std::vector<TDataStep> dataLines_;   // the data's lines to come
 
   // Settings of the attribute.
   bool scaleTitle_ = false;

@@ -178,6 +178,45 @@ TEST(MarkInfo, SampleIsALineWithTheMarkerInItsMiddle) {
   EXPECT_EQ(records[1].box, (gfx::Rect{50, 40, 70, 60}));
 }
 
+// The reach of a marker holds all it draws, halo included, and little more.
+TEST(MarkInfo, MarkReachHoldsTheMarker) {
+  struct Case {
+    const char* def;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"  1  1500  0  1", "10003002"},  // a circle, no halo
+      {"  1  2500  0  1", "10003012"},  // a square on a halo
+      {"  1  3500  0  1", "10003012"},  // a triangle on a halo
+      {"  1  4500  0  1", "10003002"},  // a cross
+      {"  2  1300  0  1  2500  0  1", "10003002"},  // a circle in a square
+  };
+  for (const Case& c : cases) {
+    Bound s(Screen());
+    s.canvas.MarkerList = {c.def};
+    TMarkInfo mark;
+    mark.Prepare(s.canvas, c.code, kRed);
+    mark.SizeFactor = -1;
+    const TDblPoint reach = mark.MarkReach();
+    mark.DrawMark(100, 100);
+    int across = 0, down = 0;
+    for (const gfx::Record& r : s.Records()) {
+      std::vector<Point> corners = r.points;
+      if (r.kind == RecordKind::Ellipse || r.kind == RecordKind::Rectangle)
+        corners = {{r.box.left, r.box.top}, {r.box.right, r.box.bottom}};
+      for (const Point& p : corners) {
+        across = std::max(across, std::abs(p.x - 100));
+        down = std::max(down, std::abs(p.y - 100));
+      }
+    }
+    EXPECT_GT(across, 0) << c.def;
+    EXPECT_GE(reach.X, across) << c.def;
+    EXPECT_GE(reach.Y, down) << c.def;
+    EXPECT_LE(reach.X, across + 4) << c.def;
+    EXPECT_LE(reach.Y, down + 4) << c.def;
+  }
+}
+
 TEST(ExtCanvasMarkers, FileLoadsItsLinesAndAMissingFileKeepsTheList) {
   TempFolder folder;
   folder.Write("Mark.Dat", "  1  1 10  0  1\r\n  1  2 10  0  1\r\n");

@@ -887,6 +887,31 @@ TEST_F(HorzGrp, FreeLinesAreLabelledLeftOfThePlotAndSilenceTheScaleOnTheirSide) 
   }
 }
 
+// A free line at 80 % of the standard value ±50 lies on the control
+// value's line ±40: its label keeps clear of the limits' labels (each one
+// font height, 10 / 12 line, high) as the manual value's caption does,
+// moved off its line as little as it must, on its side of the centre.
+TEST_F(HorzGrp, FreeLineLabelsKeepClearOfTheLimitsLabels) {
+  const char* nini =
+      "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\n"
+      "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=80\r\nUpData0=80\r\n"
+      "DnFlg1=False\r\nUpFlg1=False\r\nDnFlg2=False\r\nUpFlg2=False\r\n";
+  const double h = 10.0 / 12;
+  PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + nini;
+  const TChartDrawing d = DrawItem1("Grp.MaxMjWid=12\r\n", nini);
+  const std::multimap<std::string, double> labels = LabelLines(d);
+  ASSERT_EQ(labels.count("80％"), 2u);
+  for (const auto& [text, line] : labels) {
+    if (text != "80％") continue;
+    const double own = line < kCentre ? ValueY(40) : ValueY(-40);
+    EXPECT_LE(std::fabs(line - own), 2 * h) << line;
+    for (const auto& [other, at] : labels) {
+      if (other == "80％") continue;
+      EXPECT_GE(std::fabs(at - line), h - 0.05) << other << " " << at << ", 80％ " << line;
+    }
+  }
+}
+
 TEST_F(HorzGrp, TheManualValueLineStandsOnlyInsideTheScale) {
   struct Case {
     double value;
@@ -898,6 +923,49 @@ TEST_F(HorzGrp, TheManualValueLineStandsOnlyInsideTheScale) {
     EXPECT_EQ(CountLines(d, kPlotLeft, ValueY(c.value), kRight, ValueY(c.value)), c.drawn ? 1 : 0) << c.value;
     const std::vector<std::string> texts = d.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "手入力"), c.drawn ? 1 : 0) << c.value;
+  }
+}
+
+// On a chart too low to label every division, every so many divisions are
+// labelled, the fewest that keep the labels 0.7 line apart; a scale label
+// that would stand on the average's label yields to it. The scale labels
+// alone, as the tolerance lines drawn per point leave them.
+TEST_F(HorzGrp, ScaleLabelsKeepApartOnALowChartAndYieldToTheAverage) {
+  const std::string scaleAlone =
+      "Grp.MaxLineFlg=0\r\nGrp.ScaleMaxVisible=False\r\nGrp.SclMojiFlg=True\r\nGrp.KKJChange=True\r\n";
+  struct Case {
+    const char* name;
+    std::string keys;
+    TDblBox rect;
+    double step;
+    std::map<std::string, double> labels;  // besides the zero label, by their distance below the centre
+  };
+  const Case cases[] = {
+      // Unit length 2 lines: divisions a third of a line apart.
+      {"every third division", scaleAlone, {0, 10, 160, 6}, kStep,
+       {{"＋30", -1}, {"＋60", -2}, {"－30", 1}, {"－60", 2}}},
+      // Unit length 3 lines: divisions half a line apart.
+      {"every second division", scaleAlone, {0, 10, 160, 8}, kStep,
+       {{"＋20", -1}, {"＋40", -2}, {"＋60", -3}, {"－20", 1}, {"－40", 2}, {"－60", 3}}},
+      // Divisions of 6 over 1.5 lines: the average 5 stands 0.25 line below +6.
+      {"the average's place", scaleAlone + "Grp.AveLineFlg=3\r\n", kRect, 6,
+       {{"＋5.0", -5 / 36.0 * 9}, {"＋12", -3}, {"＋18", -4.5}, {"＋24", -6}, {"＋30", -7.5}, {"＋36", -9},
+        {"－6", 1.5}, {"－12", 3}, {"－18", 4.5}, {"－24", 6}, {"－30", 7.5}, {"－36", 9}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(kData, ChartSettings(c.keys, "", "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n"));
+    Step = c.step;
+    const TChartDrawing d = DrawChart(c.rect, {1}, kAllPoints, 15);
+    std::multimap<std::string, double> labels = LabelLines(d);
+    ASSERT_EQ(labels.count("0"), 1u);
+    labels.erase("0");
+    ASSERT_EQ(labels.size(), c.labels.size());
+    for (const auto& [text, below] : c.labels) {
+      const auto found = labels.find(text);
+      ASSERT_NE(found, labels.end()) << text;
+      EXPECT_NEAR(found->second - kCentre, below, 0.05) << text;
+    }
   }
 }
 
@@ -1022,6 +1090,82 @@ TEST_F(HorzGrp, PerPointLimitsAreLabelledWhereTheyChangeAndStayInsideTheChart) {
       {"＋35", {0}}, {"－35", {0}}, {"＋40", {0}}, {"－40", {0}}, {"＋50", {1}}, {"－50", {1}},
       {"＋14", {5}}, {"－14", {5}}};
   EXPECT_EQ(starts, want);
+}
+
+// Item 1 with tolerances ±50, ±40, ±35 up to the design value 3.5, ±45,
+// ±38, ±30 up to 5 and ±20, ±16, ±14 from it, changing at points 2 and 3;
+// point 1 lies at +38, just under the label of its +40 line.
+const std::string kSteppedData = Utf8(u8R"({
+  "workType": "道路土工", "category": "盛土工",
+  "items": [
+    {"id": "a", "name": "基準高", "symbol": "▽", "unit": "m", "differenceUnit": "mm", "valueFormat": "%.3f",
+     "differenceFormat": "%.0f", "differenceFactor": 1000,
+     "conditions": [{"to": 3.5, "tolerances": [[-50, 50], [-40, 40], [-35, 35]]},
+                    {"from": 3.5, "to": 5.0, "tolerances": [[-45, 45], [-38, 38], [-30, 30]]},
+                    {"from": 5.0, "tolerances": [[-20, 20], [-16, 16], [-14, 14]]}]}
+  ],
+  "points": [
+    {"name": "No.1", "values": {"a": {"design": 3.0, "measured": [3.038]}}},
+    {"name": "No.2", "values": {"a": {"design": 4.0, "measured": [3.980]}}},
+    {"name": "No.3", "values": {"a": {"design": 6.0, "measured": [6.010]}}},
+    {"name": "No.4", "values": {"a": {"design": 6.0, "measured": [6.000]}}},
+    {"name": "No.5", "values": {"a": {"design": 6.0, "measured": [5.995]}}},
+    {"name": "No.6", "values": {"a": {"design": 6.0, "measured": [6.005]}}}
+  ]
+})");
+
+// The device box of the figures and signs of a text: its advances along its
+// baseline, from four fifths of an em above it down to it, each edge pulled
+// in by a pixel.
+gfx::Rect TextBox(const gfx::Record& r) {
+  double end = r.run.origin.x;
+  for (const double a : r.run.advances) end += a;
+  return {static_cast<int>(r.run.origin.x) + 1, static_cast<int>(r.run.origin.y - r.run.font.em * 0.8) + 1,
+          static_cast<int>(end) - 1, static_cast<int>(r.run.origin.y) - 1};
+}
+bool Meet(const gfx::Rect& a, const gfx::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+// Whether a device line passes through a box (a line is a box of its points).
+bool Crosses(const gfx::Rect& box, gfx::Point a, gfx::Point b) {
+  for (int k = 0; k <= 64; ++k) {
+    const int x = a.x + (b.x - a.x) * k / 64, y = a.y + (b.y - a.y) * k / 64;
+    if (box.left < x && x < box.right && box.top < y && y < box.bottom) return true;
+  }
+  return false;
+}
+
+// The labels of the point columns stand beside their lines where the data
+// leaves them room: none overlaps another, though the limits change at
+// three columns in a row, no data mark or line drawn later covers one, and
+// the lines of the other limits and the point borders drawn later break
+// around them.
+TEST_F(HorzGrp, PerPointLabelsStandClearOfTheDataAndOfTheLinesDrawnAfterThem) {
+  Load(kSteppedData, ChartSettings("Grp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\nGrp.MeshFlg=1\r\n"));
+  Step = kStep;
+  // Six columns of 10 from column 10.
+  const TChartDrawing d = DrawChart({0, 10, 70, 20}, {1}, kAllPoints, 6);
+  std::vector<std::pair<size_t, gfx::Rect>> labels;  // in the plot, by their record
+  for (size_t i = 0; i < d.Records.size(); ++i) {
+    const gfx::Record& r = d.Records[i];
+    if (r.kind == gfx::RecordKind::Text && r.run.origin.x >= d.X(kPlotLeft)) labels.emplace_back(i, TextBox(r));
+  }
+  ASSERT_EQ(labels.size(), 18u);
+  for (size_t a = 0; a < labels.size(); ++a) {
+    const auto& [index, box] = labels[a];
+    const std::string text = d.Records[index].run.text;
+    for (size_t b = a + 1; b < labels.size(); ++b)
+      EXPECT_FALSE(Meet(box, labels[b].second)) << text << " " << d.Records[labels[b].first].run.text;
+    for (size_t i = index + 1; i < d.Records.size(); ++i) {
+      const gfx::Record& r = d.Records[i];
+      if (r.kind == gfx::RecordKind::Ellipse) {
+        EXPECT_FALSE(Meet(box, r.box)) << text << " under a mark";
+      } else if (r.kind == gfx::RecordKind::Polyline) {
+        for (size_t k = 1; k < r.points.size(); ++k)
+          EXPECT_FALSE(Crosses(box, r.points[k - 1], r.points[k])) << text << " under a line";
+      }
+    }
+  }
 }
 
 // How the host's answers are bent while a chart is drawn.

@@ -1,0 +1,178 @@
+// Whether every text of a printed PDF page can be read where it stands, from
+// the page's SVG picture (pdftocairo -svg, read as TextOnFill.h reads it):
+// no text's outline overlaps another's, no shape drawn after a text covers
+// part of it (a data mark over a label), and no line strikes through it.
+//
+// A text is a run of glyphs drawn one after the other in one colour, each
+// next to the last along a line or down a column. A line strikes a text
+// when it passes through the text's outline box (inset by half a point); a
+// line that begins and ends inside the text is part of it (a strike-out the
+// text is written with), and a dashed or dotted black line is the ruling of
+// a chart's paper, which texts may stand on.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tests/support/PdfPages.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TextOnFill.h"
+
+namespace clear_texts {
+
+using text_on_fill::Box;
+using text_on_fill::Pt;
+
+// Outlines that share more than this either way overlap; a line must pass
+// further than kMargin inside a text's outline box to strike it.
+constexpr double kShared = 0.1, kMargin = 0.5;
+
+struct Text {
+  Box box;
+  Rgb ink;
+  size_t last;  // the drawing order of its last glyph
+  text_on_fill::Glyph lastGlyph;
+};
+
+// Whether a glyph continues the text: the same colour, the next along the
+// line (the same baseline, further right) or down or up the column (the
+// same x), no further off the last glyph than most of a glyph's size.
+inline bool Continues(const Text& t, const text_on_fill::Glyph& g) {
+  const Box &a = t.lastGlyph.box, &b = g.box;
+  const double size = std::max({t.box.bottom - t.box.top, b.bottom - b.top, b.right - b.left});
+  const double reach = 0.6 * size;
+  const Pt from = t.lastGlyph.origin, to = g.origin;
+  const bool along = std::fabs(to.y - from.y) < 0.3 && to.x > from.x && b.left - a.right < reach;
+  const bool column =
+      std::fabs(to.x - from.x) < 0.3 && (std::fabs(b.top - a.bottom) < reach || std::fabs(a.top - b.bottom) < reach);
+  return g.ink == t.ink && (along || column);
+}
+
+inline std::vector<Text> TextsOf(const text_on_fill::Picture& picture) {
+  std::vector<Text> texts;
+  for (const text_on_fill::Glyph& g : picture.glyphs) {
+    if (!texts.empty() && Continues(texts.back(), g)) {
+      Text& t = texts.back();
+      t.box = {std::min(t.box.left, g.box.left), std::min(t.box.top, g.box.top), std::max(t.box.right, g.box.right),
+               std::max(t.box.bottom, g.box.bottom)};
+      t.last = g.order;
+      t.lastGlyph = g;
+      continue;
+    }
+    texts.push_back({g.box, g.ink, g.order, g});
+  }
+  return texts;
+}
+
+inline Box Inset(const Box& b) { return {b.left + kMargin, b.top + kMargin, b.right - kMargin, b.bottom - kMargin}; }
+
+// Whether two boxes meet, edges included.
+inline bool Meet(const Box& a, const Box& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+inline bool Overlap(const Box& a, const Box& b) {
+  const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return across > kShared && down > kShared;
+}
+
+// The length of the segment p-q inside the box.
+inline double LengthInside(const Box& box, Pt p, Pt q) {
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  double from = 0, to = 1;
+  for (const auto& [step, room] : {std::pair{-dx, p.x - box.left}, std::pair{dx, box.right - p.x},
+                                   std::pair{-dy, p.y - box.top}, std::pair{dy, box.bottom - p.y}}) {
+    if (step == 0) {
+      if (room < 0) return 0;
+      continue;
+    }
+    const double r = room / step;
+    if (step < 0)
+      from = std::max(from, r);
+    else
+      to = std::min(to, r);
+  }
+  return to > from ? (to - from) * std::hypot(dx, dy) : 0;
+}
+
+inline bool Ruling(const text_on_fill::Stroke& s) { return s.dashed && s.colour == Rgb{0, 0, 0}; }
+
+inline bool Strikes(const text_on_fill::Stroke& s, const Text& t) {
+  const Box inner = text_on_fill::Intersect(Inset(t.box), s.clip);
+  if (inner.Area() == 0 || !Meet(inner, s.box) || Ruling(s)) return false;
+  const Box outer{t.box.left - 1, t.box.top - 1, t.box.right + 1, t.box.bottom + 1};
+  for (const auto& path : s.outline) {
+    const bool withText = std::all_of(path.begin(), path.end(), [&](Pt p) { return outer.Holds(p); });
+    if (withText) continue;
+    for (size_t i = 1; i < path.size(); ++i)
+      if (LengthInside(inner, path[i - 1], path[i]) > kMargin) return true;
+  }
+  return false;
+}
+
+// Whether a shape drawn after the text covers some point of it.
+inline bool Covers(const text_on_fill::Shape& s, const Text& t) {
+  const Box inner = Inset(t.box);
+  if (s.order < t.last || !Meet(inner, s.box)) return false;
+  for (int i = 0; i <= 4; ++i)
+    for (int j = 0; j <= 2; ++j) {
+      const Pt p{inner.left + (inner.right - inner.left) * i / 4, inner.top + (inner.bottom - inner.top) * j / 2};
+      if (s.box.Holds(p) && s.clip.Holds(p) && text_on_fill::Inside(s.outline, p)) return true;
+    }
+  return false;
+}
+
+// The word (UTF-8) of a page's words that shares the most with a box.
+inline std::string NameOf(const std::vector<PdfWord>& words, const Box& box) {
+  std::string best = "?";
+  double most = 0;
+  for (const PdfWord& w : words) {
+    const Box shared = text_on_fill::Intersect(box, {w.left, w.top, w.right, w.bottom});
+    const double all = (w.right - w.left) * (w.bottom - w.top) + box.Area() - shared.Area();
+    if (shared.Area() > 0 && shared.Area() / all > most) {
+      most = shared.Area() / all;
+      best = w.text;
+    }
+  }
+  for (const auto& [entity, character] : {std::pair{"&apos;", "'"}, std::pair{"&quot;", "\""}, std::pair{"&lt;", "<"},
+                                          std::pair{"&gt;", ">"}, std::pair{"&amp;", "&"}})
+    for (size_t at = best.find(entity); at != std::string::npos; at = best.find(entity, at + 1))
+      best.replace(at, std::string_view(entity).size(), character);
+  return "\"" + best + "\"";
+}
+
+}  // namespace clear_texts
+
+// What keeps texts of page n of a PDF from being read: each text another
+// overlaps, a shape covers or a line strikes through, said with the texts'
+// words; the page's SVG picture is written to svgFile.
+inline std::vector<std::string> UnclearTexts(const std::string& pdf, int n, const std::string& svgFile) {
+  using namespace clear_texts;
+  const std::string page = std::to_string(n);
+  Command("pdftocairo -svg -f " + page + " -l " + page + " '" + pdf + "' '" + svgFile + "'");
+  const text_on_fill::Picture picture = text_on_fill::ReadPicture(TempFolder::ReadFile(svgFile));
+  const std::vector<Text> texts = TextsOf(picture);
+  std::vector<std::pair<const Text*, const Text*>> overlaps;
+  std::vector<std::pair<const Text*, std::string>> others;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Text& t = texts[i];
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      if (Overlap(t.box, texts[j].box)) overlaps.emplace_back(&t, &texts[j]);
+    if (std::any_of(picture.strokes.begin(), picture.strokes.end(), [&](const auto& s) { return Strikes(s, t); }))
+      others.emplace_back(&t, "a line across ");
+    if (std::any_of(picture.shapes.begin(), picture.shapes.end(), [&](const auto& s) { return Covers(s, t); }))
+      others.emplace_back(&t, "a shape over ");
+  }
+  if (overlaps.empty() && others.empty()) return {};
+  const std::vector<PdfWord> words = PdfWords(pdf, n);
+  std::vector<std::string> found;
+  for (const auto& [a, b] : overlaps)
+    found.push_back("page " + page + ": " + NameOf(words, a->box) + " over " + NameOf(words, b->box));
+  for (const auto& [t, what] : others) found.push_back("page " + page + ": " + what + NameOf(words, t->box));
+  return found;
+}
