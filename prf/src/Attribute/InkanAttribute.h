@@ -17,7 +17,9 @@ struct TInkanKeys {
   bool InkOn = true;          // the grid is drawn at all
   int Size = 0;               // enlargement in form lines, applied with SizeVisible
   bool EInkOn = false;        // electronic seals in the boxes
-  int EdtVisible = 2;         // bit 0: titles of two lines; bit 1: inner texts printed
+  // bit 0: titles of two lines; bit 1: inner texts printed. Missing, both are
+  // set, as the settings dialog shows it: a second line typed there prints.
+  int EdtVisible = 3;
   bool SizeVisible = false;
   bool ConnectMode = false;   // neighbouring columns with equal texts are joined
   bool BlankMode = false;     // with ConnectMode: two empty neighbours are joined too

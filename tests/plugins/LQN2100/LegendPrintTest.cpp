@@ -3,8 +3,10 @@
 // LegendPage beside this file), and with bad settings on that page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/SamplePrint.h"
 
@@ -61,6 +63,36 @@ TEST_F(LegendPrint, AnEmptyGridOfTablesAndSealBoxesWithoutTitlesDoNotStopTheJob)
   ExpectHas(first, u8"監督員");
   ExpectHasNot(first, u8"現場代理人");
   ExpectHasNot(first, u8"基準高(▽)");
+}
+
+// The shipped seal column gives no EdtVisible: a second title line typed in
+// the settings dialog prints under the first, in the same column.
+TEST_F(LegendPrint, ASealTitlesSecondLinePrintsUnderItsFirst) {
+  fs::copy(LQN2100_LEGEND_SETTINGS, dir_ / "settings", fs::copy_options::recursive);
+  const std::string page = "settings/Yek/Prf3/Sys/LQN21001.ini";
+  std::string ini = dir_.Read(page);
+  ReplaceOnce(ini, "InkanTitle1=$'監督員','','印'\r\n", "InkanTitle1=$'監督員','主任','印'\r\n");
+  dir_.Write(page, ini);
+  const std::string pdf = dir_ / "second-line.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, dir_ / "settings", pdf, dir_, err), 0) << err;
+  const std::vector<PdfWord> words = PdfWords(pdf, 1);
+  const auto find = [&](const char8_t* text) {
+    const auto word = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == Utf8(text); });
+    return word == words.end() ? nullptr : &*word;
+  };
+  const PdfWord* first = find(u8"監督員");
+  const PdfWord* second = find(u8"主任");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr) << "the second title line is not printed";
+  EXPECT_GE(second->top, first->bottom - 0.5);
+  EXPECT_LT(second->left, first->right);
+  EXPECT_GT(second->right, first->left);
+  // A title without a second line keeps its one line in the middle of the row.
+  const PdfWord* single = find(u8"検査員");
+  ASSERT_NE(single, nullptr);
+  EXPECT_GT(single->top, first->top);
+  EXPECT_LT(single->bottom, second->bottom);
 }
 
 }  // namespace

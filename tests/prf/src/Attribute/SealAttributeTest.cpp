@@ -232,7 +232,7 @@ TEST_F(InkanAttribute, DefaultsWithoutASection) {
   EXPECT_FALSE(inkan.Keys.Visible);
   EXPECT_EQ(inkan.Keys.InkNum, 3);
   EXPECT_TRUE(inkan.Keys.InkOn);
-  EXPECT_EQ(inkan.Keys.EdtVisible, 2);
+  EXPECT_EQ(inkan.Keys.EdtVisible, 3);
   EXPECT_TRUE(inkan.Keys.UpRowMode);
   EXPECT_EQ(inkan.Keys.InkFrameWidth, 1);
   EXPECT_DOUBLE_EQ(inkan.Keys.TitleHeight, 0.5);
