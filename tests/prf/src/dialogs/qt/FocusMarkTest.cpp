@@ -1,0 +1,148 @@
+// The focus mark of the dialogs' style on the controls where Qt's own
+// style shows the focus faintly or not at all: the sliders, the colour box,
+// the line-width and line-style boxes and the radio buttons captioned by a
+// label of their own in the common-settings dialog of the fixed-layout
+// plug-in, and the picture list of the add dialog while it shows that the
+// folder has no pictures. Each shows a dotted rectangle around it when it
+// has the focus, as a push button does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lib/controls/ExtCombobox.h"
+#include "platform/ui/DialogStyle.h"
+#include "prf/src/dialogs/AddEInkan.h"
+#include "tests/prf/src/dialogs/qt/CommonDialogHost.h"
+
+namespace {
+
+// The pixels the focus turns dark, their bounding box, and whether they run
+// along every edge of that box as dots: at least a third of each edge's
+// pixels, and never two neighbours.
+struct FocusMark {
+  QRect box;
+  bool dotted = false;
+};
+
+FocusMark MarkOf(const QImage& without, const QImage& with) {
+  std::set<std::pair<int, int>> dark;
+  FocusMark mark;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y) && qGray(with.pixel(x, y)) < 64) {
+        dark.insert({x, y});
+        mark.box |= QRect(x, y, 1, 1);
+      }
+  if (mark.box.width() < 4 || mark.box.height() < 4) return mark;
+  const QRect& b = mark.box;
+  const auto dottedEdge = [&](QPoint from, QPoint step, int length) {
+    int dots = 0;
+    bool before = false;
+    for (int i = 0; i < length; ++i) {
+      const QPoint p = from + step * i;
+      const bool dot = dark.count({p.x(), p.y()}) != 0;
+      if (dot && before) return false;
+      dots += dot;
+      before = dot;
+    }
+    return 3 * dots >= length;
+  };
+  mark.dotted = dottedEdge(b.topLeft(), {1, 0}, b.width()) && dottedEdge(b.bottomLeft(), {1, 0}, b.width()) &&
+                dottedEdge(b.topLeft(), {0, 1}, b.height()) && dottedEdge(b.topRight(), {0, 1}, b.height());
+  return mark;
+}
+
+// The control as its window shows it, what lies over it included.
+QImage Seen(QWidget* control) { return control->parentWidget()->grab(control->geometry()).toImage(); }
+
+// Grabs the control without the focus (on other) and with it; the mark
+// must lie around the control, the box at most inset by the given pixels.
+void ExpectMark(QWidget* control, QWidget* other, QMargins inset, const std::string& name) {
+  SCOPED_TRACE(name);
+  ASSERT_TRUE(control->isVisible());
+  ASSERT_TRUE(control->isEnabled());
+  other->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  const QImage without = Seen(control);
+  control->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(control->hasFocus());
+  const QImage with = Seen(control);
+  rig::Grab(control->window(), "focus-mark-" + name);
+  const FocusMark mark = MarkOf(without, with);
+  EXPECT_TRUE(mark.dotted) << "a dotted mark, box " << mark.box.x() << "," << mark.box.y() << " "
+                           << mark.box.width() << "x" << mark.box.height();
+  EXPECT_TRUE(mark.box.contains(without.rect() - inset)) << "around the control";
+}
+
+// The application's style is the dialogs' style while a test runs.
+class FocusMarkTest : public CommonDialogHost {
+protected:
+  void SetUp() override {
+    CommonDialogHost::SetUp();
+    base_ = QApplication::style()->name();
+    QApplication::setStyle(new rtl::ui::TDialogStyle);
+  }
+  void TearDown() override {
+    QApplication::setStyle(QStyleFactory::create(base_));
+    CommonDialogHost::TearDown();
+  }
+
+private:
+  QString base_;
+};
+
+TEST_F(FocusMarkTest, TheCommonDialogsControlsShowTheirFocus) {
+  auto plugin = MakeCommonPlugin("MM=0\r\n", WriteData(Items(3), 4), TPrfFrame::FixedLayout);
+  TComDialog& dialog = DialogOf(*plugin);
+  Show(*plugin, {[&] {
+    struct Case {
+      const char* name;
+      QWidget* tab;
+      QWidget* control;
+      QMargins inset;  // how far inside the control the mark may lie
+    };
+    const Case cases[] = {
+        {"sketch-size-slider", dialog.tabSetGraph, dialog.tbrRkzWide, {0, 0, 0, 0}},
+        {"item-colour-box", dialog.tabSetKmk, dialog.ccbKmkColor->ColorItems(), {2, 2, 22, 2}},
+        {"line-width-box", dialog.tabSetData, dialog.bcbLineWidth, {2, 2, 22, 2}},
+        {"line-style-box", dialog.tabSetData, dialog.bcbLineStyle, {2, 2, 22, 2}},
+        {"item-colouring-radio", dialog.tabSetKmk, dialog.rbtKmkNormal, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+      dialog.pageSetPrint->setCurrentWidget(c.tab);
+      if (c.control == dialog.tbrRkzWide) rig::Click(dialog.rbtRkzWide);
+      ExpectMark(c.control, dialog.bbtCancel, c.inset, c.name);
+    }
+    rig::Click(dialog.bbtCancel);
+  }});
+}
+
+TEST_F(FocusMarkTest, AnEmptyPictureListShowsItsFocus) {
+  host_.MakeDir("empty");
+  const rtl::TStringList list;
+  TfrmAddEInkan form(TDAT(host_.Win() + "empty\\"), list);
+  rig::RunModal([&] { form.ShowModal(); }, {[&] {
+                  ASSERT_EQ(form.FLB->count(), 0);
+                  ASSERT_TRUE(form.lblNoFile->isVisible());
+                  ExpectMark(form.FLB, form.btnCancel, {1, 1, 1, 1}, "empty-picture-list");
+                  form.SetModalResult(2);
+                }});
+}
+
+}  // namespace
