@@ -1,5 +1,7 @@
 #include "platform/ui/DialogStyle.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -10,9 +12,9 @@ namespace rtl::ui {
 namespace {
 
 // An item view that holds no items: nothing inside it can show the focus.
-bool IsEmptyItemView(const QWidget* widget) {
+const QAbstractItemView* EmptyItemView(const QWidget* widget) {
   const auto* view = qobject_cast<const QAbstractItemView*>(widget);
-  return view && view->model() && view->model()->rowCount(view->rootIndex()) == 0;
+  return view && view->model() && view->model()->rowCount(view->rootIndex()) == 0 ? view : nullptr;
 }
 
 // A radio button or check box whose caption is a label of its own.
@@ -45,8 +47,11 @@ void TDialogStyle::drawControl(ControlElement element, const QStyleOption* optio
       if (IsCaptionless(option)) DrawFocusMark(option, option->rect, painter, widget);
       break;
     case CE_ShapedFrame:
-      // On the frame's inner edge: the view's own area lies inside it.
-      if (IsEmptyItemView(widget)) DrawFocusMark(option, option->rect.adjusted(1, 1, -1, -1), painter, widget);
+      // On the frame's innermost line: the view's own area lies inside it.
+      if (const QAbstractItemView* view = EmptyItemView(widget)) {
+        const int inset = std::max(view->frameWidth() - 1, 0);
+        DrawFocusMark(option, option->rect.adjusted(inset, inset, -inset, -inset), painter, widget);
+      }
       break;
     default:
       break;

@@ -85,9 +85,11 @@ void ExpectMark(QWidget* control, QWidget* other, QMargins inset, const std::str
   const QImage with = Seen(control);
   rig::Grab(control->window(), "focus-mark-" + name);
   const FocusMark mark = MarkOf(without, with);
-  EXPECT_TRUE(mark.dotted) << "a dotted mark, box " << mark.box.x() << "," << mark.box.y() << " "
-                           << mark.box.width() << "x" << mark.box.height();
-  EXPECT_TRUE(mark.box.contains(without.rect() - inset)) << "around the control";
+  const std::string box = std::to_string(mark.box.x()) + "," + std::to_string(mark.box.y()) + " " +
+                          std::to_string(mark.box.width()) + "x" + std::to_string(mark.box.height()) + " of " +
+                          std::to_string(with.width()) + "x" + std::to_string(with.height());
+  EXPECT_TRUE(mark.dotted) << "a dotted mark: " << box;
+  EXPECT_TRUE(mark.box.contains(without.rect() - inset)) << "around the control: " << box;
 }
 
 // The application's style is the dialogs' style while a test runs.
@@ -108,7 +110,11 @@ private:
 };
 
 TEST_F(FocusMarkTest, TheCommonDialogsControlsShowTheirFocus) {
-  auto plugin = MakeCommonPlugin("MM=0\r\n", WriteData(Items(3), 4), TPrfFrame::FixedLayout);
+  // Items coloured and a value colour with a line, so that the boxes show
+  // a colour and line pictures in their fields.
+  const std::string common = "MM=0\r\nKF=1\r\nKC 1=$0000FF\r\nKC 2=$00A000\r\nKC 3=$FF0000\r\n"
+                             "TNm=1\r\nTX 1=設計値\r\nTC 1=$0000FF\r\nLW 1=3\r\nLS 1=1\r\n";
+  auto plugin = MakeCommonPlugin(common, WriteData(Items(3), 4), TPrfFrame::FixedLayout);
   TComDialog& dialog = DialogOf(*plugin);
   Show(*plugin, {[&] {
     struct Case {
@@ -119,9 +125,9 @@ TEST_F(FocusMarkTest, TheCommonDialogsControlsShowTheirFocus) {
     };
     const Case cases[] = {
         {"sketch-size-slider", dialog.tabSetGraph, dialog.tbrRkzWide, {0, 0, 0, 0}},
-        {"item-colour-box", dialog.tabSetKmk, dialog.ccbKmkColor->ColorItems(), {2, 2, 22, 2}},
-        {"line-width-box", dialog.tabSetData, dialog.bcbLineWidth, {2, 2, 22, 2}},
-        {"line-style-box", dialog.tabSetData, dialog.bcbLineStyle, {2, 2, 22, 2}},
+        {"item-colour-box", dialog.tabSetKmk, dialog.ccbKmkColor->ColorItems(), {4, 2, 22, 2}},
+        {"line-width-box", dialog.tabSetData, dialog.bcbLineWidth, {4, 2, 22, 2}},
+        {"line-style-box", dialog.tabSetData, dialog.bcbLineStyle, {4, 2, 22, 2}},
         {"item-colouring-radio", dialog.tabSetKmk, dialog.rbtKmkNormal, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
