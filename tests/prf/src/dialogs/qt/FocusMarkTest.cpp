@@ -18,54 +18,15 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 
-#include <functional>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "lib/controls/ExtCombobox.h"
 #include "platform/ui/DialogStyle.h"
 #include "prf/src/dialogs/AddEInkan.h"
 #include "tests/prf/src/dialogs/qt/CommonDialogHost.h"
+#include "tests/support/FocusMark.h"
 
 namespace {
-
-// The pixels the focus turns dark, their bounding box, and whether they run
-// along every edge of that box as dots: at least a third of each edge's
-// pixels, and never two neighbours.
-struct FocusMark {
-  QRect box;
-  bool dotted = false;
-};
-
-FocusMark MarkOf(const QImage& without, const QImage& with) {
-  std::set<std::pair<int, int>> dark;
-  FocusMark mark;
-  for (int y = 0; y < with.height(); ++y)
-    for (int x = 0; x < with.width(); ++x)
-      if (with.pixel(x, y) != without.pixel(x, y) && qGray(with.pixel(x, y)) < 64) {
-        dark.insert({x, y});
-        mark.box |= QRect(x, y, 1, 1);
-      }
-  if (mark.box.width() < 4 || mark.box.height() < 4) return mark;
-  const QRect& b = mark.box;
-  const auto dottedEdge = [&](QPoint from, QPoint step, int length) {
-    int dots = 0;
-    bool before = false;
-    for (int i = 0; i < length; ++i) {
-      const QPoint p = from + step * i;
-      const bool dot = dark.count({p.x(), p.y()}) != 0;
-      if (dot && before) return false;
-      dots += dot;
-      before = dot;
-    }
-    return 3 * dots >= length;
-  };
-  mark.dotted = dottedEdge(b.topLeft(), {1, 0}, b.width()) && dottedEdge(b.bottomLeft(), {1, 0}, b.width()) &&
-                dottedEdge(b.topLeft(), {0, 1}, b.height()) && dottedEdge(b.topRight(), {0, 1}, b.height());
-  return mark;
-}
 
 // The control as its window shows it, what lies over it included.
 QImage Seen(QWidget* control) { return control->parentWidget()->grab(control->geometry()).toImage(); }
@@ -85,9 +46,7 @@ void ExpectMark(QWidget* control, QWidget* other, QMargins inset, const std::str
   const QImage with = Seen(control);
   rig::Grab(control->window(), "focus-mark-" + name);
   const FocusMark mark = MarkOf(without, with);
-  const std::string box = std::to_string(mark.box.x()) + "," + std::to_string(mark.box.y()) + " " +
-                          std::to_string(mark.box.width()) + "x" + std::to_string(mark.box.height()) + " of " +
-                          std::to_string(with.width()) + "x" + std::to_string(with.height());
+  const std::string box = BoxText(mark.box) + " of " + BoxText(with.rect());
   EXPECT_TRUE(mark.dotted) << "a dotted mark: " << box;
   EXPECT_TRUE(mark.box.contains(without.rect() - inset)) << "around the control: " << box;
 }
