@@ -122,6 +122,9 @@ void TGraphicCombo::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  // A picture wider or taller than the field stays inside it, clear of the
+  // arrow and of the focus mark around the field.
+  painter.setClipRect(field);
   if (currentIndex() >= 0 && !isEditable() && DrawItem(painter, field, currentIndex(), false)) return;
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

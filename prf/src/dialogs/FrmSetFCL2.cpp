@@ -484,7 +484,7 @@ void TFrmSetFCL2::FitPageCombo() {
 }
 
 bool TFrmSetFCL2::Shaded(int ACol, int ARow) const {
-  return grdFCLSet->isVisible() && ARow >= 1 && ACol >= 1 && !CanEditCell(ACol, ARow);
+  return grdFCLSet->isVisible() && ARow >= 1 && ACol >= 1 && ACol != 4 && !CanEditCell(ACol, ARow);
 }
 
 void TFrmSetFCL2::grdFCLSetSetCellAtr(int ACol, int ARow, TExtGrid2::TCellAtr& atr) {
@@ -507,9 +507,9 @@ void TFrmSetFCL2::grdFCLSetDrawCell(int ACol, int ARow, const gfx::Rect& Rect) {
     font.face = "ＭＳ Ｐゴシック";
     dc.SelectFont(font);
   } else if (ACol == 4) {
-    if (!Shaded(ACol, ARow)) DrawColorCell(dc, Rect, row.Color);
+    DrawColorCell(dc, Rect, row.Color);
   } else if (ACol == 5) {
-    DrawLineSample(dc, Rect, row.LineCode, row.Color, Shaded(ACol, ARow) ? rtl::ui::cl3DLight : rtl::ui::clWindow);
+    DrawLineSample(dc, Rect, row.LineCode, row.Color);
   }
 }
 
@@ -517,10 +517,9 @@ void TFrmSetFCL2::DrawColorCell(gfx::TDeviceContext& dc, const gfx::Rect& rect, 
   FillRect(dc, rect, static_cast<rtl::ui::TColor>(color));
 }
 
-void TFrmSetFCL2::DrawLineSample(gfx::TDeviceContext& dc, const gfx::Rect& rect, int lineCode, int32_t color,
-                                 rtl::ui::TColor background) {
+void TFrmSetFCL2::DrawLineSample(gfx::TDeviceContext& dc, const gfx::Rect& rect, int lineCode, int32_t color) {
   if (lineCode <= 10) return;
-  FillRect(dc, rect, background);
+  FillRect(dc, rect, rtl::ui::clWindow);
   const double middle = (rect.top + rect.bottom) / 2;
   canvas_.BeginDraw(dc);
   canvas_.SetPen(static_cast<int32_t>(rtl::ui::ColorToRGB(static_cast<rtl::ui::TColor>(color))),

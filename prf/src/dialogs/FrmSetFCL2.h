@@ -24,7 +24,6 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/foundation/ExtStringList.h"
 #include "platform/gfx/DeviceContext.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Keys.h"
 #include "prf/src/Attribute/Custom/FontAttribute.h"
 
@@ -142,13 +141,13 @@ protected:
   // row), the arrows to the nearest editable cell that way, the page keys a
   // page of rows up or down. Those keys are consumed.
   void MoveByKey(uint16_t& Key, rtl::ui::TShiftState Shift);
-  // A line of the code's width and dash kind across the area cleared in
-  // background; none for a code of 10 or less.
-  void DrawLineSample(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& rect, int lineCode, int32_t color,
-                      rtl::ui::TColor background = rtl::ui::clWindow);
+  // A line of the code's width and dash kind in the colour across the area
+  // cleared in the window colour; none for a code of 10 or less.
+  void DrawLineSample(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& rect, int lineCode, int32_t color);
   void DrawColorCell(rtl::gfx::TDeviceContext& dc, const rtl::gfx::Rect& rect, int32_t color);
   // A cell that cannot be entered is drawn grey while the grid shows, so
-  // that it does not look as if it could: every column but the name.
+  // that it does not look as if it could: every column but the name and
+  // the colour, which shows the row's colour always.
   bool Shaded(int ACol, int ARow) const;
   TGhostControl* GhostOfColumn(int ACol) const;
   TExtStringList& PageFonts(int index) { return pages_[static_cast<size_t>(index)].Fonts; }

@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -27,6 +30,7 @@
 
 #include "host/app/DialogRun.h"
 #include "tests/host/app/dialog/SampleDialog.h"
+#include "tests/support/FocusMark.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
@@ -456,6 +460,62 @@ TEST_F(KeyboardFocus, TheSealDialogsGoRoundTheirControlsAndShowTheFocusOnTheirBu
     Cancel(window);
   });
   EXPECT_EQ(seen.size(), 4u);
+}
+
+// The kinds of control whose focus Qt's own style shows faintly, and how
+// far inside a control its mark may lie: a combo box's mark goes round its
+// field, left of the arrow.
+struct MarkedKind {
+  const char* name;
+  std::function<bool(QWidget*)> is;
+  QMargins inset;
+};
+const MarkedKind kMarkedKinds[] = {
+    {"slider", [](QWidget* w) { return qobject_cast<QSlider*>(w) != nullptr; }, {0, 0, 0, 0}},
+    {"combo-box", [](QWidget* w) { return qobject_cast<QComboBox*>(w) != nullptr; }, {4, 2, 22, 2}},
+    {"captionless-radio",
+     [](QWidget* w) {
+       const auto* radio = qobject_cast<QRadioButton*>(w);
+       return radio && radio->text().isEmpty();
+     },
+     {0, 0, 0, 0}},
+};
+
+// Every slider, combo box and radio button captioned by a label of its own
+// on every tab of both plug-ins' dialogs, run by the host with its style:
+// with the focus it shows a dotted mark around it that it lacks without.
+TEST_F(KeyboardFocus, EverySliderComboBoxAndCaptionlessRadioButtonShowsADottedMark) {
+  EXPECT_TRUE(host::PrepareDialogApplication(*qApp)) << "Qt's Japanese translation (qt6-translations-l10n)";
+  std::map<std::string, int> checked;
+  for (const DialogCase& c : kDialogs) {
+    SCOPED_TRACE(c.picture);
+    Run(c, [&](QWidget* window) {
+      ASSERT_EQ(rig::ActiveModal(), window);
+      ForEachTab(window, c, [&](QTabWidget* tabs) {
+        for (QWidget* control : tabs->currentWidget()->findChildren<QWidget*>()) {
+          // Off the control first: an overlay that was open closes.
+          tabs->focusProxy()->setFocus(Qt::TabFocusReason);
+          if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)) continue;
+          for (const MarkedKind& kind : kMarkedKinds) {
+            if (!kind.is(control)) continue;
+            SCOPED_TRACE(NameOf(control));
+            const auto seen = [control] { return control->parentWidget()->grab(control->geometry()).toImage(); };
+            const QImage without = seen();
+            control->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(control->hasFocus());
+            const QImage with = seen();
+            const FocusMark mark = MarkOf(without, with);
+            const std::string box = BoxText(mark.box) + " of " + BoxText(with.rect());
+            EXPECT_TRUE(mark.dotted) << "a dotted mark: " << box;
+            EXPECT_TRUE(mark.box.contains(with.rect() - kind.inset)) << "around the control: " << box;
+            if (++checked[kind.name] == 1) rig::Grab(window, std::string("focus-mark-") + c.picture + "-" + kind.name);
+          }
+        }
+      });
+      Cancel(window);
+    });
+  }
+  for (const MarkedKind& kind : kMarkedKinds) EXPECT_GT(checked[kind.name], 0) << kind.name;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "lib/foundation/ExtString.h"
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Text.h"
 #include "prf/src/dialogs/FontLine.h"
 #include "prf/src/dialogs/FontSizes.h"
@@ -154,10 +156,13 @@ TEST_F(FontPanelTest, TheFlagsOfARowDecideTheCellsThatCanBeEntered) {
   const struct {
     int flags;
     const char* editable;  // columns 1 to 5
-  } cases[] = {{0, "00000"}, {4, "10000"}, {2, "01000"}, {1, "00100"}, {8, "00010"}, {16, "00001"}, {31, "11111"}};
+    int color;
+  } cases[] = {{0, "00000", 0x0000FF},  {4, "10000", 0x00A000}, {2, "01000", 0xFF0000}, {1, "00100", 0x008080},
+               {8, "00010", 0x800080}, {16, "00001", 0x808000}, {31, "11111", 0x000000}};
   std::string lines = "先頭=" + Font("先頭", 31, 20, 10, 0) + "\r\n";
   for (const auto& c : cases)
-    lines += "旗" + std::to_string(c.flags) + "=" + Font("旗" + std::to_string(c.flags), c.flags, 20, 10, 0) + "\r\n";
+    lines += "旗" + std::to_string(c.flags) + "=" + Font("旗" + std::to_string(c.flags), c.flags, 20, 10, 0, c.color) +
+             "\r\n";
   MakePages(1);
   SetFonts(1, lines);
   Load();
@@ -172,23 +177,51 @@ TEST_F(FontPanelTest, TheFlagsOfARowDecideTheCellsThatCanBeEntered) {
       EXPECT_EQ(Where(), editable ? std::to_string(col) + "," + std::to_string(row) : "1,1");
       TExtGrid2::TCellAtr atr;
       panel_.grdFCLSet->GetCellAtr(col, row, atr);
-      EXPECT_EQ(atr.CellColor, editable ? rtl::ui::clWindow : rtl::ui::cl3DLight);
+      EXPECT_EQ(atr.CellColor, editable || col == 4 ? rtl::ui::clWindow : rtl::ui::cl3DLight);
     }
   }
-  // The colour cell shows the row's colour (black here) and the line cell its
-  // sample on white only where they can be entered; else both are grey.
+  // The colour cell shows the row's colour and the line cell its sample on
+  // white whether they can be entered or not.
   ClickCell(1, 1);
   const QImage image = panel_.grdFCLSet->grab().toImage();
   const QPoint client = panel_.grdFCLSet->contentsRect().topLeft();
-  const QColor grey = rtl::ui::ToQColor(rtl::ui::cl3DLight);
   for (size_t i = 0; i < std::size(cases); ++i) {
     const int row = static_cast<int>(i) + 2;
     for (int col : {4, 5}) {
       SCOPED_TRACE("flags " + std::to_string(cases[i].flags) + ", column " + std::to_string(col));
       const gfx::Rect cell = panel_.grdFCLSet->CellRect(col, row);
       const QColor corner = image.pixelColor(client + QPoint(cell.left + 1, cell.top + 2));
-      const bool editable = cases[i].editable[col - 1] == '1';
-      EXPECT_EQ(corner, editable ? (col == 4 ? QColor(Qt::black) : QColor(Qt::white)) : grey);
+      const QColor color = rtl::ui::ToQColor(static_cast<rtl::ui::TColor>(cases[i].color));
+      EXPECT_EQ(corner, col == 4 ? color : QColor(Qt::white));
+    }
+  }
+}
+
+// Every row's colour cell of a shipped page is that row's colour all over,
+// though no shipped line lets its colour be changed: the cover's lines all
+// black, the histogram's of several colours.
+TEST_F(FontPanelTest, EveryColourCellShowsItsRowsColour) {
+  MakePages(6);
+  for (const int page : {1, 6}) {
+    Load(page);
+    const TExtStringList& fonts = panel_.PageFonts(panel_.cbxYosiki->currentIndex());
+    ASSERT_EQ(panel_.grdFCLSet->RowCount(), fonts.Count() + 1);
+    const QImage image = panel_.grdFCLSet->grab().toImage();
+    rig::Grab(&form_.form, "font-panel-colours-page-" + std::to_string(page));
+    const QPoint client = panel_.grdFCLSet->contentsRect().topLeft();
+    const int last = std::min(panel_.grdFCLSet->TopRow() + panel_.grdFCLSet->VisibleRowCount() - 1, fonts.Count());
+    ASSERT_GT(last, 4);
+    for (int row = panel_.grdFCLSet->TopRow(); row <= last; ++row) {
+      const TFontAttribute font = Parse(fonts, fonts.Names(row - 1));
+      SCOPED_TRACE("page " + std::to_string(page) + ", " + fonts.Names(row - 1));
+      EXPECT_FALSE(panel_.CanEditCell(4, row));
+      const QColor color = rtl::ui::ToQColor(static_cast<rtl::ui::TColor>(font.Color));
+      const gfx::Rect cell = panel_.grdFCLSet->CellRect(4, row);
+      int other = 0;
+      for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x)
+          if (image.pixelColor(client + QPoint(x, y)) != color) ++other;
+      EXPECT_EQ(other, 0) << "pixels not of the row's colour";
     }
   }
 }
