@@ -572,10 +572,15 @@ bool TLQN2000Org::CheckNinValue() {
   } else {
     ShowInformation("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
                         FormatSignedValue("%8.3f", kNinLimit) + "」\rの範囲内の数値を入力して下さい");
-    PageControl->setCurrentWidget(tbsSetLine);
-    edtNin->setFocus();
   }
   ShowNinValue();
+  if (!accepted) {
+    // Back on the value shown instead, selected whole as an edit entered
+    // from a refusal is, so that typing replaces it.
+    PageControl->setCurrentWidget(tbsSetLine);
+    edtNin->setFocus();
+    edtNin->selectAll();
+  }
   return accepted;
 }
 
