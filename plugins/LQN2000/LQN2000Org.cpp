@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -576,10 +577,11 @@ bool TLQN2000Org::CheckNinValue() {
   ShowNinValue();
   if (!accepted) {
     // Back on the value shown instead, selected whole as an edit entered
-    // from a refusal is, so that typing replaces it.
+    // from a refusal is, so that typing replaces it: once the focus move
+    // that ran this check is over, as leaving an edit clears its selection.
     PageControl->setCurrentWidget(tbsSetLine);
     edtNin->setFocus();
-    edtNin->selectAll();
+    QMetaObject::invokeMethod(edtNin, &QLineEdit::selectAll, Qt::QueuedConnection);
   }
   return accepted;
 }

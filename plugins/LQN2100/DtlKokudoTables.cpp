@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 
 #include "lib/controls/FocusMoves.h"
@@ -344,10 +345,11 @@ bool TFrmKokudo::CheckFreeValue() {
   ShowFreeValue();
   if (!accepted) {
     // Back on the value shown instead, selected whole as an edit entered
-    // from a refusal is, so that typing replaces it.
+    // from a refusal is, so that typing replaces it: once the focus move
+    // that ran this check is over, as leaving an edit clears its selection.
     PageControl->setCurrentWidget(tbsNini);
     edtNin->setFocus();
-    edtNin->selectAll();
+    QMetaObject::invokeMethod(edtNin, &QLineEdit::selectAll, Qt::QueuedConnection);
   }
   return accepted;
 }

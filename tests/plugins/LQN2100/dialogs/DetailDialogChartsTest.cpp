@@ -443,7 +443,7 @@ TEST_F(KokudoFreeValue, ARefusedValueIsSelectedWholeSoTypingReplacesIt) {
     SCOPED_TRACE(name);
     Show({[leave = leave](QWidget& dialog) {
             ShowTab(dialog, "tbsNini");
-            Tick(Find<QCheckBox>(dialog, "chkNin"));
+            Find<QCheckBox>(dialog, "chkNin")->setChecked(true);  // on from the case before
             Enter(dialog, QStringLiteral("12.5"));
             QLineEdit* edit = EditOf(dialog, "edtNin");
             edit->setFocus();

@@ -15,6 +15,7 @@
 #include "lib/controls/SelGrid.h"
 #include "prf/src/dialogs/EInMain.h"
 #include "prf/src/dialogs/EInkanPrp.h"
+#include "prf/src/dialogs/SealPin.h"
 #include "tests/prf/src/dialogs/seals/SealDialogHost.h"
 #include "tests/support/UiRig.h"
 
@@ -90,7 +91,7 @@ TEST_F(SealListKeys, AClickedRowPassesTheFocusToThePin) {
                    },
                    [&] {
                      ExpectSelected(*form, 3);
-                     EXPECT_EQ(QApplication::focusWidget(), form->edtSCode);
+                     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form->edtSCode));
                      form->SetModalResult(2);
                    }});
   }
