@@ -360,7 +360,8 @@ public:
   // Leaving edtNin: a number in range becomes FreeValue (and names an empty
   // caption with its signed digits); anything else, letters included, is
   // refused with a message and the focus back on the edit. Either way the
-  // edit then shows FreeValue. False when refused.
+  // edit then shows FreeValue, selected whole after a refusal. False when
+  // refused.
   bool CheckFreeValue();
   void ShowFreeValue();
   // The free value to store: the stored text while edtNin holds the number
