@@ -20,9 +20,9 @@ TInplaceEdit::TInplaceEdit(TStringGrid& grid) : TEdit(grid.viewport()), grid_(gr
   TControlEvents& events = Events(this);
   events.WantTabs = true;
   events.OnKeyDown = [this](QWidget*, uint16_t& key, TShiftState shift) {
-    grid_.PersonInput([&] { KeyDown(key, shift); });
+    grid_.KeyInput([&] { KeyDown(key, shift); });
   };
-  events.OnKeyPress = [this](QWidget*, std::string& key) { grid_.PersonInput([&] { KeyPress(key); }); };
+  events.OnKeyPress = [this](QWidget*, std::string& key) { grid_.KeyInput([&] { KeyPress(key); }); };
   events.OnKeyUp = [this](QWidget*, uint16_t& key, TShiftState shift) { KeyUp(key, shift); };
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!loading_) grid_.EditorEdited();

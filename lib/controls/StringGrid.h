@@ -175,6 +175,10 @@ public:
   // mouse positions are client pixels; keys typed into the in-place editor
   // reach the grid's key events first, Sender the grid.
 
+  // A person's key on the grid or its editor is being handled: an OnClick
+  // now follows a move made by keys.
+  bool KeyActing() const { return keyInput_ > 0; }
+
 protected:
   // Whether the cell may become current: OnSelectCell's answer (True when
   // unassigned).
@@ -308,6 +312,8 @@ private:
   // Runs a handler of a person's key or mouse input (OnClick follows the
   // moves it makes).
   void PersonInput(const std::function<void()>& handler);
+  // PersonInput for a key on the grid or its editor.
+  void KeyInput(const std::function<void()>& handler);
   // The input router's work: a key on the grid, a mouse event on one of its
   // parts (source), an input method event on the grid.
   bool RouteKey(QKeyEvent* event);
@@ -341,6 +347,7 @@ private:
   std::unique_ptr<rtl::gfx::TRecordingDevice> measureDevice_;
   std::unique_ptr<rtl::gfx::TDeviceContext> measure_;
   int personInput_ = 0;       // depth of a person's key and mouse handling
+  int keyInput_ = 0;          // depth of a person's key handling
   bool keyUsed_ = false;      // the grid acted on the key being routed
   bool syncing_ = false;      // our own changes to Qt's sections
   bool entered_ = false;      // DoEnter ran and DoExit has not

@@ -33,6 +33,18 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
   return TMouseButton::mbLeft;
 }
 
+// One level of input handling, counted for as long as it lives.
+class TInputDepth {
+public:
+  explicit TInputDepth(int& depth) : depth_(depth) { ++depth_; }
+  ~TInputDepth() { --depth_; }
+  TInputDepth(const TInputDepth&) = delete;
+  TInputDepth& operator=(const TInputDepth&) = delete;
+
+private:
+  int& depth_;
+};
+
 bool Printable(const std::string& key) {
   const auto c = static_cast<unsigned char>(key.empty() ? 0 : key[0]);
   return c >= 0x20 && c != 0x7F;
@@ -41,14 +53,13 @@ bool Printable(const std::string& key) {
 }  // namespace
 
 void TStringGrid::PersonInput(const std::function<void()>& handler) {
-  ++personInput_;
-  try {
-    handler();
-  } catch (...) {
-    --personInput_;
-    throw;
-  }
-  --personInput_;
+  const TInputDepth depth(personInput_);
+  handler();
+}
+
+void TStringGrid::KeyInput(const std::function<void()>& handler) {
+  const TInputDepth depth(keyInput_);
+  PersonInput(handler);
 }
 
 // --- Current cell, selection and scrolling ----------------------------------
@@ -358,7 +369,7 @@ bool TStringGrid::RouteKey(QKeyEvent* event) {
     if (key) KeyUp(key, shift);
     return true;
   }
-  PersonInput([&] {
+  KeyInput([&] {
     if (key) KeyDown(key, shift);
     if (key == 0) keyUsed_ = true;
     if (key == VK_TAB || !hasFocus()) return;

@@ -110,6 +110,9 @@ void TLQN2000::LoadControls() {
   // The value as stored, even one outside the range the dialog takes (OK
   // then refuses it), so that loading never changes it; no number reads 0.
   edtNin->SetText(rtl::Trim(rtl::Format("%8.3f", {grp.ReadFloat("Nin", 0)})));
+  storedNin_.reset();
+  if (grp.IndexOfName("Nin") >= 0) storedNin_ = grp.Values("Nin");
+  loadedNin_ = TKstring::StrToFloatEx(edtNin->Text());
   edtNinMj->SetText(StoredText(grp, "NinMj"));
   LoadFormKeys();
   LoadPageKeys();
@@ -280,11 +283,17 @@ void TLQN2000::SaveDataKeys() {
 
   TExtStringList g;
   g.WriteBool("NinOn", chkNin->isChecked());
-  char nin[32];
-  std::snprintf(nin, sizeof nin, "%g", TKstring::StrToFloatEx(edtNin->Text()));
-  g.WriteString("Nin", nin);
+  g.WriteString("Nin", NinText());
   WriteText(g, "NinMj", edtNinMj->Text());
   Dll().WriteDataSection(kGrpSetting, g);
+}
+
+std::string TLQN2000::NinText() const {
+  const double value = TKstring::StrToFloatEx(edtNin->Text());
+  if (storedNin_ && value == loadedNin_) return *storedNin_;
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
 }
 
 void TLQN2000::SaveFormKeys() {

@@ -7,6 +7,7 @@
 // each page's PageSettings (written by the plug-in object after OK).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "plugins/LQN2000/LQN2000Org.h"
@@ -42,6 +43,13 @@ private:
   void SavePageKeys();
   // The project's construction place: its first 56 bytes, and the rest.
   std::pair<std::string, std::string> ProjectPlace() const;
+  // The free value to store: the stored text while edtNin holds the number
+  // it showed at the load, else the number in edtNin written "%g".
+  std::string NinText() const;
 
   TExtStringList data_;  // the per-data section as read by the last load
+  // "Nin" as stored (none when missing) and the number edtNin showed for it,
+  // rounded to three decimals.
+  std::optional<std::string> storedNin_;
+  double loadedNin_ = 0;
 };

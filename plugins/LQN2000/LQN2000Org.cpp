@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -572,10 +573,16 @@ bool TLQN2000Org::CheckNinValue() {
   } else {
     ShowInformation("任意値は「" + FormatSignedValue("%8.3f", -kNinLimit) + " ～ " +
                         FormatSignedValue("%8.3f", kNinLimit) + "」\rの範囲内の数値を入力して下さい");
-    PageControl->setCurrentWidget(tbsSetLine);
-    edtNin->setFocus();
   }
   ShowNinValue();
+  if (!accepted) {
+    // Back on the value shown instead, selected whole as an edit entered
+    // from a refusal is, so that typing replaces it: once the focus move
+    // that ran this check is over, as leaving an edit clears its selection.
+    PageControl->setCurrentWidget(tbsSetLine);
+    edtNin->setFocus();
+    QMetaObject::invokeMethod(edtNin, &QLineEdit::selectAll, Qt::QueuedConnection);
+  }
   return accepted;
 }
 

@@ -59,7 +59,7 @@ public:
   // OnExit of edtNin: a value in -999.999 to 999.999 is kept (and names an
   // empty caption), anything else is refused with a message and the focus
   // back on the edit on its tab. Either way the edit then shows the value
-  // last kept. False when refused.
+  // last kept, selected whole after a refusal. False when refused.
   bool CheckNinValue();
   void ShowNinValue();
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,11 @@ public:
   bool ChiefColumnOn = false;
   bool OfficeGroupOn = false;
   double FreeValue = 0;
+  // "Grp.InputValue" of the highest chart's page as stored (none when
+  // missing) and the number edtNin showed for it: OK writes that text back
+  // unchanged while the edit holds that number, which it shows rounded.
+  std::optional<std::string> StoredFreeValue;
+  double LoadedFreeValue = 0;
   // The column names' parts from their first "#13#10" on.
   std::string KensaNameTail, Sa2NameTail;
 
@@ -354,9 +360,13 @@ public:
   // Leaving edtNin: a number in range becomes FreeValue (and names an empty
   // caption with its signed digits); anything else, letters included, is
   // refused with a message and the focus back on the edit. Either way the
-  // edit then shows FreeValue. False when refused.
+  // edit then shows FreeValue, selected whole after a refusal. False when
+  // refused.
   bool CheckFreeValue();
   void ShowFreeValue();
+  // The free value to store: the stored text while edtNin holds the number
+  // it showed at the load, else the number in edtNin written "%g".
+  std::string FreeValueText() const;
 
   // The embedded panels and the pickers, on their panels above.
   TFrmSetKKJ* FrmSetKKJ = nullptr;

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 
 #include "lib/controls/FocusMoves.h"
@@ -58,6 +59,7 @@ constexpr const char* kHeader = "Header Attribute";
 constexpr const char* kPage0 = "Page Attribute 0";
 constexpr const char* kSoukatsu = "Soukatsu Attribute";
 constexpr const char* kGraph = "HorizonGraph Attribute";
+constexpr const char* kFreeValueKey = "Grp.InputValue";
 constexpr const char* kHistogram = "HorizonHistogram Attribute";
 constexpr const char* kHanrei = "VerticalDataHanrei Attribute";
 
@@ -286,8 +288,19 @@ void TFrmKokudo::LoadNini() {
   // The value as stored, even one outside the range the dialog takes (OK
   // then refuses it while the line is on), so that loading never changes
   // it; no number reads 0.
-  edtNin->SetText(rtl::Format("%8.3f", {ReadIniFloat(*Prf, kSystem, charts, 0, "Grp.InputValue", kGraph)}));
+  TExtStringList graph;
+  ReadIniSection(*Prf, kSystem, charts, graph, kGraph);
+  StoredFreeValue.reset();
+  if (graph.IndexOfName(kFreeValueKey) >= 0) StoredFreeValue = graph.Values(kFreeValueKey);
+  edtNin->SetText(rtl::Format("%8.3f", {graph.ReadFloat(kFreeValueKey, 0)}));
+  LoadedFreeValue = TKstring::StrToFloatEx(edtNin->Text());
   edtNinMj->SetText(ReadIniString(*Prf, kSystem, charts, "", "Grp.InputValueText", kGraph));
+}
+
+std::string TFrmKokudo::FreeValueText() const {
+  const double value = TKstring::StrToFloatEx(edtNin->Text());
+  if (StoredFreeValue && value == LoadedFreeValue) return *StoredFreeValue;
+  return rtl::Format("%g", {value});
 }
 
 void TFrmKokudo::SaveNini() {
@@ -295,7 +308,9 @@ void TFrmKokudo::SaveNini() {
   for (TKokudoForm form : {fmKanrizuHyo, fmKouteiNouryokuzu}) {
     const std::string& page = Page(form);
     WriteIniBool(*Prf, kSystem, page, chkNin->isChecked(), "Grp.InputValueFlg", kGraph);
-    WriteIniFloat(*Prf, kSystem, page, TKstring::StrToFloatEx(edtNin->Text()), "Grp.InputValue", kGraph);
+    rtl::TStringList value;
+    value.Add(std::string(kFreeValueKey) + "=" + FreeValueText());
+    WriteIniSection(*Prf, kSystem, page, value, kGraph);
     WriteIniString(*Prf, kSystem, page, edtNinMj->Text(), "Grp.InputValueText", kGraph);
   }
 }
@@ -326,10 +341,16 @@ bool TFrmKokudo::CheckFreeValue() {
                                  FormatSignedValue("%8.3f", kFreeValueLimits[1]) +
                                      "」\rの範囲内の数値を入力して下さい",
                                  rtl::desktop::mbOK);
-    PageControl->setCurrentWidget(tbsNini);
-    edtNin->setFocus();
   }
   ShowFreeValue();
+  if (!accepted) {
+    // Back on the value shown instead, selected whole as an edit entered
+    // from a refusal is, so that typing replaces it: once the focus move
+    // that ran this check is over, as leaving an edit clears its selection.
+    PageControl->setCurrentWidget(tbsNini);
+    edtNin->setFocus();
+    QMetaObject::invokeMethod(edtNin, &QLineEdit::selectAll, Qt::QueuedConnection);
+  }
   return accepted;
 }
 

@@ -154,5 +154,6 @@ void TSealListForm::Preview() {
 }
 
 void TSealListForm::FocusPin() {
+  if (grdName->KeyActing()) return;
   if (edtSCode->isEnabled() && edtSCode->isVisibleTo(this)) edtSCode->setFocus();
 }

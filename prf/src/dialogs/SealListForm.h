@@ -69,7 +69,9 @@ protected:
   // The preview: white, and the picture kept to its aspect within 10 pixels
   // of the edges; with it the line that says a typed PIN does not match.
   void Preview();
-  // Puts the focus in the PIN edit when it can take it.
+  // Puts the focus in the PIN edit when it can take it, except while a key
+  // on the list is handled: the arrows walk the list as long as it has the
+  // focus.
   void FocusPin();
 
   // The full path of the seal file of a list line (a file line).

@@ -224,28 +224,31 @@ TEST_F(DetailDialog, AMissingSectionShowsTheDefaults) {
   EXPECT_EQ(plugin->FormInfo.GetValue("KikKij"), "1");
 }
 
-// The free value loads as stored, "%8.3f" trimmed, and OK stores it back as
-// it was; what is no number loads as 0. With the free line on, OK refuses a
-// stored value outside the range with the range message and stays open on
-// the edit, which shows the value signed; Escape then keeps it.
+// The free value loads as stored, "%8.3f" trimmed, and an OK that touches
+// nothing stores its text back as it was, digits the edit rounds away and
+// what is no number (shown as 0) included. With the free line on, OK
+// refuses a stored value outside the range with the range message and stays
+// open on the edit, which shows the value signed and selected whole; Escape
+// then keeps it.
 TEST_F(DetailDialog, AStoredFreeValueShowsAsStoredAndOkRefusesOneOutOfRange) {
   struct Case {
     const char* stored;
     const char* shown;
-    const char* afterOk;  // the stored value after OK; null: as stored (OK refuses it with the line on)
-    const char* refused;  // the edit after the refusal
+    const char* refused;  // with the line on, the edit after OK refused it; null: accepted
   };
-  const Case cases[] = {{"1.5", "1.500", "1.5", nullptr},         {"-2", "-2.000", "-2", nullptr},
-                        {"999.999", "999.999", "999.999", nullptr}, {"-1000", "-1000.000", nullptr, "-1000.000"},
-                        {"1234.5", "1234.500", nullptr, "+1234.500"}, {"nan", "0.000", "0", nullptr},
-                        {"x", "0.000", "0", nullptr}};
+  const Case cases[] = {{"1.5", "1.500", nullptr},        {"-2", "-2.000", nullptr},
+                        {"999.999", "999.999", nullptr},  {"12.3456", "12.346", nullptr},
+                        {"5", "5.000", nullptr},          {"-0.5", "-0.500", nullptr},
+                        {"+3.00", "3.000", nullptr},      {"-1000", "-1000.000", "-1000.000"},
+                        {"1234.5", "1234.500", "+1234.500"}, {"nan", "0.000", nullptr},
+                        {"x", "0.000", nullptr}};
   for (const Case& c : cases)
     for (const bool on : {false, true}) {
       SCOPED_TRACE(std::string(c.stored) + (on ? " on" : " off"));
       auto plugin = OpenPlugin(3, std::string("[LQN2000_GrpSetting]\r\nNinOn=") + (on ? "True" : "False") +
                                       "\r\nNin=" + c.stored + "\r\n");
       TLQN2000& d = Dialog(*plugin);
-      const bool refused = on && !c.afterOk;
+      const bool refused = on && c.refused;
       std::unique_ptr<rig::MessageBoxAnswer> box;
       std::vector<rig::Step> steps{[&] {
         EXPECT_EQ(d.edtNin->Text(), c.shown);
@@ -261,11 +264,12 @@ TEST_F(DetailDialog, AStoredFreeValueShowsAsStoredAndOkRefusesOneOutOfRange) {
           rig::ActiveModal();  // active again once the box has gone, as a window manager makes it
           EXPECT_TRUE(d.edtNin->hasFocus());
           EXPECT_EQ(d.edtNin->Text(), c.refused);
+          EXPECT_EQ(d.edtNin->selectedText(), d.edtNin->text());
           rig::Grab(&d, std::string("lqn2000-free-value-refused-") + c.stored);
           rig::Key(Qt::Key_Escape);  // a click elsewhere would leave the edit, which refuses the value again
         });
       Show(*plugin, std::move(steps));
-      EXPECT_EQ(Value(*plugin, {"G", "Nin", ""}), c.afterOk ? c.afterOk : c.stored);
+      EXPECT_EQ(Value(*plugin, {"G", "Nin", ""}), c.stored);
     }
 }
 
@@ -398,7 +402,8 @@ TEST_F(DetailDialogRules, TheFreeValueIsCheckedWhenItsEditIsLeft) {
                   EXPECT_EQ(box->Icon(), QMessageBox::Information);
                   EXPECT_EQ(d.edtNin->Text(), "-2.000");
                   rig::ActiveModal();  // active again once the box has gone, as a window manager makes it
-                  d.edtNin->selectAll();
+                  EXPECT_TRUE(d.edtNin->hasFocus());
+                  EXPECT_EQ(d.edtNin->selectedText(), d.edtNin->text()) << "typing replaces the refused value";
                   rig::Type("999.999");
                   d.edtNinMj->setFocus();
                 },

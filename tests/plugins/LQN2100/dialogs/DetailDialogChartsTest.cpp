@@ -432,21 +432,60 @@ TEST_F(KokudoFreeValue, OkRefusesWhatLeavingTheEditRefuses) {
   EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValueText"), "$＋12.500");
 }
 
+// However the value is refused, the edit shows the value last accepted
+// selected whole, so that what is typed next replaces it.
+TEST_F(KokudoFreeValue, ARefusedValueIsSelectedWholeSoTypingReplacesIt) {
+  enum class Leave { Tab, Enter, Ok };
+  const std::pair<Leave, const char*> cases[] = {{Leave::Tab, "Tab"}, {Leave::Enter, "Enter"}, {Leave::Ok, "OK"}};
+  UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
+  Open();
+  for (const auto& [leave, name] : cases) {
+    SCOPED_TRACE(name);
+    Show({[leave = leave](QWidget& dialog) {
+            ShowTab(dialog, "tbsNini");
+            Find<QCheckBox>(dialog, "chkNin")->setChecked(true);  // on from the case before
+            Enter(dialog, QStringLiteral("12.5"));
+            QLineEdit* edit = EditOf(dialog, "edtNin");
+            edit->setFocus();
+            edit->selectAll();
+            rig::Type(QStringLiteral("5000"));
+            rig::MessageBoxAnswer box(QStringLiteral("OK"));
+            if (leave == Leave::Tab) rig::Key(Qt::Key_Tab);
+            if (leave == Leave::Enter) rig::Key(Qt::Key_Return);
+            if (leave == Leave::Ok) rig::Click(Find<QPushButton>(dialog, "bbtOk"));
+          },
+          [](QWidget& dialog) {
+            rig::ActiveModal();
+            QLineEdit* edit = EditOf(dialog, "edtNin");
+            EXPECT_TRUE(edit->hasFocus());
+            EXPECT_EQ(edit->text().toStdString(), "+12.500");
+            EXPECT_EQ(edit->selectedText(), edit->text());
+            rig::Type(QStringLiteral("7"));
+            rig::Key(Qt::Key_Tab);
+            EXPECT_EQ(edit->text().toStdString(), "+7.000");
+          },
+          Press("bbtOk")});
+    EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValue"), "7");
+  }
+}
+
 // The free value of the highest chart's page loads as stored, "%8.3f", and
-// an OK that touches nothing stores it back on both charts as it was; what
-// is no number loads as 0. With the free line on, OK refuses a stored value
-// outside the range with the range message and stays open on the edit in
-// its tab, which shows the value signed; Escape then keeps it.
+// an OK that touches nothing stores its text back on both charts as it was,
+// digits the edit rounds away and what is no number (shown as 0) included.
+// With the free line on, OK refuses a stored value outside the range with
+// the range message and stays open on the edit in its tab, which shows the
+// value signed and selected whole; Escape then keeps it.
 TEST_F(KokudoFreeValue, AStoredValueLoadsAsStoredAndOkRefusesOneOutOfRangeWhileTheLineIsOn) {
   struct Case {
     const char* stored;
     const char* shown;
-    const char* written;  // both charts' value after an accepted OK
     const char* refused;  // with the line on, the edit after OK refused it; null: accepted
   };
-  const Case cases[] = {{"12.5", "  12.500", "12.5", nullptr},       {"999.999", " 999.999", "999.999", nullptr},
-                        {"5000", "5000.000", "5000", "+5000.000"},    {"-1000", "-1000.000", "-1000", "-1000.000"},
-                        {"nan", "   0.000", "0", nullptr},            {"x", "   0.000", "0", nullptr}};
+  const Case cases[] = {{"12.5", "  12.500", nullptr},      {"999.999", " 999.999", nullptr},
+                        {"12.3456", "  12.346", nullptr},   {"5", "   5.000", nullptr},
+                        {"-0.5", "  -0.500", nullptr},      {"+3.00", "   3.000", nullptr},
+                        {"5000", "5000.000", "+5000.000"},  {"-1000", "-1000.000", "-1000.000"},
+                        {"nan", "   0.000", nullptr},       {"x", "   0.000", nullptr}};
   UsePages({"KanrizuHyo", "KouteiNouryokuzu"});
   Open();
   for (const Case& c : cases)
@@ -472,12 +511,13 @@ TEST_F(KokudoFreeValue, AStoredValueLoadsAsStoredAndOkRefusesOneOutOfRangeWhileT
           EXPECT_EQ(Tabs(dialog)->currentWidget(), Find<QWidget>(dialog, "tbsNini"));
           EXPECT_TRUE(EditOf(dialog, "edtNin")->hasFocus());
           EXPECT_EQ(EditOf(dialog, "edtNin")->text().toStdString(), c.refused);
+          EXPECT_EQ(EditOf(dialog, "edtNin")->selectedText().toStdString(), c.refused);
           rig::Grab(&dialog, std::string("detail-free-value-refused-") + c.stored);
           rig::Key(Qt::Key_Escape);  // a click elsewhere would leave the edit, which refuses the value again
         });
       Show(std::move(steps));
-      EXPECT_EQ(Value(PageFile(2), kGraph, "Grp.InputValue"), refused ? c.stored : c.written);
-      EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValue"), refused ? "5" : c.written);
+      EXPECT_EQ(Value(PageFile(2), kGraph, "Grp.InputValue"), c.stored);
+      EXPECT_EQ(Value(PageFile(1), kGraph, "Grp.InputValue"), refused ? "5" : c.stored);
     }
 }
 
