@@ -13,6 +13,10 @@ struct TFontCL {
   int32_t LineWidth = 1;     // pen of lines drawn with this font
   int32_t DashMask = -1;
   uint8_t PenMode = 4;
+  // The colour tells what the text stands for (a tolerance kind, the mean,
+  // a free line, a sign): on a fill it is kept, on a backing if need be.
+  bool KindColor = false;
+  int32_t BackColor = 0x1FFFFFFF;  // the backing drawn under just the text; none (kNoColor)
 };
 
 inline void InitFontCL(TFontCL& font) { font = TFontCL{}; }

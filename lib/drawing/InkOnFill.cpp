@@ -29,14 +29,29 @@ double Contrast(int32_t a, int32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool Legible(int32_t ink, int32_t fill) {
+  return fill == kNoColor || ink == kNoColor || Contrast(ink, fill) >= kLeastContrast;
+}
+
 }  // namespace
 
 int32_t InkOnFill(int32_t ink, int32_t fill) {
-  if (fill == kNoColor || ink == kNoColor || Contrast(ink, fill) >= kLeastContrast) return ink;
+  if (Legible(ink, fill)) return ink;
   return Contrast(kWhiteInk, fill) > Contrast(kBlackInk, fill) ? kWhiteInk : kBlackInk;
 }
 
+// White stands out from every colour but the lightest, black from those:
+// one of the two always contrasts above 4.5:1 with the ink.
+TTextInk TextInkOnFill(int32_t ink, int32_t fill, bool kindColor) {
+  if (Legible(ink, fill)) return {ink, kNoColor};
+  if (!kindColor) return {InkOnFill(ink, fill), kNoColor};
+  return {ink, Contrast(ink, kWhiteInk) >= kLeastContrast ? kWhiteInk : kBlackInk};
+}
+
 TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill) {
-  if (fill != kNoColor) font.Color = InkOnFill(FontCLColor(context, font), fill);
+  if (fill == kNoColor) return font;
+  const TTextInk ink = TextInkOnFill(FontCLColor(context, font), fill, font.KindColor);
+  font.Color = ink.Ink;
+  font.BackColor = ink.Backing;
   return font;
 }

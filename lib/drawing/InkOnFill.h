@@ -1,8 +1,11 @@
 // The colour a text is written in on a filled background: a text whose
 // contrast against its fill is below 3:1 (black on navy, red on red, blue
 // on a blue band) is written in black or white, whichever contrasts more
-// with the fill. Every text drawn on a fill, on paper and in the dialogs,
-// goes through here.
+// with the fill. A text whose colour tells what it stands for (a tolerance
+// kind, the mean, a free line, a sign) keeps its colour instead, and a
+// backing of white, or black where white would not stand out from the
+// text, is drawn under just the text. Every text drawn on a fill, on paper
+// and in the dialogs, goes through here.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +14,17 @@
 
 class TDrawTextContext;
 
+// The ink of a text and the backing under it (kNoColor for none).
+struct TTextInk {
+  int32_t Ink;
+  int32_t Backing;
+};
+
 // ink and fill are 0x00BBGGRR; a fill of kNoColor (none) keeps the ink.
 int32_t InkOnFill(int32_t ink, int32_t fill);
-// The font with its printed colour made legible on the fill behind its text;
-// the font as it is without a fill (kNoColor).
+// As InkOnFill, but a text of a kind colour keeps its ink on a backing.
+TTextInk TextInkOnFill(int32_t ink, int32_t fill, bool kindColor);
+// The font with its printed colour, and the backing of a kind colour, made
+// legible on the fill behind its text; the font as it is without a fill
+// (kNoColor).
 TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill);

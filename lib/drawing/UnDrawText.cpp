@@ -28,9 +28,11 @@ std::string FaceOf(const TDrawTextContext& context, const TFontCL& font) {
   return font.Name.empty() ? context.DefaultFontName() : font.Name;
 }
 
-// The colour of a text in box: the font's, written legibly on a fill noted under the box.
-int32_t BoxTextColor(const TDrawTextContext& context, const TFontCL& font, const TDblBox& box) {
-  return InkOnFill(FontCLColor(context, font), context.FillUnder(box));
+// The colour and backing of a text in box: the font's, written legibly on a
+// fill noted under the box.
+void ApplyBoxInk(TDrawTextContext& context, const TFontCL& font, const TDblBox& box) {
+  const TFontCL shown = FontOnFill(context, font, context.FillUnder(box));
+  context.DrawCanvas().SetTextColor(FontCLColor(context, shown), shown.BackColor);
 }
 
 // Size, face, colour and weight of a text in box; the caller has reset the font.
@@ -39,7 +41,7 @@ void ApplyBoxFont(TDrawTextContext& context, const TFontCL& font, double size, c
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetFontSize(size);
   canvas.SetFontName(face);
-  canvas.SetTextColor(BoxTextColor(context, font, box), kNoColor);
+  ApplyBoxInk(context, font, box);
   if (font.Bold) canvas.SetFontWeight(700);
 }
 
@@ -212,7 +214,7 @@ void DrawValueTextInBox(TDrawTextContext& context, const TDblBox& box, const std
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetFontSize(size);
   canvas.SetFontName(FaceOf(context, font));
-  canvas.SetTextColor(BoxTextColor(context, font, box), kNoColor);
+  ApplyBoxInk(context, font, box);
   const double values[4] = {box.X, BoxTextY(font.Align, box.Height, box.Y), box.Width, double(font.Align)};
   DrawValueText(canvas, values, text);
 }

@@ -19,7 +19,7 @@ void SetFontCLFont(TDrawTextContext& context, const TFontCL& font) {
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetFontSize(font.Size);
   canvas.SetFontName(font.Name.empty() ? context.DefaultFontName() : font.Name);
-  canvas.SetTextColor(FontCLColor(context, font), kNoColor);
+  canvas.SetTextColor(FontCLColor(context, font), font.BackColor);
 }
 
 void ApplyFontCLFont(TDrawTextContext& context, const TFontCL& font) {

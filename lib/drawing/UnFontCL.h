@@ -42,7 +42,7 @@ private:
 int32_t PrintColor(const TDrawTextContext& context, int32_t color);
 int32_t FontCLColor(const TDrawTextContext& context, const TFontCL& font);
 void ApplyFontCLPen(TDrawTextContext& context, const TFontCL& font);
-// The font's size, face and colour (no background); the rest of the canvas
+// The font's size, face, colour and backing; the rest of the canvas
 // font (width ratio, angle, weight) stays as it is.
 void SetFontCLFont(TDrawTextContext& context, const TFontCL& font);
 // ResetCanvas, then SetFontCLFont.

@@ -155,7 +155,8 @@ void TLQN20007::DrawItemKikaku(int32_t item, double bottom, int32_t fill) {
   for (const int32_t kind : {2, 1}) {
     if ((KikKij & kind) == 0) continue;
     const std::string text = ItemKikakuText(item, kind);
-    canvas.SetTextColor(InkOnFill(Plugin->TitleColor(kind == 1 ? KikLineName : KijLineName), fill), kNoColor);
+    const TTextInk ink = TextInkOnFill(Plugin->TitleColor(kind == 1 ? KikLineName : KijLineName), fill, true);
+    canvas.SetTextColor(ink.Ink, ink.Backing);
     KikakuCaption.Text = text;
     const double values[] = {11.5, y, 13};
     if (!text.empty()) KikakuCaption.Draw(values);

@@ -138,15 +138,20 @@ void THorzGrp::Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, c
 
 void THorzGrp::ReadFonts() {
   for (int32_t k = 0; k < 3; ++k) {
-    attribute_->GetFont(kLineFontKeys[k], kikakuFonts_[k]);
-    attribute_->GetFont(kNiniFontKeys[k], niniFonts_[k]);
+    GetLineFont(kLineFontKeys[k], kikakuFonts_[k]);
+    GetLineFont(kNiniFontKeys[k], niniFonts_[k]);
   }
   attribute_->GetFont("単位", unitFont_);
   if (!attribute_->Grp.KKJChange) return;
   for (int32_t k = 0; k < 3; ++k) {
-    attribute_->GetFont(kKikakuCalloutFontKeys[k], kikakuCalloutFonts_[k]);
-    attribute_->GetFont(kNiniCalloutFontKeys[k], niniCalloutFonts_[k]);
+    GetLineFont(kKikakuCalloutFontKeys[k], kikakuCalloutFonts_[k]);
+    GetLineFont(kNiniCalloutFontKeys[k], niniCalloutFonts_[k]);
   }
+}
+
+void THorzGrp::GetLineFont(const std::string& key, TFontCL& font) const {
+  attribute_->GetFont(key, font);
+  font.KindColor = true;
 }
 
 void THorzGrp::ReadCallouts() {
@@ -755,7 +760,7 @@ void THorzGrp::DrawNiniLinesAtPoint(int32_t item, int32_t kind, int32_t point, d
 void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::string& lower,
                             const std::string& upper, double x1, double x2, bool atPoint) {
   TFontCL font;
-  attribute_->GetFont(std::string(kNiniFontKeys[n - 1]) + (fontPerKind_ ? kKindWords[kind - 1] : ""), font);
+  GetLineFont(std::string(kNiniFontKeys[n - 1]) + (fontPerKind_ ? kKindWords[kind - 1] : ""), font);
   for (const bool isUpper : {false, true}) {
     int32_t percent = 0;
     if (!TUNDrawLine::ReadNiniLine(*prf_, isUpper, percent, n - 1)) continue;
@@ -774,9 +779,8 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
       const std::string callout = entry < niniCallouts_.size() ? niniCallouts_[entry] : std::string();
       if (!Blank(callout)) text = callout + " " + text;
       if (niniLabels_[kind - 1]) {
-        TFontCL labelFont = font;
+        TFontCL labelFont = TitleFont(font, item);
         labelFont.Align = static_cast<int32_t>(kRightMiddle);
-        labelFont.Color = TitleInk(ChartColor(font, item));
         const bool staggered = staggerLabels_ && (n == 1 || n == 3);
         niniLabelsToDraw_.push_back({KeepOffCentre(*y, centerY_, isUpper), text, labelFont, staggered});
       }
@@ -943,7 +947,7 @@ void THorzGrp::DrawMaxLines() {
   const std::string lower = DifferenceRaw(-maxDeviation_), upper = DifferenceRaw(maxDeviation_);
   const int32_t style = (maxLineFlags_ / 2) & 3;
   TFontCL font;
-  attribute_->GetFont("最大値ライン", font);
+  GetLineFont("最大値ライン", font);
   ApplyLinePen(font);
   DrawLimitLinePair(lower, upper, kLowerSide | kUpperSide, style);
   ApplyTextFont(font);
@@ -980,7 +984,7 @@ std::optional<THorzGrp::TAverage> THorzGrp::Average() {
 void THorzGrp::DrawAverageLine() {
   const std::optional<TAverage> average = Average();
   if (!average) return;
-  attribute_->GetFont(attribute_->HasFont("平均値ライン") ? "平均値ライン" : "平均値", averageFont_);
+  GetLineFont(attribute_->HasFont("平均値ライン") ? "平均値ライン" : "平均値", averageFont_);
   ApplyLinePen(averageFont_);
   PlotLine(average->Y);
   if (averageFlags_ & 1) DrawAverageLabel(average->Y, average->Text);
@@ -998,14 +1002,13 @@ void THorzGrp::DrawInputValueLine() {
   const double value = attribute_->Grp.InputValue;
   if (!attribute_->Grp.InputValueFlg || !HasScale() || !(std::fabs(value) <= fullScale_)) return;
   TFontCL font;
-  attribute_->GetFont("手入力した値", font);
+  GetLineFont("手入力した値", font);
   ApplyLinePen(font);
   const std::string valueText = rtl::Format("%.10f", {value});
   DrawLimitLinePair(valueText, valueText, kLowerSide, kStyleLabels | kStyleLines);
   if (!lowerLineY_) return;
   const double height = font.Size / kPointsPerLine;
-  TFontCL labelFont = font;
-  labelFont.Color = TitleInk(ChartColor(font, 0));
+  TFontCL labelFont = TitleFont(font, 0);
   const std::string& caption = attribute_->Grp.InputValueText;
   // Without a label width the box is as wide as the caption's longest line,
   // as a value label then takes its natural width (a box of no width would
@@ -1184,10 +1187,12 @@ void THorzGrp::ApplyLinePen(const TFontCL& font, int32_t item) {
   Canvas().SetPen(color, font.LineWidth, font.DashMask, font.PenMode);
 }
 
-void THorzGrp::ApplyTextFont(const TFontCL& font, int32_t item) {
+void THorzGrp::ApplyTextFont(const TFontCL& font, int32_t item) { ApplyFontCLFont(*prf_, TitleFont(font, item)); }
+
+TFontCL THorzGrp::TitleFont(const TFontCL& font, int32_t item) {
   TFontCL colored = font;
-  colored.Color = TitleInk(ChartColor(font, item));
-  ApplyFontCLFont(*prf_, colored);
+  colored.Color = ChartColor(font, item);
+  return FontOnFill(*prf_, colored, titleFill_);
 }
 
 int32_t THorzGrp::TitleInk(int32_t color) const { return InkOnFill(color, titleFill_); }

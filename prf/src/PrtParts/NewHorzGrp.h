@@ -65,6 +65,9 @@ public:
   void ApplyLinePen(const TFontCL& font, int32_t item = 0);
   // The text font of the title column, legible on its fill.
   void ApplyTextFont(const TFontCL& font, int32_t item = 0);
+  // The font in its chart colour (ApplyLinePen) made legible on the title
+  // column's fill.
+  TFontCL TitleFont(const TFontCL& font, int32_t item);
   // A colour of a text in the title column made legible on its fill.
   int32_t TitleInk(int32_t color) const;
   // A value label at y in the current font, right-aligned in the label
@@ -143,6 +146,8 @@ protected:
 
 private:
   void ReadFonts();
+  // The font of a line and of its labels, whose colour tells the line apart.
+  void GetLineFont(const std::string& key, TFontCL& font) const;
   void ReadCallouts();
   void CopySettings();
   void SetGeometry(const TDblBox& rect);

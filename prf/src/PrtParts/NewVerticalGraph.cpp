@@ -490,7 +490,9 @@ void TNewVerticalGraph::DrawLabel(const std::string& label, int32_t item, int32_
   const double x = PlaceLabel(label, item, side, *at, value);
   const double width = LabelWidth(label);
   font.Align = kLabelAlign;
-  // Above the chart the label stands on the item's box.
+  // The label's colour tells its line apart; above the chart the label
+  // stands on the item's box.
+  font.KindColor = true;
   if (y < box_.Y) font = FontOnFill(*prf_, font, itemFill_);
   DrawMultiLineText(*prf_, {x - width / 2, y, width, lineH_}, label, font);
 }

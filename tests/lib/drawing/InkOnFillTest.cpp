@@ -1,5 +1,7 @@
 // The colour of a text on a fill: kept while it contrasts at least 3:1 with
-// the fill, otherwise black or white, whichever contrasts more with it.
+// the fill, otherwise black or white, whichever contrasts more with it; a
+// text whose colour tells its kind keeps it, on a white backing, or a black
+// one where white does not stand out from it.
 #include "lib/drawing/InkOnFill.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,77 @@ TEST(InkOnFill, ATextBelowThreeToOneOnItsFillTurnsBlackOrWhiteWhicheverContrasts
       {"no colour on navy", kNoColor, kNavy, kNoColor},
   };
   for (const Case& c : cases) EXPECT_EQ(InkOnFill(c.ink, c.fill), c.expected) << c.name;
+}
+
+// The items' fills in the pale colouring.
+const int32_t kPaleBlack = TintColor(kBlack, 1), kPaleRed = TintColor(kRed, 1), kPaleBlue = TintColor(kBlue, 1),
+              kPaleNavy = TintColor(kNavy, 1), kPalePurple = TintColor(kPurple, 1);
+
+// The kinds' colours of the shipped settings (規格値 red, 管理基準値 blue,
+// the mean green) on the items' fills: where they stand out 3:1 from the
+// fill they stand on it alone, elsewhere on white, which stands out from
+// each of them (4.0:1, 8.6:1, 5.1:1).
+TEST(TextInkOnFill, AKindColourKeepsItsColourOnABackingWhereTheFillWouldHideIt) {
+  struct Case {
+    const char* name;
+    int32_t ink, fill, backing;
+  } cases[] = {
+      {"red on red", kRed, kRed, kWhite},
+      {"red on navy (4.0:1)", kRed, kNavy, kNoColor},
+      {"red on purple", kRed, kPurple, kWhite},
+      {"red on black (5.3:1)", kRed, kBlack, kNoColor},
+      {"red on pale black", kRed, kPaleBlack, kWhite},
+      {"red on pale red", kRed, kPaleRed, kWhite},
+      {"red on pale blue", kRed, kPaleBlue, kWhite},
+      {"red on pale navy", kRed, kPaleNavy, kWhite},
+      {"red on pale purple", kRed, kPalePurple, kWhite},
+      {"blue on red", kBlue, kRed, kWhite},
+      {"blue on navy", kBlue, kNavy, kWhite},
+      {"blue on purple", kBlue, kPurple, kWhite},
+      {"blue on black", kBlue, kBlack, kWhite},
+      {"blue on pale black", kBlue, kPaleBlack, kWhite},
+      {"blue on pale red (3.5:1)", kBlue, kPaleRed, kNoColor},
+      {"blue on pale blue", kBlue, kPaleBlue, kWhite},
+      {"blue on pale navy", kBlue, kPaleNavy, kWhite},
+      {"blue on pale purple", kBlue, kPalePurple, kWhite},
+      {"green on red", kGreen, kRed, kWhite},
+      {"green on navy (3.1:1)", kGreen, kNavy, kNoColor},
+      {"green on purple", kGreen, kPurple, kWhite},
+      {"green on black (4.1:1)", kGreen, kBlack, kNoColor},
+      {"green on pale black", kGreen, kPaleBlack, kWhite},
+      {"green on pale red", kGreen, kPaleRed, kWhite},
+      {"green on pale blue", kGreen, kPaleBlue, kWhite},
+      {"green on pale navy", kGreen, kPaleNavy, kWhite},
+      {"green on pale purple", kGreen, kPalePurple, kWhite},
+      {"yellow on yellow: white would not stand out", kYellow, kYellow, kBlack},
+      {"yellow on white", kYellow, kWhite, kBlack},
+      {"red without a fill", kRed, kNoColor, kNoColor},
+  };
+  for (const Case& c : cases) {
+    const TTextInk ink = TextInkOnFill(c.ink, c.fill, true);
+    EXPECT_EQ(ink.Ink, c.ink) << c.name;
+    EXPECT_EQ(ink.Backing, c.backing) << c.name;
+  }
+}
+
+// A text whose colour tells nothing follows the black-or-white rule
+// without a backing.
+TEST(TextInkOnFill, AnyOtherTextTurnsBlackOrWhiteWithoutABacking) {
+  struct Case {
+    const char* name;
+    int32_t ink, fill, expected;
+  } cases[] = {
+      {"red on red", kRed, kRed, kBlack},
+      {"black on navy", kBlack, kNavy, kWhite},
+      {"black on pale black (5.3:1)", kBlack, kPaleBlack, kBlack},
+      {"blue on pale navy", kBlue, kPaleNavy, kBlack},
+      {"green on red", kGreen, kRed, kBlack},
+  };
+  for (const Case& c : cases) {
+    const TTextInk ink = TextInkOnFill(c.ink, c.fill, false);
+    EXPECT_EQ(ink.Ink, c.expected) << c.name;
+    EXPECT_EQ(ink.Backing, kNoColor) << c.name;
+  }
 }
 
 }  // namespace

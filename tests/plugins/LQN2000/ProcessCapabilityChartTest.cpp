@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/StrUtils.h"
@@ -88,6 +89,25 @@ TEST_F(ProcessCapabilityChart, TheItemColumnWritesAOneSidedToleranceBetweenBlank
   page.KmkKKJ = true;
   const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 0); });
   EXPECT_EQ(d.Texts("＋50").size(), 2u);  // the column and the limit's label
+}
+
+// The item column filled red: the tolerance texts keep their kinds'
+// colours, the control value's blue (2.1:1 on red) and the standard value's
+// red, each on a white backing under just its text.
+TEST_F(ProcessCapabilityChart, TheItemColumnsToleranceTextsKeepTheirKindsColours) {
+  namespace gfx = rtl::gfx;
+  constexpr gfx::Color kRed = 0x0000FF, kBlue = 0xFF0000;
+  TPrfDll& plugin = Open("KikKij=3\r\nKmkColOn=True\r\n", Data({10}),
+                         "TNm=2\r\nTX 1=規格値\r\nTX 2=管理基準値\r\nTC 1=$000000FF\r\nTC 2=$00FF0000\r\n"
+                         "KF=1\r\nKC 1=$000000FF\r\n");
+  Page(plugin).KmkKKJ = true;
+  const TLqnDrawing d = Draw([&] { plugin.DrawPage(7, 0); });
+  using Ink = std::pair<gfx::Color, gfx::Color>;  // text and backing
+  std::vector<Ink> inks;                          // of the texts in the item column, from the bottom
+  for (const gfx::Record& r : d.Records)
+    if (r.kind == gfx::RecordKind::Text && r.run.text.find("～") != std::string::npos && r.run.origin.x < d.X(24.8))
+      inks.emplace_back(r.run.color, r.state.background);
+  EXPECT_EQ(inks, (std::vector<Ink>{{kBlue, gfx::kWhite}, {kRed, gfx::kWhite}}));
 }
 
 // The maximum line at a difference of the full scale stands a half scale

@@ -5,12 +5,14 @@
 // shipped settings, the items coloured black, red, blue, navy and purple,
 // in full colour ("標準") and in the pale colours ("淡色"), and with two
 // settings folders kept with LQN2100's tests; every page's glyphs are
-// measured against the fill under them.
+// measured against the fill under them. On LQN2100's capability chart the
+// labels whose colour tells their kind keep it on the items' fills.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -154,5 +156,39 @@ TEST_P(TextOnFill, EveryTextOnAFillContrastsAtLeastThreeToOneWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPluginAndDataSet, TextOnFill, testing::ValuesIn(kPrints));
+
+// LQN2100's capability chart (page 5) with the title columns of the items
+// filled red, in full colour and pale: the labels of the standard value
+// (red), of the control value (blue) and of the mean (green) keep their
+// colours, each at 3:1 or more against what stands behind it.
+class KindColoursOnFill : public TextOnFill {};
+
+TEST_P(KindColoursOnFill, TheLimitsAndTheMeansLabelsKeepTheirColoursLegibly) {
+  const ColouredPrint& run = GetParam();
+  const std::string pdf = dir_ / "print.pdf";
+  const HostOutcome r =
+      RunHostProgram(LQN_HOST_PROGRAM,
+                     {"--output", pdf, "--pages", "5", "--settings", ColouredSettings(run), run.plugin->library,
+                      std::string(LQN_SAMPLES_DIR) + "/Data/K001/" + run.dataSet},
+                     dir_ / "stderr.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 1u);
+  const Rgb kGreen{0, 128, 0};
+  std::map<std::string, int> legible;  // glyphs on a fill by their kind's colour
+  for (const GlyphOnFill& g : GlyphsOnFills(pdf, 1, dir_ / "page.svg")) {
+    for (const auto& [name, colour] : {std::pair{"red", kRed}, {"blue", kBlue}, {"green", kGreen}}) {
+      if (g.ink != colour) continue;
+      EXPECT_GE(ContrastRatio(g.ink, g.fill), 3) << name << " on " << g.fill;
+      ++legible[name];
+    }
+  }
+  for (const char* name : {"red", "blue", "green"}) EXPECT_GT(legible[name], 0) << "no " << name << " label on a fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemsRedAndPaleRed, KindColoursOnFill,
+    testing::Values(
+        ColouredPrint{&kLqn2100, "shipped", LQN2100_SETTINGS, "earthwork.json", 1, std::vector<Rgb>(5, kRed), {}},
+        ColouredPrint{&kLqn2100, "shipped", LQN2100_SETTINGS, "earthwork.json", 2, std::vector<Rgb>(5, kRed), {}}));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lib/drawing/SurfacePenGuard.h"
@@ -447,9 +448,10 @@ TEST_F(HorzGrp, PerPointBandsStandInTheirPointColumns) {
 }
 
 // The limits' labels inside the plot stand on the bands of their point
-// column: the control value's red labels ±40, between the standard value's
-// red band and its own, are written black; the in-house value's blue
-// labels ±35, on the control value's blue band, white.
+// column and keep the colour of their kind: the control value's red labels
+// ±40, between the standard value's red band and its own, and the in-house
+// value's blue labels ±35, on the control value's blue band, are written on
+// a white backing.
 TEST_F(HorzGrp, PerPointLabelsOnABandCanBeRead) {
   PluginSettings += "KKJOpt=True\r\nMCKik=$000000FF\r\nMCKij=$00FF0000\r\nMCSnk=$00FFFFFF\r\n";
   const std::string fonts =
@@ -457,11 +459,14 @@ TEST_F(HorzGrp, PerPointLabelsOnABandCanBeRead) {
       "管理基準値吹き出し(グラフ内)=$'管理基準値吹き出し(グラフ内)','7','20','9','32','','$000000FF','21'\r\n"
       "社内規格値吹き出し(グラフ内)=$'社内規格値吹き出し(グラフ内)','7','20','9','32','','$00FF0000','31'\r\n";
   const TChartDrawing d = DrawItem1("Grp.MeshFlg=1\r\nGrp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\n", fonts);
-  std::map<std::string, std::set<gfx::Color>> colours;  // of the labels in the plot
+  using Ink = std::pair<gfx::Color, gfx::Color>;  // text and backing
+  std::map<std::string, std::set<Ink>> inks;      // of the labels in the plot
   for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
-    if (r.run.origin.x >= d.X(kPlotLeft)) colours[rtl::Trim(r.run.text)].insert(r.run.color);
-  for (const char* label : {"＋40", "－40"}) EXPECT_EQ(colours[label], std::set<gfx::Color>{gfx::kBlack}) << label;
-  for (const char* label : {"＋35", "－35"}) EXPECT_EQ(colours[label], std::set<gfx::Color>{gfx::kWhite}) << label;
+    if (r.run.origin.x >= d.X(kPlotLeft)) inks[rtl::Trim(r.run.text)].insert({r.run.color, r.state.background});
+  for (const char* label : {"＋40", "－40"})
+    EXPECT_EQ(inks[label], (std::set<Ink>{{0x0000FF, gfx::kWhite}})) << label;
+  for (const char* label : {"＋35", "－35"})
+    EXPECT_EQ(inks[label], (std::set<Ink>{{0xFF0000, gfx::kWhite}})) << label;
 }
 
 TEST_F(HorzGrp, DivisionLinesAreDottedOverBandsAndDashedOverUncolouredPaper) {
@@ -1012,32 +1017,38 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
 
 // The title column filled with the colour of the chart's one item keeps
 // every label on it legible: on red, the standard value's red labels ±50
-// are written black, which contrasts more with red than white, and the
-// black zero label stays black; on black, the zero label is written white;
-// in black and white nothing is filled.
+// keep their red on a white backing, and the black zero label stays black
+// on the fill; on black, the red labels stand on the fill alone (5.3:1) and
+// the zero label is written white; in black and white nothing is filled.
 TEST_F(HorzGrp, TheLabelsOnTheTitleColumnsFillCanBeRead) {
   const std::string redStandard =
       "[Font Attribute]\r\n規格値ライン=$'規格値','7','20','10','33','','$000000FF','11'\r\n";
+  using Ink = std::pair<gfx::Color, gfx::Color>;  // text and backing
+  constexpr gfx::Color kRed = 0x0000FF;
   struct Case {
     const char* name;
     const char* common;
-    std::map<std::string, gfx::Color> colours;  // of labels by their text
+    std::map<std::string, Ink> inks;  // of labels by their text
   };
   const Case cases[] = {
-      {"red", "KC 1=$000000FF\r\n", {{"＋50", gfx::kBlack}, {"－50", gfx::kBlack}, {"0", gfx::kBlack}}},
-      {"black", "KC 1=$00000000\r\n", {{"＋50", 0x0000FF}, {"0", gfx::kWhite}}},
-      {"black and white", "KC 1=$000000FF\r\nMT=True\r\n", {{"＋50", gfx::kBlack}, {"0", gfx::kBlack}}},
+      {"red",
+       "KC 1=$000000FF\r\n",
+       {{"＋50", {kRed, gfx::kWhite}}, {"－50", {kRed, gfx::kWhite}}, {"0", {gfx::kBlack, gfx::kNoColor}}}},
+      {"black", "KC 1=$00000000\r\n", {{"＋50", {kRed, gfx::kNoColor}}, {"0", {gfx::kWhite, gfx::kNoColor}}}},
+      {"black and white",
+       "KC 1=$000000FF\r\nMT=True\r\n",
+       {{"＋50", {gfx::kBlack, gfx::kNoColor}}, {"0", {gfx::kBlack, gfx::kNoColor}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + c.common;
     const TChartDrawing d = DrawItem1("", redStandard);
-    for (const auto& [text, colour] : c.colours) {
+    for (const auto& [text, ink] : c.inks) {
       int found = 0;
       for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
         if (rtl::Trim(r.run.text) != text || r.run.origin.x >= d.X(kPlotLeft)) continue;
         ++found;
-        EXPECT_EQ(r.run.color, colour) << text;
+        EXPECT_EQ(Ink(r.run.color, r.state.background), ink) << text;
       }
       EXPECT_EQ(found, 1) << text;
     }
