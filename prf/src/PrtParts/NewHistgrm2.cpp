@@ -47,11 +47,13 @@ constexpr double kLineClearance = 0.2;
 constexpr double kCaptionAway = 1;
 constexpr double kPointsPerColumn = 7.2;
 
-// An upright caption is spread over 8 columns, 4.8 lines upwards.
+// An upright caption is spread (flag word 4) over 8 columns, 4.8 lines
+// upwards, on a solid box in the paper's white.
 constexpr double kCaptionLength = 8;
 constexpr double kLinesPerColumn = 0.6;
-constexpr int32_t kPaper = 0xFFFFFF;
 constexpr int32_t kSpread = 4;
+constexpr int32_t kPaper = 0xFFFFFF;
+constexpr uint8_t kSolidBrush = 0;
 constexpr int32_t kLeftCentred = 32;
 
 int Members(int n) { return std::clamp(n, 1, THistgram::kMaxMembers); }
@@ -259,7 +261,7 @@ double THistgram::CaptionFoot(double x, double height, std::span<const double> l
 void THistgram::DrawUprightCaption(TExtCanvas& canvas, double foot, double height, double y,
                                    const std::string& text) {
   canvas.SetPen(kNoColor, 1, kDashSolid, 4);
-  canvas.SetBrush(kPaper, 0);
+  canvas.SetBrush(kPaper, kSolidBrush);
   canvas.Rectangle(foot - height, y - kCaptionLength * kLinesPerColumn, foot, y);
   TextAt(canvas, {foot, y, kCaptionLength, 90, kSpread}, text);
 }
