@@ -191,7 +191,8 @@ inline std::vector<std::string> UnclearTexts(const std::string& pdf, int n, cons
     const Text& t = texts[i];
     for (size_t j = i + 1; j < texts.size(); ++j)
       if (Overlap(t.box, texts[j].box)) overlaps.emplace_back(&t, &texts[j]);
-    if (std::any_of(picture.strokes.begin(), picture.strokes.end(), [&](const auto& s) { return Strikes(s, t, picture.shapes); }))
+    const auto strikes = [&](const text_on_fill::Stroke& s) { return Strikes(s, t, picture.shapes); };
+    if (std::any_of(picture.strokes.begin(), picture.strokes.end(), strikes))
       others.emplace_back(&t, "a line across ");
     if (std::any_of(picture.shapes.begin(), picture.shapes.end(), [&](const auto& s) { return Covers(s, t); }))
       others.emplace_back(&t, "a shape over ");
