@@ -35,6 +35,7 @@ constexpr int32_t kRightCentred = 34;
 constexpr int32_t kSpread = 4;
 constexpr int32_t kCaptionCentred = 1;
 constexpr double kCaptionSize = 10;
+constexpr double kPointsPerColumn = 7.2;
 constexpr const char* kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
 
 // Kinds 1 and 2 by their index 0 and 1; limit and free lines go kind 2 first.
@@ -334,8 +335,10 @@ void THistgram::DrawMeanLine() {
   ApplyFace(AveCaption);
   VerticalLine(x);
   if (AveTitle) {
-    const double values[] = {x - 1, yMax_ - 2.5, 8, 90, kSpread};
-    TextAt(values, "平均値");
+    canvas.SetFontSize(AveCaption.Size);
+    const double height = AveCaption.Size / kPointsPerColumn;
+    ::THistgram::DrawUprightCaption(canvas, ::THistgram::CaptionFoot(x, height, ClassAxisLines()), height,
+                                    yMax_ - 2.5, "平均値");
   }
   if (AveMem) {
     const double values[] = {x, AveMemZ, kCentred};
@@ -423,6 +426,16 @@ void THistgram::DrawLimitLine(int32_t kind, int32_t side, const std::string& raw
 // --- Helpers ----------------------------------------------------------------
 
 void THistgram::VerticalLine(double x) const { canvas_->Line(x, GBottom, x, WTop); }
+
+std::vector<double> THistgram::ClassAxisLines() const {
+  std::vector<double> lines;
+  for (int32_t j = 1; j <= SideClasses(); ++j) {
+    lines.insert(lines.end(), {xc_ + (j * wc_ - wc_ / 2), xc_ - (j * wc_ - wc_ / 2)});
+    if (SMemLine) lines.insert(lines.end(), {xc_ + j * wc_, xc_ - j * wc_});
+  }
+  if (SMemLine) lines.push_back(xc_);
+  return lines;
+}
 
 int32_t THistgram::KikakuPoint(int32_t item, int32_t kind) {
   return Mode == kModeAllPoints ? 1 : plugin_->MostFrequentKikakuPoint(item, 1, plugin_->PointCount(), kind);

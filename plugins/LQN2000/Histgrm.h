@@ -102,6 +102,9 @@ private:
   bool HasClassWidth() const;
   double ValueX(double value) const { return xc_ + value * wc_ / classWidth_; }
   void VerticalLine(double x) const;
+  // The columns of the class boundaries, and of the class lines and the
+  // centre line when they are drawn: the lines a caption keeps clear of.
+  std::vector<double> ClassAxisLines() const;
   // Where the kind's tolerance is read from: the point of the most frequent
   // tolerance in Mode 1, point 1 in Mode 2.
   int32_t KikakuPoint(int32_t item, int32_t kind);

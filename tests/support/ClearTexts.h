@@ -5,10 +5,12 @@
 //
 // A text is a run of glyphs drawn one after the other in one colour, each
 // next to the last along a line or down a column. A line strikes a text
-// when it passes through the text's outline box (inset by half a point); a
-// line that begins and ends inside the text is part of it (a strike-out the
-// text is written with), and a dashed or dotted black line is the ruling of
-// a chart's paper, which texts may stand on.
+// when it passes through the text's outline box (inset by half a point)
+// where no fill drawn after the line and before the text (a backing the
+// text is written on) hides it; a line that begins and ends inside the text
+// is part of it (a strike-out the text is written with), and a dashed or
+// dotted black line is the ruling of a chart's paper, which texts may stand
+// on.
 #pragma once
 
 #include <algorithm>
@@ -81,14 +83,15 @@ inline bool Overlap(const Box& a, const Box& b) {
   return across > kShared && down > kShared;
 }
 
-// The length of the segment p-q inside the box.
-inline double LengthInside(const Box& box, Pt p, Pt q) {
+// The part of the segment p-q inside the box, as the fractions of its
+// length where it enters and leaves (from >= to when it misses the box).
+inline std::pair<double, double> PartInside(const Box& box, Pt p, Pt q) {
   const double dx = q.x - p.x, dy = q.y - p.y;
   double from = 0, to = 1;
   for (const auto& [step, room] : {std::pair{-dx, p.x - box.left}, std::pair{dx, box.right - p.x},
                                    std::pair{-dy, p.y - box.top}, std::pair{dy, box.bottom - p.y}}) {
     if (step == 0) {
-      if (room < 0) return 0;
+      if (room < 0) return {1, 0};
       continue;
     }
     const double r = room / step;
@@ -97,12 +100,37 @@ inline double LengthInside(const Box& box, Pt p, Pt q) {
     else
       to = std::min(to, r);
   }
-  return to > from ? (to - from) * std::hypot(dx, dy) : 0;
+  return {from, to};
+}
+
+// Whether a fill drawn after the line and before the text lies over the point.
+inline bool Hidden(const std::vector<text_on_fill::Shape>& shapes, const text_on_fill::Stroke& s, const Text& t,
+                   Pt p) {
+  return std::any_of(shapes.begin(), shapes.end(), [&](const text_on_fill::Shape& f) {
+    return f.order > s.order && f.order < t.last && f.box.Holds(p) && f.clip.Holds(p) &&
+           text_on_fill::Inside(f.outline, p);
+  });
+}
+
+// The length of the segment p-q inside the box that no fill drawn between
+// the line and the text hides, taken at points a tenth of a point apart.
+inline double ShownLengthInside(const Box& box, Pt p, Pt q, const std::vector<text_on_fill::Shape>& shapes,
+                                const text_on_fill::Stroke& s, const Text& t) {
+  const auto [from, to] = PartInside(box, p, q);
+  const double length = (to - from) * std::hypot(q.x - p.x, q.y - p.y);
+  if (length <= 0) return 0;
+  const int steps = static_cast<int>(std::ceil(length / 0.1));
+  int shown = 0;
+  for (int i = 0; i < steps; ++i) {
+    const double at = from + (to - from) * (i + 0.5) / steps;
+    shown += Hidden(shapes, s, t, {p.x + (q.x - p.x) * at, p.y + (q.y - p.y) * at}) ? 0 : 1;
+  }
+  return length * shown / steps;
 }
 
 inline bool Ruling(const text_on_fill::Stroke& s) { return s.dashed && s.colour == Rgb{0, 0, 0}; }
 
-inline bool Strikes(const text_on_fill::Stroke& s, const Text& t) {
+inline bool Strikes(const text_on_fill::Stroke& s, const Text& t, const std::vector<text_on_fill::Shape>& shapes) {
   const Box inner = text_on_fill::Intersect(Inset(t.box), s.clip);
   if (inner.Area() == 0 || !Meet(inner, s.box) || Ruling(s)) return false;
   const Box outer{t.box.left - 1, t.box.top - 1, t.box.right + 1, t.box.bottom + 1};
@@ -110,7 +138,7 @@ inline bool Strikes(const text_on_fill::Stroke& s, const Text& t) {
     const bool withText = std::all_of(path.begin(), path.end(), [&](Pt p) { return outer.Holds(p); });
     if (withText) continue;
     for (size_t i = 1; i < path.size(); ++i)
-      if (LengthInside(inner, path[i - 1], path[i]) > kMargin) return true;
+      if (ShownLengthInside(inner, path[i - 1], path[i], shapes, s, t) > kMargin) return true;
   }
   return false;
 }
@@ -163,7 +191,8 @@ inline std::vector<std::string> UnclearTexts(const std::string& pdf, int n, cons
     const Text& t = texts[i];
     for (size_t j = i + 1; j < texts.size(); ++j)
       if (Overlap(t.box, texts[j].box)) overlaps.emplace_back(&t, &texts[j]);
-    if (std::any_of(picture.strokes.begin(), picture.strokes.end(), [&](const auto& s) { return Strikes(s, t); }))
+    const auto strikes = [&](const text_on_fill::Stroke& s) { return Strikes(s, t, picture.shapes); };
+    if (std::any_of(picture.strokes.begin(), picture.strokes.end(), strikes))
       others.emplace_back(&t, "a line across ");
     if (std::any_of(picture.shapes.begin(), picture.shapes.end(), [&](const auto& s) { return Covers(s, t); }))
       others.emplace_back(&t, "a shape over ");

@@ -91,8 +91,46 @@ inline bool IsLine(const rtl::gfx::Record& r) {
   return std::min(right->x - left->x, bottom->y - top->y) <= 4;
 }
 
+// A line that can be seen: one in the paper's white (the edge of a white
+// fill) shows nothing.
+inline bool IsShownLine(const rtl::gfx::Record& r) { return IsLine(r) && r.state.pen.color != rtl::gfx::kWhite; }
+
 // A line of the records runs through the box.
 inline bool AnyLineThrough(const std::vector<rtl::gfx::Record>& records, const TDeviceBox& box) {
   return std::any_of(records.begin(), records.end(),
-                     [&](const rtl::gfx::Record& r) { return IsLine(r) && RunsThrough(r, box); });
+                     [&](const rtl::gfx::Record& r) { return IsShownLine(r) && RunsThrough(r, box); });
+}
+
+// A fill of the records (a polygon with a brush), by its device box.
+inline bool FillBox(const rtl::gfx::Record& r, TDeviceBox& box) {
+  if (r.kind != rtl::gfx::RecordKind::Polygon || r.points.empty() || r.state.brush.style == rtl::gfx::BrushStyle::Clear)
+    return false;
+  box = {1e300, 1e300, -1e300, -1e300};
+  for (const rtl::gfx::Point& p : r.points)
+    box = {std::min<double>(box.Left, p.x), std::min<double>(box.Top, p.y), std::max<double>(box.Right, p.x),
+           std::max<double>(box.Bottom, p.y)};
+  return !IsLine(r);
+}
+
+// Whether a line of the records runs through the cell of the text record
+// where it shows: a line drawn after the text shows, one drawn before shows
+// unless a fill drawn between them (a backing the text is written on)
+// covers the cell but for a pixel at its edges.
+inline bool AnyLineShownThrough(const std::vector<rtl::gfx::Record>& records, size_t text) {
+  const TDeviceBox cell = TextCell(records[text]);
+  const auto hidden = [&](size_t line) {
+    for (size_t j = line + 1; j < text; ++j) {
+      TDeviceBox fill{};
+      if (FillBox(records[j], fill) && fill.Left <= cell.Left + 1 && fill.Top <= cell.Top + 1 &&
+          fill.Right >= cell.Right - 1 && fill.Bottom >= cell.Bottom - 1)
+        return true;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < records.size(); ++i) {
+    const rtl::gfx::Record& r = records[i];
+    if (i == text || !IsShownLine(r) || !RunsThrough(r, cell)) continue;
+    if (i > text || !hidden(i)) return true;
+  }
+  return false;
 }

@@ -46,6 +46,14 @@ constexpr int32_t kRowLabelAlign = 49;
 constexpr double kLineClearance = 0.2;
 constexpr double kCaptionAway = 1;
 constexpr double kPointsPerColumn = 7.2;
+
+// An upright caption is spread (flag word 4) over 8 columns, 4.8 lines
+// upwards, on a solid box in the paper's white.
+constexpr double kCaptionLength = 8;
+constexpr double kLinesPerColumn = 0.6;
+constexpr int32_t kSpread = 4;
+constexpr int32_t kPaper = 0xFFFFFF;
+constexpr uint8_t kSolidBrush = 0;
 constexpr int32_t kLeftCentred = 32;
 
 int Members(int n) { return std::clamp(n, 1, THistgram::kMaxMembers); }
@@ -228,6 +236,34 @@ void THistgram::DrawCount(TExtCanvas& canvas, double middle, double classWidth, 
     TextAt(canvas, {left, y, room, kLeftCentred}, count);
   else
     TextAt(canvas, {left, y, kLeftCentred}, count);
+}
+
+// The caption turned upright has its foot towards the right. It stands a
+// column left of its line, nearer it where another line comes closer, so
+// that it keeps clear of that line and nearer its own than that one; else
+// right of its line likewise; and a column left of it when neither side has
+// room. A line on its own line is no other line.
+double THistgram::CaptionFoot(double x, double height, std::span<const double> lines) {
+  double left = std::numeric_limits<double>::infinity(), right = left;
+  for (const double line : lines) {
+    if (line < x - kLineClearance) left = std::min(left, x - line);
+    if (line > x + kLineClearance) right = std::min(right, line - x);
+  }
+  // Off its line by g, the caption is span - height - g off the other line:
+  // half of what is left beyond the clearance keeps it the clearance nearer
+  // its own line.
+  const auto away = [&](double span) { return std::min(kCaptionAway, (span - height - kLineClearance) / 2); };
+  if (away(left) >= kLineClearance) return x - away(left);
+  if (away(right) >= kLineClearance) return x + away(right) + height;
+  return x - kCaptionAway;
+}
+
+void THistgram::DrawUprightCaption(TExtCanvas& canvas, double foot, double height, double y,
+                                   const std::string& text) {
+  canvas.SetPen(kNoColor, 1, kDashSolid, 4);
+  canvas.SetBrush(kPaper, kSolidBrush);
+  canvas.Rectangle(foot - height, y - kCaptionLength * kLinesPerColumn, foot, y);
+  TextAt(canvas, {foot, y, kCaptionLength, 90, kSpread}, text);
 }
 
 // --- Counting ---------------------------------------------------------------
@@ -426,7 +462,10 @@ void THistgram::DrawMeanLine() {
   font.Size = 10;
   ApplyFont(font);
   TExtCanvas& canvas = Canvas();
-  if (o.AveTitle) TextAt(canvas, {MeanCaptionFoot(x, font.Size / kPointsPerColumn), yM_ - 2.5, 8, 90, 4}, "平均値");
+  if (o.AveTitle) {
+    const double height = font.Size / kPointsPerColumn;
+    DrawUprightCaption(canvas, MeanCaptionFoot(x, height), height, yM_ - 2.5, "平均値");
+  }
   if (o.AveMem) TextAt(canvas, {x, o.AveMemZ, 33}, Signed(WideText(mean, o.AveKetaUp ? o.Keta : 0, fmtValueKeta_)));
   plugin_->ResetCanvas();
 }
@@ -548,11 +587,7 @@ std::vector<double> THistgram::BoundaryLines() const {
   return lines;
 }
 
-// The caption turned upright has its foot towards the right. It stands a
-// column left of the mean line, nearer it where a line of the class axis
-// comes closer, so that it keeps clear of that line and nearer its own than
-// that one; else right of the mean line likewise; and a column left of it
-// when neither side has room. A line on the mean line is no other line.
+// The mean's caption keeps clear of the lines of the class axis.
 double THistgram::MeanCaptionFoot(double x, double height) const {
   std::vector<double> lines;
   if (options_.SMemLine) {
@@ -563,18 +598,7 @@ double THistgram::MeanCaptionFoot(double x, double height) const {
     const std::vector<double> boundaries = BoundaryLines();
     lines.insert(lines.end(), boundaries.begin(), boundaries.end());
   }
-  double left = std::numeric_limits<double>::infinity(), right = left;
-  for (const double line : lines) {
-    if (line < x - kLineClearance) left = std::min(left, x - line);
-    if (line > x + kLineClearance) right = std::min(right, line - x);
-  }
-  // Off the mean line by g, the caption is span - height - g off the other
-  // line: half of what is left beyond the clearance keeps it the clearance
-  // nearer its own line.
-  const auto away = [&](double span) { return std::min(kCaptionAway, (span - height - kLineClearance) / 2); };
-  if (away(left) >= kLineClearance) return x - away(left);
-  if (away(right) >= kLineClearance) return x + away(right) + height;
-  return x - kCaptionAway;
+  return CaptionFoot(x, height, lines);
 }
 
 bool THistgram::LimitsWithheld() const {

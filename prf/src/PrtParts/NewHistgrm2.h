@@ -64,6 +64,14 @@ public:
   // line through the class's middle, squeezed into the class's right half
   // when wider, in the canvas's font.
   static void DrawCount(TExtCanvas& canvas, double middle, double classWidth, double y, const std::string& count);
+  // Where the foot of a line's upright caption, a cell of the height
+  // (columns), stands for the line at x among the other vertical lines.
+  static double CaptionFoot(double x, double height, std::span<const double> lines);
+  // An upright caption in the canvas's font, turned with its foot towards
+  // the right at column foot and spread over 8 columns upwards from line y,
+  // written on a box in the paper colour just its size, so that no line
+  // drawn before runs through it.
+  static void DrawUprightCaption(TExtCanvas& canvas, double foot, double height, double y, const std::string& text);
 
   // The scale of the last draw: one count text per class, the largest
   // count, the number of frequency divisions, the frequency step and the

@@ -310,6 +310,59 @@ TEST_F(FrequencyHistogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLi
   }
 }
 
+// The index of the record of the mean's upright caption, the record count
+// when there is none.
+size_t MeanCaption(const TSheet& sheet) {
+  size_t at = 0;
+  while (at < sheet.Records.size() &&
+         !(sheet.Records[at].kind == RecordKind::Text && sheet.Records[at].run.text == "平均値"))
+    ++at;
+  return at;
+}
+
+// The mean's upright caption stands beside the mean line, at most a column
+// off it, with no line through it, none between it and the mean line and
+// none as near on its other side. Classes of 6 columns, the centre line at
+// column 87, class boundaries 3 columns either side of it and class lines 6
+// columns; class width 10: a difference of 1 is 0.6 column, and a line of
+// these close on the left puts the caption right of its line.
+TEST_F(FrequencyHistogram, TheMeansCaptionStandsBesideItsLineWithNoLineThroughOrBeforeIt) {
+  for (const double mean : {0.0, 1.0, 4.0, -1.0, 6.0, -4.0}) {
+    lqn2000::THistgram& hist = Open(OneItem({mean}));
+    hist.SMemLine = hist.AveTitle = true;
+    Answers().ClassWidth = 10;
+    const TSheet sheet = Draw();
+    const size_t caption = MeanCaption(sheet);
+    ASSERT_LT(caption, sheet.Records.size()) << mean;
+    const TDeviceBox cell = TextCell(sheet.Records[caption]);
+    const double column = (sheet.Far.x - sheet.Origin.x) / 1000.0;
+    const double line = sheet.Origin.x + (87 + mean * 0.6) * column;
+    const bool left = cell.Right < line;
+    const double gap = left ? line - cell.Right : cell.Left - line;
+    EXPECT_LE(gap, column + 2) << mean;
+    // From the mean line over the caption to as far beyond it.
+    const TDeviceBox reach = left ? TDeviceBox{cell.Left - gap, cell.Top, line - 2, cell.Bottom}
+                                  : TDeviceBox{line + 2, cell.Top, cell.Right + gap, cell.Bottom};
+    EXPECT_FALSE(AnyLineThrough(sheet.Records, reach)) << mean;
+  }
+}
+
+// The frequency grid runs across the mean's upright caption at every bar
+// height; the caption stands on a box in the paper colour that hides the
+// lines drawn before it, so that no line shows through it.
+TEST_F(FrequencyHistogram, NoLineShowsThroughTheMeansCaption) {
+  for (const int points : {1, 2, 3, 5, 8}) {
+    lqn2000::THistgram& hist = Open(OneItem(std::vector<std::optional<double>>(points, 1.0)));
+    hist.SMemLine = hist.DMemLine = hist.AveTitle = true;
+    Answers().ClassWidth = 10;
+    const TSheet sheet = Draw();
+    const size_t caption = MeanCaption(sheet);
+    ASSERT_LT(caption, sheet.Records.size()) << points;
+    ASSERT_TRUE(AnyLineThrough(sheet.Records, TextCell(sheet.Records[caption]))) << points;
+    EXPECT_FALSE(AnyLineShownThrough(sheet.Records, caption)) << points;
+  }
+}
+
 TEST_F(FrequencyHistogram, BarsTakeTheItemColourOrMColorAndSilverInMonochrome) {
   lqn2000::THistgram& hist = Open(OneItem({1.0}));
   const auto barColour = [&] {

@@ -371,6 +371,25 @@ TEST_F(Histogram, TheMeansCaptionStandsBesideItsLineWithNoLineThroughOrBeforeIt)
   }
 }
 
+// The frequency grid runs across the mean's upright caption at every bar
+// height; the caption stands on a box in the paper colour that hides the
+// lines drawn before it, so that no line shows through it.
+TEST_F(Histogram, NoLineShowsThroughTheMeansCaption) {
+  for (const int points : {1, 2, 3, 5, 9}) {
+    Load(HistogramPage("AveLine=True\r\nAveTitle=True\r\nSMemLine=True\r\nSSubLine=True\r\nDMemLine=True\r\n"),
+         OneItem(std::vector<std::optional<double>>(static_cast<size_t>(points), 2.0)));
+    Answers().ClassWidth = 20;
+    const TSheetDrawing sheet = DrawSheet(0);
+    size_t caption = 0;
+    while (caption < sheet.Records.size() &&
+           !(sheet.Records[caption].kind == RecordKind::Text && sheet.Records[caption].run.text == "平均値"))
+      ++caption;
+    ASSERT_LT(caption, sheet.Records.size()) << points;
+    ASSERT_TRUE(AnyLineThrough(sheet.Records, TextCell(sheet.Records[caption]))) << points;
+    EXPECT_FALSE(AnyLineShownThrough(sheet.Records, caption)) << points;
+  }
+}
+
 TEST_F(Histogram, BrushStylesOutsideTheTableFillSolid) {
   const struct {
     int BrushStyle;
