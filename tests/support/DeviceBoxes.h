@@ -101,6 +101,18 @@ inline bool AnyLineThrough(const std::vector<rtl::gfx::Record>& records, const T
                      [&](const rtl::gfx::Record& r) { return IsShownLine(r) && RunsThrough(r, box); });
 }
 
+// Whether a caption with the cell stands beside its upright line at x =
+// line: no further from it than a column and 2 pixels, and no line runs
+// between the two or as far again beyond the caption.
+inline bool BesideItsLine(const std::vector<rtl::gfx::Record>& records, const TDeviceBox& cell, double line,
+                          double column) {
+  const bool left = cell.Right < line;
+  const double gap = left ? line - cell.Right : cell.Left - line;
+  const TDeviceBox reach = left ? TDeviceBox{cell.Left - gap, cell.Top, line - 2, cell.Bottom}
+                                : TDeviceBox{line + 2, cell.Top, cell.Right + gap, cell.Bottom};
+  return gap <= column + 2 && !AnyLineThrough(records, reach);
+}
+
 // A fill of the records (a polygon with a brush), by its device box.
 inline bool FillBox(const rtl::gfx::Record& r, TDeviceBox& box) {
   if (r.kind != rtl::gfx::RecordKind::Polygon || r.points.empty() || r.state.brush.style == rtl::gfx::BrushStyle::Clear)

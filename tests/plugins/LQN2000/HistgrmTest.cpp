@@ -337,13 +337,7 @@ TEST_F(FrequencyHistogram, TheMeansCaptionStandsBesideItsLineWithNoLineThroughOr
     const TDeviceBox cell = TextCell(sheet.Records[caption]);
     const double column = (sheet.Far.x - sheet.Origin.x) / 1000.0;
     const double line = sheet.Origin.x + (87 + mean * 0.6) * column;
-    const bool left = cell.Right < line;
-    const double gap = left ? line - cell.Right : cell.Left - line;
-    EXPECT_LE(gap, column + 2) << mean;
-    // From the mean line over the caption to as far beyond it.
-    const TDeviceBox reach = left ? TDeviceBox{cell.Left - gap, cell.Top, line - 2, cell.Bottom}
-                                  : TDeviceBox{line + 2, cell.Top, cell.Right + gap, cell.Bottom};
-    EXPECT_FALSE(AnyLineThrough(sheet.Records, reach)) << mean;
+    EXPECT_TRUE(BesideItsLine(sheet.Records, cell, line, column)) << mean << " " << cell;
   }
 }
 

@@ -361,13 +361,7 @@ TEST_F(Histogram, TheMeansCaptionStandsBesideItsLineWithNoLineThroughOrBeforeIt)
     ASSERT_NE(caption, nullptr) << mean;
     const TDeviceBox cell = TextCell(*caption);
     const double line = (kCentre + mean * kPitch / 20) * kPixelsPerColumn;
-    const bool left = cell.Right < line;
-    const double gap = left ? line - cell.Right : cell.Left - line;
-    EXPECT_LE(gap, kPixelsPerColumn + 2) << mean;
-    // From the mean line over the caption to as far beyond it.
-    const TDeviceBox reach = left ? TDeviceBox{cell.Left - gap, cell.Top, line - 2, cell.Bottom}
-                                  : TDeviceBox{line + 2, cell.Top, cell.Right + gap, cell.Bottom};
-    EXPECT_FALSE(AnyLineThrough(sheet.Records, reach)) << mean;
+    EXPECT_TRUE(BesideItsLine(sheet.Records, cell, line, kPixelsPerColumn)) << mean << " " << cell;
   }
 }
 
