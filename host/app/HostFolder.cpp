@@ -443,13 +443,12 @@ WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
     rtl::RemoveDeadFolders(temp.path, kTemporaryPrefix);
     const std::string cannot = "cannot create a temporary host folder in the temporary folder " + temp.said + ": ";
     try {
-      lock_ = rtl::MakeLockedFolder(temp.path, kTemporaryPrefix, path_);
+      lock_ = MakeFolderRemovedOnInterrupt(temp.path, kTemporaryPrefix, path_);
     } catch (const rtl::EInOutError& e) {
       throw rtl::EInOutErrorUtf8(cannot + e.MessageUtf8());
     }
     if (lock_ < 0) throw rtl::EInOutErrorUtf8(cannot + std::strerror(errno));
     temporaryFolder_ = temp.said;
-    RemoveOnInterrupt(path_);
   } else {
     fs::create_directories(given);
     path_ = fs::canonical(given).string();

@@ -78,9 +78,11 @@ void HoldInterruptsToTheEnd() {
   for (int sig : kHeld) ::sigaction(sig, &ignore, nullptr);
 }
 
-void RemoveOnInterrupt(const std::string& path) {
+int MakeFolderRemovedOnInterrupt(const std::string& parent, const std::string& prefix, std::string& path) {
   SignalsBlocked blocked;
-  Paths().push_back(path);
+  const int lock = rtl::MakeLockedFolder(parent, prefix, path);
+  if (lock >= 0) Paths().push_back(path);
+  return lock;
 }
 
 void KeepOnInterrupt(const std::string& path) {

@@ -13,8 +13,12 @@ namespace host {
 // per process, before anything changes how a signal is handled.
 void InstallInterruptCleanup();
 
-// Adds or drops the Linux path of a locked folder to remove on those signals.
-void RemoveOnInterrupt(const std::string& path);
+// Makes a locked folder in parent as rtl::MakeLockedFolder does and adds it
+// to the folders removed on those signals; the signals wait from before the
+// folder is made until it is added, so none leaves it behind unregistered.
+int MakeFolderRemovedOnInterrupt(const std::string& parent, const std::string& prefix, std::string& path);
+
+// Drops the Linux path of a folder from those removed on the signals.
 void KeepOnInterrupt(const std::string& path);
 
 // Ignores the three signals and SIGQUIT from now until the process ends,

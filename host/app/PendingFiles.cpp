@@ -56,13 +56,12 @@ const std::string& PendingFiles::FolderIn(const std::string& parent, const std::
   std::string path;
   int lock;
   try {
-    lock = rtl::MakeLockedFolder(parent, kFolderPrefix, path);
+    lock = MakeFolderRemovedOnInterrupt(parent, kFolderPrefix, path);
   } catch (const rtl::EInOutError& e) {
     throw rtl::EInOutErrorUtf8("cannot write " + target + ": " + e.MessageUtf8());
   }
   if (lock < 0) Fail(target, errno);
   folders_.push_back({parent, path, lock});
-  RemoveOnInterrupt(path);
   return folders_.back().path;
 }
 
