@@ -11,10 +11,17 @@
 // is part of it (a strike-out the text is written with), and a dashed or
 // dotted black line is the ruling of a chart's paper, which texts may stand
 // on.
+//
+// A text stands on a line when a solid line runs up to it from both sides
+// on one of its rows (or, for a text set down a column, from above and
+// below), whether the line breaks around the text or runs on under a
+// backing: it reads as that line's label. An upright text on a backing of
+// its own may stand on its line.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,16 +40,28 @@ using text_on_fill::Pt;
 // further than kMargin inside a text's outline box to strike it.
 constexpr double kShared = 0.1, kMargin = 0.5;
 
+// How far from a text's edge a line is still taken to run up to it.
+constexpr double kNear = 2.5;
+
 struct Text {
   Box box;
   Rgb ink;
   size_t last;  // the drawing order of its last glyph
   text_on_fill::Glyph lastGlyph;
+  bool column = false;  // set down a column, glyph under glyph
 };
+
+inline bool Overlap(const Box& a, const Box& b) {
+  const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return across > kShared && down > kShared;
+}
 
 // Whether a glyph continues the text: the same colour, the next along the
 // line (the same baseline, further right) or down or up the column (the
-// same x), no further off the last glyph than most of a glyph's size.
+// same x), no further off the last glyph than most of a glyph's size and
+// not over it (a glyph over the last one belongs to another text written
+// in the same place).
 inline bool Continues(const Text& t, const text_on_fill::Glyph& g) {
   const Box &a = t.lastGlyph.box, &b = g.box;
   const double size = std::max({t.box.bottom - t.box.top, b.bottom - b.top, b.right - b.left});
@@ -51,7 +70,7 @@ inline bool Continues(const Text& t, const text_on_fill::Glyph& g) {
   const bool along = std::fabs(to.y - from.y) < 0.3 && to.x > from.x && b.left - a.right < reach;
   const bool column =
       std::fabs(to.x - from.x) < 0.3 && (std::fabs(b.top - a.bottom) < reach || std::fabs(a.top - b.bottom) < reach);
-  return g.ink == t.ink && (along || column);
+  return g.ink == t.ink && (along || column) && !Overlap(a, b);
 }
 
 inline std::vector<Text> TextsOf(const text_on_fill::Picture& picture) {
@@ -61,6 +80,7 @@ inline std::vector<Text> TextsOf(const text_on_fill::Picture& picture) {
       Text& t = texts.back();
       t.box = {std::min(t.box.left, g.box.left), std::min(t.box.top, g.box.top), std::max(t.box.right, g.box.right),
                std::max(t.box.bottom, g.box.bottom)};
+      t.column = t.column || std::fabs(g.origin.x - t.lastGlyph.origin.x) < 0.3;
       t.last = g.order;
       t.lastGlyph = g;
       continue;
@@ -75,12 +95,6 @@ inline Box Inset(const Box& b) { return {b.left + kMargin, b.top + kMargin, b.ri
 // Whether two boxes meet, edges included.
 inline bool Meet(const Box& a, const Box& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
-inline bool Overlap(const Box& a, const Box& b) {
-  const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
-  const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  return across > kShared && down > kShared;
 }
 
 // The part of the segment p-q inside the box, as the fractions of its
@@ -143,6 +157,50 @@ inline bool Strikes(const text_on_fill::Stroke& s, const Text& t, const std::vec
   return false;
 }
 
+// Whether a solid line runs up to the text from both sides on one of its
+// rows (down a column: from above and below), shown within kNear of its
+// edges: the two points must lie on the same line, at one height (one x).
+inline bool StandsOnLine(const Text& t, const std::vector<text_on_fill::Stroke>& strokes,
+                         const std::vector<text_on_fill::Shape>& shapes) {
+  const Box inner = Inset(t.box);
+  const auto onBacking = [&](const text_on_fill::Stroke& s) {
+    return Hidden(shapes, s, t, {(t.box.left + t.box.right) / 2, (t.box.top + t.box.bottom) / 2});
+  };
+  // Where a segment crosses the text's rows (its columns), if it runs along them.
+  struct Reach {
+    double across, from, to;
+  };
+  const auto along = [&](Pt p, Pt q) -> std::optional<Reach> {
+    if (t.column) {
+      if (std::fabs(q.x - p.x) > 0.3 || p.x < inner.left || p.x > inner.right) return std::nullopt;
+      return Reach{p.x, std::min(p.y, q.y), std::max(p.y, q.y)};
+    }
+    if (std::fabs(q.y - p.y) > 0.3 || p.y < inner.top || p.y > inner.bottom) return std::nullopt;
+    return Reach{p.y, std::min(p.x, q.x), std::max(p.x, q.x)};
+  };
+  const double before = t.column ? t.box.top - kNear : t.box.left - kNear;
+  const double after = t.column ? t.box.bottom + kNear : t.box.right + kNear;
+  for (const text_on_fill::Stroke& s : strokes) {
+    if (Ruling(s) || (t.column && onBacking(s))) continue;
+    std::vector<double> ins, outs;  // the rows where it runs up from before, from after
+    for (const auto& path : s.outline)
+      for (size_t i = 1; i < path.size(); ++i) {
+        const std::optional<Reach> r = along(path[i - 1], path[i]);
+        if (!r) continue;
+        const Pt near = t.column ? Pt{r->across, before} : Pt{before, r->across};
+        const Pt far = t.column ? Pt{r->across, after} : Pt{after, r->across};
+        if (r->from <= before && before <= r->to && s.clip.Holds(near) && !Hidden(shapes, s, t, near))
+          ins.push_back(r->across);
+        if (r->from <= after && after <= r->to && s.clip.Holds(far) && !Hidden(shapes, s, t, far))
+          outs.push_back(r->across);
+      }
+    for (double a : ins)
+      for (double b : outs)
+        if (std::fabs(a - b) < 0.3) return true;
+  }
+  return false;
+}
+
 // Whether a shape drawn after the text covers some point of it.
 inline bool Covers(const text_on_fill::Shape& s, const Text& t) {
   const Box inner = Inset(t.box);
@@ -194,6 +252,8 @@ inline std::vector<std::string> UnclearTexts(const std::string& pdf, int n, cons
     const auto strikes = [&](const text_on_fill::Stroke& s) { return Strikes(s, t, picture.shapes); };
     if (std::any_of(picture.strokes.begin(), picture.strokes.end(), strikes))
       others.emplace_back(&t, "a line across ");
+    else if (StandsOnLine(t, picture.strokes, picture.shapes))
+      others.emplace_back(&t, "a line running into ");
     if (std::any_of(picture.shapes.begin(), picture.shapes.end(), [&](const auto& s) { return Covers(s, t); }))
       others.emplace_back(&t, "a shape over ");
   }

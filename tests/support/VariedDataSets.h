@@ -101,6 +101,7 @@ inline const std::vector<Variation>& Variations() {
 // variation; the folder of the copied data sets.
 inline std::string VariedProject(const std::filesystem::path& folder, const Variation& variation) {
   namespace fs = std::filesystem;
+  fs::create_directories(folder);
   for (const char* part : {"KOJ", "Data", "EInkan"})
     fs::copy(fs::path(LQN_SAMPLES_DIR) / part, folder / part, fs::copy_options::recursive);
   const fs::path data = folder / "Data" / "K001";
