@@ -206,18 +206,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, SealJoins,
                                        {kR, 20}}),
                          [](const auto& info) { return std::string(info.param.Label); });
 
-TEST_F(SealDrawing, ASlashGoesThroughTheBoxOfTheColumnWhoseEntryNumberModuloFourIsSwitchedOn) {
-  const TSheetDrawing sheet = DrawSeals("Slash0=True\r\n" + Titles({"'t0'", "'t1'", "'t2'", "'t3'", "'t4'"}));
-  EXPECT_EQ(TextsOf(sheet), (std::vector<std::string>{"t4", "t3", "t2"}));
-  std::vector<TFormLine> slashes;
-  for (const TFormLine& line : FormLines(sheet))
-    if (!line.IsVertical() && !line.IsHorizontal()) slashes.push_back(line);
-  ASSERT_EQ(slashes.size(), 1u);
-  EXPECT_NEAR(slashes[0].X1, 50, 0.05);
-  EXPECT_NEAR(slashes[0].Y1, kT + kH, 0.05);
-  EXPECT_NEAR(slashes[0].X2, 40, 0.05);
-  EXPECT_NEAR(slashes[0].Y2, kB, 0.05);
+// Slash<k> strikes the box in quarter k of the frame from the left, whatever
+// the number of title entries: the cover's dialog strikes its three boxes
+// as Slash1 to Slash3, and the tables' four columns are Slash0 to Slash3.
+struct TSlashCase {
+  const char* Label;
+  std::string Keys;
+  std::vector<double> Struck;  // the left edges of the struck boxes
+};
+
+class SealSlashes : public SealDrawing, public ::testing::WithParamInterface<TSlashCase> {};
+
+TEST_P(SealSlashes, ASlashGoesThroughTheBoxOfItsQuarterOfTheFrame) {
+  const TSheetDrawing sheet = DrawSeals(GetParam().Keys);
+  std::vector<double> struck;
+  for (const TFormLine& line : FormLines(sheet)) {
+    if (line.IsVertical() || line.IsHorizontal()) continue;
+    EXPECT_NEAR(line.X1, line.X2 + kC, 0.05);
+    EXPECT_NEAR(line.Y1, kT + kH, 0.05);
+    EXPECT_NEAR(line.Y2, kB, 0.05);
+    struck.push_back(std::round(line.X2));
+  }
+  EXPECT_EQ(struck, GetParam().Struck);
 }
+
+const std::string kThreeTitles = Titles({"'t0'", "'t1'", "'t2'"});
+const std::string kSevenTitles = Titles({"'a'", "'b'", "'c'", "'d'", "'t0'", "'t1'", "'t2'"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SealSlashes,
+    ::testing::Values(TSlashCase{"CoverFirstBox", "Slash1=True\r\n" + kThreeTitles, {20}},
+                      TSlashCase{"CoverThirdBox", "Slash3=True\r\n" + kThreeTitles, {40}},
+                      TSlashCase{"QuarterNotDrawn", "Slash0=True\r\n" + kThreeTitles, {}},
+                      TSlashCase{"MoreEntriesThanColumns", "Slash1=True\r\nSlash3=True\r\n" + kSevenTitles, {40, 20}},
+                      TSlashCase{"FourColumns",
+                                 "InkNum=4\r\nSlash0=True\r\nSlash2=True\r\n" +
+                                     Titles({"'t0'", "'t1'", "'t2'", "'t3'"}),
+                                 {30, 10}}),
+    [](const auto& info) { return std::string(info.param.Label); });
 
 TEST_F(SealDrawing, ColumnsWithoutAnEntryAreDrawnEmpty) {
   const std::string seals =
