@@ -70,6 +70,23 @@ TEST_F(ControlChartTable, PointsFillThreeBlocksOfTheFirstSheetAndFourOfEachFurth
   EXPECT_DOUBLE_EQ(page.RowHeight, 2 * 32.5 / (2 * 6 + 20));
 }
 
+// A block begins when the one before it is full, the statistics block
+// counting as full: only begun blocks carry the item's name band with its
+// limits and unit; every block shows its frame and titles.
+TEST_F(ControlChartTable, OnlyBlocksThatBeganCarryTheItem) {
+  struct TCase {
+    int Points;
+    size_t Heads;  // blocks with the item's name band
+  };
+  const TCase cases[] = {{0, 2}, {8, 2}, {10, 3}, {25, 4}};
+  for (const TCase& c : cases) {
+    TPrfDll& plugin = Open("KikKij=3\r\n", Data(Differences(c.Points)));
+    const TLqnDrawing d = Draw([&] { plugin.DrawPage(6, 0); });
+    EXPECT_EQ(d.Texts("H S").size(), c.Heads) << c.Points;
+    EXPECT_EQ(d.Texts("測点又は区別").size(), 4u) << c.Points;
+  }
+}
+
 // The label columns are narrow whenever a shown kind's lines are on: the
 // fourth free line's switches read on by default.
 TEST_F(ControlChartTable, TheLabelWidthIsNarrowWhenAShownKindsLinesAreOn) {
