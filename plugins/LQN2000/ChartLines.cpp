@@ -26,6 +26,8 @@ constexpr int32_t kRightBottom = 2;
 constexpr int32_t kRightCentred = 34;
 // The free value's caption is written in the canvas's reset size.
 constexpr double kCaptionPoints = 10;
+// The size of the labels placed beside their lines.
+constexpr double kLabelPoints = 9.6;
 constexpr uint8_t kClearBrush = 1;
 constexpr uint8_t kPenCopy = 4;
 
@@ -171,7 +173,29 @@ std::string LabelText(const TLabelStyle& style, int32_t kind, int32_t side, cons
   return title.empty() ? text : title + " " + rtl::Trim(text);
 }
 
+// Where a label whose own place is centred on y stands: there, or beside
+// its line as TLabelRows::CaptionPlace moves it, when that is within two of
+// its heights and clear of the rows; none otherwise.
+std::optional<TLabelRows::TCaption> BesideLine(const TLabelRows& rows, double y, double height, double top,
+                                               double bottom, double centre) {
+  const TLabelRows::TCaption place = rows.CaptionPlace(y, height, top, bottom, centre);
+  const double shown = height * place.Scale;
+  if (std::fabs(place.Y - y) > 2 * shown || rows.FreePlace(place.Y, shown, top, bottom, centre) != place.Y)
+    return std::nullopt;
+  return place;
+}
+
 }  // namespace
+
+void TChartLabelRows::Clear() {
+  All.Clear();
+  for (TLabelRows& rows : Columns) rows.Clear();
+}
+
+void TChartLabelRows::Keep(bool outer, double y, double height) {
+  All.Keep(y, height);
+  Columns[outer ? 1 : 0].Keep(y, height);
+}
 
 std::optional<double> TChartScale::Y(double value) const {
   if (U > 0 && std::isfinite(U)) {
@@ -260,41 +284,61 @@ void ArrangeLabelPositions(TLimitLabelTable& table, double t, double u, double y
   if (SpreadOutwards(labels, yc) && KeepInFrame(labels, yc, yBottom, yTop)) SpreadInwards(labels, yc);
 }
 
-void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair,
-                             const TLabelStyle& style, const TLimitLabelTable& table, TLabelRows& rows, int32_t kind,
-                             bool outer) {
+void DrawLimitLines(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair) {
   TExtCanvas& canvas = *plugin.DrawCanvas;
-  const TChartScale& scale = chart.Scale;
-  const std::pair<double, const std::string*> sides[] = {{pair.Lower, &pair.LowerText},
-                                                         {pair.Upper, &pair.UpperText}};
-  for (const auto& [value, text] : sides) {
-    const std::optional<double> y = scale.Y(value);
+  for (const auto& [value, text] : {std::pair{pair.Lower, &pair.LowerText}, std::pair{pair.Upper, &pair.UpperText}}) {
+    const std::optional<double> y = chart.Scale.Y(value);
     if (!IsBlank(*text) && y) canvas.Line(chart.X0, *y, chart.X0 + chart.Length, *y);
   }
   canvas.SetPen(0, 1, kDashSolid, kPenCopy);
   canvas.SetBrush(kNoColor, kClearBrush);
+}
+
+void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair, const TLabelStyle& style,
+                     const TLimitLabelTable& table, TChartLabelRows& rows, int32_t kind, bool outer) {
+  TExtCanvas& canvas = *plugin.DrawCanvas;
+  const TChartScale& scale = chart.Scale;
   const double right = chart.X0 - 0.5 - (outer ? style.LabelWidth + 0.5 : 0);
+  const std::pair<double, const std::string*> sides[] = {{pair.Lower, &pair.LowerText},
+                                                         {pair.Upper, &pair.UpperText}};
   for (int32_t side = 1; side <= 2; ++side) {
     const auto& [value, text] = sides[side - 1];
     if (IsBlank(*text)) continue;
-    std::optional<double> y;
+    const std::string label = LabelText(style, kind, side, *text);
     if (kind == 1 || kind == 2) {
-      const TLimitLabel& label = table.At(kind, side);
-      if (label.Placed) y = label.Y;
-    } else if ((y = scale.Y(value))) {
-      if (std::fabs(*y - scale.Yc) <= kLabelGap) y = *y >= scale.Yc ? scale.Yc + kLabelGap : scale.Yc - kLabelGap;
+      const TLimitLabel& place = table.At(kind, side);
+      if (place.Placed) DrawChartLabel(canvas, right, style.LabelWidth, place.Y, label, rows, outer);
+      continue;
     }
-    if (y) DrawChartLabel(canvas, right, style.LabelWidth, *y, LabelText(style, kind, side, *text), rows);
+    std::optional<double> y = scale.Y(value);
+    if (!y) continue;
+    if (std::fabs(*y - scale.Yc) <= kLabelGap) y = *y >= scale.Yc ? scale.Yc + kLabelGap : scale.Yc - kLabelGap;
+    canvas.SetFontSize(kLabelPoints);
+    canvas.UpdateFontHeight();
+    const double height = canvas.FontHeight / canvas.ScaleY;
+    // The label's bottom stands half a line below its place.
+    const std::optional<TLabelRows::TCaption> place = BesideLine(
+        rows.Columns[outer ? 1 : 0], *y + 0.5 - height / 2, height, chart.Top, chart.Bottom, scale.Yc);
+    if (!place) continue;
+    canvas.SetFontSize(kLabelPoints * place->Scale);
+    DrawChartLabel(canvas, right, style.LabelWidth, place->Y + height * place->Scale / 2 - 0.5, label, rows, outer);
   }
   canvas.SetTextColor(kNoColor, kNoColor);
-  canvas.SetFontSize(9.6);
+  canvas.SetFontSize(kLabelPoints);
   canvas.SetFontWidthRatio(0.9);
 }
 
+void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair,
+                             const TLabelStyle& style, const TLimitLabelTable& table, TChartLabelRows& rows,
+                             int32_t kind, bool outer) {
+  DrawLimitLines(plugin, chart, pair);
+  DrawLimitLabels(plugin, chart, pair, style, table, rows, kind, outer);
+}
+
 void DrawChartLabel(TExtCanvas& canvas, double right, double width, double y, const std::string& text,
-                    TLabelRows& rows) {
+                    TChartLabelRows& rows, bool outer) {
   const double height = DrawTextAt(canvas, right - width, y + 0.5, width, kRightBottom, text);
-  rows.Keep(y + 0.5 - height / 2, height);
+  rows.Keep(outer, y + 0.5 - height / 2, height);
 }
 
 bool NarrowLabelColumns(TPrfOrigin& plugin, int32_t kikKij) {
@@ -315,7 +359,7 @@ void LoadFreeValueLine(TPrfDll& plugin) {
   line.CaptionWidth = 5;
 }
 
-void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart, double top, double bottom) {
+void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart) {
   const TFreeValueLine& line = plugin.Charts.FreeValue;
   const TChartScale& scale = chart.Scale;
   if (!line.On || !(-scale.U <= line.Value && line.Value <= scale.U)) return;
@@ -328,7 +372,8 @@ void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart, double top, dou
   canvas.SetTextColor(plugin.TitleColor("任意値(文字)"), kNoColor);
   canvas.UpdateFontHeight();
   const TLabelRows::TCaption place =
-      plugin.Charts.LabelRows.CaptionPlace(y, canvas.FontHeight / canvas.ScaleY, top, bottom, scale.Yc);
+      plugin.Charts.LabelRows.All.CaptionPlace(y, canvas.FontHeight / canvas.ScaleY, chart.Top, chart.Bottom,
+                                               scale.Yc);
   canvas.SetFontSize(kCaptionPoints * place.Scale);
   DrawTextAt(canvas, chart.X0 - 0.5 - line.CaptionWidth, place.Y, line.CaptionWidth, kRightCentred,
              rtl::Format("%16s", {line.Caption}));

@@ -66,13 +66,26 @@ struct TFreeValueLine {
   double CaptionWidth = 5; // columns; the chart pages set their own after loading
 };
 
+// The rows the labels left of the chart being drawn take: in each of the
+// two label columns, and in both together (what spans both, the free value's
+// caption, and what stands before the labels drawn, the centre's "0", keeps
+// clear of every label).
+struct TChartLabelRows {
+  TLabelRows All;
+  std::array<TLabelRows, 2> Columns;  // the inner column, the outer one
+
+  void Clear();
+  // Notes a label of the height centred on y in its column.
+  void Keep(bool outer, double y, double height);
+};
+
 // What the chart pages of a plug-in object share: the label table, which
 // every chart fills anew before it draws its tolerance lines, the rows the
 // labels left of the chart being drawn take, and the free value line, whose
 // caption width is the one the page loaded last set.
 struct TChartShared {
   TLimitLabelTable LimitLabels;
-  TLabelRows LabelRows;
+  TChartLabelRows LabelRows;
   TFreeValueLine FreeValue;
 };
 
@@ -118,23 +131,33 @@ struct TLimitPair {
   std::string LowerText, UpperText;
 };
 
+// A chart's lines from X0 over its length, in a frame from Top to Bottom.
 struct TChartLine {
   double X0 = 0, Length = 0;
   TChartScale Scale;
+  double Top = 0, Bottom = 0;
 };
 
-// The lines of the pair in the canvas's pen, then their labels right-aligned
-// in the inner label column (outer: the column left of it) in the canvas's
-// font and text colour: kinds 1 and 2 at the table's places, kind 0 (maximum
-// or average) and kinds 3 to 5 (free lines 1 to 3) at their lines, kept 0.7
-// line off the centre line, each noted in rows. Ends with a black pen, 9.6
-// points and the width ratio 0.9.
+// The lines of the pair in the canvas's pen; then a black pen and no brush.
+void DrawLimitLines(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair);
+// The labels of the pair right-aligned in the inner label column (outer: the
+// column left of it) in the canvas's font and text colour, each noted in
+// rows. Kinds 1 and 2 stand at the table's places. Kind 0 (maximum or
+// average) and kinds 3 to 5 (free lines 1 to 3), at 9.6 points, stand at
+// their lines kept 0.7 line off the centre line where their column leaves
+// room, else beside their lines where it does (TLabelRows::CaptionPlace,
+// within two of their heights), else not at all: so they keep clear of the
+// labels drawn before them. Ends with 9.6 points and the width ratio 0.9.
+void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair, const TLabelStyle& style,
+                     const TLimitLabelTable& table, TChartLabelRows& rows, int32_t kind, bool outer);
+// DrawLimitLines, then DrawLimitLabels.
 void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair,
-                             const TLabelStyle& style, const TLimitLabelTable& table, TLabelRows& rows, int32_t kind,
-                             bool outer);
-// A label right-aligned to right with its bottom half a line below y, noted in rows.
+                             const TLabelStyle& style, const TLimitLabelTable& table, TChartLabelRows& rows,
+                             int32_t kind, bool outer);
+// A label right-aligned to right with its bottom half a line below y, noted
+// in rows in its column.
 void DrawChartLabel(TExtCanvas& canvas, double right, double width, double y, const std::string& text,
-                    TLabelRows& rows);
+                    TChartLabelRows& rows, bool outer);
 
 // Whether the chart pages use their narrow label columns (two of them, for
 // the free lines): some kind in kikKij has its lines on and a free line side
@@ -146,8 +169,8 @@ void LoadFreeValueLine(TPrfDll& plugin);
 // The free value line across the chart with its caption left of it, when it
 // is on and within the full scale (above the frame for a full scale of 0).
 // The caption stands beside its line on its side of the centre line, clear
-// of the labels noted in the shared rows, inside the frame from top to
-// bottom, smaller where they leave no room (TLabelRows::CaptionPlace).
-void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart, double top, double bottom);
+// of the labels noted in the shared rows, inside the chart's frame, smaller
+// where they leave no room (TLabelRows::CaptionPlace).
+void DrawFreeValueLine(TPrfDll& plugin, const TChartLine& chart);
 
 }  // namespace lqn2000

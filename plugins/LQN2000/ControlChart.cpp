@@ -54,6 +54,8 @@ public:
     line_.Length = frame_.Length;
     line_.Scale.Yc = frame_.Yc;
     line_.Scale.T = frame_.HalfScale / ReadGraphWidth(plugin_.CommonSettings());
+    line_.Top = Top();
+    line_.Bottom = Bottom();
   }
 
   void Draw() {
@@ -64,14 +66,21 @@ public:
     if (hasData_) DrawDivisions();
     canvas_.SetFontSize(9.6);
     canvas_.SetFontWidthRatio(0.9);
+    std::optional<TLimitPair> average;
     if (hasData_) {
       DrawMaximumLines();
-      if (options_.AveLine) DrawAverageLine();
+      if (options_.AveLine) average = DrawAverageLine();
     }
     DrawCentreLine();
-    if (hasData_) DrawKikakuLines();
+    // The labels stand by rank: the limits' at their places, the average's
+    // clear of them, the free lines' clear of both.
+    if (hasData_) {
+      DrawKikakuLines();
+      if (average) DrawAverageLabel(*average);
+      DrawFreeLines();
+    }
     DrawCentreZero();
-    DrawFreeValueLine(plugin_, line_, Top(), Bottom());
+    DrawFreeValueLine(plugin_, line_);
     DrawPointLines();
     if (hasData_) DrawDataLines();
   }
@@ -189,10 +198,11 @@ private:
                             plugin_.Charts.LabelRows, 0, false);
   }
 
-  // The first item's average as the upper line (0 and above) or the lower one.
-  void DrawAverageLine() {
+  // The first item's average as the upper line (0 and above) or the lower
+  // one, drawn without its label; none when the item has no average.
+  std::optional<TLimitPair> DrawAverageLine() {
     const std::string text = plugin_.GetAverageLineText(item_, 1, points_, 0, YekValueKind::Design);
-    if (IsBlank(text)) return;
+    if (IsBlank(text)) return std::nullopt;
     const std::string raw = plugin_.GetAverageLineRaw(item_, 1, points_, 0, YekValueKind::Design);
     const double average = TKstring::StrToFloatEx(raw);
     const std::string label = FormatSignedDifference(text, raw, 0);
@@ -205,9 +215,16 @@ private:
       pair.LowerText = label;
     }
     plugin_.SetTitlePen("差の平均値線");
+    DrawLimitLines(plugin_, line_, pair);
+    return pair;
+  }
+
+  // The average's label in the face of a reset canvas.
+  void DrawAverageLabel(const TLimitPair& pair) {
+    plugin_.ResetCanvas();
     canvas_.SetTextColor(plugin_.TitleColor("差の平均値線"), kNoColor);
-    DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
-                            plugin_.Charts.LabelRows, 0, false);
+    DrawLimitLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels, plugin_.Charts.LabelRows, 0,
+                    false);
   }
 
   // The centre line; the canvas is reset, so the labels of the first
@@ -226,7 +243,7 @@ private:
   void DrawCentreZero() {
     plugin_.ResetCanvas();
     canvas_.SetFontWidthRatio(0.9);
-    const TLabelRows& rows = plugin_.Charts.LabelRows;
+    const TLabelRows& rows = plugin_.Charts.LabelRows.All;
     const double height = kZeroPoints / kPointsPerLine, own = frame_.Yc + 0.5 - height / 2;
     double middle = own, scale = 1;
     for (const double s : {1.0, 0.9, 0.8, 0.7, 0.6}) {
@@ -239,12 +256,10 @@ private:
     }
     canvas_.SetFontSize(kZeroPoints * scale);
     DrawChartLabel(canvas_, frame_.X0 - 0.5, options_.Labels.LabelWidth, middle + height * scale / 2 - 0.5, "0",
-                   plugin_.Charts.LabelRows);
+                   plugin_.Charts.LabelRows, false);
   }
 
-  // Kind 2, then kind 1, each followed by its free lines when its lines are
-  // on; each free line with a label takes the other label column than the
-  // one before it, the first the outer one.
+  // Kind 2, then kind 1.
   void DrawKikakuLines() {
     ArrangeLimitLabelsAll(plugin_, plugin_.Charts.LimitLabels, item_, KindBits() + (range_ ? 4 : 8),
                           line_.Scale.T, line_.Scale.U, Bottom(), Top());
@@ -260,11 +275,22 @@ private:
       canvas_.SetFontName(options_.LabelFace);
       DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
                               plugin_.Charts.LabelRows, kind, false);
-      if (KikakuLineOn(plugin_, kind)) DrawFreeLines(texts);
     }
   }
 
-  void DrawFreeLines(const TKindTexts& texts) {
+  // The free lines at their percentages of the limits of one kind, the
+  // standard value's when it is shown with its lines on, else the control
+  // value's: a free line is one line with one label however many kinds are
+  // shown. Each free line with a label takes the other label column than
+  // the one before it, the first the outer one.
+  void DrawFreeLines() {
+    const auto lined = [&](int32_t kind) {
+      return kinds_[static_cast<size_t>(kind - 1)].Shown && KikakuLineOn(plugin_, kind);
+    };
+    const int32_t kind = lined(1) ? 1 : 2;
+    if (!lined(kind)) return;
+    const TKindTexts& texts = kinds_[static_cast<size_t>(kind - 1)];
+    canvas_.SetFontName(options_.LabelFace);
     bool outer = false;
     for (int32_t n = 0; n < 3; ++n) {
       TLimitPair pair;

@@ -167,8 +167,12 @@ TColFlame& TLQN20006::Group(int32_t sheet) {
   const int32_t item = sheet / SheetsPerItem() + 1, s = sheet % SheetsPerItem();
   for (int c = 0; c < kBlocks; ++c) {
     TFlame& block = group.Items(c);
-    block.Item = item;
+    // Block g begins when the one before it is full: the statistics block
+    // always, the block after it always (empty when there are no points),
+    // a sheet's first block only with points left for it.
     const int32_t g = kBlocks * s + c;
+    if (c > 0 && g > 1 && points < (g - 1) * n) continue;
+    block.Item = item;
     if (g == 0 || (g - 1) * n + 1 > points) continue;
     block.FirstPoint = (g - 1) * n + 1;
     block.LastPoint = std::min(g * n, points);

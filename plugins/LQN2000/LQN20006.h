@@ -31,9 +31,9 @@ public:
   // Cuts the points of every item into sheets of four blocks, the item's
   // statistics in the first block of its first sheet.
   void Paginate();
-  // The column group of the sheet (0 to SheetCount() - 1): its four blocks
-  // with their item and points, and on the item's first sheet the
-  // statistics. Laid out when another sheet's group was the last asked
+  // The column group of the sheet (0 to SheetCount() - 1): its four blocks,
+  // those begun with their item and points, and on the item's first sheet
+  // the statistics. Laid out when another sheet's group was the last asked
   // for, so that the page holds one sheet's blocks whatever the number of
   // items and points.
   TColFlame& Group(int32_t sheet);

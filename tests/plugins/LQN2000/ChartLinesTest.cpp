@@ -109,12 +109,12 @@ TEST_F(ChartLines, AnEntryKeepsItemNumbersAbove999Whole) {
 
 // Free values 2.5 and -2 on a chart whose full scale is 2.
 TEST_F(ChartLines, TheFreeValueLineStandsOnlyWithinTheFullScale) {
-  const lqn2000::TChartLine chart{26, 132, {25.5, 4.5, 2}};
+  const lqn2000::TChartLine chart{26, 132, {25.5, 4.5, 2}, 21, 30};
   for (const double value : {2.5, -2.0}) {
     TPrfDll& plugin = Open("", Data({5}), "", "[LQN2000_GrpSetting]\r\nNinOn=True\r\nNin=" + std::to_string(value) +
                                                   "\r\nNinMj=$NV\r\n");
     EXPECT_EQ(plugin.Charts.FreeValue.Value, value);
-    const TLqnDrawing d = Draw([&] { lqn2000::DrawFreeValueLine(plugin, chart, 21, 30); });
+    const TLqnDrawing d = Draw([&] { lqn2000::DrawFreeValueLine(plugin, chart); });
     EXPECT_EQ(d.LinesAt(d.Y(30)), value < 0 ? 1 : 0) << value;
     EXPECT_EQ(d.Texts("NV").size(), value < 0 ? 1u : 0u) << value;
   }

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr double kChartX0 = 26;
+
 class ControlChartTable : public LqnChartHost {
 protected:
   static TLQN20006& Page(TPrfDll& plugin) { return static_cast<TLQN20006&>(plugin.Pages(6)); }
@@ -68,6 +70,105 @@ TEST_F(ControlChartTable, PointsFillThreeBlocksOfTheFirstSheetAndFourOfEachFurth
   TLQN20006& page = Page(Open("AllJkn=True\r\n", Data(Differences(3), 1, 20)));
   EXPECT_EQ(page.ConditionRows, 20);
   EXPECT_DOUBLE_EQ(page.RowHeight, 2 * 32.5 / (2 * 6 + 20));
+}
+
+// A block begins when the one before it is full, the statistics block
+// counting as full: only begun blocks carry the item's name band with its
+// limits and unit; every block shows its frame and titles.
+TEST_F(ControlChartTable, OnlyBlocksThatBeganCarryTheItem) {
+  struct TCase {
+    int Points;
+    size_t Heads;  // blocks with the item's name band
+  };
+  const TCase cases[] = {{0, 2}, {8, 2}, {10, 3}, {25, 4}};
+  for (const TCase& c : cases) {
+    TPrfDll& plugin = Open("KikKij=3\r\n", Data(Differences(c.Points)));
+    const TLqnDrawing d = Draw([&] { plugin.DrawPage(6, 0); });
+    EXPECT_EQ(d.Texts("H S").size(), c.Heads) << c.Points;
+    EXPECT_EQ(d.Texts("測点又は区別").size(), 4u) << c.Points;
+  }
+}
+
+// A label's text record left of the chart, and every other one there.
+struct TLabelCell {
+  TDeviceBox Cell;
+  std::vector<TDeviceBox> Others;
+};
+
+TLabelCell LabelCell(const TLqnDrawing& d, const rtl::gfx::Record& label, double x0) {
+  TLabelCell found{TextCell(label), {}};
+  for (const rtl::gfx::Record& r : d.Records)
+    if (r.kind == rtl::gfx::RecordKind::Text && &r != &label && r.run.origin.x < d.X(x0))
+      found.Others.push_back(TextCell(r));
+  return found;
+}
+
+// Whether the label stands beside its line at device y, no further off it
+// than two of its heights, on the line's side of the centre line at device
+// y centre, and clear of every other label.
+::testing::AssertionResult BesideItsLineAndClear(const TLabelCell& label, double line, double centre) {
+  const TDeviceBox& c = label.Cell;
+  const double height = c.Bottom - c.Top, middle = (c.Top + c.Bottom) / 2;
+  if (std::fabs(middle - line) > 2 * height)
+    return ::testing::AssertionFailure() << c << " is not beside its line at " << line;
+  if (line < centre ? c.Bottom > centre : c.Top < centre)
+    return ::testing::AssertionFailure() << c << " crosses the centre line at " << centre;
+  for (const TDeviceBox& other : label.Others)
+    if (other.Meets(c)) return ::testing::AssertionFailure() << c << " meets " << other;
+  return ::testing::AssertionSuccess();
+}
+
+// The average's label never stands on a limit's: with the average near a
+// limit or on it, the label moves off its line no further than two of its
+// heights, on its side of the centre line, clear of every other label; the
+// limits' labels keep theirs.
+TEST_F(ControlChartTable, TheAveragesLabelStandsBesideItsLineClearOfTheLimits) {
+  struct TCase {
+    std::vector<std::optional<int>> Differences;
+    const char* Average;
+    double Value;
+  };
+  const TCase cases[] = {
+      {{36, 37}, "＋36.5", 36.5},
+      {{-39, -40}, "－39.5", -39.5},
+      {{50, 50}, "＋50.0", 50},
+      {{-40, -40}, "－40.0", -40},
+  };
+  for (const TCase& c : cases) {
+    TPrfDll& plugin = Open("KikKij=3\r\nAveLine=True\r\n", Data(c.Differences));
+    Step = 25;
+    const TLqnDrawing d = DrawChart(plugin);
+    const auto averages = d.Texts(c.Average);
+    ASSERT_EQ(averages.size(), 1u) << c.Average;
+    EXPECT_TRUE(BesideItsLineAndClear(LabelCell(d, *averages[0], kChartX0), d.Y(25.5 - 4.5 * c.Value / 50),
+                                      d.Y(25.5)))
+        << c.Average;
+    for (const char* limit : {"＋50", "－50", "＋40", "－40"}) EXPECT_EQ(d.Texts(limit).size(), 1u) << limit;
+  }
+}
+
+// With both kinds shown a free line is one line with one label, at its
+// percentage of the standard value (80 % of ±50 on the control value's
+// lines at ±40, 50 % at ±25), none at that of the control value (±32, ±20);
+// each label beside its own line, clear of the others.
+TEST_F(ControlChartTable, WithBothKindsShownEachFreeLineIsDrawnAndLabelledOnce) {
+  TPrfDll& plugin = Open("KikKij=3\r\n[Grp Line]\r\nDnFlg 0=True\r\nDnData 0=80\r\nUpFlg 0=True\r\n"
+                         "UpData 0=80\r\nDnFlg 1=True\r\nDnData 1=50\r\nUpFlg 1=True\r\nUpData 1=50\r\n",
+                         Data({10, -10}));
+  Step = 25;
+  const TLqnDrawing d = DrawChart(plugin);
+  const auto y = [&](double value) { return d.Y(25.5 - 4.5 * value / 50); };
+  for (const double value : {40.0, -40.0}) EXPECT_EQ(d.LinesAt(y(value)), 2) << value;
+  for (const double value : {25.0, -25.0}) EXPECT_EQ(d.LinesAt(y(value)), 1) << value;
+  for (const double value : {32.0, -32.0, 20.0, -20.0}) EXPECT_EQ(d.LinesAt(y(value)), 0) << value;
+  for (const auto& [text, value] : {std::pair{"80％", 40.0}, std::pair{"50％", 25.0}}) {
+    const auto labels = d.Texts(text);
+    ASSERT_EQ(labels.size(), 2u) << text;
+    for (const rtl::gfx::Record* label : labels) {
+      const double line = label->run.origin.y < d.Y(25.5) ? y(value) : y(-value);
+      EXPECT_TRUE(BesideItsLineAndClear(LabelCell(d, *label, kChartX0), line, d.Y(25.5))) << text;
+    }
+  }
 }
 
 // The label columns are narrow whenever a shown kind's lines are on: the
