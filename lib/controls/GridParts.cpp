@@ -8,6 +8,7 @@
 #include "lib/controls/InplaceEdit.h"
 #include "lib/controls/StringGrid.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Events.h"
 
 namespace grid_detail {
 
@@ -58,6 +59,8 @@ void TFixedCorner::paintEvent(QPaintEvent* event) { grid_.PaintClient(this, QPoi
 TInputRouter::TInputRouter(TStringGrid& grid) : QObject(&grid), grid_(grid) {}
 
 bool TInputRouter::eventFilter(QObject* watched, QEvent* event) {
+  // A disabled grid takes no input.
+  if (rtl::ui::RefusedInput(watched, event)) return false;
   bool handled = false;
   switch (event->type()) {
     case QEvent::KeyPress:

@@ -6,6 +6,7 @@
 
 #include "lib/controls/EventFiring.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/ui/Events.h"
 
 namespace gfx = rtl::gfx;
 
@@ -54,7 +55,8 @@ void TInkanran::paintEvent(QPaintEvent* event) {
 }
 
 bool TInkanran::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != this) return false;
+  // A disabled box takes no click.
+  if (watched != this || rtl::ui::RefusedInput(this, event)) return false;
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     pressed_ = true;
   if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -11,6 +11,7 @@
 #include "lib/drawing/ExtMath.h"
 #include "lib/foundation/ExtString.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Font.h"
 
 using rtl::ui::TShiftState;
@@ -181,7 +182,8 @@ bool TUpDownEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  // The arrow buttons.
+  // The arrow buttons, which take no press while disabled.
+  if (rtl::ui::RefusedInput(watched, event)) return false;
   auto* button = static_cast<QWidget*>(watched);
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     const auto* e = static_cast<QMouseEvent*>(event);

@@ -204,7 +204,7 @@ void TControlEvents::ConnectSignals(QWidget* control) {
 }
 
 bool TControlEvents::eventFilter(QObject* watched, QEvent* event) {
-  if (resending_) return false;
+  if (resending_ || RefusedInput(watched, event)) return false;
   QWidget* control = Control();
   switch (event->type()) {
     case QEvent::FocusIn:
@@ -339,6 +339,30 @@ TControlEvents* FindEvents(const QWidget* control) {
   for (QObject* child : control->children())
     if (auto* events = dynamic_cast<TControlEvents*>(child)) return events;
   return nullptr;
+}
+
+bool RefusedInput(const QObject* receiver, const QEvent* event) {
+  if (!receiver || !receiver->isWidgetType() || static_cast<const QWidget*>(receiver)->isEnabled()) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return true;
+    default:
+      return false;
+  }
 }
 
 QWidget* SelectNext(QWidget* current, bool forward, bool checkTabStop) {

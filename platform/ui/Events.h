@@ -104,6 +104,12 @@ TControlEvents& Events(QWidget* control);
 // The events of a control when it has any, else null.
 TControlEvents* FindEvents(const QWidget* control);
 
+// Whether Qt keeps the event from the widget's handlers: a mouse, wheel,
+// tablet, touch, context-menu or key event on a disabled widget. Qt runs
+// the widget's event filters first all the same, so a filter that acts on
+// a person's input asks this before it acts.
+bool RefusedInput(const QObject* receiver, const QEvent* event);
+
 // Moves the focus to the control after (or before) current in the tab order
 // of its window: with checkTabStop one that takes the focus by Tab, else any
 // that takes the focus; visible and enabled. Returns it, or null when there

@@ -78,6 +78,21 @@ QTabBar* TPageControl::RowOf(int index) const {
   return nullptr;
 }
 
+void TPageControl::setTabText(int index, const QString& text) {
+  QTabWidget::setTabText(index, text);
+  LayOutRows();
+}
+
+void TPageControl::setTabVisible(int index, bool visible) {
+  QTabWidget::setTabVisible(index, visible);
+  LayOutRows();
+}
+
+void TPageControl::setTabEnabled(int index, bool enabled) {
+  QTabWidget::setTabEnabled(index, enabled);
+  LayOutRows();
+}
+
 std::vector<std::vector<int>> TPageControl::RowsAt(int width) const {
   std::vector<std::vector<int>> rows;
   if (!multiLine_) return rows;
@@ -106,16 +121,6 @@ void TPageControl::initStyleOption(QStyleOptionTabWidgetFrame* option) const {
   QTabWidget::initStyleOption(option);
   const size_t rows = RowsAt(option->rect.width()).size();
   if (rows > 0) option->tabBarSize = QSize(option->rect.width(), static_cast<int>(rows) * RowHeight());
-}
-
-bool TPageControl::RowsCurrent() const {
-  if (RowsAt(width()) != shown_) return false;
-  for (size_t r = 0; r < shown_.size(); ++r)
-    for (size_t k = 0; k < shown_[r].size(); ++k) {
-      const int tab = static_cast<int>(k), index = shown_[r][k];
-      if (rows_[r]->tabText(tab) != tabText(index) || rows_[r]->isTabEnabled(tab) != isTabEnabled(index)) return false;
-    }
-  return true;
 }
 
 void TPageControl::LayOutRows() {
@@ -218,13 +223,6 @@ void TPageControl::showEvent(QShowEvent* event) {
 void TPageControl::resizeEvent(QResizeEvent* event) {
   QTabWidget::resizeEvent(event);
   LayOutRows();
-}
-
-// A tab shown, hidden or renamed makes the tab widget lay itself out and
-// paint again: the rows follow.
-void TPageControl::paintEvent(QPaintEvent* event) {
-  if (multiLine_ && !RowsCurrent()) LayOutRows();
-  QTabWidget::paintEvent(event);
 }
 
 void TPageControl::changeEvent(QEvent* event) {

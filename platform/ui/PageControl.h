@@ -10,7 +10,9 @@
 // to the next or previous tab across the rows, the focus going with the row.
 // The pages, their indexes and the QTabWidget calls that address them are
 // those of any tab widget; its own tab bar is hidden while the tabs stand
-// on rows.
+// on rows. The rows are laid out when the tabs, the current tab or the size
+// change; a tab is shown, hidden, renamed or enabled through this class's
+// calls, which hide those of QTabWidget.
 #pragma once
 
 #include <QTabWidget>
@@ -39,13 +41,17 @@ public:
   // its data. Null for a hidden tab, and on rows before the control shows.
   QTabBar* RowOf(int index) const;
 
+  // QTabWidget's, with the rows following at once.
+  void setTabText(int index, const QString& text);
+  void setTabVisible(int index, bool visible);
+  void setTabEnabled(int index, bool enabled);
+
 protected:
   void initStyleOption(QStyleOptionTabWidgetFrame* option) const override;
   void tabInserted(int index) override;
   void tabRemoved(int index) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
 private:
@@ -54,8 +60,6 @@ private:
   // The indexes of the shown tabs on each row at the width.
   std::vector<std::vector<int>> RowsAt(int width) const;
   int RowHeight() const;
-  // Whether the rows show the tabs as they are now.
-  bool RowsCurrent() const;
   // Fills the rows with the tabs and stands them, the current one next to
   // the pages; the focus on a row goes to that one. Only while the control
   // shows: it shows at the width it is laid out for.

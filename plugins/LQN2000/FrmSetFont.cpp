@@ -14,8 +14,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "lib/controls/ExtGrid2.h"
 #include "lib/controls/FocusMoves.h"
-#include "lib/controls/StringGrid.h"
+#include "lib/controls/InplaceEdit.h"
 #include "lib/controls/UpDownEdit.h"
 #include "lib/foundation/ExtString.h"
 #include "lib/foundation/Tools.h"
@@ -39,6 +40,7 @@ constexpr int kMaxFontBytes = 255;
 constexpr int kMaxListedSize = 72;
 constexpr int kCharWidth = 7;
 const char* const kAligns[] = {"左寄せ", "中央", "右寄せ", "均等割付"};
+constexpr rtl::ui::TColor kNotEditableColor = 0xC0C0C0;
 
 int AlignCode(const std::string& text) {
   if (text == "均等割付") return 4;
@@ -99,7 +101,7 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
       cbxYosiki(new QComboBox(pnlYosiki)),
       UpDown1(new TUpDown(pnlYosiki)),
       pnlCli(new QWidget(this)),
-      grdTtlSet(new TStringGrid(pnlCli)),
+      grdTtlSet(new TExtGrid2(pnlCli)),
       cbxGrid(new QComboBox(grdTtlSet)),
       chkSame(new QCheckBox(ToQString("他様式も同じ設定にする"), this)) {
   setObjectName("FrmSetFont");
@@ -129,35 +131,34 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
   cbxGrid->installEventFilter(this);
   GetFontNames(FontNames, 7);
 
-  grdTtlSet->OnDrawCell = [this](QWidget*, int column, int row, const rtl::gfx::Rect& rect, TGridDrawState) {
-    if (loading_ || row == 0 || CellEditable(column, row) || column == 0) return;
-    rtl::gfx::TDeviceContext& dc = *grdTtlSet->Canvas();
-    dc.SelectPen({rtl::gfx::kBlack, 0, rtl::gfx::PenStyle::Null});
-    dc.SelectBrush({0xC0C0C0, rtl::gfx::BrushStyle::Solid});
-    dc.Rectangle({rect.left, rect.top, rect.right + 1, rect.bottom + 1});
-    dc.TextOut({rect.left + 2, rect.top + 2}, grdTtlSet->Cells(column, row));
+  grdTtlSet->OnSetCellAtr = [this](QWidget*, int column, int row, TExtGrid2::TCellAtr& atr) {
+    grdTtlSetSetCellAtr(column, row, atr);
   };
   grdTtlSet->OnSelectCell = [this](QWidget*, int column, int row, bool& canSelect) {
     canSelect = CellEditable(column, row);
   };
-  // Enter opens the list; the arrows skip the cells the masks close.
-  rtl::ui::Events(grdTtlSet).OnKeyDown = [this](QWidget*, uint16_t& key, rtl::ui::TShiftState) {
+  // Entering a cell line opens the list over it.
+  grdTtlSet->OnCRLIn = [this](QWidget*, int, int, int) {
+    if (!closing_) EditCell();
+  };
+  // The cells change only through the list: the editor under it takes no
+  // typing; Enter opens the list again, the arrows skip the cells the masks
+  // close.
+  grdTtlSet->OnEditKeyDown = [this](QWidget*, uint16_t& key, rtl::ui::TShiftState) {
     using namespace rtl::ui;
-    if (key == VK_RETURN) {
-      key = 0;
+    if (key == VK_ESCAPE || key == VK_TAB) return;
+    const uint16_t pressed = key;
+    key = 0;
+    if (pressed == VK_RETURN) {
       EditCell();
       return;
     }
     const int moves[][2] = {{VK_LEFT, Qt::Key_Left}, {VK_RIGHT, Qt::Key_Right}, {VK_UP, Qt::Key_Up},
                             {VK_DOWN, Qt::Key_Down}};
     for (const auto& [virtualKey, qtKey] : moves)
-      if (key == virtualKey) {
-        key = 0;
-        MoveByKey(qtKey);
-        return;
-      }
+      if (pressed == virtualKey) MoveByKey(qtKey);
   };
-  rtl::ui::Events(grdTtlSet).OnDblClick = [this](QWidget*) { EditCell(); };
+  rtl::ui::Events(grdTtlSet).OnKeyPress = [](QWidget*, std::string& key) { key.clear(); };
   grdTtlSet->OnTopLeftChanged = [this](QWidget*) {
     const int row = grdTtlSet->Row(), top = grdTtlSet->TopRow();
     if (row < top || row >= top + grdTtlSet->VisibleRowCount()) cbxGrid->hide();
@@ -171,10 +172,13 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
   rtl::ui::Events(chkGridFont).OnClick = [this](QWidget*) { chkGridFontClick(); };
   QObject::connect(cbxFontTxt, &QComboBox::activated, this, [this] {
     FontTitleText = ToCp932(cbxFontTxt->currentText());
-    if (!commonFont_) return;
-    ApplyCommonFont(FontTitleText);
-    FillGrid();
+    if (commonFont_) {
+      ApplyCommonFont(FontTitleText);
+      FillGrid();
+    }
+    FocusGrid();
   });
+  rtl::ui::Events(chkAllFont).OnClick = [this](QWidget*) { FocusGrid(); };
   rtl::ui::Events(chkSame).OnClick = [this](QWidget*) {
     if (loading_ || !chkSame->isChecked()) return;
     for (int column = 1; column <= 3; ++column) CopyColumnToOtherPages(column);
@@ -361,8 +365,11 @@ void TFrmSetFont::EditCell() {
   for (const std::string& choice : CellChoices(column, row)) cbxGrid->addItem(ToQString(choice));
   const int match = cbxGrid->findText(ToQString(grdTtlSet->Cells(column, row)));
   cbxGrid->setCurrentIndex(match >= 0 ? match : cbxGrid->count() > 0 ? 0 : -1);
-  const rtl::gfx::Rect cell = grdTtlSet->CellRect(column, row);
-  cbxGrid->setGeometry(cell.left, cell.top, cell.Width() + 2, std::max(cell.Height(), 22));
+  // Exactly over the cell's editor, 2 pixels wider.
+  if (const TInplaceEdit* editor = grdTtlSet->InplaceEditor()) {
+    const QRect over(editor->parentWidget()->mapTo(grdTtlSet, editor->pos()), editor->size());
+    cbxGrid->setGeometry(over.adjusted(0, 0, 2, 0));
+  }
   LastKey = 0;
   changed_ = false;
   cbxGrid->show();
@@ -370,7 +377,7 @@ void TFrmSetFont::EditCell() {
 }
 
 void TFrmSetFont::CloseEdit() {
-  if (!cbxGrid->isVisible()) return;
+  if (!cbxGrid->isVisible() || closing_) return;
   const int column = grdTtlSet->Col(), row = grdTtlSet->Row();
   if ((LastKey != 0 || changed_) && cbxGrid->currentIndex() >= 0) {
     std::string choice = ToCp932(cbxGrid->currentText());
@@ -381,14 +388,20 @@ void TFrmSetFont::CloseEdit() {
       StoreRow(row, column);
     }
   }
-  // A key gives the focus back to the grid; a click elsewhere keeps it there.
+  // A key gives the focus back to the grid, before the list hides so that
+  // Qt passes it nowhere else; a click elsewhere keeps it there. The list
+  // leaving the focus closes nothing more meanwhile, and the grid enters no
+  // cell line; the cell the key moves to is entered, which opens the list
+  // there.
   const bool keyed = cbxGrid->hasFocus();
+  closing_ = true;
+  if (keyed) grdTtlSet->setFocus();
   cbxGrid->hide();
+  closing_ = false;
   const int key = LastKey;
   LastKey = 0;
   changed_ = false;
-  if (keyed) grdTtlSet->setFocus();
-  MoveByKey(key);
+  if (MoveByKey(key) && keyed) EditCell();
 }
 
 void TFrmSetFont::CancelEdit() {
@@ -496,6 +509,18 @@ void TFrmSetFont::chkGridFontClick() {
   CopyEnabledToChildren(gbxGridFont);
   if (commonFont_) ApplyCommonFont(FontTitleText);
   FillGrid();
+  FocusGrid();
+}
+
+void TFrmSetFont::FocusGrid() {
+  if (window()->isVisible()) grdTtlSet->setFocus();
+}
+
+// The header row and the size and alignment columns centred; a cell of a
+// data row that cannot be edited grey once the page has loaded.
+void TFrmSetFont::grdTtlSetSetCellAtr(int column, int row, TExtGrid2::TCellAtr& atr) const {
+  if (row == 0 || column == 1 || column == 2) atr.Alignment[0] = TAlignment::taCenter;
+  if (!loading_ && row > 0 && !CellEditable(column, row)) atr.CellColor = kNotEditableColor;
 }
 
 void TFrmSetFont::ChoosePage(int index) {

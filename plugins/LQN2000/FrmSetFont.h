@@ -14,13 +14,13 @@
 
 #include <QWidget>
 
+#include "lib/controls/ExtGrid2.h"
 #include "lib/foundation/ExtStringList.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class TPrfOrigin;
-class TStringGrid;
 class TUpDown;
 
 // One caption's value, read bounded.
@@ -84,7 +84,7 @@ public:
   QComboBox* cbxYosiki;
   TUpDown* UpDown1;  // position -(chosen index), from 1 - number of forms to 0
   QWidget* pnlCli;   // the grid's area
-  TStringGrid* grdTtlSet;
+  TExtGrid2* grdTtlSet;  // entering a cell line opens cbxGrid over it
   QComboBox* cbxGrid;  // the list over the current cell
   QCheckBox* chkSame;  // "他様式も同じ設定にする"
 
@@ -116,6 +116,10 @@ private:
   void FitFontColumn();
   void UpDown1Click();
   void chkGridFontClick();
+  // After the common-font controls: the grid takes the focus while the
+  // dialog shows, which opens the list over its current cell.
+  void FocusGrid();
+  void grdTtlSetSetCellAtr(int column, int row, TExtGrid2::TCellAtr& atr) const;
 
   TPrfOrigin* plugin_ = nullptr;
   std::vector<TCaptionPage> pages_;
@@ -125,4 +129,5 @@ private:
   bool loading_ = false;
   bool firstPaintPosted_ = false;
   bool changed_ = false;
+  bool closing_ = false;  // the list closing: no second close, no cell line entered
 };

@@ -139,11 +139,12 @@ TMovComboBox* FormNumberBox(QWidget* parent, const char* name, const char* capti
   return box;
 }
 
-TInkanran* StampBox(QWidget* parent, const char* name, int x, int y) {
+// A seal-column box at the size of a box of the printed column.
+TInkanran* StampBox(QWidget* parent, const char* name, QRect place) {
   auto* box = new TInkanran(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->SetColor(rtl::ui::clBlack);
-  box->move(x, y);
+  box->setGeometry(place);
   return box;
 }
 
@@ -287,14 +288,14 @@ void TLQN2000Org::CreateRequestTab() {
   tbsKakunin = AddTab(PageControl, "tbsKakunin", "確認・立会願");
   QWidget* t = tbsKakunin;
   // The stamp boxes along the top, each with its two title lines above it.
-  iknSyuninK = StampBox(t, "iknSyuninK", 8, 52);
-  iknKantoku = StampBox(t, "iknKantoku", 76, 52);
-  iknGenba = StampBox(t, "iknGenba", 144, 52);
+  iknSyuninK = StampBox(t, "iknSyuninK", {8, 52, 59, 29});
+  iknKantoku = StampBox(t, "iknKantoku", {76, 52, 59, 29});
+  iknGenba = StampBox(t, "iknGenba", {144, 52, 59, 29});
   QGroupBox* gbxDInk = Group(t, "   ", {214, 2, 150, 114});
   chkDInk = Check(t, "chkDInk", "印鑑欄を印刷する", {222, 0, 136, 20});
   pnlDInk = Panel(gbxDInk, {40, 20, 70, 90});
-  iknGijutu = StampBox(pnlDInk, "iknGijutu", 2, 30);
-  iknSyuninG = StampBox(t, "iknSyuninG", 372, 52);
+  iknGijutu = StampBox(pnlDInk, "iknGijutu", {2, 30, 59, 29});
+  iknSyuninG = StampBox(t, "iknSyuninG", {372, 52, 59, 29});
   const int titleX[5] = {8, 76, 144, 0, 372};
   for (int box = 0; box < 5; ++box)
     for (int line = 0; line < 2; ++line) {
@@ -378,8 +379,7 @@ void TLQN2000Org::CreateCoverTab() {
   for (int i = 0; i < 3; ++i) {
     for (size_t line = 0; line < titles[static_cast<size_t>(i)].size(); ++line)
       Label(pnlHyoInk, titles[static_cast<size_t>(i)][line], 14 + 78 * i, 13 * static_cast<int>(line));
-    Inkanran[static_cast<size_t>(i)] = StampBox(pnlHyoInk, names[i], 4 + 78 * i, 28);
-    Inkanran[static_cast<size_t>(i)]->resize(59, 30);
+    Inkanran[static_cast<size_t>(i)] = StampBox(pnlHyoInk, names[i], {4 + 78 * i, 28, 59, 30});
   }
   QGroupBox* gbxSyut = Group(tbsHyosi, " 出張所・監督官 ", {266, 266, 250, 74});
   chkSyut = Check(gbxSyut, "chkSyut", "出張所に２重線を引く", {12, 20, 230, 20});

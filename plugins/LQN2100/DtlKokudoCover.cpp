@@ -107,11 +107,7 @@ void TFrmKokudo::CreateCoverTabs() {
     for (size_t line = 0; line < titles[static_cast<size_t>(i)].size(); ++line)
       Text(pnlHyoInk, titles[static_cast<size_t>(i)][line], x + 14, static_cast<int>(line) * 13);
     const std::string name = "Inkanran" + std::to_string(i + 1);
-    auto* box = new TInkanran(pnlHyoInk);
-    box->setObjectName(QString::fromStdString(name));
-    box->SetColor(rtl::ui::clBlack);
-    box->move(x, 26);
-    Inkanran[static_cast<size_t>(i)] = box;
+    Inkanran[static_cast<size_t>(i)] = SealBox(pnlHyoInk, name.c_str(), {x, 26, 59, 30});
   }
 
   pnlSmk = Panel(t, "pnlSmk", {8, 132, 544, 172});

@@ -38,14 +38,8 @@ constexpr const char* kKsh = "ksh";
 constexpr const char* kHeader = "Header Attribute";
 // The second line of a pair is read up to this many bytes.
 constexpr int kSecondLineBytes = 255;
-
-TInkanran* SealBox(QWidget* parent, const char* name, int x, int y) {
-  auto* box = new TInkanran(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->SetColor(rtl::ui::clBlack);
-  box->move(x, y);
-  return box;
-}
+// A seal box of the request forms.
+constexpr int kSealWidth = 59, kSealHeight = 29;
 
 // Labels placed left to right on one line.
 void Labels(QWidget* parent, std::initializer_list<std::pair<const char*, int>> labels, int y) {
@@ -134,15 +128,15 @@ void TFrmKokudo::CreateRequestTabs() {
   QWidget* t = tbsKakunin;
   // The seal boxes along the top, each with its two title lines above it;
   // the central one on its own switchable panel.
-  iknSyuninK = SealBox(t, "iknSyuninK", 8, 52);
-  iknKantoku = SealBox(t, "iknKantoku", 76, 52);
-  iknGenba = SealBox(t, "iknGenba", 144, 52);
+  iknSyuninK = SealBox(t, "iknSyuninK", {8, 52, kSealWidth, kSealHeight});
+  iknKantoku = SealBox(t, "iknKantoku", {76, 52, kSealWidth, kSealHeight});
+  iknGenba = SealBox(t, "iknGenba", {144, 52, kSealWidth, kSealHeight});
   QGroupBox* gbxDInk = GroupBox(t, "gbxDInk", "   ", {220, 6, 150, 112});
   pnlDInk = Panel(gbxDInk, "pnlDInk", {40, 14, 70, 96});
-  iknGijutu = SealBox(pnlDInk, "iknGijutu", 2, 32);
+  iknGijutu = SealBox(pnlDInk, "iknGijutu", {2, 32, kSealWidth, kSealHeight});
   chkDInk = CheckBox(t, "chkDInk", "印鑑欄を印刷する", {228, 4, 130, 18});
   chkDInk->setAutoFillBackground(true);
-  iknSyuninG = SealBox(t, "iknSyuninG", 380, 52);
+  iknSyuninG = SealBox(t, "iknSyuninG", {380, 52, kSealWidth, kSealHeight});
   const int titleX[5] = {8, 76, 144, 2, 380};
   for (int box = 0; box < 5; ++box) {
     TTextPair& pair = RequestPairs[static_cast<size_t>(box)];
@@ -184,9 +178,9 @@ void TFrmKokudo::CreateRequestTabs() {
   RequestPairs[kKijiPair] = {edtKiji, edtKiji2};
 
   QWidget* t2 = tbsTachiai2;
-  iknSyuninK2 = SealBox(t2, "iknSyuninK2", 8, 52);
-  iknKantoku2 = SealBox(t2, "iknKantoku2", 76, 52);
-  iknGenba2 = SealBox(t2, "iknGenba2", 144, 52);
+  iknSyuninK2 = SealBox(t2, "iknSyuninK2", {8, 52, kSealWidth, kSealHeight});
+  iknKantoku2 = SealBox(t2, "iknKantoku2", {76, 52, kSealWidth, kSealHeight});
+  iknGenba2 = SealBox(t2, "iknGenba2", {144, 52, kSealWidth, kSealHeight});
   for (int i = 0; i < 6; ++i) {
     const std::string name = "edtHyoTtl2_" + std::to_string(i);
     const int box = i % 3, line = i / 3;

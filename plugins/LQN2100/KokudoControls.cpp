@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "lib/controls/BlankWrapLabel.h"
+#include "lib/controls/Inkanran.h"
 #include "lib/controls/KeyMask.h"
 #include "lib/controls/MovEdit.h"
 #include "lib/controls/RadioGroup.h"
@@ -26,6 +27,12 @@ TControl* Placed(TControl* control, const char* name, QRect place) {
 }  // namespace
 
 QWidget* Panel(QWidget* parent, const char* name, QRect place) { return Placed(new QWidget(parent), name, place); }
+
+TInkanran* SealBox(QWidget* parent, const char* name, QRect place) {
+  auto* box = Placed(new TInkanran(parent), name, place);
+  box->SetColor(rtl::ui::clBlack);
+  return box;
+}
 
 QGroupBox* GroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
   return Placed(new QGroupBox(rtl::ui::ToQString(caption), parent), name, place);

@@ -13,6 +13,7 @@ class QLabel;
 class QRadioButton;
 class QWidget;
 class TMovEdit;
+class TInkanran;
 class TRadioGroup;
 
 namespace rtl::ui {
@@ -37,6 +38,10 @@ rtl::ui::TEdit* Edit(QWidget* parent, const char* name, int maxLength, QRect pla
 TMovEdit* MovEdit(QWidget* parent, const char* name, int maxLength, QRect place);
 // A two-digit edit of a date or an hour: digits only, input method closed.
 TMovEdit* NumberEdit(QWidget* parent, const char* name, int x, int y);
+
+// A seal-column box with a black frame, at the size of a box of the
+// printed column.
+TInkanran* SealBox(QWidget* parent, const char* name, QRect place);
 
 // Checks or unchecks a radio button; unchecked, no button of its parent
 // need be checked.

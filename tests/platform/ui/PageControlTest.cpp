@@ -192,4 +192,49 @@ TEST(PageControl, LeftAndRightGoAcrossTheRowsWithTheFocusAndTabGoesOnIntoThePage
   });
 }
 
+// A tab shown, hidden, renamed or disabled while the control shows: the rows
+// follow at once, before anything paints.
+TEST(PageControl, TheRowsFollowAChangedTabAtOnce) {
+  struct Case {
+    const char* change;
+    std::function<void(TPageControl&)> make;
+    std::function<void(PageForm&)> check;
+  };
+  const auto tabOf = [](PageForm& f, int index) {
+    QTabBar* row = f.tabs->RowOf(index);
+    for (int k = 0; row && k < row->count(); ++k)
+      if (row->tabData(k).toInt() == index) return std::make_pair(row, k);
+    return std::make_pair(row, -1);
+  };
+  const Case cases[] = {
+      {"hidden", [](TPageControl& t) { t.setTabVisible(9, false); },
+       [](PageForm& f) {
+         EXPECT_EQ(f.tabs->RowOf(9), nullptr);
+         for (const std::vector<int>& row : f.Indexes()) EXPECT_EQ(std::ranges::find(row, 9), row.end());
+       }},
+      {"shown", [](TPageControl& t) { t.setTabVisible(4, true); },
+       [&](PageForm& f) { EXPECT_GE(tabOf(f, 4).second, 0); }},
+      {"renamed", [](TPageControl& t) { t.setTabText(2, "Tolerance one"); },
+       [&](PageForm& f) {
+         const auto [row, k] = tabOf(f, 2);
+         ASSERT_GE(k, 0);
+         EXPECT_EQ(row->tabText(k), QString("Tolerance one"));
+       }},
+      {"disabled", [](TPageControl& t) { t.setTabEnabled(7, false); },
+       [&](PageForm& f) {
+         const auto [row, k] = tabOf(f, 7);
+         ASSERT_GE(k, 0);
+         EXPECT_FALSE(row->isTabEnabled(k));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    PageForm f(300, {4});
+    f.Run([&] {
+      c.make(*f.tabs);
+      c.check(f);
+    });
+  }
+}
+
 }  // namespace

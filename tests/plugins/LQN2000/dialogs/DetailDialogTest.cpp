@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,6 +187,32 @@ TEST_F(DetailDialog, CancelLeavesEveryFileAsItWas) {
   EXPECT_EQ(Files(), before);
   plugin->SealRegisterChanged = true;  // a PIN changed in the register meanwhile
   EXPECT_TRUE(Show(*plugin, {[&] { rig::Click(dialog.bbtCancel); }}));
+}
+
+// The seal boxes are as wide and low as the printed column's. With their
+// switch off they are grey: a click strikes none out, neither on screen nor
+// in the stored keys.
+TEST_F(DetailDialog, GreySealBoxesTakeNoClick) {
+  auto plugin = OpenPlugin();
+  EXPECT_TRUE(Ok(*plugin, [](TLQN2000& d) {
+    d.chkDInk->setChecked(false);
+    d.chkHyoInkOn->setChecked(false);
+    const std::pair<std::vector<TInkanran*>, QSize> sizes[] = {
+        {{d.iknSyuninK, d.iknKantoku, d.iknGenba, d.iknGijutu, d.iknSyuninG}, QSize(59, 29)},
+        {{d.Inkanran.begin(), d.Inkanran.end()}, QSize(59, 30)}};
+    for (const auto& [boxes, size] : sizes)
+      for (TInkanran* box : boxes) EXPECT_EQ(box->size(), size) << box->objectName().toStdString();
+    for (TInkanran* box : {d.iknGijutu, d.Inkanran[0], d.Inkanran[1], d.Inkanran[2]}) {
+      EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+      const QImage before = box->grab().toImage();
+      rig::Click(box);
+      EXPECT_FALSE(box->Checked()) << box->objectName().toStdString();
+      EXPECT_EQ(box->grab().toImage(), before) << box->objectName().toStdString();
+    }
+  }));
+  for (const StoredKey& k : {StoredKey{"D", "Gijutu", "False"}, StoredKey{"P3", "InkLin 0", "False"},
+                             StoredKey{"P3", "InkLin 1", "False"}, StoredKey{"P3", "InkLin 2", "False"}})
+    EXPECT_EQ(Value(*plugin, k), k.value) << k.key;
 }
 
 TEST_F(DetailDialog, RestoreBringsTheShippedSettingsBack) {
@@ -556,9 +584,9 @@ TEST_F(DetailDialogRules, TheFontTabOpensItsListAndEnterStaysInTheDialog) {
                   rig::Key(Qt::Key_Return);
                 },
                 [&] {
-                  EXPECT_FALSE(page.cbxGrid->isVisible());
-                  EXPECT_TRUE(page.grdTtlSet->hasFocus());
                   EXPECT_NE(std::make_pair(page.grdTtlSet->Col(), page.grdTtlSet->Row()), std::make_pair(column, row));
+                  EXPECT_TRUE(page.cbxGrid->isVisible()) << "the next cell opens the list again";
+                  EXPECT_TRUE(page.cbxGrid->hasFocus());
                 }});
 }
 

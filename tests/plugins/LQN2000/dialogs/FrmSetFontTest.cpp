@@ -8,14 +8,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "lib/controls/ExtGrid2.h"
+#include "lib/controls/InplaceEdit.h"
 #include "lib/controls/StringGrid.h"
 #include "lib/controls/UpDownEdit.h"
 #include "platform/ui/Form.h"
@@ -209,14 +213,16 @@ TEST_F(FontPage, TheFirstPaintOpensTheListOnTheFirstEditableCell) {
   EXPECT_TRUE(page.cbxGrid->hasFocus());
   EXPECT_EQ(page.cbxGrid->count(), 4);
   EXPECT_EQ(page.cbxGrid->currentText(), rtl::ui::ToQString("中央"));
-  const rtl::gfx::Rect cell = page.grdTtlSet->CellRect(2, 2);
-  EXPECT_EQ(page.cbxGrid->pos(), QPoint(cell.left, cell.top));
+  const QWidget* editor = page.grdTtlSet->InplaceEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(page.cbxGrid->pos(), editor->parentWidget()->mapTo(page.grdTtlSet, editor->pos())) << "over the editor";
   rig::Grab(&form_, "lqn2000-font-page-first-paint");
 
   rig::Key(Qt::Key_Return);
-  EXPECT_FALSE(page.cbxGrid->isVisible());
   EXPECT_EQ(page.grdTtlSet->Col(), 1);
   EXPECT_EQ(page.grdTtlSet->Row(), 3);
+  EXPECT_TRUE(page.cbxGrid->isVisible()) << "the next cell line opens the list again";
+  rig::Key(Qt::Key_Escape);
   page.grab();
   QApplication::processEvents();
   EXPECT_FALSE(page.cbxGrid->isVisible()) << "only the first paint opens the list";
@@ -241,7 +247,8 @@ TEST_F(FontPage, EscapeInTheCellListPutsTheCellBackAndTheNextCancelsTheForm) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(form_.ModalResult(), 0) << "the first Escape reached the form";
   EXPECT_FALSE(page.cbxGrid->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(page.grdTtlSet));
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == page.grdTtlSet || page.grdTtlSet->isAncestorOf(focus)) << "the grid has the focus";
   EXPECT_EQ(page.grdTtlSet->Cells(column, row), before);
   page.SaveSettings();
   EXPECT_EQ(Caption(*plugin, 4, "A"), "7 20 10 1 明朝");
@@ -311,6 +318,84 @@ TEST_F(FontPage, AnEnterCharacterInTheListIsDropped) {
   EXPECT_EQ(page.cbxGrid->currentText(), "10") << "the list still finds what is typed";
   rig::Key(Qt::Key_Return);
   EXPECT_EQ(page.grdTtlSet->Cells(1, 1), "10");
+}
+
+// The list follows the cell: a click on a cell opens it exactly over the
+// cell's editor with the focus, and each key that leaves it moves the
+// current cell and opens it there again.
+TEST_F(FontPage, TheListFollowsTheCellByClickAndByKey) {
+  auto plugin = Plugin({{4, "A=6 20 10 1 明朝\r\nB=4 20 8 0 明朝\r\nC=7 20 12 2 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  TExtGrid2& grid = *page.grdTtlSet;
+  const auto openAt = [&](int column, int row) {
+    EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), std::make_pair(column, row));
+    ASSERT_TRUE(page.cbxGrid->isVisible());
+    EXPECT_TRUE(page.cbxGrid->hasFocus());
+    // The cell's text chosen, else the first item.
+    EXPECT_EQ(page.cbxGrid->currentIndex(),
+              std::max(page.cbxGrid->findText(rtl::ui::ToQString(grid.Cells(column, row))), 0));
+    const QWidget* editor = grid.InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    const QRect over(editor->parentWidget()->mapTo(&grid, editor->pos()), editor->size());
+    EXPECT_EQ(page.cbxGrid->geometry(), over.adjusted(0, 0, 2, 0)) << "exactly over the editor, 2 pixels wider";
+  };
+  openAt(1, 1);
+  // A click on a cell of another row.
+  const rtl::gfx::Rect cell = grid.CellRect(2, 3);
+  const QPoint at = grid.viewport()->mapFrom(
+      &grid, grid.contentsRect().topLeft() + QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+  rig::Click(grid.viewport(), at);
+  openAt(2, 3);
+  rig::Grab(&form_, "lqn2000-font-page-clicked-cell");
+  struct Step {
+    Qt::Key key;
+    int column, row;
+  };
+  const Step steps[] = {{Qt::Key_Up, 2, 1},    {Qt::Key_Right, 1, 2}, {Qt::Key_Down, 1, 3},
+                        {Qt::Key_Return, 2, 3}, {Qt::Key_Right, 3, 3}, {Qt::Key_Left, 2, 3}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    rig::Key(step.key);
+    openAt(step.column, step.row);
+  }
+}
+
+// Columns 1 and 2 and the header row centred; every cell of a data row that
+// cannot be edited, the names included, light grey.
+TEST_F(FontPage, TheClosedCellsAreGreyAndTheSizesAndAlignmentsCentred) {
+  auto plugin = Plugin({{4, "A=4 20 10 1 明朝\r\nB=3 20 8 0 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  TExtGrid2& grid = *page.grdTtlSet;
+  const QImage image = grid.grab().toImage();
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 4; ++column) {
+      SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
+      TExtGrid2::TCellAtr atr;
+      grid.GetCellAtr(column, row, atr);
+      const bool centred = row == 0 || column == 1 || column == 2;
+      EXPECT_EQ(atr.Alignment[0] == TAlignment::taCenter, centred);
+      if (row == 0) continue;
+      const bool grey = !page.CellEditable(column, row);
+      EXPECT_EQ(atr.CellColor == 0xC0C0C0u, grey);
+      // A pixel inside the cell, clear of its text and of the open list.
+      const rtl::gfx::Rect box = grid.CellRect(column, row);
+      const QPoint inside = grid.contentsRect().topLeft() + QPoint(box.right - 3, box.bottom - 3);
+      if (page.cbxGrid->geometry().contains(inside)) continue;
+      EXPECT_EQ(image.pixel(inside) == qRgb(0xC0, 0xC0, 0xC0), grey);
+    }
+  rig::Grab(&form_, "lqn2000-font-page-grey-cells");
+}
+
+// After a click on the common-font switches the grid takes the focus, which
+// opens the list over its cell.
+TEST_F(FontPage, TheCommonFontSwitchesGiveTheGridTheFocus) {
+  auto plugin = Plugin({{4, "A=7 10 8 1 明朝\r\n"}}, "GridFontVisible=True\r\nAllFontVisible=True\r\n");
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  for (QCheckBox* box : {page.chkGridFont, page.chkAllFont}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    rig::Click(box, QPoint(6, box->height() / 2));
+    EXPECT_TRUE(page.cbxGrid->hasFocus());
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -236,6 +237,29 @@ TEST_F(KokudoCoverTab, TheTitleAndSealSwitchesEnableTheirControls) {
             EXPECT_EQ(Find<QWidget>(dialog, name)->isEnabled(), !on) << name;
         },
         Press("bbtCancel")});
+}
+
+// With the seal column off its boxes are grey: a click strikes none out,
+// neither on screen nor in the page file. Each box is as wide and low as a
+// box of the printed column.
+TEST_F(KokudoCoverTab, GreySealBoxesTakeNoClick) {
+  Open();
+  Show({[](QWidget& dialog) {
+          ShowTab(dialog, "tbsHyoushi");
+          auto* seal = Find<QCheckBox>(dialog, "chkHyoInkOn");
+          ASSERT_TRUE(seal->isChecked());
+          Tick(seal);
+          for (const char* name : {"Inkanran1", "Inkanran2", "Inkanran3"}) {
+            auto* box = Find<QWidget>(dialog, name);
+            EXPECT_EQ(box->size(), QSize(59, 30)) << name;
+            const QImage before = box->grab().toImage();
+            rig::Click(box);
+            EXPECT_EQ(box->grab().toImage(), before) << name;
+          }
+          rig::Grab(&dialog, "detail-tbsHyoushi-seal-off");
+        },
+        Press("bbtOk")});
+  for (const char* key : {"Slash1", "Slash2", "Slash3"}) EXPECT_EQ(Value(PageFile(1), "Inkan Attribute", key), "False");
 }
 
 TEST_F(KokudoCoverTab, EveryCoverTabAsItIsDrawn) {

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "lib/controls/Inkanran.h"
 #include "lib/foundation/ExtIniFiles.h"
 #include "platform/rtl/Encoding.h"
 #include "tests/plugins/LQN2100/dialogs/KokudoDialogHost.h"
@@ -250,6 +252,27 @@ TEST_F(KokudoRequestTab, TheCentralDiagonalNeedsTheCentralSealBox) {
       EXPECT_EQ(Value(PageFile(page), kHeader, "Box印鑑欄中央.Visible"), c.printed ? "True" : "False") << page;
     }
   }
+}
+
+// The seal boxes of both request tabs are as wide and low as the printed
+// column's; the grey central box takes no click.
+TEST_F(KokudoRequestTab, SealBoxesKeepTheirSizeAndTheGreyOneTakesNoClick) {
+  SetValue(PageFile(2), kHeader, "Line印鑑欄中央スラッシュ.Visible", "False");
+  Show({[&](QWidget& dialog) {
+          ShowTab(dialog, "tbsKakunin");
+          for (const char* name : {"iknSyuninK", "iknKantoku", "iknGenba", "iknGijutu", "iknSyuninG", "iknSyuninK2",
+                                   "iknKantoku2", "iknGenba2"})
+            EXPECT_EQ(Find<QWidget>(dialog, name)->size(), QSize(59, 29)) << name;
+          auto* print = Find<QCheckBox>(dialog, "chkDInk");
+          if (print->isChecked()) Tick(print);
+          auto* centre = dynamic_cast<TInkanran*>(Find<QWidget>(dialog, "iknGijutu"));
+          ASSERT_NE(centre, nullptr);
+          const QImage before = centre->grab().toImage();
+          rig::Click(centre);
+          EXPECT_FALSE(centre->Checked());
+          EXPECT_EQ(centre->grab().toImage(), before);
+        },
+        Press("bbtCancel")});
 }
 
 TEST_F(KokudoRequestTab, EveryRequestTabAsItIsDrawn) {
