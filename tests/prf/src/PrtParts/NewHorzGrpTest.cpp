@@ -932,6 +932,30 @@ TEST_F(HorzGrp, FreeLineLabelsStandBesideTheirLinesOrNotAtAll) {
   }
 }
 
+// Without a label width a free line's label ends half a column left of the
+// plot as a value label does, as wide as its text: free lines 1 and 2 at
+// 90 % and 60 % of ±50 (±45 and ±30), with signs.
+TEST_F(HorzGrp, WithoutALabelWidthFreeLineLabelsEndLeftOfThePlotAtTheirWidth) {
+  const char* nini =
+      "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\n"
+      "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=90\r\nUpData0=90\r\nDnFlg1=True\r\nUpFlg1=True\r\n"
+      "DnData1=60\r\nUpData1=60\r\nDnFlg2=False\r\nUpFlg2=False\r\nCalMode=0\r\nHugouOn=True\r\n";
+  PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + nini;
+  const TChartDrawing d = DrawItem1("", nini);
+  std::map<std::string, int> found;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
+    const std::string text = rtl::Trim(r.run.text);
+    if (text.find("％") == std::string::npos) continue;
+    ++found[text];
+    double width = 0;
+    for (const double a : r.run.advances) width += a;
+    EXPECT_NEAR(r.run.origin.x + width, d.X(kPlotLeft - 0.5), 3) << text;
+    EXPECT_GE(width, d.X(2) - d.X(0)) << text;
+  }
+  const std::map<std::string, int> want = {{"＋90％", 1}, {"－90％", 1}, {"＋60％", 1}, {"－60％", 1}};
+  EXPECT_EQ(found, want);
+}
+
 // The average 5 of item 1 stands 0.75 line above the centre at the step 10:
 // its label moves up clear of the zero label, beside its line. At the step 100 the limits' labels take every row
 // from the zero label up to 17.9 (spread 0.7 apart from 19.3): the
