@@ -5,8 +5,25 @@
 
 #include "lib/drawing/ExtMath.h"
 
+namespace {
+
+// Places of lines closer than this are one place.
+constexpr int kSamePlaceDigits = 6;
+
+}  // namespace
+
 void TLabelRows::Keep(double y, double height) {
   if (height > 0) rows_.push_back({y - height / 2, y + height / 2});
+}
+
+void TLabelRows::Keep(double at, double size, double line) {
+  Keep(at, size);
+  if (size > 0) lines_.push_back(line);
+}
+
+bool TLabelRows::Names(double line) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [line](double named) { return CompareDigits(kSamePlaceDigits, named, line) == 0; });
 }
 
 bool TLabelRows::Clear(double at, double height) const {
@@ -24,14 +41,39 @@ TLabelRows::TCaption TLabelRows::CaptionPlace(double y, double height, double to
   return {FreePlace(y, height, top, bottom, centre).value_or(y), 1};
 }
 
-std::optional<double> TLabelRows::FreePlace(double y, double height, double top, double bottom,
-                                            double centre) const {
+std::optional<TLabelRows::TCaption> TLabelRows::CaptionBeside(double y, double height, double top, double bottom,
+                                                             double centre) const {
+  for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+    const double shown = height * scale;
+    const auto [lowest, highest] = Range(y, shown, top, bottom, centre);
+    const std::optional<double> at =
+        Nearest(y, shown, std::max(lowest, y - shown / 2), std::min(highest, y + shown / 2));
+    if (at) return TCaption{*at, scale};
+  }
+  return std::nullopt;
+}
+
+std::pair<double, double> TLabelRows::Range(double y, double height, double top, double bottom, double centre) {
   double lowest = top + height / 2, highest = bottom - height / 2;  // in y, which grows downwards
   if (CompareDigits(10, y, centre) < 0) highest = std::min(highest, centre - height / 2);
   if (CompareDigits(10, y, centre) > 0) lowest = std::max(lowest, centre + height / 2);
+  return {lowest, highest};
+}
+
+std::optional<double> TLabelRows::FreePlace(double y, double height, double top, double bottom,
+                                            double centre) const {
+  const auto [lowest, highest] = Range(y, height, top, bottom, centre);
+  return Nearest(y, height, lowest, highest);
+}
+
+std::optional<double> TLabelRows::PlaceNear(double at, double size, double low, double high, double reach) const {
+  return Nearest(at, size, std::max(low + size / 2, at - reach), std::min(high - size / 2, at + reach));
+}
+
+std::optional<double> TLabelRows::Nearest(double y, double height, double lowest, double highest) const {
   if (CompareDigits(10, lowest, highest) > 0) return std::nullopt;
   // The nearest free place is y kept inside its range or touches a label.
-  std::vector<double> places{std::clamp(y, lowest, highest)};
+  std::vector<double> places{std::clamp(y, lowest, std::max(lowest, highest))};
   for (const TRows& rows : rows_) places.insert(places.end(), {rows.Top - height / 2, rows.Bottom + height / 2});
   std::optional<double> best;
   for (const double at : places) {

@@ -522,11 +522,14 @@ void THorzGrp::SetLabelWidth() {
     labelWidth_ = maxLabelWidth_ / 2;
 }
 
-void THorzGrp::DrawValueLabel(double y, const std::string& text) {
+void THorzGrp::DrawValueLabel(double y, const std::string& text, std::optional<double> line) {
   const double height =
       labelWidth_ > 0 ? TextAt(Canvas(), {plotLeft_ - labelWidth_ - kLabelGap, y, labelWidth_, kRightMiddle}, text)
                       : TextAt(Canvas(), {plotLeft_ - kLabelGap, y, kRightMiddle}, text);
-  labelRows_.Keep(y, height);
+  if (line)
+    labelRows_.Keep(y, height, *line);
+  else
+    labelRows_.Keep(y, height);
 }
 
 void THorzGrp::DrawZero() {
@@ -659,22 +662,26 @@ void THorzGrp::DrawKikakuLines() {
   if (!allKinds_ && lastHadValue) DrawScaleLabels(referenceLower, referenceUpper, 1);
 }
 
-// The free lines' labels keep clear of the limits' labels and of each other
-// as the manual value's caption does; a staggered label stands in a column
-// of its own further left.
+// The free lines' labels keep clear of the limits' labels and of each other,
+// each beside its own line or not at all; a line where a label already
+// names one has its label. A staggered label stands in a column of its own
+// further left. Without a label width a label ends left of the plot as a
+// value label does.
 void THorzGrp::DrawNiniLabels() {
   for (TNiniLabel& label : niniLabelsToDraw_) {
+    if (labelRows_.Names(label.Line) || staggerRows_.Names(label.Line)) continue;
     TLabelRows& rows = label.Staggered ? staggerRows_ : labelRows_;
     const double height = label.Font.Size / kPointsPerLine;
-    const TLabelRows::TCaption place = rows.CaptionPlace(label.Y, height, top_, bottom_, centerY_);
-    label.Font.Size = std::max(1, static_cast<int32_t>(std::lround(label.Font.Size * place.Scale)));
-    const double shown = height * place.Scale;
+    const std::optional<TLabelRows::TCaption> place = rows.CaptionBeside(label.Y, height, top_, bottom_, centerY_);
+    if (!place) continue;
+    label.Font.Size = std::max(1, static_cast<int32_t>(std::lround(label.Font.Size * place->Scale)));
+    const double shown = height * place->Scale;
     const double m = label.Staggered ? 2 : 1;
-    const TDblBox box = labelWidth_ > 0
-                            ? TDblBox{plotLeft_ - labelWidth_ * m - kLabelGap, place.Y - shown / 2, labelWidth_, shown}
-                            : TDblBox{plotLeft_, place.Y - 0.5, 1, 1};
+    const double width =
+        labelWidth_ > 0 ? labelWidth_ : TextWidthCols(static_cast<double>(label.Text.size()), label.Font.Size);
+    const TDblBox box{plotLeft_ - width * m - kLabelGap, place->Y - shown / 2, width, shown};
     DrawTextInBox(*prf_, box, label.Text, label.Font);
-    rows.Keep(place.Y, box.Height);
+    rows.Keep(place->Y, box.Height, label.Line);
   }
   niniLabelsToDraw_.clear();
 }
@@ -729,8 +736,8 @@ void THorzGrp::DrawLimitLabels(const std::string& lower, const std::string& uppe
     lowerText = withCallout(2 * (kind - 1), lowerText);
     upperText = withCallout(2 * (kind - 1) + 1, upperText);
   }
-  if ((sides & kLowerSide) && lowerY) DrawValueLabel(*lowerY, lowerText);
-  if ((sides & kUpperSide) && upperY) DrawValueLabel(*upperY, upperText);
+  if ((sides & kLowerSide) && lowerY) DrawValueLabel(*lowerY, lowerText, ValueY(ValueOfText(lower)));
+  if ((sides & kUpperSide) && upperY) DrawValueLabel(*upperY, upperText, ValueY(ValueOfText(upper)));
 }
 
 std::string THorzGrp::DifferenceRaw(double value) {
@@ -782,7 +789,7 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
         TFontCL labelFont = TitleFont(font, item);
         labelFont.Align = static_cast<int32_t>(kRightMiddle);
         const bool staggered = staggerLabels_ && (n == 1 || n == 3);
-        niniLabelsToDraw_.push_back({KeepOffCentre(*y, centerY_, isUpper), text, labelFont, staggered});
+        niniLabelsToDraw_.push_back({KeepOffCentre(*y, centerY_, isUpper), *y, text, labelFont, staggered});
       }
     }
     if (*y > centerY_) scaleLabelsBelow_ = false;
@@ -796,6 +803,7 @@ void THorzGrp::DrawKikakuLinesPerPoint() {
   if (ItemCount() == 0) return;
   const int32_t item = ItemAt(0);
   NoteDataLines();
+  NoteColumnLines();
   auto label = [this, item](int32_t point, int32_t kind, int32_t side) {
     return FormatSignedDifference(prf_->GetKikakuText(item, point, point, kind, side),
                                   prf_->GetKikakuRaw(item, point, point, kind, side), 0);
@@ -844,41 +852,82 @@ void THorzGrp::DrawColumnLabel(int32_t side, double y, const std::string& label,
   const double height = font.Size / kPointsPerLine;
   double& x = nextLabelX_[side];
   if (CompareDigits(10, x + width, right_) > 0) return;
-  const TDblBox box = ColumnLabelBox(side, x, y, width, height);
+  const std::optional<TDblBox> box = ColumnLabelBox(side, x, y, width, height);
+  if (!box) return;
   TFontCL labelFont = font;
-  labelFont.Align = CompareDigits(10, box.Y, y) == 0 ? kLeftTop : kLeftBottom;
+  labelFont.Align = CompareDigits(10, box->Y, y) == 0 ? kLeftTop : kLeftBottom;
   labelFont.Color = ChartColor(font, item);
-  DrawTextInBox(*prf_, box, text, labelFont);
-  columnLabels_.push_back(box);
-  x = box.X + width;
+  DrawTextInBox(*prf_, *box, text, labelFont);
+  columnLabels_.push_back(*box);
+  x = box->X + width;
 }
 
 // Under its line for the lower side, over it for the upper, from x; where
-// the data would run across it there, the other side of the line, or a
-// little further along the line, the first place clear of the data and of
-// the other labels of the point columns.
-TDblBox THorzGrp::ColumnLabelBox(int32_t side, double x, double y, double width, double height) const {
+// another line of the columns or another label stands there, the other side
+// of the line, or a little further along the line. The first such place
+// clear of the data too, else the first clear of the lines and labels only.
+std::optional<TDblBox> THorzGrp::ColumnLabelBox(int32_t side, double x, double y, double width,
+                                                double height) const {
   const auto at = [&](double left, bool under) { return TDblBox{left, under ? y : y - height, width, height}; };
   const bool under = side == 0;
   const double last = std::min(labelRunEnd_[side], right_ - width);
+  std::optional<TDblBox> clearOfLines;
   for (int32_t step = 0; step <= kLabelNudges; ++step) {
     const double left = x + step * kLabelNudge;
     if (step > 0 && CompareDigits(10, left, last) > 0) break;
     for (const bool below : {under, !under}) {
       const TDblBox box = at(left, below);
       const bool inside = CompareDigits(10, box.Y, top_) >= 0 && CompareDigits(10, box.Y + height, bottom_) <= 0;
-      if (inside && ClearOfData(box)) return box;
+      if (!inside || !ClearOfColumns(box)) continue;
+      if (ClearOfData(box)) return box;
+      if (!clearOfLines) clearOfLines = box;
     }
   }
-  return at(x, under);
+  return clearOfLines;
 }
 
 bool THorzGrp::ClearOfData(const TDblBox& box) const {
   const TDblBox near{box.X - kDataGap, box.Y - kDataGap, box.Width + 2 * kDataGap, box.Height + 2 * kDataGap};
   return std::none_of(dataMarks_.begin(), dataMarks_.end(), [&near](const TDblBox& b) { return Meet(near, b); }) &&
          std::none_of(dataLines_.begin(), dataLines_.end(),
-                      [&near](const TDataStep& s) { return SegmentMeetsBox(near, s.X1, s.Y1, s.X2, s.Y2); }) &&
+                      [&near](const TDataStep& s) { return SegmentMeetsBox(near, s.X1, s.Y1, s.X2, s.Y2); });
+}
+
+// A line along the box's edge, its own line among them, does not run through it.
+bool THorzGrp::ClearOfColumns(const TDblBox& box) const {
+  const TDblBox inner{box.X + kOnEdge, box.Y + kOnEdge, box.Width - 2 * kOnEdge, box.Height - 2 * kOnEdge};
+  return std::none_of(columnLines_.begin(), columnLines_.end(),
+                      [&inner](const TDataStep& s) { return SegmentMeetsBox(inner, s.X1, s.Y1, s.X2, s.Y2); }) &&
          std::none_of(columnLabels_.begin(), columnLabels_.end(), [&box](const TDblBox& b) { return Meet(box, b); });
+}
+
+void THorzGrp::NoteColumnLines() {
+  columnLines_.clear();
+  if (!HasScale()) return;
+  const auto across = [this](double x1, double x2, double y) { columnLines_.push_back({false, x1, y, x2, y}); };
+  across(plotLeft_, right_, centerY_);
+  if (const std::optional<TAverage> average = Average()) across(plotLeft_, right_, average->Y);
+  const int32_t item = ItemAt(0);
+  for (int32_t c = 0; c < PointCount(); ++c) {
+    const int32_t point = PointAt(c);
+    const double x = plotLeft_ + (point - firstPoint_) * pitch_;
+    for (int32_t kind = 1; kind <= 3; ++kind) {
+      if (!kindShown_[kind - 1]) continue;
+      const std::string lower = prf_->GetKikakuRaw(item, point, point, kind, YekSide::Lower);
+      const std::string upper = prf_->GetKikakuRaw(item, point, point, kind, YekSide::Upper);
+      for (const std::string& raw : {lower, upper})
+        if (!Blank(raw))
+          if (const std::optional<double> y = ValueY(ValueOfText(raw))) across(x, x + pitch_, *y);
+      if (!kindNini_[kind - 1]) continue;
+      for (int32_t n = 1; n <= kFreeLines; ++n)
+        for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
+          const bool isUpper = side == YekSide::Upper;
+          const std::optional<double> value =
+              NiniValue(item, side, n, isUpper ? upper : lower, isUpper ? lower : upper);
+          if (const std::optional<double> y = value ? ValueY(*value) : std::nullopt) across(x, x + pitch_, *y);
+        }
+    }
+  }
 }
 
 void THorzGrp::NoteDataLines() {
@@ -990,10 +1039,17 @@ void THorzGrp::DrawAverageLine() {
   if (averageFlags_ & 1) DrawAverageLabel(average->Y, average->Text);
 }
 
+// The label keeps clear of the labels drawn before it, beside its line, or
+// is left out.
 void THorzGrp::DrawAverageLabel(double y, const std::string& text) {
-  ApplyTextFont(averageFont_);
-  const double at = KeepOffCentre(y, centerY_, true);
-  labelRows_.Keep(at, TextAt(Canvas(), {plotLeft_ - kLabelGap, at, kRightMiddle}, text));
+  const double height = averageFont_.Size / kPointsPerLine;
+  const std::optional<TLabelRows::TCaption> place =
+      labelRows_.CaptionBeside(KeepOffCentre(y, centerY_, true), height, top_, bottom_, centerY_);
+  if (!place) return;
+  TFontCL font = averageFont_;
+  font.Size = std::max(1, static_cast<int32_t>(std::lround(font.Size * place->Scale)));
+  ApplyTextFont(font);
+  labelRows_.Keep(place->Y, TextAt(Canvas(), {plotLeft_ - kLabelGap, place->Y, kRightMiddle}, text));
 }
 
 // The line stands only inside the scale on both sides: below it, it would

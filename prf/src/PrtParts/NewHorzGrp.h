@@ -71,8 +71,9 @@ public:
   // A colour of a text in the title column made legible on its fill.
   int32_t TitleInk(int32_t color) const;
   // A value label at y in the current font, right-aligned in the label
-  // width left of the plot, or ending there when the label width is 0.
-  void DrawValueLabel(double y, const std::string& text);
+  // width left of the plot, or ending there when the label width is 0; a
+  // label of a line at line names it (TLabelRows::Names).
+  void DrawValueLabel(double y, const std::string& text, std::optional<double> line = std::nullopt);
   // Left edge, point borders or centres and bottom line as the settings ask.
   void DrawEdgeLines();
 
@@ -186,11 +187,17 @@ private:
   // A label of a point column at the side's next free x: under the line
   // (lower side) or over it (upper side), when it ends left of the right edge.
   void DrawColumnLabel(int32_t side, double y, const std::string& text, const TFontCL& font, int32_t item);
-  // Where a label of a point column of the width and height stands for its line at y.
-  TDblBox ColumnLabelBox(int32_t side, double x, double y, double width, double height) const;
-  // Whether a box keeps clear of the data's lines and marks and of the
-  // labels of the point columns.
+  // Where a label of a point column of the width and height stands for its
+  // line at y; none where no other line and no label leaves it room.
+  std::optional<TDblBox> ColumnLabelBox(int32_t side, double x, double y, double width, double height) const;
+  // Whether a box keeps clear of the data's lines and marks.
   bool ClearOfData(const TDblBox& box) const;
+  // Whether no line of the point columns runs through the box and no label
+  // of a point column stands on it.
+  bool ClearOfColumns(const TDblBox& box) const;
+  // Notes the lines of the point columns: each column's limit and free
+  // lines, the centre line and the average line.
+  void NoteColumnLines();
   // A step of an item's data line: a line from one point to the next, or a
   // mark at a point (X1, Y1).
   struct TDataStep {
@@ -238,9 +245,10 @@ private:
   TLabelRows labelRows_;  // taken by the value labels left of the plot in this draw
   TLabelRows staggerRows_;  // taken by the staggered free-line labels further left
   // A free line's label waiting for the limits' labels: where its line puts
-  // it, its text and font, and whether it stands in the staggered column.
+  // it, its line, its text and font, and whether it stands in the staggered
+  // column.
   struct TNiniLabel {
-    double Y;
+    double Y, Line;
     std::string Text;
     TFontCL Font;
     bool Staggered;
@@ -255,6 +263,7 @@ private:
   std::vector<TDblBox> columnLabels_;  // the labels of the point columns drawn in this draw
   std::vector<TDblBox> dataMarks_;     // the boxes the data's marks will take
   std::vector<TDataStep> dataLines_;   // the data's lines to come
+  std::vector<TDataStep> columnLines_;  // the lines of the point columns in this draw
 
   // Settings of the attribute.
   bool scaleTitle_ = false;

@@ -36,8 +36,9 @@ constexpr size_t kMaxScaleItems = 40;
 constexpr double kMmPerLine = 25.4 / 6, kMmPerColumn = 25.4 / 10;
 // Zone edges stand this far inside their rows; the item box this far inside the item area.
 constexpr double kBandInset = 0.05, kItemBoxInsetX = 0.12, kItemBoxInsetY = 0.05;
-// Columns per byte of a label text.
-constexpr double kColumnsPerByte = 0.7;
+// Columns per byte of a label text; neighbouring labels keep a blank of
+// this width between them.
+constexpr double kColumnsPerByte = 0.7, kLabelSpace = kColumnsPerByte;
 // Places further from the centre lie beyond any device's coordinates.
 constexpr double kFarthest = 1e5;
 // Text engine flags: centred above the reference point.
@@ -45,6 +46,8 @@ constexpr double kCentreBottom = 1;
 // Font alignments: spread over the box, left, right (vertically centred); centred at the bottom.
 constexpr int32_t kSpread = 36, kLeftMiddle = 32, kRightMiddle = 34, kLabelAlign = 1;
 constexpr int32_t kLabelFontSize = 10;
+// No item area holds more label rows.
+constexpr int32_t kMaxLabelRows = 20;
 
 // A length cut down to whole 5 mm, at mmPerUnit millimetres per form unit.
 double CutToFiveMm(double length, double mmPerUnit) {
@@ -196,6 +199,7 @@ void TNewVerticalGraph::Draw(const TDataListItem& item) {
       DrawRowLines({frame_.X, box_.Y, frame_.Width, box_.Height}, rows);
   }
   itemFill_ = kNoColor;
+  labelRows_.clear();
   if (!continuation_ && keys_.SKmkColor) DrawItemBox(reference);
   generalFont_.Size = kLabelFontSize;
   generalFont_.Align = kSpread;
@@ -257,6 +261,7 @@ TNewVerticalGraph::TRun TNewVerticalGraph::RunOf(const TDataListItem& item, int3
 // The zones and grids of every item come first, so that no item's zone
 // covers the lines and markers of an item drawn before it.
 void TNewVerticalGraph::DrawRun(const TRun& run, int32_t reference, int32_t distinctItems) {
+  runNames_.Clear();
   if (keys_.SclMojiFlg) DrawScaleLabels(reference);
   const TDblBox area = distinctItems > 1 ? TDblBox{box_.X, run.Top, box_.Width, run.Height} : box_;
   if (keys_.MeshFlg & 1) {
@@ -275,6 +280,7 @@ void TNewVerticalGraph::DrawRun(const TRun& run, int32_t reference, int32_t dist
 }
 
 void TNewVerticalGraph::DrawSinglePointRow(const TRun& run) {
+  runNames_.Clear();
   for (const int32_t item : run.Items) {
     DrawToleranceLabels(item, -1, run.Top);
     DrawToleranceLines({item}, run.Points, run.Top, run.Height);
@@ -359,9 +365,12 @@ void TNewVerticalGraph::DrawZeroLabel(int32_t reference) {
   TExtCanvas& c = Canvas();
   c.TextColor = InkOnFill(0, itemFill_);
   c.TextBackColor = kNoColor;
-  const double values[3] = {box_.X + box_.Width / 2, box_.Y, kCentreBottom};
+  const double x = box_.X + box_.Width / 2;
+  const std::string text = rtl::Trim(prf_->FormatDifference(reference, 0));
+  KeepText(LabelRowY(box_.Y, 1), x, LabelWidth(text), 0);
+  const double values[3] = {x, box_.Y, kCentreBottom};
   TDblPoint extent;
-  c.TextOut(values, rtl::Trim(prf_->FormatDifference(reference, 0)), extent);
+  c.TextOut(values, text, extent);
 }
 
 // --- Zone and division lines ------------------------------------------------------------
@@ -483,36 +492,73 @@ void TNewVerticalGraph::DrawFreeLineTicks(int32_t item, int32_t kind, const std:
 
 // --- Labels ------------------------------------------------------------------------
 
-void TNewVerticalGraph::DrawLabel(const std::string& label, int32_t item, int32_t side, double value, double y,
-                                  TFontCL font) {
-  const std::optional<double> at = Place(value);
-  if (!at) return;
-  const double x = PlaceLabel(label, item, side, *at, value);
-  const double width = LabelWidth(label);
-  font.Align = kLabelAlign;
-  // The label's colour tells its line apart; above the chart the label
-  // stands on the item's box.
-  font.KindColor = true;
-  if (y < box_.Y) font = FontOnFill(*prf_, font, itemFill_);
-  DrawMultiLineText(*prf_, {x - width / 2, y, width, lineH_}, label, font);
+int32_t TNewVerticalGraph::TopLabelRow() const {
+  if (!(lineH_ > 0) || !(areaHeight_ > 0)) return 1;
+  const double rows = std::floor(areaHeight_ / lineH_ + 1e-9) - 1;
+  return static_cast<int32_t>(std::clamp(rows, 1.0, static_cast<double>(kMaxLabelRows)));
+}
+
+bool TNewVerticalGraph::KeepText(double y, double x, double width, double reach) {
+  TLabelRows& rows = labelRows_[y];
+  const double size = width + kLabelSpace;
+  const std::optional<double> at = rows.PlaceNear(x, size, x - size / 2 - reach, x + size / 2 + reach, reach);
+  if (at) rows.Keep(*at, size);
+  return at.has_value();
+}
+
+// A label moved off its line by the zero text may stand where the zero
+// text puts it; else its near edge stays within a blank of its line. Rows
+// further up are free only above the graph: further down the rows of the
+// runs before lie there.
+void TNewVerticalGraph::DrawLabel(const std::string& label, int32_t item, int32_t side, double value, double runTop,
+                                  int32_t row, TFontCL font, bool namesLine) {
+  const std::optional<double> line = Place(value);
+  if (!line || (namesLine && runNames_.Names(*line))) return;
+  const double start = PlaceLabel(label, item, side, *line, value);
+  const double width = LabelWidth(label), size = width + kLabelSpace;
+  const double low = std::min(*line - width - kLabelSpace, start - size / 2);
+  const double high = std::max(*line + width + kLabelSpace, start + size / 2);
+  const int32_t last = runTop == box_.Y ? std::max(row, TopLabelRow()) : row;
+  for (int32_t r = row; r <= last; ++r) {
+    const double y = LabelRowY(runTop, r);
+    TLabelRows& rows = labelRows_[y];
+    const std::optional<double> x = rows.PlaceNear(start, size, low, high, kFarthest);
+    if (!x) continue;
+    rows.Keep(*x, size);
+    if (namesLine) runNames_.Keep(*x, size, *line);
+    font.Align = kLabelAlign;
+    // The label's colour tells its line apart; above the chart the label
+    // stands on the item's box.
+    font.KindColor = true;
+    if (y < box_.Y) font = FontOnFill(*prf_, font, itemFill_);
+    DrawMultiLineText(*prf_, {*x - width / 2, y, width, lineH_}, label, font);
+    return;
+  }
 }
 
 void TNewVerticalGraph::DrawToleranceLabels(int32_t item, int32_t point, double runTop) {
   if (!HasScale()) return;
   const auto [first, last] = TolerancePoints(point);
+  // The rows go by the label order; the places by the kinds' rank, the
+  // standard value's label first.
+  std::array<int32_t, 3> rows{};
   int32_t row = keys_.SclMojiFlg && !continuation_ ? 2 : 1;
   for (const int32_t kind : LabelKinds()) {
     if (!KindShown(kind)) continue;
-    bool drawnKind = false;
+    rows[kind - 1] = row;
+    const bool any = !Blank(prf_->GetKikakuText(item, first, last, kind, YekSide::Lower)) ||
+                     !Blank(prf_->GetKikakuText(item, first, last, kind, YekSide::Upper));
+    if (any && keys_.OverlapKik) ++row;
+  }
+  for (int32_t kind = 1; kind <= 3; ++kind) {
+    if (!KindShown(kind)) continue;
     for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
       const std::string text = prf_->GetKikakuText(item, first, last, kind, side);
       if (Blank(text)) continue;
       const std::string raw = prf_->GetKikakuRaw(item, first, last, kind, side);
       const std::string label = rtl::Trim(FormatSignedDifference(text, raw, 0));
-      DrawLabel(label, item, side, ValueOfText(raw), runTop - row * lineH_, kindFonts_[kind - 1]);
-      drawnKind = true;
+      DrawLabel(label, item, side, ValueOfText(raw), runTop, rows[kind - 1], kindFonts_[kind - 1], true);
     }
-    if (drawnKind && keys_.OverlapKik) ++row;
   }
 }
 
@@ -529,7 +575,7 @@ void TNewVerticalGraph::DrawFreeLineLabels(int32_t item, int32_t point, double r
       for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
         const std::optional<TFreeLine> line = FreeLine(item, n, side, lowerRaw, upperRaw);
         if (!line) continue;
-        DrawLabel(rtl::Trim(line->Label), item, side, line->Value, runTop - row * lineH_, FreeLineFont(n, kind));
+        DrawLabel(rtl::Trim(line->Label), item, side, line->Value, runTop, row, FreeLineFont(n, kind), true);
         drawnKind = true;
       }
     }
@@ -547,8 +593,8 @@ void TNewVerticalGraph::DrawAverageLine(int32_t item, double runTop, double runH
   const double value = ValueOfText(raw);
   const std::optional<double> x = Place(value);
   if (!x) return;
-  const double rowsUp = keys_.SclMojiFlg ? 2 : 1;
-  DrawLabel(label, item, YekSide::Lower, value, runTop - rowsUp * lineH_, averageFont_);
+  const int32_t rowsUp = keys_.SclMojiFlg ? 2 : 1;
+  DrawLabel(label, item, YekSide::Lower, value, runTop, rowsUp, averageFont_, false);
   // With tolerances per point the line runs down the whole graph from the run.
   const double height = keys_.KKJChange ? box_.Y + box_.Height - runTop : runHeight;
   Canvas().SetPen(PrintColor(*prf_, averageFont_.Color), averageFont_.LineWidth, averageFont_.DashMask, 4);
@@ -576,6 +622,7 @@ void TNewVerticalGraph::DrawScaleLabels(int32_t reference) {
       for (const char* sign : {"＋", "－"})
         if (text.starts_with(sign)) text = text.substr(std::string(sign).size());
     const double w = std::min(3.0, static_cast<double>(text.size()));
+    if (!KeepText(LabelRowY(box_.Y, 1), *x, w, 0)) continue;
     DrawMultiLineText(*prf_, {*x - w / 2, box_.Y - lineH_, w, lineH_}, text, font);
   }
 }
@@ -588,10 +635,11 @@ void TNewVerticalGraph::DrawScaleEndLabels(int32_t reference) {
   c.TextBackColor = kNoColor;
   for (const double value : {-end, end}) {
     const std::optional<double> x = Place(value);
-    if (!x) continue;
+    const std::string text = SignedDifference(reference, value);
+    if (!x || !KeepText(LabelRowY(box_.Y, 1), *x, LabelWidth(text), 0)) continue;
     const double values[3] = {*x, box_.Y, kCentreBottom};
     TDblPoint extent;
-    c.TextOut(values, SignedDifference(reference, value), extent);
+    c.TextOut(values, text, extent);
   }
 }
 

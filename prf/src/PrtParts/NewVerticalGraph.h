@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "prf/src/Attribute/Graph/VerticalGraphAttribute.h"
 #include "prf/src/Draw/Data/Mesh.h"
 #include "prf/src/PrtParts/GetGraphZahyo.h"
+#include "prf/src/PrtParts/LabelRows.h"
 
 class TDataListItem;
 class TExtCanvas;
@@ -113,7 +115,20 @@ private:
                          double top, double height);
   void DrawToleranceLabels(int32_t item, int32_t point, double runTop);
   void DrawFreeLineLabels(int32_t item, int32_t point, double runTop);
-  void DrawLabel(const std::string& label, int32_t item, int32_t side, double value, double y, TFontCL font);
+  // The top of label row r above the run's top.
+  double LabelRowY(double runTop, int32_t r) const { return runTop - r * lineH_; }
+  // The highest label row of the item area, under its title row.
+  int32_t TopLabelRow() const;
+  // The label of the line at the value, in label row r above the run:
+  // beside its line, clear of the labels drawn before it in its row, else
+  // in a row further up (only above the graph), else not at all. A label
+  // that names its line is left out where a label of the run already names
+  // a line at its place.
+  void DrawLabel(const std::string& label, int32_t item, int32_t side, double value, double runTop, int32_t row,
+                 TFontCL font, bool namesLine);
+  // Notes a text of the width centred at x in the label row at y; a text
+  // standing exactly at its place (reach 0) or nowhere: whether it stands.
+  bool KeepText(double y, double x, double width, double reach);
   void DrawAverageLine(int32_t item, double runTop, double runHeight);
   void DrawScaleLabels(int32_t reference);
   void DrawScaleEndLabels(int32_t reference);
@@ -149,4 +164,6 @@ private:
   std::array<TFontCL, 3> kindFonts_, freeFonts_;
   TFontCL generalFont_, averageFont_;
   int32_t itemFill_ = kNoColor;  // the item's box behind the texts above the chart, if any
+  std::map<double, TLabelRows> labelRows_;  // the texts of each label row, by its top, in this draw
+  TLabelRows runNames_;                     // the lines the labels of the run being drawn name
 };

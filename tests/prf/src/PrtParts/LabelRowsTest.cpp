@@ -64,4 +64,71 @@ TEST(LabelRows, ACaptionWithoutRoomBesideItsLineShrinks) {
   EXPECT_NEAR(far.Y, 10.5, 1e-9);
 }
 
+// Beside its line means the caption still spans the line: above the zero
+// label (14.5 to 15.5) the labels take 11 to 13.6. A caption one line high
+// for a line at 13.9 stands shrunk at 14.05; for a line at 13.2, inside a
+// label, and for one at 14.6, just above the zero label, there is no room
+// over the line down to three fifths of its size, and it yields.
+TEST(LabelRows, ACaptionBesideItsLineOrNone) {
+  struct Case {
+    const char* name;
+    double line;
+    std::optional<double> place, scale;
+  } cases[] = {
+      {"free at its line", 17.5, 17.5, 1},
+      {"shrunk, still over its line", 13.9, 14.05, 0.9},
+      {"no room over its line", 13.2, std::nullopt, std::nullopt},
+      {"its side of the centre full", 14.6, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TLabelRows rows;
+    rows.Keep(15, 1);
+    rows.Keep(13.2, 0.8);
+    rows.Keep(11.9, 1.8);
+    const std::optional<TLabelRows::TCaption> place = rows.CaptionBeside(c.line, 1, 10, 20, 15);
+    ASSERT_EQ(place.has_value(), c.place.has_value()) << c.name;
+    if (!place) continue;
+    EXPECT_NEAR(place->Y, *c.place, 1e-9) << c.name;
+    EXPECT_NEAR(place->Scale, *c.scale, 1e-9) << c.name;
+  }
+}
+
+// Along a label row from column 0 to 40 with texts at 10 to 14 and 20 to 22:
+// a label of width 2 stands nearest its wished place within its reach, else
+// it yields.
+TEST(LabelRows, ALabelStandsWithinItsReachOrYields) {
+  struct Case {
+    const char* name;
+    double at, reach;
+    std::optional<double> place;
+  } cases[] = {
+      {"free where wished", 30, 0, 30},
+      {"on a text, moved off the nearer way", 14.5, 2, 15},
+      {"on a text, no reach", 14.5, 0, std::nullopt},
+      {"between two texts, room enough", 17, 5, 17},
+      {"past the row's end", 39.5, 1, 39},
+      {"the room too far", 12, 1, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TLabelRows rows;
+    rows.Keep(12, 4);
+    rows.Keep(21, 2);
+    EXPECT_EQ(rows.PlaceNear(c.at, 2, 0, 40, c.reach), c.place) << c.name;
+  }
+}
+
+// A label noted for a line names every line at its place, whatever place
+// the label itself took; a label noted without a line names none.
+TEST(LabelRows, ALabelNamesTheLinesAtItsLinesPlace) {
+  TLabelRows rows;
+  rows.Keep(12.7, 1, 12);
+  rows.Keep(16, 1);
+  EXPECT_TRUE(rows.Names(12));
+  EXPECT_TRUE(rows.Names(12 + 1e-9));
+  EXPECT_FALSE(rows.Names(12.7));
+  EXPECT_FALSE(rows.Names(16));
+  rows.Clear();
+  EXPECT_FALSE(rows.Names(12));
+}
+
 }  // namespace

@@ -832,9 +832,12 @@ TEST_F(HorzGrp, ValueLabelsStandAtTheirLinesAndKeepClearOfEachOther) {
       {"scale limits", "Grp.MaxLineFlg=2\r\n", noKinds, kStep, {{"＋60", 11}, {"－60", 29}}, {11, 29}},
       {"scale limits off", "Grp.MaxLineFlg=2\r\nGrp.ScaleMaxVisible=False\r\n", noKinds, kStep, {}, {}},
       // The average 5 stands 0.75 line above the centre; at the step 25, 0.3
-      // line above it, and its label 0.7 above.
-      {"average", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {{"＋5.0", 19.25}}, {19.25}},
-      {"average near the centre", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, 25, {{"＋5.0", 19.3}}, {19.7}},
+      // line above it, its label kept 0.7 above. Either label, one font
+      // height (10 / 12 line) high, moves up clear of the zero label.
+      {"average", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {{"＋5.0", kCentre - 10.0 / 12}},
+       {19.25}},
+      {"average near the centre", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, 25,
+       {{"＋5.0", kCentre - 10.0 / 12}}, {19.7}},
       {"average line only", "Grp.AveLineFlg=2\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {}, {19.25}},
   };
   for (const Case& c : cases) {
@@ -892,27 +895,91 @@ TEST_F(HorzGrp, FreeLinesAreLabelledLeftOfThePlotAndSilenceTheScaleOnTheirSide) 
   }
 }
 
-// A free line at 80 % of the standard value ±50 lies on the control
-// value's line ±40: its label keeps clear of the limits' labels (each one
-// font height, 10 / 12 line, high) as the manual value's caption does,
-// moved off its line as little as it must, on its side of the centre.
-TEST_F(HorzGrp, FreeLineLabelsKeepClearOfTheLimitsLabels) {
+// Free line 1 at a percentage of the standard value ±50, the limits' labels
+// ±50, ±40 and ±35 at their lines (each one font height, 10 / 12 line,
+// high). At 80 % it lies on the control value's line ±40, whose label names
+// it too: it has no label of its own. At 90 % (±45) its label stands between
+// those of ±50 and ±40, shrunk to fit, still over its line; at 60 % (±30)
+// at its line. No label stands on another.
+TEST_F(HorzGrp, FreeLineLabelsStandBesideTheirLinesOrNotAtAll) {
+  const double h = 10.0 / 12;
+  struct Case {
+    int percent;
+    const char* label;
+    double value;  // of the upper line
+    int count;
+  };
+  for (const Case& c : {Case{80, "80％", 40, 0}, Case{90, "90％", 45, 2}, Case{60, "60％", 30, 2}}) {
+    const std::string nini =
+        "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\n"
+        "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=" + std::to_string(c.percent) + "\r\nUpData0=" +
+        std::to_string(c.percent) + "\r\nDnFlg1=False\r\nUpFlg1=False\r\nDnFlg2=False\r\nUpFlg2=False\r\n";
+    PluginSettings = "[Common Setting]\r\nKF=1\r\n" + nini;
+    const TChartDrawing d = DrawItem1("Grp.MaxMjWid=12\r\n", nini);
+    const std::multimap<std::string, double> labels = LabelLines(d);
+    ASSERT_EQ(labels.count(c.label), static_cast<size_t>(c.count)) << c.percent;
+    for (const char* limit : {"＋50", "＋40", "＋35", "－35", "－40", "－50"})
+      EXPECT_EQ(labels.count(limit), 1u) << limit;
+    for (auto a = labels.begin(); a != labels.end(); ++a) {
+      if (a->first != c.label) continue;
+      const double own = a->second < kCentre ? ValueY(c.value) : ValueY(-c.value);
+      EXPECT_LE(std::fabs(a->second - own), h / 2) << c.percent << " at " << a->second;
+      for (auto b = labels.begin(); b != labels.end(); ++b) {
+        if (b == a) continue;
+        EXPECT_GE(std::fabs(b->second - a->second), 0.6 * h) << b->first << " " << b->second;
+      }
+    }
+  }
+}
+
+// Without a label width a free line's label ends half a column left of the
+// plot as a value label does, as wide as its text: free lines 1 and 2 at
+// 90 % and 60 % of ±50 (±45 and ±30), with signs.
+TEST_F(HorzGrp, WithoutALabelWidthFreeLineLabelsEndLeftOfThePlotAtTheirWidth) {
   const char* nini =
       "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\n"
-      "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=80\r\nUpData0=80\r\n"
-      "DnFlg1=False\r\nUpFlg1=False\r\nDnFlg2=False\r\nUpFlg2=False\r\n";
-  const double h = 10.0 / 12;
+      "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=90\r\nUpData0=90\r\nDnFlg1=True\r\nUpFlg1=True\r\n"
+      "DnData1=60\r\nUpData1=60\r\nDnFlg2=False\r\nUpFlg2=False\r\nCalMode=0\r\nHugouOn=True\r\n";
   PluginSettings = std::string("[Common Setting]\r\nKF=1\r\n") + nini;
-  const TChartDrawing d = DrawItem1("Grp.MaxMjWid=12\r\n", nini);
-  const std::multimap<std::string, double> labels = LabelLines(d);
-  ASSERT_EQ(labels.count("80％"), 2u);
-  for (const auto& [text, line] : labels) {
-    if (text != "80％") continue;
-    const double own = line < kCentre ? ValueY(40) : ValueY(-40);
-    EXPECT_LE(std::fabs(line - own), 2 * h) << line;
-    for (const auto& [other, at] : labels) {
-      if (other == "80％") continue;
-      EXPECT_GE(std::fabs(at - line), h - 0.05) << other << " " << at << ", 80％ " << line;
+  const TChartDrawing d = DrawItem1("", nini);
+  std::map<std::string, int> found;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
+    const std::string text = rtl::Trim(r.run.text);
+    if (text.find("％") == std::string::npos) continue;
+    ++found[text];
+    double width = 0;
+    for (const double a : r.run.advances) width += a;
+    EXPECT_NEAR(r.run.origin.x + width, d.X(kPlotLeft - 0.5), 3) << text;
+    EXPECT_GE(width, d.X(2) - d.X(0)) << text;
+  }
+  const std::map<std::string, int> want = {{"＋90％", 1}, {"－90％", 1}, {"＋60％", 1}, {"－60％", 1}};
+  EXPECT_EQ(found, want);
+}
+
+// The average 5 of item 1 stands 0.75 line above the centre at the step 10:
+// its label moves up clear of the zero label, beside its line. At the step 100 the limits' labels take every row
+// from the zero label up to 17.9 (spread 0.7 apart from 19.3): the
+// average's label, kept 0.7 line off the centre, would stand on that of
+// +35, and it yields; the limits' labels stand.
+TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
+  const double h = 10.0 / 12;
+  struct Case {
+    double step;
+    std::optional<double> average;
+  };
+  for (const Case& c : {Case{kStep, kCentre - h}, Case{100, std::nullopt}}) {
+    Load(kData, ChartSettings("Grp.AveLineFlg=3\r\nGrp.MaxMjWid=12\r\n"));
+    Step = c.step;
+    const std::multimap<std::string, double> labels = LabelLines(DrawChart(kRect, {1}, kAllPoints, 15));
+    for (const char* limit : {"＋50", "＋40", "＋35", "－35", "－40", "－50"})
+      EXPECT_EQ(labels.count(limit), 1u) << c.step << " " << limit;
+    const auto average = labels.find("＋5.0");
+    ASSERT_EQ(average != labels.end(), c.average.has_value()) << c.step;
+    if (!c.average) continue;
+    EXPECT_NEAR(average->second, *c.average, 0.05);
+    for (const auto& [text, at] : labels) {
+      if (text == "＋5.0") continue;
+      EXPECT_GE(std::fabs(at - average->second), h - 0.05) << text;
     }
   }
 }
@@ -976,8 +1043,9 @@ TEST_F(HorzGrp, ScaleLabelsKeepApartOnALowChartAndYieldToTheAverage) {
 
 // The manual value's caption keeps clear of the labels drawn before it
 // (each one font height, 10 / 12 line, high), moved off its line to the
-// nearest free place: item 1's average label +5.0 stands 0.75 line above
-// the zero label, the limit labels +50, +40 and +35 at 12.5, 14 and 14.75.
+// nearest free place: item 1's average label +5.0 stands on the zero
+// label (its line 0.75 line above the centre, the label moved up clear of
+// the zero label), the limit labels +50, +40 and +35 at 12.5, 14 and 14.75.
 TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) {
   const double h = 10.0 / 12;
   const char* noKinds = "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n";
@@ -989,12 +1057,12 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
   };
   const Case cases[] = {
       {"free", "Grp.AveLineFlg=3\r\n", noKinds, 30, ValueY(30)},
-      {"on the average, the zero label below it", "Grp.AveLineFlg=3\r\n", noKinds, 5, ValueY(5) - h},
+      {"on the average, the zero label below it", "Grp.AveLineFlg=3\r\n", noKinds, 5, kCentre - 2 * h},
       {"on +40, between +50 and +35", "", kAllKinds, 40, 14.75 + h},
       // Just above the centre, the zero label below its line and the
       // average's above: the nearest free place below the zero label would
       // cross the centre, so the caption stands above the average's label.
-      {"just above the centre: kept on its side", "Grp.AveLineFlg=3\r\n", noKinds, 1, ValueY(5) - h},
+      {"just above the centre: kept on its side", "Grp.AveLineFlg=3\r\n", noKinds, 1, kCentre - 2 * h},
       {"just below the centre", "Grp.AveLineFlg=3\r\n", noKinds, -1, kCentre + h},
   };
   for (const Case& c : cases) {
@@ -1148,9 +1216,13 @@ bool Crosses(const gfx::Rect& box, gfx::Point a, gfx::Point b) {
 
 // The labels of the point columns stand beside their lines where the data
 // leaves them room: none overlaps another, though the limits change at
-// three columns in a row, no data mark or line drawn later covers one, and
-// the lines of the other limits and the point borders drawn later break
-// around them.
+// three columns in a row, no data mark or line drawn later covers one, the
+// point borders drawn later break around them, and no line of another limit
+// runs up to one from its side (it would read as that line's label). Where
+// the neighbouring lines leave no room on either side, the label yields:
+// ±16 lies 0.6 line from ±20 and 0.3 from ±14, under a label's height.
+constexpr int kDotPixels = 8;
+
 TEST_F(HorzGrp, PerPointLabelsStandClearOfTheDataAndOfTheLinesDrawnAfterThem) {
   Load(kSteppedData, ChartSettings("Grp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\nGrp.MeshFlg=1\r\n"));
   Step = kStep;
@@ -1161,7 +1233,7 @@ TEST_F(HorzGrp, PerPointLabelsStandClearOfTheDataAndOfTheLinesDrawnAfterThem) {
     const gfx::Record& r = d.Records[i];
     if (r.kind == gfx::RecordKind::Text && r.run.origin.x >= d.X(kPlotLeft)) labels.emplace_back(i, TextBox(r));
   }
-  ASSERT_EQ(labels.size(), 18u);
+  ASSERT_EQ(labels.size(), 16u);
   for (size_t a = 0; a < labels.size(); ++a) {
     const auto& [index, box] = labels[a];
     const std::string text = d.Records[index].run.text;
@@ -1175,6 +1247,14 @@ TEST_F(HorzGrp, PerPointLabelsStandClearOfTheDataAndOfTheLinesDrawnAfterThem) {
         for (size_t k = 1; k < r.points.size(); ++k)
           EXPECT_FALSE(Crosses(box, r.points[k - 1], r.points[k])) << text << " under a line";
       }
+    }
+    for (const TSegment& s : Segments(d)) {
+      // The dots of the division lines are the paper's ruling.
+      if (s.color == gfx::kBlack && std::abs(s.b.x - s.a.x) < kDotPixels) continue;
+      const bool across = s.a.y == s.b.y && box.top < s.a.y && s.a.y < box.bottom;
+      const auto at = [](int x, int edge) { return std::abs(x - edge) <= 2; };
+      EXPECT_FALSE(across && (at(std::max(s.a.x, s.b.x), box.left) || at(std::min(s.a.x, s.b.x), box.right)))
+          << text << " in a line's gap at " << s.a.y;
     }
   }
 }

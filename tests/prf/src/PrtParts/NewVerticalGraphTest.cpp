@@ -21,6 +21,7 @@
 #include "prf/src/PrtParts/GetGraphZahyo.h"
 #include "prf/src/Tools_YekWin/DataList.h"
 #include "tests/prf/src/PrtParts/ChartHost.h"
+#include "tests/support/DeviceBoxes.h"
 #include "tests/support/FiniteRecords.h"
 #include "tests/support/SheetFixture.h"
 
@@ -489,6 +490,54 @@ TEST_F(VerticalGraph, EndLabelsMarkItemsWithoutScaleInformation) {
     const TSheetDrawing sheet = DrawSheet(0);
     EXPECT_EQ(HasText(sheet, "＋50") && HasText(sheet, "－50"), c.EndLabels)
         << c.Keys << c.RunOn << c.Tolerance.has_value() << c.Difference.has_value();
+  }
+}
+
+// The labels above the chart: free lines at 80 % of ±20 stand at ±16, a
+// column beside the limits' labels (half a column a unit); two items of a
+// row have their means at 6 and 4 beside the "0". Every text stands clear
+// of every other; a label stands beside its own line (its near edge within
+// a blank of it) or yields; the limit labels stand.
+TEST_F(VerticalGraph, LabelsAboveTheChartStandApartEachBesideItsLine) {
+  PluginSettings += "[Nini Attribute]\r\nDnFlg0=True\r\nDnData0=80\r\nUpFlg0=True\r\nUpData0=80\r\n"
+                    "CalMode=0\r\nHugouOn=True\r\n";
+  const struct {
+    const char* Keys;
+    const char* PageKeys;
+    std::vector<TItem> Items;
+    std::map<std::string, double> Lines;  // the labels that must stand, at their lines' values
+    std::map<std::string, double> Others;  // labels that stand beside their lines where they stand
+  } cases[] = {
+      {"NiniValue=True\r\n", "SKmk.Count=1\r\nSkt.Count=5\r\n", {{"a", 20, {5.0, -5.0}}},
+       {{"－20", -20}, {"＋20", 20}}, {{"－80％", -16}, {"＋80％", 16}}},
+      {"NiniValue=True\r\nSclMojiFlg=True\r\n", "SKmk.Count=1\r\nSkt.Count=5\r\n", {{"a", 20, {5.0, -5.0}}},
+       {{"－20", -20}, {"＋20", 20}}, {{"－80％", -16}, {"＋80％", 16}}},
+      {"AverageLine=True\r\n", "SKmk.Count=2\r\nSkt.Count=5\r\n", {{"a", 20, {5.0, 7.0}}, {"b", 20, {3.0, 5.0}}},
+       {{"－20", -20}, {"＋20", 20}, {"＋6", 6}}, {{"＋4", 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Keys);
+    Load(ChartPage(c.Keys, c.PageKeys), DataSet(c.Items));
+    Answers().Step = 10;
+    const TSheetDrawing sheet = DrawSheet(0);
+    const std::vector<Record> texts = sheet.Of(RecordKind::Text);
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(TextCell(texts[i]).Meets(TextCell(texts[j])))
+            << rtl::Trim(texts[i].run.text) << " over " << rtl::Trim(texts[j].run.text);
+    std::map<std::string, int> standing;
+    for (const Record& r : texts) {
+      const std::string text = rtl::Trim(r.run.text);
+      auto line = c.Lines.find(text);
+      if (line == c.Lines.end()) line = c.Others.find(text);
+      if (line == c.Others.end()) continue;
+      ++standing[text];
+      const TDeviceBox cell = TextCell(r);
+      const double x = kPixelsPerColumn * Chart().ValueToX(line->second), blank = kPixelsPerColumn * 0.7;
+      EXPECT_TRUE(cell.Left - blank <= x && x <= cell.Right + blank) << text << " " << cell << " line " << x;
+    }
+    for (const auto& [text, value] : c.Lines) EXPECT_EQ(standing[text], 1) << text;
+    for (const auto& [text, value] : c.Others) EXPECT_LE(standing[text], 1) << text;
   }
 }
 
