@@ -173,6 +173,11 @@ std::string LabelText(const TLabelStyle& style, int32_t kind, int32_t side, cons
   return title.empty() ? text : title + " " + rtl::Trim(text);
 }
 
+// The value and display text of the pair's lower side, then its upper one.
+std::array<std::pair<double, const std::string*>, 2> Sides(const TLimitPair& pair) {
+  return {{{pair.Lower, &pair.LowerText}, {pair.Upper, &pair.UpperText}}};
+}
+
 // Where a label whose own place is centred on y stands: there, or beside
 // its line as TLabelRows::CaptionPlace moves it, when that is within two of
 // its heights and clear of the rows; none otherwise.
@@ -286,7 +291,7 @@ void ArrangeLabelPositions(TLimitLabelTable& table, double t, double u, double y
 
 void DrawLimitLines(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair) {
   TExtCanvas& canvas = *plugin.DrawCanvas;
-  for (const auto& [value, text] : {std::pair{pair.Lower, &pair.LowerText}, std::pair{pair.Upper, &pair.UpperText}}) {
+  for (const auto& [value, text] : Sides(pair)) {
     const std::optional<double> y = chart.Scale.Y(value);
     if (!IsBlank(*text) && y) canvas.Line(chart.X0, *y, chart.X0 + chart.Length, *y);
   }
@@ -299,10 +304,9 @@ void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPa
   TExtCanvas& canvas = *plugin.DrawCanvas;
   const TChartScale& scale = chart.Scale;
   const double right = chart.X0 - 0.5 - (outer ? style.LabelWidth + 0.5 : 0);
-  const std::pair<double, const std::string*> sides[] = {{pair.Lower, &pair.LowerText},
-                                                         {pair.Upper, &pair.UpperText}};
+  const auto sides = Sides(pair);
   for (int32_t side = 1; side <= 2; ++side) {
-    const auto& [value, text] = sides[side - 1];
+    const auto& [value, text] = sides[static_cast<size_t>(side - 1)];
     if (IsBlank(*text)) continue;
     const std::string label = LabelText(style, kind, side, *text);
     if (kind == 1 || kind == 2) {
