@@ -313,9 +313,9 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
     // Left out, a page settings file that is no regular file (a folder, a
     // pipe) would end the page list where it stands.
     if (ListsAPage(kind) && !IsRegularFile(root / rel)) {
-      const std::string fault = InputFault(root / rel);
-      throw rtl::EInOutErrorUtf8("the page settings file " + (src / rel).string() +
-                                 (fault.empty() ? " leads to nothing" : fault));
+      struct stat st{};
+      throw rtl::EInOutErrorUtf8("cannot read " + (src / rel).string() + ": " +
+                                 (::stat((root / rel).c_str(), &st) == 0 ? "not a regular file" : std::strerror(errno)));
     }
     const fs::path file = fs::canonical(root / rel, ec);
     if (ec || !IsBelow(file, root) || !fs::is_regular_file(file, ec)) continue;
