@@ -640,7 +640,7 @@ std::vector<std::string> ProjectFileNotes(const ProjectParts& project) {
 std::vector<std::string> SettingsFileNotes(const std::string& settings, const std::string& code) {
   std::vector<std::string> notes;
   for (const auto& [rel, kind] : SettingsFilesIn(settings, code, {}))
-    if (!ListsAPage(kind) && kind != &prf_files::kOverlay)
+    if (!ListsAPage(kind) && kind != &prf_files::kOverlay && kind != &prf_files::kMarkers)
       if (const std::string fault = InputFault(fs::path(settings) / rel); !fault.empty())
         notes.push_back("the settings file " + (fs::path(settings) / rel).string() + fault +
                         ": the job goes on without it");

@@ -108,10 +108,10 @@ std::vector<std::string> ProjectFileNotes(const ProjectParts& project);
 // What a job says of the files of the plug-in's settings folder that the
 // plug-in of code reads and the job goes without, as without a missing one,
 // since they are there but not regular files or cannot be looked at: the
-// first-run changes, the markers, the help and the page files beside the
-// page settings. A page settings file of that kind fails the job
-// (PrepareHostFolder); an overlay is said by the plug-in when its page
-// prints. One line each, naming the file (UTF-8).
+// first-run changes, the help and the page files beside the page settings.
+// A page settings file of that kind fails the job (PrepareHostFolder); the
+// plug-in says an overlay or the marker file it goes without. One line
+// each, naming the file (UTF-8).
 std::vector<std::string> SettingsFileNotes(const std::string& settings, const std::string& code);
 
 // What a print job says of the related data sets of data (whose files
