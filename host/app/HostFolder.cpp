@@ -314,8 +314,9 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
     // pipe) would end the page list where it stands.
     if (ListsAPage(kind) && !IsRegularFile(root / rel)) {
       struct stat st{};
+      const bool there = ::stat((root / rel).c_str(), &st) == 0;
       throw rtl::EInOutErrorUtf8("cannot read " + (src / rel).string() + ": " +
-                                 (::stat((root / rel).c_str(), &st) == 0 ? "not a regular file" : std::strerror(errno)));
+                                 (there ? "not a regular file" : std::strerror(errno)));
     }
     const fs::path file = fs::canonical(root / rel, ec);
     if (ec || !IsBelow(file, root) || !fs::is_regular_file(file, ec)) continue;

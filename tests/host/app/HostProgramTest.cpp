@@ -385,7 +385,8 @@ TEST_F(HostProgram, WhatTheJobCannotUseIsSaidInTheUsersTerms) {
   };
   const std::string said = "lqnhost: the per-data settings file " + ini, without = ": the job goes on without it\n";
   const std::string loop = " cannot be read (Too many levels of symbolic links)";
-  const std::string register_ = "lqnhost: the seal register " + seals, unsealed = ": the forms are printed without its seals\n";
+  const std::string register_ = "lqnhost: the seal register " + seals;
+  const std::string unsealed = ": the forms are printed without its seals\n";
   enum class Kind { Pipe, Folder, Device, Loop, None };
   struct Case {
     std::string path;  // the input made what kind is
@@ -404,16 +405,18 @@ TEST_F(HostProgram, WhatTheJobCannotUseIsSaidInTheUsersTerms) {
       {seals, Kind::Folder, print, 0, register_ + " is not a regular file" + unsealed},
       {seals, Kind::Loop, print, 0, register_ + loop + unsealed},
       {set, Kind::Loop, print, 1, "lqnhost: cannot open " + set + ": Too many levels of symbolic links\n"},
-      {"", Kind::None, job({LQN_HOST_PROGRAM, "-o", dir_ / "out/x.pdf"}, dir_ / ("proj/Data/" + cp932 + "/earthwork.json")), 1,
+      {"", Kind::None,
+       job({LQN_HOST_PROGRAM, "-o", dir_ / "out/x.pdf"}, dir_ / ("proj/Data/" + cp932 + "/earthwork.json")), 1,
        "lqnhost: the folder of the data set " + fs::canonical(dir_ / "proj/Data").string() + "/" + cp932 +
            " has a name that is not UTF-8 (a name written in code page 932 is)" + rename},
       {"", Kind::None, job({LQN_HOST_PROGRAM, "--host-folder", dir_ / cp932, "-o", dir_ / "out/x.pdf"}, set), 1,
-       "lqnhost: the host folder " + (dir_ / cp932) + " has a name that is not UTF-8 (a name written in code page 932 is)" +
-           rename},
+       "lqnhost: the host folder " + (dir_ / cp932) +
+           " has a name that is not UTF-8 (a name written in code page 932 is)" + rename},
       {"", Kind::None, job({LQN_HOST_PROGRAM, "--png", dir_ / "out/new/pics", "--pages", "3"}, set), 1,
        "lqnhost: there is no page 3: the plug-in has 2 page(s)\n"},
       {"", Kind::None, withHome({}), 1,
-       "lqnhost: cannot make the folder " + home + "/.config/lqn of the registry file: HOME=" + home + " is not a folder\n"},
+       "lqnhost: cannot make the folder " + home + "/.config/lqn of the registry file: HOME=" + home +
+           " is not a folder\n"},
   };
   // A HOME that cannot be written: a file system mounted read-only there.
   if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status == 0)
