@@ -185,13 +185,13 @@ void MirrorFile(const fs::path& file, const fs::path& target, const fs::path& ho
   if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
 }
 
+// The record of the content of a file handed over to the plug-in at target.
+fs::path HandedOverRecord(const fs::path& target) { return fs::path(target) += ".handed-over"; }
+
 // Hands a file over to the plug-in at target below the host folder host,
 // where the plug-in takes it in once and deletes it: copied as MirrorFile
 // copies it, once for each content, which a copy beside target records. A
 // copy not taken in yet stays as it is.
-// The record of the content of a file handed over to the plug-in at target.
-fs::path HandedOverRecord(const fs::path& target) { return fs::path(target) += ".handed-over"; }
-
 void HandOver(const fs::path& file, const fs::path& target, const fs::path& host) {
   const fs::path record = HandedOverRecord(target);
   if (SameContents(file, record)) return;

@@ -146,8 +146,9 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 //   whatever their times, and one whose source the folder no longer has
 //   goes; but the first-run changes, which the plug-in applies once and
 //   deletes, come once for each content the folder gives them (a record of
-//   the content handed over stays beside them, "<code>.ini.handed-over"),
-//   so a kept host folder applies them once;
+//   the content handed over stays beside them, "<code>.ini.handed-over",
+//   and goes when the folder no longer gives them), so a kept host folder
+//   applies them once;
 // - the parts of the data set's project (its data sets already loaded in
 //   the job read): below "Data" the data sets and the per-data settings file
 //   in a folder named like the data set's own (the project's data
