@@ -1,6 +1,7 @@
 #include "host/app/DialogRun.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -14,14 +15,23 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/app/HostFolder.h"
 #include "host/app/HostRun.h"
 #include "host/app/JobInputs.h"
 #include "host/app/PendingFiles.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Utf8Errors.h"
 #include "platform/ui/DialogStyle.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Form.h"
@@ -123,19 +133,78 @@ private:
   bool cancelled_ = false;
 };
 
+// Writes bytes into the file at path; the cause (errno) when that fails.
+std::optional<int> WriteBytes(const std::string& path, const QByteArray& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return errno;
+  for (qsizetype at = 0; at < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      return error;
+    }
+    at += n;
+  }
+  return ::close(fd) == 0 ? std::nullopt : std::optional<int>(errno);
+}
+
 // Renders window into a temporary file of target's that files holds; an
-// error message, or empty. It runs from Qt's event loop, which no exception
-// may pass through.
+// error message, or empty. The picture is made in memory and then written,
+// so a write that fails (a full disk) is said with its cause. It runs from
+// Qt's event loop, which no exception may pass through.
 std::string SaveScreenshot(QWidget& window, const std::string& target, PendingFiles& files) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !window.grab().save(&buffer, "PNG"))
+    return "cannot make the picture " + target;
   try {
-    if (window.grab().save(QString::fromStdString(files.Add(target)), "PNG")) return {};
+    if (const std::optional<int> error = WriteBytes(files.Add(target), png))
+      return "cannot write " + target + ": " + std::strerror(*error);
+    return {};
   } catch (const rtl::Exception& e) {
     return e.MessageUtf8();
   } catch (const std::exception& e) {
     return "cannot write " + target + ": " + e.what();
   }
-  return "cannot write the picture " + target;
 }
+
+// Qt's handler of its messages before the run put its own in.
+QtMessageHandler gQtMessages = nullptr;
+
+// Passes Qt's messages on but the offscreen platform's warning that it
+// cannot pass a window's size hints on, which it gives each time a message
+// box shows: a fact of rendering without a screen that no user can act on.
+void WithoutOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+  if (gQtMessages) gQtMessages(type, context, message);
+}
+
+// A private runtime folder for Qt where the session gives none (su, cron,
+// ssh): Qt would say so and make one of its own in the temporary folder,
+// which stays. It is "runtime" (mode 0700) in a temporary folder of the
+// run's own (HostFolder.h), removed with it when the run ends.
+class RuntimeFolder {
+public:
+  explicit RuntimeFolder(std::FILE* err) {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    if (given && *given) return;
+    folder_.emplace("", err);
+    const std::string runtime = folder_->Path() + "/runtime";
+    if (::mkdir(runtime.c_str(), 0700) != 0)
+      throw rtl::EInOutErrorUtf8("cannot make the runtime folder " + runtime + ": " + std::strerror(errno));
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  }
+  ~RuntimeFolder() {
+    if (folder_) ::unsetenv("XDG_RUNTIME_DIR");
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+private:
+  std::optional<WorkFolder> folder_;
+};
 
 const char* ResultName(int result) {
   switch (result) {
@@ -205,7 +274,11 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
                       "--screenshot FILE.png or --answer renders it without one\n", program);
     return 1;
   }
-  if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (offscreen) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    gQtMessages = qInstallMessageHandler(WithoutOffscreenNoise);
+  }
+  const RuntimeFolder runtime(err);  // goes after the application
   int argc = 1;
   char name[] = "lqnhost";
   char* argv[] = {name, nullptr};

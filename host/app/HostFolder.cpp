@@ -55,9 +55,28 @@ constexpr const char* kProjectDefaults = "KOJ\\Def\\BACKUP.KOJ";
 // "KOJ\Def\KOJSET.SET" (names in any letter case); empty when none does.
 fs::path FindProjectRoot(fs::path start) {
   for (;; start = start.parent_path()) {
-    if (fs::exists(Below(start, kItemDefinitions))) return start;
+    // One that cannot be looked at (a loop of links) is there, to be said.
+    std::error_code ec;
+    if (fs::exists(Below(start, kItemDefinitions), ec) || ec) return start;
     if (start == start.root_path()) return {};
   }
+}
+
+// Why a job goes without an input at path that is there: it is not a
+// regular file, or it cannot be looked at (a loop of links); empty when it
+// is a regular file or nothing is there.
+std::string InputFault(const fs::path& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? "" : std::string(" cannot be read (") + std::strerror(errno) + ")";
+  return S_ISREG(st.st_mode) ? "" : " is not a regular file";
+}
+
+// Whether path is a regular file (links followed); false for one that
+// cannot be looked at, which InputFault tells.
+bool IsRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
 }
 
 // The project data file of a data set's folder: beside it, named like it
@@ -66,10 +85,33 @@ fs::path ProjectDataFile(const fs::path& subFolder) {
   return subFolder.parent_path() / (subFolder.filename().string() + ".KOJ");
 }
 
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsUtf8(std::string_view bytes) {
+  for (size_t at = 0; at < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[at]);
+    const size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                                     : b >= 0xF0 && b <= 0xF4   ? 4
+                                                                : 0;
+    if (length == 0 || at + length > bytes.size()) return false;
+    for (size_t i = 1; i < length; ++i)
+      if ((static_cast<unsigned char>(bytes[at + i]) & 0xC0) != 0x80) return false;
+    const auto second = static_cast<unsigned char>(bytes[at + 1 < bytes.size() ? at + 1 : at]);
+    if ((b == 0xE0 && second < 0xA0) || (b == 0xED && second > 0x9F) || (b == 0xF0 && second < 0x90) ||
+        (b == 0xF4 && second > 0x8F))
+      return false;
+    at += length;
+  }
+  return true;
+}
+
 // Refuses a name (of what lies at path) that the plug-ins could not be
-// given: they take paths in code page 932, with "\" between folders. The
-// message names the path as it is written (UTF-8).
+// given: they take paths in code page 932, made from names in UTF-8, with
+// "\" between folders. The message names the path as it is written.
 void RequirePluginName(const std::string& name, const std::string& what, const std::string& path) {
+  if (!IsUtf8(name))
+    throw std::runtime_error(what + " " + path +
+                             " has a name that is not UTF-8 (a name written in code page 932 is): rename it in "
+                             "UTF-8, as convmv -f cp932 -t utf-8 --notest does");
   try {
     rtl::Utf8ToCp932Strict(name);
   } catch (const rtl::EConvertError&) {
@@ -143,12 +185,15 @@ void MirrorFile(const fs::path& file, const fs::path& target, const fs::path& ho
   if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
 }
 
+// The record of the content of a file handed over to the plug-in at target.
+fs::path HandedOverRecord(const fs::path& target) { return fs::path(target) += ".handed-over"; }
+
 // Hands a file over to the plug-in at target below the host folder host,
 // where the plug-in takes it in once and deletes it: copied as MirrorFile
 // copies it, once for each content, which a copy beside target records. A
 // copy not taken in yet stays as it is.
 void HandOver(const fs::path& file, const fs::path& target, const fs::path& host) {
-  const fs::path record = fs::path(target) += ".handed-over";
+  const fs::path record = HandedOverRecord(target);
   if (SameContents(file, record)) return;
   MirrorFile(file, target, host);
   MirrorFile(file, record, host);
@@ -267,8 +312,12 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
     std::error_code ec;
     // Left out, a page settings file that is no regular file (a folder, a
     // pipe) would end the page list where it stands.
-    if (ListsAPage(kind) && !fs::is_regular_file(root / rel, ec))
-      throw rtl::EInOutErrorUtf8("cannot read " + (src / rel).string() + ": not a regular file");
+    if (ListsAPage(kind) && !IsRegularFile(root / rel)) {
+      struct stat st{};
+      const bool there = ::stat((root / rel).c_str(), &st) == 0;
+      throw rtl::EInOutErrorUtf8("cannot read " + (src / rel).string() + ": " +
+                                 (there ? "not a regular file" : std::strerror(errno)));
+    }
     const fs::path file = fs::canonical(root / rel, ec);
     if (ec || !IsBelow(file, root) || !fs::is_regular_file(file, ec)) continue;
     CheckSize(src / rel, *kind->bound);
@@ -281,6 +330,12 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
   }
   for (const auto& [rel, kind] : SettingsFilesIn(host, code, {}))
     if (kind->owner != prf_files::Owner::User && !copies.contains(rel)) RemoveStaleCopy(host / rel);
+  // The record of a file handed over goes with its source, so that the same
+  // content given again later is applied again.
+  for (const prf_files::SettingsFile* kind : prf_files::kSettingsFiles)
+    if (kind->owner == prf_files::Owner::Plugin &&
+        std::ranges::none_of(copies, [&](const fs::path& rel) { return SettingsFileAt(rel, code) == kind; }))
+      RemoveStaleCopy(HandedOverRecord(Below(host, prf_files::PathOf(*kind, "", code))));
 }
 
 // Copies file over target below host, whatever is there, unless target is
@@ -341,7 +396,7 @@ std::vector<std::string> RegisteredSealFiles(const std::string& bytes) {
 // followed only to files there); nothing else of the folder.
 void CopySeals(const fs::path& seals, const fs::path& target, const fs::path& host) {
   const fs::path registerFile = Below(seals, "EInkan.EIL");
-  if (!fs::is_regular_file(registerFile)) return;
+  if (!IsRegularFile(registerFile)) return;
   const std::optional<std::string> bytes = rtl::ReadWholeFile(registerFile.string(), rtl::kSealRegisterBound);
   CopyFile(registerFile, target / registerFile.filename(), host);
   const fs::path folder = fs::canonical(seals);
@@ -450,6 +505,8 @@ WorkFolder::WorkFolder(const std::string& given, std::FILE* err) {
     if (lock_ < 0) throw rtl::EInOutErrorUtf8(cannot + std::strerror(errno));
     temporaryFolder_ = temp.said;
   } else {
+    // Refused before it is made: the plug-ins could not be given its path.
+    RequirePluginName(fs::absolute(given).lexically_normal().string(), "the host folder", given);
     fs::create_directories(given);
     path_ = fs::canonical(given).string();
     lock_ = rtl::LockFolder(path_, LOCK_EX | LOCK_NB);
@@ -474,6 +531,62 @@ WorkFolder::~WorkFolder() {
   ::close(lock_);
 }
 
+namespace {
+
+// The settings' own file that the file rel (Linux form) of the host folder
+// host is a copy of, or that a user copy made there was made from; empty
+// when none.
+fs::path SettingsSourceOf(const std::string& settings, const std::string& host, const std::string& rel) {
+  std::string windows = rtl::Utf8ToCp932(rel);
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  const std::string user = prf_files::kUsrFolder;
+  std::vector<std::string> names{windows};
+  if (rtl::UpperCase(windows).starts_with(rtl::UpperCase(user)) && IsRegularFile(Below(host, windows)))
+    names.push_back(prf_files::kSysFolder + windows.substr(user.size()));
+  for (const std::string& name : names)
+    if (const fs::path file = Below(settings, name); IsRegularFile(file)) return file;
+  return {};
+}
+
+// Whether a file can still be written in folder: a block written and
+// flushed; the cause (errno) when it cannot.
+std::optional<int> CannotWriteIn(const std::string& folder) {
+  const std::string probe = folder + "/.room";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  const std::string block(4096, '\0');
+  errno = 0;
+  const int error = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()) && ::fsync(fd) == 0
+                  ? 0
+                  : (errno != 0 ? errno : ENOSPC);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return error == 0 ? std::nullopt : std::optional<int>(error);
+}
+
+}  // namespace
+
+std::string InTemporaryFolderTerms(const std::string& message, const WorkFolder& folder,
+                                   const std::string& settings) {
+  std::string said = message;
+  bool namesOther = false;
+  for (const std::string& prefix : {folder.Path() + "/", rtl::Cp932ToUtf8(rtl::FromLinuxPath(folder.Path())) + "\\"})
+    for (size_t at; (at = said.find(prefix)) != std::string::npos;) {
+      const size_t from = at + prefix.size();
+      const size_t end = std::min(said.find_first_of(": \n\"'", from), said.size());
+      std::string rel = said.substr(from, end - from);
+      std::replace(rel.begin(), rel.end(), '\\', '/');
+      const fs::path source = SettingsSourceOf(settings, folder.Path(), rel);
+      namesOther = namesOther || source.empty();
+      said.replace(at, end - at, source.empty() ? rel : source.string());
+    }
+  const std::optional<int> cannot = CannotWriteIn(folder.Path());
+  if (!namesOther && !cannot) return said;
+  const bool hasCause = cannot && said.ends_with(std::strerror(*cannot));
+  return "cannot prepare the temporary host folder in the temporary folder " + folder.TemporaryFolder() + ": " +
+         said + (cannot && !hasCause ? std::string(": ") + std::strerror(*cannot) : "");
+}
+
 ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
   ProjectParts parts;
   parts.dataSet = fs::canonical(dataSet);
@@ -486,15 +599,15 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data) {
     parts.related.push_back(RelatedFile(subFolder, related.Path));
     RequirePluginName(related.Path, "the related data set", parts.related.back().string());
   }
-  if (fs::path settingsFile = DataSettingsFile(parts.dataSet); fs::is_regular_file(settingsFile))
+  if (fs::path settingsFile = DataSettingsFile(parts.dataSet); IsRegularFile(settingsFile))
     parts.settingsFile = settingsFile;
-  if (fs::path projectFile = ProjectDataFile(subFolder); fs::is_regular_file(projectFile))
-    parts.projectFile = projectFile;
+  if (fs::path projectFile = ProjectDataFile(subFolder); IsRegularFile(projectFile)) parts.projectFile = projectFile;
   if (fs::path root = FindProjectRoot(subFolder.parent_path()); !root.empty()) {
     parts.root = root;
     for (const char* name : {kItemDefinitions, kProjectDefaults})
-      if (fs::path file = Below(root, name); fs::is_regular_file(file)) parts.projectFiles.push_back(file);
-    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals)) parts.seals = seals;
+      if (fs::path file = Below(root, name); IsRegularFile(file)) parts.projectFiles.push_back(file);
+    std::error_code ec;
+    if (fs::path seals = Below(root, "EInkan"); fs::is_directory(seals, ec)) parts.seals = seals;
   }
   parts.sketch = FindSketch(data.Sketch, subFolder);
   return parts;
@@ -511,12 +624,27 @@ std::vector<std::string> ProjectFileNotes(const ProjectParts& project) {
   else
     files.push_back(Below(project.root, kItemDefinitions));
   for (const fs::path& file : files) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (!fs::is_regular_file(status))
-      notes.push_back("the project file " + file.string() +
-                      (fs::exists(status) ? " is not a regular file" : " is missing") + without);
+    const std::string fault = InputFault(file);
+    if (!IsRegularFile(file))
+      notes.push_back("the project file " + file.string() + (fault.empty() ? " is missing" : fault) + without);
   }
+  const auto sayFault = [&](const std::string& what, const fs::path& file, const std::string& tail) {
+    if (const std::string fault = InputFault(file); !fault.empty())
+      notes.push_back(what + " " + file.string() + fault + tail);
+  };
+  sayFault("the per-data settings file", DataSettingsFile(project.dataSet), ": the job goes on without it");
+  if (!project.seals.empty())
+    sayFault("the seal register", Below(project.seals, "EInkan.EIL"), ": the forms are printed without its seals");
+  return notes;
+}
+
+std::vector<std::string> SettingsFileNotes(const std::string& settings, const std::string& code) {
+  std::vector<std::string> notes;
+  for (const auto& [rel, kind] : SettingsFilesIn(settings, code, {}))
+    if (!ListsAPage(kind) && kind != &prf_files::kOverlay && kind != &prf_files::kMarkers)
+      if (const std::string fault = InputFault(fs::path(settings) / rel); !fault.empty())
+        notes.push_back("the settings file " + (fs::path(settings) / rel).string() + fault +
+                        ": the job goes on without it");
   return notes;
 }
 

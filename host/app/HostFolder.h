@@ -44,6 +44,17 @@ private:
   int lock_ = -1;  // the folder, opened and locked
 };
 
+// A failure's message (UTF-8) in a job with the temporary host folder
+// folder, which is gone when the message is read, in the user's terms: a
+// file of that folder it names (in Linux or Windows form) named by the
+// settings' own file it is a copy of, or by the shipped template a user copy
+// is made from; another file of it by its path in the folder. A failure that
+// names such another file, or after which nothing can be written in the
+// folder (a full disk), is said as a failure in the temporary folder, with
+// the variable that chose it, and the cause when the message has none.
+std::string InTemporaryFolderTerms(const std::string& message, const WorkFolder& folder,
+                                   const std::string& settings);
+
 // A file or folder of the host folder that cannot be made, as on a full
 // disk: the message names it and the cause.
 struct HostFolderWriteError : std::runtime_error {
@@ -87,9 +98,21 @@ ProjectParts LocateProject(const std::string& dataSet, const DataSet& data);
 
 // What a print job says of the project files the plug-ins take the
 // project's names from, the project data file and the item definitions
-// "KOJ/Def/KOJSET.SET", when one is missing or not a regular file: one
+// "KOJ/Def/KOJSET.SET", when one is missing, not a regular file or cannot
+// be looked at (a loop of links); and of the per-data settings file and the
+// seal register, when one is there but not a regular file or cannot be
+// looked at, which the job then goes without as without a missing one: one
 // line each, naming the file (UTF-8).
 std::vector<std::string> ProjectFileNotes(const ProjectParts& project);
+
+// What a job says of the files of the plug-in's settings folder that the
+// plug-in of code reads and the job goes without, as without a missing one,
+// since they are there but not regular files or cannot be looked at: the
+// first-run changes, the help and the page files beside the page settings.
+// A page settings file of that kind fails the job (PrepareHostFolder); the
+// plug-in says an overlay or the marker file it goes without. One line
+// each, naming the file (UTF-8).
+std::vector<std::string> SettingsFileNotes(const std::string& settings, const std::string& code);
 
 // What a print job says of the related data sets of data (whose files
 // project names) that do not give the members the forms print of them,
@@ -123,8 +146,9 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 //   whatever their times, and one whose source the folder no longer has
 //   goes; but the first-run changes, which the plug-in applies once and
 //   deletes, come once for each content the folder gives them (a record of
-//   the content handed over stays beside them, "<code>.ini.handed-over"),
-//   so a kept host folder applies them once;
+//   the content handed over stays beside them, "<code>.ini.handed-over",
+//   and goes when the folder no longer gives them), so a kept host folder
+//   applies them once;
 // - the parts of the data set's project (its data sets already loaded in
 //   the job read): below "Data" the data sets and the per-data settings file
 //   in a folder named like the data set's own (the project's data

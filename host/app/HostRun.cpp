@@ -9,6 +9,7 @@
 #include <variant>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/app/DialogRun.h"
@@ -26,6 +27,7 @@
 #include "host/app/SketchAnswer.h"
 #include "host/data/DataSetLoader.h"
 #include "host/data/HostFunctions.h"
+#include "platform/desktop/MessageBox.h"
 #include "platform/files/SharedObject.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Encoding.h"
@@ -73,20 +75,33 @@ struct Job {
   JobInputs inputs;
 };
 
+// Refuses an input the job cannot go without that is not a regular file:
+// "<none><path>", or, when it cannot be looked at (a loop of links), as an
+// input that cannot be read is refused.
+void RequireInput(const std::string& path, const std::string& none) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
+    throw InputError{"cannot open " + path + ": " + std::strerror(errno)};
+  if (!S_ISREG(st.st_mode)) throw InputError{none + path};
+}
+
 Job CheckInputs(const HostOptions& o) {
   Job job;
   job.code = fs::path(o.plugin).stem().string();
   job.settings = o.settings.empty() ? ThisInstallation().SettingsFolder(job.code) : o.settings;
-  if (!fs::is_regular_file(o.plugin)) throw InputError{"no plug-in library at " + o.plugin};
-  if (!fs::is_regular_file(o.dataSet)) throw InputError{"no data set at " + o.dataSet};
+  RequireInput(o.plugin, "no plug-in library at ");
+  RequireInput(o.dataSet, "no data set at ");
   // The loader would map a library cut short (an interrupted install) and
   // crash on the missing part.
   for (const std::string& library : ThisInstallation().outsideLibraries)
     if (std::string fault = rtl::SharedObjectFault(library); !fault.empty())
       throw InputError{"cannot load the outside library " + library + ": " + fault};
   job.data = LoadSharedDataSet(o.dataSet);
-  if (!fs::is_directory(job.settings))
-    throw InputError{"no settings for the plug-in " + job.code + ": " + job.settings + " is not a folder"};
+  std::error_code ec;
+  if (!fs::is_directory(job.settings, ec))
+    throw InputError{"no settings for the plug-in " + job.code + ": " + job.settings +
+                     (ec && ec != std::errc::no_such_file_or_directory ? " cannot be read (" + ec.message() + ")"
+                                                                         : " is not a folder")};
   job.project = LocateProject(o.dataSet, *job.data);
   job.inputs = InputsOf(o, job.settings, job.project);
   if (!o.hostFolder.empty()) {
@@ -127,7 +142,11 @@ void CheckWrittenOutputs(const std::vector<std::string>& outputs, const WorkFold
 std::unique_ptr<SheetOutput> OpenOutput(const HostOptions& o, const std::string& code, PendingFiles& files) {
   if (!o.pdfFile.empty()) return PdfOutput(o.pdfFile, code + " " + fs::path(o.dataSet).filename().string(), files);
   std::error_code ec;
-  fs::create_directories(o.pngFolder, ec);
+  try {
+    files.MakeFolder(o.pngFolder);
+  } catch (const fs::filesystem_error& e) {
+    ec = e.code();
+  }
   if (ec || ::access(o.pngFolder.c_str(), W_OK) != 0)
     throw InputError{"cannot write into " + o.pngFolder + ": " + (ec ? ec.message() : std::strerror(errno))};
   return PngOutput(o.pngFolder, code, o.dpi, files);
@@ -232,20 +251,27 @@ void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read,
   const HostDataLibrary hostData;   // unloaded after the plug-in
   const SketchAnswer sketch(hostData.Data, prepared.sketch);
   PluginLibrary library(o.plugin);  // unloaded before the host folder goes
-  RunWhileLoaded([&] {
-    TPrfExports& prf = library.Create();
-    OpenPlugin(prf, hostData.Version, sketch.Data(), hostData.KshData, prepared.dataSet);
-    work(prf, inputs);
-  });
+  try {
+    RunWhileLoaded([&] {
+      TPrfExports& prf = library.Create();
+      OpenPlugin(prf, hostData.Version, sketch.Data(), hostData.KshData, prepared.dataSet);
+      work(prf, inputs);
+    });
+  } catch (const InputError& e) {
+    if (!folder.Temporary()) throw;
+    throw InputError{InTemporaryFolderTerms(e.what(), folder, job.settings)};
+  }
 }
 
 // Says what the job prints without: the sketch that cannot be drawn, the
-// project files that are missing and what related data sets lack.
+// project files that are missing, the inputs that are there but no files
+// and what related data sets lack.
 void ReportJobNotes(const Job& job, std::FILE* err, const char* program) {
   if (!job.project.sketch.unprintable.empty())
     Report(err, program,
            "the sketch " + job.project.sketch.named + " is not printed: " + job.project.sketch.unprintable);
   for (const std::string& note : ProjectFileNotes(job.project)) Report(err, program, note);
+  for (const std::string& note : SettingsFileNotes(job.settings, job.code)) Report(err, program, note);
   for (const std::string& note : RelatedSetNotes(job.project, *job.data)) Report(err, program, note);
 }
 
@@ -300,6 +326,8 @@ void ShowSettingsDialog(const HostOptions& o, const std::function<bool(bool file
     const bool ok = ended(!(FolderState::Take(folder.Path()) == before));
     if ((o.pdfFile.empty() && o.pngFolder.empty()) || !ok) return;
     const SayMessageBoxes boxes(print.err, print.program);
+    // A message raised on every sheet waits for a person once.
+    const rtl::desktop::MessageService::AskOnce askOnce;
     ReportJobNotes(job, print.err, print.program);
     const std::unique_ptr<SheetOutput> output = OpenOutput(o, job.code, print.outputs);
     PrintChosenSheets(prf, o, job.code, inputs, *output, print.err, print.program);

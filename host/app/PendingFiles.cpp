@@ -36,7 +36,25 @@ void FlushToDisk(const std::string& path, const std::string& target) {
 
 }  // namespace
 
-PendingFiles::~PendingFiles() { RemoveFolders(); }
+PendingFiles::~PendingFiles() {
+  RemoveFolders();
+  for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) ::rmdir(folder->c_str());
+}
+
+void PendingFiles::MakeFolder(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> missing;
+  std::error_code ec;
+  fs::path named = fs::absolute(path).lexically_normal();
+  if (!named.has_filename()) named = named.parent_path();  // a trailing "/"
+  for (fs::path folder = named; !fs::exists(fs::symlink_status(folder, ec));
+       folder = folder.parent_path())
+    missing.push_back(folder);
+  for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+    if (!fs::create_directory(*folder)) continue;
+    made_.push_back(folder->string());
+  }
+}
 
 void PendingFiles::RemoveFolders() {
   for (const Folder& folder : folders_) {
@@ -98,6 +116,7 @@ void PendingFiles::Commit() {
     files_.pop_back();
   }
   RemoveFolders();
+  made_.clear();
 }
 
 }  // namespace host

@@ -25,6 +25,10 @@ public:
   // path. Throws rtl::EInOutError naming target when its folder cannot be
   // written.
   std::string Add(const std::string& target);
+  // Makes the folder path for outputs, with the folders above it that are
+  // missing; those it made go again, when empty, unless the job commits.
+  // Throws std::filesystem::filesystem_error when it cannot.
+  void MakeFolder(const std::string& path);
   // The targets of the files not yet committed.
   std::vector<std::string> Targets() const;
   // Renames every pending file to its target. The interruptions are held
@@ -48,6 +52,7 @@ private:
 
   std::vector<Folder> folders_;
   std::vector<Pending> files_;
+  std::vector<std::string> made_;  // the folders MakeFolder made, outermost first
 };
 
 }  // namespace host

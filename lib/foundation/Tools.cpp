@@ -1,5 +1,8 @@
 #include "lib/foundation/Tools.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "lib/foundation/FileUtils.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/FileVersion.h"
@@ -37,8 +40,10 @@ std::string ResolveUserIni(std::string_view dir, std::string_view sysRel, std::s
       if (!rtl::ForceDirectories(rtl::ExtractFilePath(dst)))
         throw rtl::EInOutError("Cannot make the folder " + rtl::ExtractFilePath(dst));
       ClearReadOnly(dst);
-      bool copied = rtl::CopyFile(src, dst, false);
-      if (!copied && !IsUsable(dst)) throw rtl::EInOutError("Cannot copy " + src + " to " + dst);
+      const bool copied = rtl::CopyFile(src, dst, false);
+      const int cause = errno;
+      if (!copied && !IsUsable(dst))
+        throw rtl::EInOutError("Cannot copy " + src + " to " + dst + ": " + std::strerror(cause));
       ClearReadOnly(dst);
     }
     return dst;

@@ -26,7 +26,40 @@ MessageSink& ProgramSink() {
   return *sink;
 }
 
+// The boxes a person was shown while the program asks once
+// (MessageService::AskOnce), with their answers; nothing while it does not.
+// Kept as the sink is, so that every library's boxes count.
+using AskedBoxes = std::optional<std::vector<rtl::desktop::MessageBoxRecord>>;
+
+extern "C" __attribute__((visibility("default"))) AskedBoxes* LqnMessageBoxesAsked() {
+  static AskedBoxes asked;
+  return &asked;
+}
+
+AskedBoxes& ProgramAsked() {
+  static AskedBoxes* const asked = [] {
+    using Get = AskedBoxes* (*)();
+    const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "LqnMessageBoxesAsked"));
+    return get ? get() : LqnMessageBoxesAsked();
+  }();
+  return *asked;
+}
+
+// The box asked before like the one of kind, caption, text and buttons.
+const rtl::desktop::MessageBoxRecord* AskedBefore(rtl::desktop::MsgKind kind, const std::string& caption,
+                                                 const std::string& text, unsigned buttons) {
+  const AskedBoxes& asked = ProgramAsked();
+  if (!asked) return nullptr;
+  for (const rtl::desktop::MessageBoxRecord& box : *asked)
+    if (box.kind == kind && box.caption == caption && box.text == text && box.buttons == buttons) return &box;
+  return nullptr;
+}
+
 }  // namespace
+
+MessageService::AskOnce::AskOnce() { ProgramAsked().emplace(); }
+
+MessageService::AskOnce::~AskOnce() { ProgramAsked().reset(); }
 
 MessageService& MessageService::Instance() {
   static MessageService service;
@@ -49,9 +82,13 @@ int MessageService::Show(MsgKind kind, const std::string& caption, const std::st
   if (answered) {
     result = answers_.front();
     answers_.pop_front();
+  } else if (const MessageBoxRecord* before = AskedBefore(kind, caption, text, buttons)) {
+    result = before->result;
+    answered = before->answered;
   } else if (std::optional<int> pressed = ShowQtMessageBox(kind, caption, text, buttons)) {
     result = *pressed;
     answered = true;
+    if (AskedBoxes& asked = ProgramAsked()) asked->push_back({kind, caption, text, buttons, result, answered});
   }
   shown_.push_back({kind, caption, text, buttons, result, answered});
   if (const MessageSink& sink = ProgramSink()) sink(shown_.back());

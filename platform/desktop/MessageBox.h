@@ -45,6 +45,18 @@ public:
   // Shows a box and returns the pressed button's result.
   int Show(MsgKind kind, const std::string& caption, const std::string& text, unsigned buttons);
 
+  // While one lives, a box like one a person was shown since it began (the
+  // same kind, caption, text and buttons), raised by the program or a
+  // library it loads, is not shown again: it takes the answer given then.
+  // A print that raises the same message on every sheet asks once.
+  class AskOnce {
+  public:
+    AskOnce();
+    ~AskOnce();
+    AskOnce(const AskOnce&) = delete;
+    AskOnce& operator=(const AskOnce&) = delete;
+  };
+
   // Queues the answer of the next box; queued answers are used in order.
   void PushAnswer(int result) { answers_.push_back(result); }
   // Called with each box shown in the process, by this program or a library

@@ -4,38 +4,65 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileLock.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/Utf8Errors.h"
 
 namespace fs = std::filesystem;
 
 namespace rtl {
 
-std::string RegistryFileName() {
-  if (const char* file = std::getenv("LQN_REGISTRY"); file && *file) return file;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-    return std::string(config) + "/lqn/registry.txt";
+namespace {
+
+// The user's home folder: HOME, else the user database's.
+std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (!home || !*home) {
     const passwd* pw = getpwuid(getuid());
     home = pw ? pw->pw_dir : "/";
   }
-  return std::string(home) + "/.config/lqn/registry.txt";
+  return home;
+}
+
+constexpr const char* kBelowHome = "/.config/lqn/registry.txt";
+
+}  // namespace
+
+std::string RegistryFileName() {
+  if (const char* file = std::getenv("LQN_REGISTRY"); file && *file) return file;
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+    return std::string(config) + "/lqn/registry.txt";
+  return HomeFolder() + kBelowHome;
 }
 
 namespace registry {
 namespace {
 
+// Makes the folder of the registry file where it is missing (mode 0700).
+// The user's home folder itself is never made, only the folders below it.
+// A failure throws naming the folder and the cause, and HOME when that is
+// what cannot be written.
 void MakeParentFolder(const std::string& fileName) {
   fs::path parent = fs::path(fileName).parent_path();
   if (parent.empty()) return;
   std::error_code ec;
   if (fs::is_directory(parent, ec)) return;
+  const std::string home = HomeFolder();
+  const bool belowHome = fileName == home + kBelowHome;
+  const auto fail = [&](const std::string& cause) {
+    throw EInOutErrorUtf8("cannot make the folder " + parent.string() + " of the registry file: " + cause);
+  };
+  if (belowHome && !fs::is_directory(home, ec)) fail("HOME=" + home + " is not a folder");
   fs::create_directories(parent, ec);
+  if (ec && belowHome && ::access(home.c_str(), W_OK) != 0)
+    fail("HOME=" + home + " cannot be written (" + std::strerror(errno) + ")");
+  if (ec) fail(ec.message());
   fs::permissions(parent, fs::perms::owner_all, fs::perm_options::replace, ec);
 }
 

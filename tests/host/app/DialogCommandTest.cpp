@@ -161,6 +161,22 @@ TEST_F(DialogCommand, TheFormSelectionOfTheDialogReachesThePrintOfItsRun) {
   }
 }
 
+// A message the plug-in raises on every sheet of the print after a
+// dialog's OK (a section of a pre-printed form without lines) asks once and
+// is said once, with no line of Qt's; a run without XDG_RUNTIME_DIR (su,
+// cron, ssh) gives Qt a runtime folder of its own, which goes with the run.
+TEST_F(DialogCommand, AMessageOfEverySheetAfterADialogIsSaidOnce) {
+  const ScopedEnvironment session{{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"XDG_RUNTIME_DIR", nullptr}};
+  fs::copy(LQN_SOURCE_DIR "/plugins/LQN2100/settings", dir_ / "settings", fs::copy_options::recursive);
+  for (const char* page : {"2", "3"})
+    dir_.Write("settings/Yek/Prf3/Frm/LQN2100" + std::string(page) + ".DAT", "[Form 67]\r\n");
+  const ProgramOutcome r = Run({"--dialog=common", "--answer=ok", "--host-folder", HostFolder(), "--pages", "2-3",
+                                "--output", dir_ / "x.pdf", "--settings", dir_ / "settings"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, Utf8(u8"lqnhost: フォーム情報ファイルが見つかりません。 システムを再インストールして下さい。\n"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+}
+
 // Qt would abort a program that made a QApplication on the X11 platform
 // without a display.
 TEST_F(DialogCommand, PrintingNeedsNoDisplay) {

@@ -353,6 +353,105 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
   }
 }
 
+// What the job cannot use is said in the user's terms, and the job goes on
+// as without a missing file where it can: a per-data settings file, a
+// first-run changes file or a seal register that is a pipe, a folder or a
+// device is said in one line naming it, and a loop of links in the words
+// any input that cannot be read gets; a name in code page 932 bytes is
+// refused as not UTF-8, saying how to rename it; a registry file below a
+// HOME that is not there or cannot be written says HOME, which is never
+// made; a picture folder the job made goes when it fails. Nothing stays in
+// TMPDIR.
+TEST_F(HostProgram, WhatTheJobCannotUseIsSaidInTheUsersTerms) {
+  dir_.MakeDir("proj");
+  for (const char* folder : {"KOJ", "Data", "EInkan"})
+    fs::copy(fs::path(LQN_SAMPLES_DIR) / folder, dir_ / ("proj/" + std::string(folder)), fs::copy_options::recursive);
+  const std::string set = dir_ / "proj/Data/K001/earthwork.json", ini = dir_ / "proj/Data/K001/earthwork.INI",
+                    def = dir_ / "settings/Yek/Prf3/Def/TestPrf.ini", seals = dir_ / "proj/EInkan/EInkan.EIL";
+  const std::string cp932 = "\x8c\x9a\x90\xdd";  // "建設" in code page 932
+  fs::copy(dir_ / "proj/Data/K001", dir_ / ("proj/Data/" + cp932));
+  dir_.Write("settings/Yek/Prf3/Def/TestPrf.ini", "");
+  const auto job = [&](std::vector<std::string> options, const std::string& dataSet) {
+    options.insert(options.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, dataSet});
+    return options;
+  };
+  const std::vector<std::string> print = job({LQN_HOST_PROGRAM, "-o", dir_ / "out/x.pdf"}, set);
+  const std::string home = dir_ / "home", rename = ": rename it in UTF-8, as convmv -f cp932 -t utf-8 --notest does\n";
+  const auto withHome = [&](std::vector<std::string> before) {
+    before.insert(before.end(), {"env", "-u", "LQN_REGISTRY", "-u", "XDG_CONFIG_HOME", "HOME=" + home});
+    before.insert(before.end(), print.begin(), print.end());
+    before.insert(before.end() - 4, {"--host-folder", dir_ / "host"});
+    return before;
+  };
+  const std::string said = "lqnhost: the per-data settings file " + ini, without = ": the job goes on without it\n";
+  const std::string loop = " cannot be read (Too many levels of symbolic links)";
+  const std::string register_ = "lqnhost: the seal register " + seals;
+  const std::string unsealed = ": the forms are printed without its seals\n";
+  enum class Kind { Pipe, Folder, Device, Loop, None };
+  struct Case {
+    std::string path;  // the input made what kind is
+    Kind kind;
+    std::vector<std::string> command;
+    int status;
+    std::string err;
+  };
+  std::vector<Case> cases{
+      {ini, Kind::Pipe, print, 0, said + " is not a regular file" + without},
+      {ini, Kind::Folder, print, 0, said + " is not a regular file" + without},
+      {ini, Kind::Device, print, 0, said + " is not a regular file" + without},
+      {ini, Kind::Loop, print, 0, said + loop + without},
+      {def, Kind::Pipe, print, 0, "lqnhost: the settings file " + def + " is not a regular file" + without},
+      {def, Kind::Loop, print, 0, "lqnhost: the settings file " + def + loop + without},
+      {seals, Kind::Folder, print, 0, register_ + " is not a regular file" + unsealed},
+      {seals, Kind::Loop, print, 0, register_ + loop + unsealed},
+      {set, Kind::Loop, print, 1, "lqnhost: cannot open " + set + ": Too many levels of symbolic links\n"},
+      {"", Kind::None,
+       job({LQN_HOST_PROGRAM, "-o", dir_ / "out/x.pdf"}, dir_ / ("proj/Data/" + cp932 + "/earthwork.json")), 1,
+       "lqnhost: the folder of the data set " + fs::canonical(dir_ / "proj/Data").string() + "/" + cp932 +
+           " has a name that is not UTF-8 (a name written in code page 932 is)" + rename},
+      {"", Kind::None, job({LQN_HOST_PROGRAM, "--host-folder", dir_ / cp932, "-o", dir_ / "out/x.pdf"}, set), 1,
+       "lqnhost: the host folder " + (dir_ / cp932) +
+           " has a name that is not UTF-8 (a name written in code page 932 is)" + rename},
+      {"", Kind::None, job({LQN_HOST_PROGRAM, "--png", dir_ / "out/new/pics", "--pages", "3"}, set), 1,
+       "lqnhost: there is no page 3: the plug-in has 2 page(s)\n"},
+      {"", Kind::None, withHome({}), 1,
+       "lqnhost: cannot make the folder " + home + "/.config/lqn of the registry file: HOME=" + home +
+           " is not a folder\n"},
+  };
+  // A HOME that cannot be written: a file system mounted read-only there.
+  if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status == 0)
+    cases.push_back({"", Kind::None,
+                     withHome({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+                               R"(mkdir "$0" && mount -t tmpfs -o ro tmpfs "$0" && exec "$@")", home}),
+                     1,
+                     "lqnhost: cannot make the folder " + home + "/.config/lqn of the registry file: HOME=" + home +
+                         " cannot be written (Read-only file system)\n"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    const std::string saved = c.path.empty() ? "" : TempFolder::ReadFile(c.path);
+    if (!c.path.empty()) fs::remove(c.path);
+    switch (c.kind) {
+      case Kind::Pipe: ASSERT_EQ(mkfifo(c.path.c_str(), 0600), 0); break;
+      case Kind::Folder: fs::create_directory(c.path); break;
+      case Kind::Device: fs::create_symlink("/dev/null", c.path); break;
+      case Kind::Loop: fs::create_symlink(fs::path(c.path).filename(), c.path); break;
+      case Kind::None: break;
+    }
+    const Outcome r = RunProgram(c.command[0], std::vector<std::string>(c.command.begin() + 1, c.command.end()), dir_);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(Listing("tmp").empty());
+    EXPECT_EQ(Listing("out"), c.status == 0 ? std::vector<std::string>{"x.pdf"} : std::vector<std::string>{});
+    if (!c.path.empty()) {
+      fs::remove(c.path);
+      TempFolder::WriteFile(c.path, saved);
+    }
+    fs::remove_all(dir_ / "out/x.pdf");
+  }
+  EXPECT_FALSE(fs::exists(dir_ / cp932));
+  EXPECT_FALSE(fs::exists(dir_ / "home/.config"));
+}
+
 // A JSON file without the lists of a data set, also where its points name
 // items, with a member given twice in any of its objects, or with bytes
 // after its value, is refused in one line saying what is wrong.
@@ -524,7 +623,8 @@ TEST_F(HostProgram, APageWithoutSheetsIsSaid) {
 // tmpfs of its own, in a mount namespace of the job's (skipped where none
 // can be made). The job fails saying so, the temporary folder by the
 // variable that chose it, and leaves nothing there. A print after a
-// dialog's OK fails alike, once the run said how the dialog ended.
+// dialog's OK fails alike, once the run said how the dialog ended, and so
+// does a dialog's picture.
 TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
   if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
     GTEST_SKIP() << "no mount namespace for a small file system";
@@ -562,6 +662,10 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
         "--answer", "ok", "--host-folder", dir_ / "host", "--pages", "1", "-o", disk + "/forms.pdf", LQN2000_LIBRARY,
         DataSet()},
        full, "result: OK\nfiles: changed\n"},
+      // The detail dialog rendered into a picture on the full disk.
+      {{"env", "LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + QtRuntimeFolder(), program, "--dialog", "detail",
+        "--host-folder", dir_ / "host", "--screenshot", disk + "/shot.png", LQN2000_LIBRARY, DataSet()},
+       "lqnhost: cannot write " + disk + "/shot.png: No space left on device\n", "result: Cancel\nfiles: unchanged\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);

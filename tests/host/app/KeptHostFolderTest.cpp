@@ -173,7 +173,8 @@ TEST_F(KeptHostFolder, ChangedCopiesMirrorTheSettingsAndTheUsersSettingsStay) {
 // The first-run changes of the settings reach a kept host folder once for
 // each content the settings give them: the plug-in applies them once, a
 // value the user sets afterwards stays through the later jobs, and changed
-// first-run changes are applied once more.
+// first-run changes are applied once more; so are the same changes given
+// again once the settings had dropped them.
 TEST_F(KeptHostFolder, FirstRunChangesApplyOnceForEachContent) {
   const std::string kept = dir_ / "kept", pdf = dir_ / "x.pdf";
   const std::string user = kept + "/Yek/Prf3/Usr/LQN21000.ini";
@@ -188,14 +189,18 @@ TEST_F(KeptHostFolder, FirstRunChangesApplyOnceForEachContent) {
     const char* changes;   // the replacement the first-run changes of the settings make; nullptr: as before
     const char* userSets;  // the title the user sets before the job; nullptr: none
     const char* printed;   // the title the job prints
+    bool dropped = false;  // the settings drop their first-run changes before the job
   };
   const Job jobs[] = {{"承認#13#10検査", nullptr, "検査"},
                       {nullptr, "承認", "承認"},
                       {nullptr, nullptr, "承認"},
+                      {"承認#13#10検収", nullptr, "検収"},
+                      {nullptr, "承認", "承認", true},
                       {"承認#13#10検収", nullptr, "検収"}};
   int n = 0;
   for (const Job& job : jobs) {
     SCOPED_TRACE("job " + std::to_string(++n));
+    if (job.dropped) fs::remove(Settings("Def/LQN2100.ini"));
     if (job.changes)
       TempFolder::WriteFile(Settings("Def/LQN2100.ini"),
                             "[SamePartsValueReplace]\r\n0.Inkan Attribute.InkanTitle0=" + std::string(job.changes) +
@@ -214,7 +219,9 @@ TEST_F(KeptHostFolder, FirstRunChangesApplyOnceForEachContent) {
 
 // A page's ".tin" beside its ".ini" in the settings, which the page loads
 // as its user file in its place, is named when it does not read: a job
-// into a kept host folder ends as one into a fresh host folder does.
+// into a kept host folder ends as one into a fresh host folder does; a job
+// with a temporary host folder, which is gone when the line is read, names
+// the settings' own file.
 TEST_F(KeptHostFolder, APageFileThatDoesNotReadIsNamed) {
   const std::string kept = dir_ / "kept", fresh = dir_ / "fresh";
   ASSERT_EQ(Print(kept, dir_ / "x.pdf", "3").status, 0);
@@ -225,6 +232,13 @@ TEST_F(KeptHostFolder, APageFileThatDoesNotReadIsNamed) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "lqnhost: cannot read " + host + "/Yek/Prf3/Usr/LQN21003.tin: Read beyond end of file\n");
   }
+  const ProgramOutcome r = RunProgram(LQN_HOST_PROGRAM,
+                                      {"-o", dir_ / "x.pdf", "--settings", dir_ / "settings", "--pages", "3",
+                                       LQN2100_LIBRARY, DataSet()},
+                                      run_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "lqnhost: cannot read " + Settings("Sys/LQN21003.tin") + ": Read beyond end of file\n");
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
 // A copy of an outside library in a kept host folder that differs from the
