@@ -154,6 +154,7 @@ void InstallInterruptCleanup() {
   sigemptyset(&state.taken);
   for (int sig : kSignals)
     if (!Ignored(sig)) sigaddset(&state.taken, sig);
+  if (sigisemptyset(&state.taken)) return;
   ::pthread_sigmask(SIG_BLOCK, &state.taken, nullptr);
   std::atexit(AwaitCleanup);
   if (StartSignalTaker()) return;
