@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@
 
 #include "host/app/HostFolder.h"
 #include "host/app/HostRun.h"
+#include "host/app/InterruptCleanup.h"
 #include "host/app/JobInputs.h"
 #include "host/app/PendingFiles.h"
 #include "platform/rtl/Errors.h"
@@ -166,7 +168,7 @@ std::string SaveScreenshot(QWidget& window, const std::string& target, PendingFi
   } catch (const rtl::Exception& e) {
     return e.MessageUtf8();
   } catch (const std::exception& e) {
-    return "cannot write " + target + ": " + e.what();
+    return "cannot write " + target + ": " + ErrorText(e);
   }
 }
 
@@ -204,6 +206,51 @@ public:
 
 private:
   std::optional<WorkFolder> folder_;
+};
+
+// While it lives, a fault that Qt cannot come back from ends the run at
+// once, in one line on err, its folders removed, with 1: a thread Qt
+// cannot start (Qt would wait for ever for the work it gave it, as the
+// raster engine's helpers under a small process or address-space limit),
+// and memory that runs out (an exception would unwind half-built widgets,
+// which Qt does not survive). Qt's other messages go where they went.
+class QtFaultsEndTheRun {
+public:
+  QtFaultsEndTheRun(const char* program, std::FILE* err) {
+    program_ = program;
+    err_ = err;
+    previousMessages_ = qInstallMessageHandler(OnMessage);
+    previousNoMemory_ = std::set_new_handler(OnNoMemory);
+  }
+  ~QtFaultsEndTheRun() {
+    std::set_new_handler(previousNoMemory_);
+    qInstallMessageHandler(previousMessages_);
+  }
+  QtFaultsEndTheRun(const QtFaultsEndTheRun&) = delete;
+  QtFaultsEndTheRun& operator=(const QtFaultsEndTheRun&) = delete;
+
+private:
+  [[noreturn]] static void End(const char* what, const char* detail) {
+    std::fprintf(err_, "%s: %s%s\n", program_, what, detail);
+    std::fflush(err_);
+    EndNowWithoutUnwinding(1);
+  }
+  static void OnNoMemory() { End("out of memory: the dialog cannot go on", ""); }
+  static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QString kNoThread = QStringLiteral("QThread::start: Thread creation error");
+    if (!message.startsWith(kNoThread)) {
+      previousMessages_(type, context, message);
+      return;
+    }
+    // Qt adds the cause as " (<error>)".
+    End("the limit on processes (ulimit -u) or on memory (ulimit -v) stopped the dialog: Qt cannot start a thread",
+        message.mid(kNoThread.size()).toLocal8Bit().constData());
+  }
+
+  static inline const char* program_ = nullptr;
+  static inline std::FILE* err_ = nullptr;
+  static inline QtMessageHandler previousMessages_ = nullptr;
+  static inline std::new_handler previousNoMemory_ = nullptr;
 };
 
 const char* ResultName(int result) {
@@ -279,6 +326,7 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
     gQtMessages = qInstallMessageHandler(WithoutOffscreenNoise);
   }
   const RuntimeFolder runtime(err);  // goes after the application
+  const QtFaultsEndTheRun faults(program, err);
   int argc = 1;
   char name[] = "lqnhost";
   char* argv[] = {name, nullptr};
@@ -312,7 +360,7 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
   } catch (const rtl::Exception& e) {
     std::fprintf(err, "%s: %s\n", program, e.MessageUtf8().c_str());
   } catch (const std::exception& e) {
-    std::fprintf(err, "%s: %s\n", program, e.what());
+    std::fprintf(err, "%s: %s\n", program, ErrorText(e).c_str());
   }
   return 1;
 }

@@ -63,8 +63,11 @@ DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& sc
 //   result: OK | Cancel | restore | none
 //   files: changed | unchanged
 // so a failure that follows (a print after OK that fails) is said after
-// them. A failure is one line "<program>: <message>" on err. Returns the
-// exit status.
+// them. A failure is one line "<program>: <message>" on err; a thread Qt
+// cannot start (a small process or address-space limit) or memory that runs
+// out ends the run at once in such a line, its folders removed, as Qt can
+// neither wait for the one nor unwind its widgets from the other. Returns
+// the exit status.
 int RunDialogCommand(const HostOptions& options, const char* program, std::FILE* out, std::FILE* err);
 
 }  // namespace host

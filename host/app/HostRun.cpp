@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -189,7 +190,7 @@ void RunWhileLoaded(Job&& job) {
   } catch (const rtl::Exception& e) {
     throw InputError{e.MessageUtf8()};
   } catch (const std::exception& e) {
-    throw InputError{e.what()};
+    throw InputError{ErrorText(e)};
   } catch (...) {
     throw InputError{"the plug-in raised an unknown error"};
   }
@@ -351,9 +352,13 @@ int RunHost(const HostOptions& options, const char* program, std::FILE* err) {
   } catch (const rtl::Exception& e) {
     Report(err, program, e.MessageUtf8());
   } catch (const std::exception& e) {
-    Report(err, program, e.what());
+    Report(err, program, ErrorText(e));
   }
   return kExitFailure;
+}
+
+std::string ErrorText(const std::exception& e) {
+  return dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what();
 }
 
 namespace {
@@ -390,7 +395,7 @@ int HostMain(int argc, const char* const* argv) {
   } catch (const rtl::Exception& e) {
     Report(stderr, program.c_str(), e.MessageUtf8());
   } catch (const std::exception& e) {
-    Report(stderr, program.c_str(), e.what());
+    Report(stderr, program.c_str(), ErrorText(e));
   }
   return kExitFailure;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,11 @@ void ShowSettingsDialog(const HostOptions& options, const std::function<bool(boo
 // "<program>: <message>" and leaves no output file. Sets LQN_HOST_ROOT to
 // the host folder for the plug-in.
 int RunHost(const HostOptions& options, const char* program, std::FILE* err);
+
+// The text of an error that is not the host's or a plug-in's own: its
+// message, or "out of memory" for an allocation that failed (whose message
+// names a type).
+std::string ErrorText(const std::exception& e);
 
 // The whole program: the command line, then RunHost. No exception leaves
 // it: one that reaches it is reported as RunHost reports a failure.

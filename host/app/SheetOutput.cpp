@@ -1,5 +1,8 @@
 #include "host/app/SheetOutput.h"
 
+#include <new>
+#include <string>
+
 #include "host/app/PaperCaps.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Utf8Errors.h"
@@ -54,7 +57,14 @@ public:
       : folder_(folder), code_(code), dpi_(dpi), files_(files) {}
 
   rtl::gfx::TDevice& StartSheet(const SheetToPrint& sheet) override {
-    device_ = rtl::gfx::TCairoDevice::Image(PaperCaps(sheet.paper, dpi_));
+    const rtl::gfx::DeviceCaps caps = PaperCaps(sheet.paper, dpi_);
+    try {
+      device_ = rtl::gfx::TCairoDevice::Image(caps);
+    } catch (const std::bad_alloc&) {
+      throw rtl::EInOutErrorUtf8("out of memory for the picture of page " + std::to_string(sheet.page) + ", sheet " +
+                                 std::to_string(sheet.sheet) + " (" + std::to_string(caps.physicalWidth) + " x " +
+                                 std::to_string(caps.physicalHeight) + " pixels)");
+    }
     device_->StartPage();
     return *device_;
   }

@@ -226,11 +226,15 @@ TTreeIni::TTreeIni(std::string fileName) : CurrentName(fileName), FileName(std::
 
 TTreeIni::~TTreeIni() {
   if (CurrentName.empty()) return;
+  // The message itself may fail (no memory left to convert the name): then
+  // the failure it met is said.
   try {
-    if (Modified()) SaveToFile(CurrentName, 0);
-  } catch (const rtl::Exception& e) {
-    std::fprintf(stderr, "Settings file %s was not saved: %s\n", rtl::Cp932ToUtf8(CurrentName).c_str(),
-                 e.MessageUtf8().c_str());
+    try {
+      if (Modified()) SaveToFile(CurrentName, 0);
+    } catch (const rtl::Exception& e) {
+      std::fprintf(stderr, "Settings file %s was not saved: %s\n", rtl::Cp932ToUtf8(CurrentName).c_str(),
+                   e.MessageUtf8().c_str());
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Settings file was not saved: %s\n", e.what());
   }

@@ -1,6 +1,7 @@
 #include "platform/desktop/Shell.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +32,14 @@ pid_t Spawn(const std::string& opener, const std::string& path, bool detach) {
     return -1;
   }
   if (pid == 0) {
+    // The opener starts with no signal blocked and a broken pipe or the
+    // file-size limit ending it, as from a shell: how the host takes these
+    // is the host's own.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGXFSZ, SIG_DFL);
     if (detach) {
       ::setsid();
       if (::fork() != 0) ::_exit(0);

@@ -17,6 +17,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -662,8 +663,10 @@ std::unique_ptr<TCairoDevice> TCairoDevice::Image(const DeviceCaps& caps) {
 }
 
 TCairoDevice::TCairoDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-  if (cairo_surface_status(impl_->surface) != CAIRO_STATUS_SUCCESS)
+  if (const cairo_status_t status = cairo_surface_status(impl_->surface); status != CAIRO_STATUS_SUCCESS) {
+    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     throw EInOutError("描画先を作成できません。");
+  }
   impl_->cr = cairo_create(impl_->surface);
   SetTextOptions(impl_->cr);
 }

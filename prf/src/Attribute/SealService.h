@@ -46,4 +46,12 @@ inline void DrawSealMetafile(TPrfOrigin& prf, const TEInkanInformation& seal, do
                              double bottom) {
   SealService().DrawSealMetafile(prf, seal, left, top, right, bottom);
 }
-inline void ClearSealTempFolder() { SealService().ClearSealTempFolder(); }
+// Deletes the folder of the temporary seal pictures where it can. It runs
+// as the plug-in object goes, where nothing may throw: a deletion that cannot
+// work (no memory left to name the folder) is skipped.
+inline void ClearSealTempFolder() noexcept {
+  try {
+    SealService().ClearSealTempFolder();
+  } catch (...) {
+  }
+}

@@ -3,7 +3,13 @@
 // rendered offscreen), and printing, which needs no display.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -209,6 +215,50 @@ TEST_F(DialogCommand, BothPluginsRenderTheirDialogsOffscreen) {
       fs::copy_file(picture, fs::path(LQN_SCREENSHOT_DIR) / ("lqnhost-" + fs::path(picture).filename().string()),
                     fs::copy_options::overwrite_existing);
     }
+}
+
+// Under a process limit that leaves no thread to start (ulimit -u, which
+// counts threads), Qt cannot start the threads it paints with: the run
+// ends in one line saying the limit stopped it, with 1, and leaves nothing,
+// never waiting for ever. The limit applies to the run's process only;
+// where the test runs as root, whom it does not bind, the run is the user
+// nobody's.
+TEST_F(DialogCommand, AProcessLimitStopsTheDialogInOneLine) {
+  const bool root = geteuid() == 0;
+  const std::string user = dir_ / "user";
+  for (const char* folder : {"user/tmp", "user/out", "user/runtime"}) dir_.MakeDir(folder);
+  fs::permissions(user + "/runtime", fs::perms::owner_all);
+  if (root) {
+    ASSERT_EQ(chmod(dir_.Linux().c_str(), 0755), 0);
+    for (const char* folder : {"", "/tmp", "/out", "/runtime"}) ASSERT_EQ(chown((user + folder).c_str(), 65534, 65534), 0);
+  }
+  const auto limited = [root] {
+    const rlimit oneProcess{1, 1};
+    setrlimit(RLIMIT_NPROC, &oneProcess);
+    if (root && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                 setresuid(65534, 65534, 65534) != 0))
+      _exit(126);
+  };
+  const ScopedEnvironment environment{{"LSAN_OPTIONS", "detect_leaks=0"}, {"HOME", user.c_str()},
+                                      {"TMPDIR", (user + "/tmp").c_str()},
+                                      {"LQN_REGISTRY", (user + "/registry.txt").c_str()},
+                                      {"XDG_RUNTIME_DIR", (user + "/runtime").c_str()}};
+  const std::vector<std::string> runs[] = {{"--screenshot", user + "/out/common.png"},
+                                           {"--answer", "ok", "-o", user + "/out/forms.pdf"}};
+  for (const std::vector<std::string>& run : runs) {
+    SCOPED_TRACE(run[0]);
+    std::vector<std::string> args{"--dialog", "common", "--host-folder", user + "/host"};
+    args.insert(args.end(), run.begin(), run.end());
+    args.insert(args.end(), {LQN2100_LIBRARY, std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"});
+    const ProgramOutcome r = RunProgram(LQN_HOST_PROGRAM, args, dir_, limited);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("lqnhost: the limit on processes \\(ulimit -u\\) or on memory "
+                                                   "\\(ulimit -v\\) stopped the dialog: Qt cannot start a thread "
+                                                   "\\([^\n]+\\)\n")))
+        << r.err;
+    EXPECT_TRUE(fs::is_empty(user + "/tmp"));
+    EXPECT_TRUE(fs::is_empty(user + "/out"));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -585,6 +586,40 @@ TEST_F(HostProgram, AFailingSheetLeavesNoPartialOutput) {
     EXPECT_EQ(r.err, Utf8(u8"lqnhost: 描画できません。\n"));
   }
   EXPECT_TRUE(Listing("out").empty());
+}
+
+// Allocations above 256 MiB fail in the job: under the address sanitizer by
+// its allocator's bound, else by an address-space limit.
+void LargeAllocationsFail() {
+#if defined(__SANITIZE_ADDRESS__)
+  const char* asan = getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":allocator_may_return_null=1:max_allocation_size_mb=256").c_str(),
+         1);
+#else
+  const rlimit oneGiB{1L << 30, 1L << 30};
+  setrlimit(RLIMIT_AS, &oneGiB);
+#endif
+}
+
+// Memory that runs out is said as such, not by the name of an exception
+// type nor as a device that cannot be made: while a sheet draws, and for
+// the picture of a sheet, which is named with its size. No output is left.
+TEST_F(HostProgram, MemoryThatRunsOutIsSaidAsSuch) {
+  WritePage(2, "PaperSize=4\r\nSheets=1\r\nFail=2\r\n");
+  const Outcome drawing = Print({"-o", dir_ / "out/x.pdf"});
+  EXPECT_EQ(drawing.status, 1);
+  EXPECT_EQ(drawing.err, "lqnhost: out of memory\n");
+  const Outcome picture = RunProgram(LQN_HOST_PROGRAM,
+                                     {"--png", dir_ / "out", "--dpi", "1800", "--pages", "1", "--settings",
+                                      dir_ / "settings", LQN_TEST_PRF, DataSet()},
+                                     dir_, LargeAllocationsFail);
+  EXPECT_EQ(picture.status, 1);
+  EXPECT_TRUE(std::regex_match(
+      picture.err, std::regex("(==[0-9]+==WARNING: AddressSanitizer failed to allocate [^\n]*\n)?"
+                              "lqnhost: out of memory for the picture of page 1, sheet 1 \\([0-9]+ x [0-9]+ pixels\\)\n")))
+      << picture.err;
+  EXPECT_TRUE(Listing("out").empty());
+  EXPECT_TRUE(Listing("tmp").empty());
 }
 
 // A sheet the output device refuses to draw (a text too large for the font

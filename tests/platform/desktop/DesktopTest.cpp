@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Shell.h"
@@ -96,6 +99,32 @@ TEST_F(ShellOpenTest, MissingFileOrOpenerFails) {
 TEST_F(ShellOpenTest, WithoutWaitTheOpenerIsDetached) {
   UseOpener("exec >/dev/null 2>&1; sleep 2");
   EXPECT_TRUE(ShellOpen(doc, false).ok);
+}
+
+// The opener starts as from a shell, whatever the program that starts it
+// blocks or ignores: no signal blocked, a broken pipe and a write past the
+// file-size limit ending it by default.
+TEST_F(ShellOpenTest, TheOpenerStartsWithTheSignalsAsFromAShell) {
+  sigset_t blocked, before;
+  sigemptyset(&blocked);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&blocked, sig);
+  ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
+  struct sigaction ignore {}, pipeBefore{}, sizeBefore{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &pipeBefore);
+  ::sigaction(SIGXFSZ, &ignore, &sizeBefore);
+  UseOpener("grep -E '^Sig(Blk|Ign):' /proc/self/status > '" + (dir / "signals.txt") + "'");
+  const bool opened = ShellOpen(doc, true).ok;
+  ::sigaction(SIGXFSZ, &sizeBefore, nullptr);
+  ::sigaction(SIGPIPE, &pipeBefore, nullptr);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  ASSERT_TRUE(opened);
+  const std::string signals = dir.Read("signals.txt");
+  const size_t ignored = signals.find("SigIgn:");
+  ASSERT_NE(ignored, std::string::npos) << signals;
+  EXPECT_EQ(std::stoull(signals.substr(signals.find("SigBlk:") + 7), nullptr, 16), 0u) << signals;
+  const unsigned long long pipeAndSize = (1ULL << (SIGPIPE - 1)) | (1ULL << (SIGXFSZ - 1));
+  EXPECT_EQ(std::stoull(signals.substr(ignored + 7), nullptr, 16) & pipeAndSize, 0u) << signals;
 }
 
 TEST(SpecialFolders, DocumentsFolderAndUnknownNumbers) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/rtl/Errors.h"
 #include "prf/src/Attribute/SealService.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 
@@ -33,6 +34,23 @@ TEST_F(PluginObject, FreeingTheObjectDeletesTheTemporarySealFolderEvenWithoutASh
   EXPECT_EQ(cleared, 0);
   plugin.reset();
   EXPECT_EQ(cleared, 1);
+  SetSealService(nullptr);
+}
+
+// A seal service whose folder cannot be named: the host folder's name does
+// not convert (no memory left to load the conversion).
+class TUnnamedSealFolder : public TSealService {
+public:
+  void ClearSealTempFolder() override { throw rtl::EConvertError("iconv cannot convert from UTF-8 to CP932"); }
+};
+
+// The object goes as the library unloads, where no exception may leave it:
+// a deletion that cannot work is skipped.
+TEST_F(PluginObject, FreeingTheObjectSkipsASealFolderThatCannotBeNamed) {
+  SetSealService(std::make_unique<TUnnamedSealFolder>());
+  auto plugin = MakePlugin();
+  Open(*plugin, DataFolder() + "earthwork.json");
+  EXPECT_NO_THROW(plugin.reset());
   SetSealService(nullptr);
 }
 

@@ -2,14 +2,16 @@
 // is chosen by the registry value PrfCode ("TestPrf") and takes its settings
 // from the host folder: "Yek\Prf3\Sys\TestPrf0.ini" (required) and one page
 // per "Yek\Prf3\Sys\TestPrf<n>.ini" for n = 1, 2, ... whose [Form
-// Information] gives "PaperSize", "PaperOrgn", "Sheets", "Fail" (not 0:
-// drawing a sheet of the page raises a settings error) and "TextHeight" (the
+// Information] gives "PaperSize", "PaperOrgn", "Sheets", "Fail" (1:
+// drawing a sheet of the page raises a settings error; 2: it runs out of
+// memory) and "TextHeight" (the
 // text's height in device pixels, a sixth of an inch when 0). Each sheet is
 // a frame inside the printable area and the text "TestPrf page <p> sheet <s>
 // items <item count of the open data>" (s counted from 1, while the host
 // passes it counted from 0). Any operation called out of the host
 // calling order raises an error.
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,7 @@ public:
   }
   void DrawPage(int32_t page, int32_t sheet) override {
     rtl::Assert(state_ == kBound && sheet >= 0 && sheet < SheetCount(page), "TestPrf: bad DrawPage");
+    if (FormInfo(page, "Fail") == 2) throw std::bad_alloc();
     if (FormInfo(page, "Fail") != 0) throw rtl::ESettingsError("描画できません。");
     const rtl::gfx::DeviceCaps caps = dc_->Caps();
     const int margin = caps.logPixelsX / 4;
