@@ -137,7 +137,9 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
   grdTtlSet->OnSelectCell = [this](QWidget*, int column, int row, bool& canSelect) {
     canSelect = CellEditable(column, row);
   };
-  // Entering a cell line opens the list over it.
+  // Entering a cell line opens the list over it; the focus coming back
+  // from the list to the same line opens nothing.
+  grdTtlSet->SetSameCRLInCtrl(true);
   grdTtlSet->OnCRLIn = [this](QWidget*, int, int, int) {
     if (!closing_) EditCell();
   };
@@ -513,7 +515,9 @@ void TFrmSetFont::chkGridFontClick() {
 }
 
 void TFrmSetFont::FocusGrid() {
-  if (window()->isVisible()) grdTtlSet->setFocus();
+  if (!window()->isVisible()) return;
+  grdTtlSet->setFocus();
+  EditCell();
 }
 
 // The header row and the size and alignment columns centred; a cell of a

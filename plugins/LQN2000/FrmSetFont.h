@@ -60,7 +60,8 @@ public:
   // editable.
   void EditCell();
   // Closes the list: its choice into the cell (an empty list keeps the
-  // cell), the row stored, then the current cell moved by the last key.
+  // cell), the row stored, then the current cell moved by the last key,
+  // where the list opens again.
   void CloseEdit();
   // Escape in the closed list: the list closes and the cell keeps its text;
   // the focus goes to the grid, where the next Escape reaches the dialog.

@@ -308,10 +308,10 @@ TEST_F(Lqn2000Walk, EachDialogKeepsItsChangeOnlyAfterOkAndRestoresTheShippedSett
                                   const QModelIndex size = grid->model()->index(name.row(), 1);
                                   EXPECT_EQ(size.data().toString(), QStringLiteral("11"));
                                   grid->scrollTo(size);
-                                  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                                     grid->visualRect(size).center());
+                                  rig::Click(grid->viewport(), grid->visualRect(size).center());
                                   auto* list = Named<QComboBox>(window, "cbxGrid");
-                                  ASSERT_TRUE(list->isVisible()) << "a double click opens the cell's list";
+                                  ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }))
+                                      << "a click opens the cell's list";
                                   ChooseInList(list, QStringLiteral("14"));
                                   ClickCell(grid, name);  // leaves the list
                                   EXPECT_FALSE(list->isVisible());
