@@ -26,7 +26,9 @@ struct TInkanKeys {
   bool UpRowMode = true;      // with ConnectMode: a join of titles runs the whole column height
   int InkFrameWidth = 1;      // outline
   int InkInsideLineWidth = 1; // inner lines
-  bool Slash[4] = {false, false, false, false};  // Slash0..Slash3
+  // Slash0..Slash3: the slash through the box in that quarter of the frame,
+  // counted from its left edge.
+  bool Slash[4] = {false, false, false, false};
   double TitleHeight = 0.5;   // title row as a fraction of the frame height
 };
 

@@ -49,13 +49,16 @@ bool IsLine(const gfx::Record& r) {
   return r.kind == gfx::RecordKind::Polyline || r.kind == gfx::RecordKind::DashedPolyline;
 }
 
+int CountIf(const Records& records, const std::function<bool(const gfx::Record&)>& test) {
+  return static_cast<int>(std::count_if(records.begin(), records.end(), test));
+}
+
 int LinesIn(const Records& records, gfx::Color color) {
-  return static_cast<int>(
-      std::count_if(records.begin(), records.end(), [&](const gfx::Record& r) { return IsLine(r) && r.state.pen.color == color; }));
+  return CountIf(records, [&](const gfx::Record& r) { return IsLine(r) && r.state.pen.color == color; });
 }
 
 int Count(const Records& records, gfx::RecordKind kind) {
-  return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const gfx::Record& r) { return r.kind == kind; }));
+  return CountIf(records, [&](const gfx::Record& r) { return r.kind == kind; });
 }
 
 // A dash and a dot, repeated: a long dash, a gap, a short dash, the same gap,
@@ -106,7 +109,7 @@ public:
   using KokudoDialogHost::Press;
   using KokudoDialogHost::Show;
 
-  // The first sheet of the page on an A3 printer page.
+  // A printer's A3 page at 96 pixels an inch.
   static gfx::DeviceCaps A3Caps() {
     gfx::DeviceCaps caps;
     caps.logPixelsX = caps.logPixelsY = 96;
@@ -115,6 +118,7 @@ public:
     caps.technology = gfx::Technology::RasterPrinter;
     return caps;
   }
+  // The first sheet of the page, recorded.
   Records Sheet(int page) {
     gfx::TRecordingDevice device(A3Caps());
     gfx::TDeviceContext dc(device);
