@@ -238,12 +238,11 @@ void DrawBarOrText(TDrawTextContext& context, const TDblBox& box, int mode, cons
                    const std::string& text) {
   if (mode == 2) return DrawMultiLineText(context, box, text, font);
   if (mode != 1) return;
-  const double x = box.X + box.Width / 2;
-  const double bar = std::min(box.Height * 0.6, box.Height);
-  const double top = box.Y + (box.Height - bar) / 2;
+  const double y = box.Y + box.Height / 2;
+  const double left = box.X + box.Width * 0.2;
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetPen(0, 1, kDashSolid, 4);
-  canvas.Line(x, top + bar, x, top);
+  canvas.Line(left, y, left + box.Width * 0.6, y);
 }
 
 void SetCanvasPen(TExtCanvas& canvas, const TPenRec& pen) { canvas.SetPenRec(pen); }

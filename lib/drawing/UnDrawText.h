@@ -59,8 +59,8 @@ void DrawValueTextAt(TDrawTextContext& context, std::span<const double> values, 
 // A text through TextOut with the values, in the font's size, face and colour.
 void DrawTextAt(TDrawTextContext& context, std::span<const double> values, const TFontCL& font,
                 const std::string& text);
-// Mode 1: a vertical bar in the middle of the box; mode 2: the text's lines;
-// other modes nothing.
+// Mode 1 (横線): a horizontal line across the middle of the box, 60 % of its
+// width; mode 2: the text's lines; other modes nothing.
 void DrawBarOrText(TDrawTextContext& context, const TDblBox& box, int mode, const TFontCL& font,
                    const std::string& text);
 

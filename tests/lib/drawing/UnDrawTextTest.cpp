@@ -210,11 +210,12 @@ TEST_F(BoxTextTest, ValueTextsDrawLitreSigns) {
   EXPECT_EQ(b.Of(gfx::RecordKind::Polygon).size(), 1u);
 }
 
-TEST_F(BoxTextTest, BarInTheMiddleOfTheBox) {
-  DrawBarOrText(context, DblBox(10, 0, 4, 10), 1, Font(10, 0), "");
+// 横線: a horizontal line over the middle 60 % of the box's width.
+TEST_F(BoxTextTest, LineAcrossTheMiddleOfTheBox) {
+  DrawBarOrText(context, DblBox(10, 0, 5, 10), 1, Font(10, 0), "");
   const std::vector<gfx::Record> lines = b.Of(gfx::RecordKind::Polyline);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].points, (std::vector<gfx::Point>{{115, 128}, {115, 32}}));
+  EXPECT_EQ(lines[0].points, (std::vector<gfx::Point>{{106, 80}, {134, 80}}));
 }
 
 TEST(BoxTextLayout, Routines) {
