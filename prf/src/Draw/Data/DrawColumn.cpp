@@ -1,6 +1,7 @@
 #include "prf/src/Draw/Data/DrawColumn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/UnDrawText.h"
@@ -235,9 +236,9 @@ void TDrawColumn::DrawPointValue(TPrfOrigin& plugin, const TDblBox& sub, const T
     return;
   }
   if (k.KmkIndexName == "測点名" || k.KmkIndexName == "測点毎の備考") {
-    std::string wrapped;
-    WrapTwoLines(value, wrapped, box.Height, box.Width, font.Size);
-    value = wrapped;
+    TFittedName fitted = FitName(value, box.Height, box.Width, font.Size);
+    value = std::move(fitted.Text);
+    font.Size = fitted.Size;
   }
   if (k.IsSeparateData) {
     DrawSeparated(plugin, sub, value, font);
