@@ -140,7 +140,7 @@ void ValueTexts(SampleContext& s, double x, double y) {
 }
 
 void Arrows(SampleContext& s, double x, double y) {
-  Label(s, x, y, "矢印と縦棒 (arrows and bars)");
+  Label(s, x, y, "矢印と横線 (arrows and dashes)");
   TExtCanvas& c = s.DrawCanvas();
   DrawArrowLine(c, kRed, 2, x, y + 3, x + 15, y + 3, 1.5, 25);
   DrawArrowLine(c, kBlue, 1, x + 20, y + 6, x + 30, y + 2, 1.5, 30);

@@ -231,15 +231,16 @@ std::array<std::string, N> Texts(const json& object, const char* key, const std:
   return result;
 }
 
-// A format from data must format one real, such as "%.3f" or "%8.1F".
-void RequireNumberFormat(const std::string& format, const std::string& where) {
-  bool formats;
-  try {
-    formats = FormatNumber(format, 1) != FormatNumber(format, 2);
-  } catch (const rtl::EConvertError&) {
-    formats = false;
-  }
-  if (!formats) throw Fault{where, "not a number format such as \"%.3f\""};
+// A format from data must be one the host prints as written; the fault names
+// the item, whose place alone is hard to find in a long list.
+void RequireNumberFormat(const std::string& format, const std::string& where, const std::string& item) {
+  if (IsNumberFormat(format)) return;
+  throw Fault{where, "not a number format the host prints (\"" + rtl::Cp932ToUtf8(format) + "\" of the item \"" +
+                         rtl::Cp932ToUtf8(item) + "\"): a number format is \"%\", an optional width (1 to " +
+                         std::to_string(kMaxFormatWidth) + "), an optional \".\" with 0 to " +
+                         std::to_string(kMaxFormatDecimals) +
+                         " decimals (2 without it) and \"f\", or \"F\" for thousands separators, such as \"%.3f\" or "
+                         "\"%8.1F\""};
 }
 
 Tolerance ToleranceOf(const json& pair, const std::string& where) {
@@ -272,8 +273,8 @@ Item ItemOf(const json& v, const std::string& where, std::string& id) {
   item.DifferenceUnit = Text(v, "differenceUnit", where, item.Unit);
   item.ValueFormat = Text(v, "valueFormat", where, item.ValueFormat);
   item.DifferenceFormat = Text(v, "differenceFormat", where, item.DifferenceFormat);
-  RequireNumberFormat(item.ValueFormat, Child(where, "valueFormat"));
-  RequireNumberFormat(item.DifferenceFormat, Child(where, "differenceFormat"));
+  RequireNumberFormat(item.ValueFormat, Child(where, "valueFormat"), item.Name);
+  RequireNumberFormat(item.DifferenceFormat, Child(where, "differenceFormat"), item.Name);
   item.DifferenceFactor = NumberOf(v, "differenceFactor", where).value_or(1);
   if (std::fabs(item.DifferenceFactor) > kMaxDifferenceFactor)
     throw Fault{Child(where, "differenceFactor"), "a factor of at most 1000000 either way is expected"};

@@ -16,8 +16,18 @@ double Clean13(double value) {
   return std::strtod(buffer, nullptr);
 }
 
-bool HasThousands(std::string_view format) {
-  return !format.empty() && (format.back() == 'F' || format.back() == 'n');
+bool HasThousands(std::string_view format) { return !format.empty() && format.back() == 'F'; }
+
+// The digits of format from at on, at most limit; at moves past them. -1
+// when there are none or more than limit.
+int DigitsAt(std::string_view format, size_t& at, int limit) {
+  const size_t start = at;
+  int number = 0;
+  for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at) {
+    number = number * 10 + (format[at] - '0');
+    if (number > limit) return -1;
+  }
+  return at == start ? -1 : number;
 }
 
 std::string Fixed(double value, int decimals, bool thousands) {
@@ -48,6 +58,15 @@ int DecimalsOf(std::string_view format) {
     decimals = std::min(decimals * 10 + (format[i] - '0'), 99);
   }
   return decimals;
+}
+
+bool IsNumberFormat(std::string_view format) {
+  size_t at = 1;
+  if (format.empty() || format[0] != '%') return false;
+  if (at < format.size() && format[at] >= '1' && format[at] <= '9' && DigitsAt(format, at, kMaxFormatWidth) < 0)
+    return false;
+  if (at < format.size() && format[at] == '.' && DigitsAt(format, ++at, kMaxFormatDecimals) < 0) return false;
+  return at + 1 == format.size() && (format[at] == 'f' || format[at] == 'F');
 }
 
 std::string FormatNumber(std::string_view format, double value) {

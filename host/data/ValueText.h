@@ -19,7 +19,17 @@ double RoundTo(double value, int decimals);
 // ("%.3f" gives 3; at most 99), 2 without a precision.
 int DecimalsOf(std::string_view format);
 
-// The value in the format; a final "F" asks for thousands separators.
+// The most decimals and the widest width a number format may ask for.
+inline constexpr int kMaxFormatDecimals = 15, kMaxFormatWidth = 40;
+
+// Whether the host prints numbers in format as it is written: "%", an
+// optional width (1 to kMaxFormatWidth), an optional "." with the decimals (0
+// to kMaxFormatDecimals; without it two), and "f", or "F" for thousands
+// separators; nothing before or after ("%.3f", "%8.1F", "%f").
+bool IsNumberFormat(std::string_view format);
+
+// The value in a format IsNumberFormat accepts; "F" asks for thousands
+// separators.
 std::string FormatNumber(std::string_view format, double value);
 
 // The shortest text of the value rounded to the decimals ("-12", "10.005").

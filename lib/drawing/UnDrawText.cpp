@@ -7,7 +7,7 @@
 #include "lib/drawing/DrawTools.h"
 #include "lib/drawing/ExtMath.h"
 #include "lib/drawing/InkOnFill.h"
-#include "lib/foundation/ExtString.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace {
@@ -15,6 +15,8 @@ namespace {
 constexpr int32_t kVerticalBits = 0x30;
 constexpr int32_t kBottom = 0x00, kMiddle = 0x20, kTop = 0x30;
 constexpr const char* kLineBreak = "\r\n";
+// A name prints whole on one line down to this share of its font's size.
+constexpr double kSmallestWholeName = 2.0 / 3;
 
 int32_t WithVertical(int32_t align, int32_t vertical) { return (align & ~kVerticalBits) | vertical; }
 
@@ -69,6 +71,28 @@ int HalfWidthCharsFitting(double points, double width) {
   return static_cast<int>(std::trunc(RoundToDigits(10, width / points * 2 * 7.2)));
 }
 
+bool IsDigitAt(const std::string& text, size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; }
+
+bool IsNumberJoinAt(const std::string& text, size_t at) {
+  return at < text.size() && (text[at] == '.' || text[at] == ',');
+}
+
+// Whether a break before byte at would cut a number.
+bool InsideNumber(const std::string& text, size_t at) {
+  const bool digitBefore = IsDigitAt(text, at - 1), digitAfter = IsDigitAt(text, at);
+  return (digitBefore && digitAfter) || (digitBefore && IsNumberJoinAt(text, at) && IsDigitAt(text, at + 1)) ||
+         (at >= 2 && IsDigitAt(text, at - 2) && IsNumberJoinAt(text, at - 1) && digitAfter);
+}
+
+// How natural a break before byte at is: 2 beside a blank, 1 before a sign,
+// bracket or wave dash, 0 elsewhere.
+int BreakRank(const std::string& text, size_t at) {
+  if (text[at - 1] == ' ' || text[at] == ' ') return 2;
+  for (const char* mark : {"+", "-", "(", "~", "＋", "－", "（", "～", "〜"})
+    if (text.compare(at, std::char_traits<char>::length(mark), mark) == 0) return 1;
+  return 0;
+}
+
 }  // namespace
 
 double ClampPtToLines(double lines, double points) { return std::min(points, 12 * lines); }
@@ -102,16 +126,44 @@ std::vector<std::string> TextLines(const std::string& text) {
   return lines;
 }
 
+size_t NaturalBreak(const std::string& text, size_t limit) {
+  if (text.size() <= limit) return text.size();
+  size_t best = 0, lastWithin = 0, firstAfter = text.size();
+  int bestRank = -1;
+  for (size_t at = rtl::CharLenAt(text, 0); at < text.size(); at += rtl::CharLenAt(text, at)) {
+    if (InsideNumber(text, at)) continue;
+    if (at > limit) {
+      firstAfter = at;
+      break;
+    }
+    lastWithin = at;
+    const int rank = BreakRank(text, at);
+    if (text.size() - at <= limit && rank >= bestRank) {
+      best = at;
+      bestRank = rank;
+    }
+  }
+  return best > 0 ? best : lastWithin > 0 ? lastWithin : firstAfter;
+}
+
 void SplitAtWidth(const std::string& text, std::string& result, double points, double width) {
-  TKstring k;
-  k.SetText(text);
-  const std::string head = k.LeftB(HalfWidthCharsFitting(points, width));
-  result = head + kLineBreak + k.MidB(static_cast<int>(head.size()) + 1);
+  const size_t at = NaturalBreak(text, static_cast<size_t>(std::max(0, HalfWidthCharsFitting(points, width))));
+  result = rtl::TrimRight(text.substr(0, at)) + kLineBreak + rtl::TrimLeft(text.substr(at));
 }
 
 void WrapTwoLines(const std::string& text, std::string& result, double height, double width, double points) {
   const bool twoLines = static_cast<double>(text.size()) > HalfWidthCharsFitting(points, width);
   SplitAtWidth(text, result, twoLines ? ClampPtToLines(height / 2, points) : points, width);
+}
+
+TFittedName FitName(const std::string& text, double height, double width, double points) {
+  const double length = static_cast<double>(text.size());
+  if (length <= HalfWidthCharsFitting(points, width)) return {text, points};
+  const double oneLine = RoundToDigits(10, width * 2 * 7.2 / length);
+  if (oneLine >= std::min(ClampPtToLines(height / 2, points), kSmallestWholeName * points)) return {text, oneLine};
+  TFittedName wrapped{{}, points};
+  WrapTwoLines(text, wrapped.Text, height, width, points);
+  return wrapped;
 }
 
 void DrawTextInBox(TDrawTextContext& context, const TDblBox& box, const std::string& text, const TFontCL& font) {
@@ -238,12 +290,11 @@ void DrawBarOrText(TDrawTextContext& context, const TDblBox& box, int mode, cons
                    const std::string& text) {
   if (mode == 2) return DrawMultiLineText(context, box, text, font);
   if (mode != 1) return;
-  const double x = box.X + box.Width / 2;
-  const double bar = std::min(box.Height * 0.6, box.Height);
-  const double top = box.Y + (box.Height - bar) / 2;
+  const double y = box.Y + box.Height / 2;
+  const double left = box.X + box.Width * 0.2;
   TExtCanvas& canvas = context.DrawCanvas();
   canvas.SetPen(0, 1, kDashSolid, 4);
-  canvas.Line(x, top + bar, x, top);
+  canvas.Line(left, y, left + box.Width * 0.6, y);
 }
 
 void SetCanvasPen(TExtCanvas& canvas, const TPenRec& pen) { canvas.SetPenRec(pen); }

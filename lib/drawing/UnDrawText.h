@@ -31,11 +31,31 @@ void SplitText(const std::string& text, const std::string& separator, std::vecto
 // The lines of a text broken at CR LF and at the escapes "#13#10" and
 // "#$D#$A", empty lines skipped.
 std::vector<std::string> TextLines(const std::string& text);
-// The text broken after as many half-width characters as fit width columns
-// at the points, never inside a double-byte character.
+// Where a text breaks into two lines that should break within limit bytes:
+// never inside a double-byte character nor a number (digits with a point or
+// comma between them). Of the places within the limit that leave a second
+// line of at most limit bytes, the last beside a blank, else the last before
+// a sign, bracket or wave dash, else the last; when none leaves such a
+// second line, the last within the limit; when none lies within it, the
+// first after it; the text's length when it fits or has no place at all.
+size_t NaturalBreak(const std::string& text, size_t limit);
+// The text broken at its natural break for as many half-width characters as
+// fit width columns at the points, without the blanks around the break.
 void SplitAtWidth(const std::string& text, std::string& result, double points, double width);
 // As SplitAtWidth, at the size of half the height when the text is longer than one line.
 void WrapTwoLines(const std::string& text, std::string& result, double height, double width, double points);
+
+// A name (a station name, a remark) for a box: the text, broken where it is
+// drawn in two lines, and the size to draw it at.
+struct TFittedName {
+  std::string Text;
+  double Size;
+};
+// Whole at the points when it fits the width; whole at the smaller size that
+// fits when that is at least two thirds of the points or no smaller than a
+// line of two in the box's height; otherwise wrapped as WrapTwoLines wraps
+// it, at the points.
+TFittedName FitName(const std::string& text, double height, double width, double points);
 
 void DrawTextInBox(TDrawTextContext& context, const TDblBox& box, const std::string& text, const TFontCL& font);
 // Lines (CR LF, or the escapes "#13#10" and "#$D#$A") in equal slices of the box.
@@ -59,8 +79,8 @@ void DrawValueTextAt(TDrawTextContext& context, std::span<const double> values, 
 // A text through TextOut with the values, in the font's size, face and colour.
 void DrawTextAt(TDrawTextContext& context, std::span<const double> values, const TFontCL& font,
                 const std::string& text);
-// Mode 1: a vertical bar in the middle of the box; mode 2: the text's lines;
-// other modes nothing.
+// Mode 1 (横線): a horizontal line across the middle of the box, 60 % of its
+// width; mode 2: the text's lines; other modes nothing.
 void DrawBarOrText(TDrawTextContext& context, const TDblBox& box, int mode, const TFontCL& font,
                    const std::string& text);
 

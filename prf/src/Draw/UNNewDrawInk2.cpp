@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kTitlePass = 0, kBoxPass = 1;
+constexpr int32_t kMiddle = 0x20;
+// The share of its half of the title row a line of a two-line title may fill.
+constexpr double kTitleLineFill = 0.9;
 
 // One title entry: its quoted tokens title line 1, title line 2 and inner
 // text, each empty when missing.
@@ -110,13 +113,23 @@ private:
       return;
     }
     if (twoLineTitles_ && !title.Line2.empty() && !title.Line1.empty()) {
-      DrawText(title.Line1, x, T_ + h_ / 4, spanRight, flags);
-      DrawText(title.Line2, x, T_ + 3 * h_ / 4, spanRight, flags);
+      DrawTwoLineTitle(title, x, spanRight, flags);
     } else if (twoLineTitles_ && !title.Line2.empty()) {
       DrawText(title.Line2, x, T_ + h_ / 2, spanRight, flags);
     } else {
       DrawText(title.Line1, x, T_ + h_ / 2, spanRight, flags);
     }
+  }
+
+  // Each line of a two-line title centred in its half of the title row, no
+  // taller than most of the half, so that neither reaches a rule.
+  void DrawTwoLineTitle(const TSealTitle& title, double x, double spanRight, int32_t flags) {
+    const double size = seal_.TitleFont.Size;
+    const int32_t middle = (flags & ~kTextVerticalMask) | kMiddle;
+    canvas_.SetFontSize(ClampPtToLines(kTitleLineFill * h_ / 2, size));
+    DrawText(title.Line1, x, T_ + h_ / 4, spanRight, middle);
+    DrawText(title.Line2, x, T_ + 3 * h_ / 4, spanRight, middle);
+    canvas_.SetFontSize(size);
   }
 
   void DrawText(const std::string& text, double x, double y, double spanRight, int32_t flags) {

@@ -477,6 +477,10 @@ TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
        "items[0].conditions[0].tolerances: the member is given twice"},
       {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {}, "a": {}}}]})",
        "points[0].values.a: the member is given twice"},
+      {R"({"items": [{"id": "a", "name": "x", "valueFormat": "%.4fF"}], "points": []})",
+       "items[0].valueFormat: not a number format the host prints (\"%.4fF\" of the item \"x\"): a number format is "
+       "\"%\", an optional width (1 to 40), an optional \".\" with 0 to 15 decimals (2 without it) and \"f\", or "
+       "\"F\" for thousands separators, such as \"%.3f\" or \"%8.1F\""},
   };
   for (const Case& c : cases) {
     dir_.Write("set/set.json", c.document);

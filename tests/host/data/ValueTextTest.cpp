@@ -38,6 +38,18 @@ TEST(DecimalsOf, ReadsThePrecision) {
   EXPECT_EQ(host::DecimalsOf("%.99999999999f"), 99);
 }
 
+TEST(IsNumberFormat, TakesOnlyTheFormsTheHostPrintsAsWritten) {
+  struct Case {
+    const char* format;
+    bool accepted;
+  } cases[] = {
+      {"%.3f", true},   {"%.0f", true},   {"%8.1F", true},  {"%f", true},     {"%40.15f", true}, {"%12F", true},
+      {"%.4fF", false}, {"%.3n", false},  {"%.16f", false}, {"%41f", false},  {"%08.3f", false}, {"%.f", false},
+      {"x%.3f", false}, {"%.3f m", false}, {"%-8.3f", false}, {"%d", false}, {"%.3", false},    {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::IsNumberFormat(c.format), c.accepted) << c.format;
+}
+
 TEST(FormatNumber, RoundsLikeTheHostAndKeepsTheFormat) {
   struct Case {
     const char* format;

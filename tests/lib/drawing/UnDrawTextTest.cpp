@@ -210,11 +210,12 @@ TEST_F(BoxTextTest, ValueTextsDrawLitreSigns) {
   EXPECT_EQ(b.Of(gfx::RecordKind::Polygon).size(), 1u);
 }
 
-TEST_F(BoxTextTest, BarInTheMiddleOfTheBox) {
-  DrawBarOrText(context, DblBox(10, 0, 4, 10), 1, Font(10, 0), "");
+// 横線: a horizontal line over the middle 60 % of the box's width.
+TEST_F(BoxTextTest, LineAcrossTheMiddleOfTheBox) {
+  DrawBarOrText(context, DblBox(10, 0, 5, 10), 1, Font(10, 0), "");
   const std::vector<gfx::Record> lines = b.Of(gfx::RecordKind::Polyline);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].points, (std::vector<gfx::Point>{{115, 128}, {115, 32}}));
+  EXPECT_EQ(lines[0].points, (std::vector<gfx::Point>{{106, 80}, {134, 80}}));
 }
 
 TEST(BoxTextLayout, Routines) {
@@ -240,6 +241,54 @@ TEST(BoxTextLayout, SplittingNeverCutsADoubleByteCharacter) {
   std::vector<std::string> pieces{"old"};
   SplitText("\r\na\r\n\r\nb", "\r\n", pieces);
   EXPECT_EQ(pieces, (std::vector<std::string>{"a", "b"}));
+}
+
+// A station name or remark breaks where a reader expects it, never inside
+// a number.
+TEST(BoxTextLayout, NamesBreakAtNaturalPlacesNeverInsideANumber) {
+  struct Case {
+    const char* text;
+    size_t limit;
+    const char* result;
+  } cases[] = {
+      {"No.122+14.50", 8, "No.122\r\n+14.50"},      // before the sign, not "No.122+1" over "4.50"
+      {"No.125+16.25", 9, "No.125\r\n+16.25"},
+      {"BP 12.5m 左", 8, "BP 12.5m\r\n左"},          // beside a blank, which goes
+      {"No.122+14.50 左側法肩", 12, "No.122+14.50\r\n左側法肩"},
+      {"A-1-2345", 5, "A-1\r\n-2345"},
+      {"12345.678", 4, "12345.678\r\n"},            // a number alone stays whole
+      {"No.1234567+8", 5, "No.\r\n1234567+8"},      // the last place before a number too long for the line
+      {"1234567+8", 5, "1234567\r\n+8"},             // no place within the line: the first after it
+      {"あいうえ", 3, "あ\r\nいうえ"},
+      {"No.1", 8, "No.1\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::string result;
+    SplitAtWidth(c.text, result, 7.2, static_cast<double>(c.limit) / 2);  // limit half-width characters fit
+    EXPECT_EQ(result, c.result) << c.text;
+  }
+}
+
+// A name that fits one line at two thirds of its size, or at a size no
+// smaller than two lines would take, prints whole at that size.
+TEST(BoxTextLayout, NamesPrintWholeAtASmallerSizeUnlessTheyWouldBeTooSmall) {
+  struct Case {
+    const char* text;
+    double height, width, points;
+    const char* fitted;
+    double size;
+  } cases[] = {
+      {"No.1", 1, 5, 9, "No.1", 9},
+      {"No.122+14.50", 2, 5, 9, "No.122+14.50", 6},  // 12 half-width characters in 72 points
+      {"No.122+14.50", 2, 4, 9, "No.122\r\n+14.50", 9},
+      {"No.122+14.50", 0.5, 4, 9, "No.122+14.50", 4.8},  // larger than two lines of 3 points
+      {"No.122+14.50 左側法肩", 1, 5, 9, "No.122+14.50\r\n左側法肩", 9},
+  };
+  for (const Case& c : cases) {
+    const TFittedName fitted = FitName(c.text, c.height, c.width, c.points);
+    EXPECT_EQ(fitted.Text, c.fitted) << c.text;
+    EXPECT_DOUBLE_EQ(fitted.Size, c.size) << c.text;
+  }
 }
 
 TEST(DataXWPoint, ColumnsByPercent) {

@@ -1,6 +1,7 @@
 #include "prf/src/Draw/Data/DrawColumn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/UnDrawText.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr double kMargin = 0.05;
 constexpr double kDivisionRatio = 0.7;       // main title above the division line
 constexpr double kSeparateTitleRatio = 0.6;  // name above the sign headers
+constexpr double kStatTextInset = 0.1;       // of a statistics row, above and below its texts
 
 // Values of "実測値" and "差" repeat per measurement: sub-row index 2 and 3
 // name the second and third series.
@@ -234,9 +236,9 @@ void TDrawColumn::DrawPointValue(TPrfOrigin& plugin, const TDblBox& sub, const T
     return;
   }
   if (k.KmkIndexName == "測点名" || k.KmkIndexName == "測点毎の備考") {
-    std::string wrapped;
-    WrapTwoLines(value, wrapped, box.Height, box.Width, font.Size);
-    value = wrapped;
+    TFittedName fitted = FitName(value, box.Height, box.Width, font.Size);
+    value = std::move(fitted.Text);
+    font.Size = fitted.Size;
   }
   if (k.IsSeparateData) {
     DrawSeparated(plugin, sub, value, font);
@@ -322,8 +324,11 @@ void TDrawColumn::DrawEmptyCell(TPrfOrigin& plugin, const TDblBox& box) const {
 void TDrawColumn::DrawStatistics(TPrfOrigin& plugin, double top, const TDataListItem& sheet,
                                  int32_t itemIndex) const {
   const double boxH = information_.IsHalfDraw ? rowH_ / 2 : rowH_;
+  // The texts keep clear of the row lines: in rows lower than their font
+  // they are drawn smaller rather than through a line.
+  const double inset = kStatTextInset * boxH;
   for (int i = 0; i < information_.Rows.Count(); ++i) {
-    const TDblBox box{cell_.X, top + i * boxH, cell_.Width, boxH};
+    const TDblBox box{cell_.X, top + i * boxH + inset, cell_.Width, boxH - 2 * inset};
     if (!DrawStatistic(plugin, box, information_.Rows.Items(i), sheet, itemIndex)) return;
   }
 }

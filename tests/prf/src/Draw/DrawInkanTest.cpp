@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "prf/src/Draw/DrawUnit.h"
 #include "prf/src/Draw/DrawUnitFrame.h"
 #include "tests/prf/src/Draw/FormRecords.h"
+#include "tests/support/DeviceBoxes.h"
 
 namespace {
 
@@ -52,11 +54,12 @@ const std::string kDataSet =
 // 10 wide, a title row 2 high.
 constexpr double kR = 50, kT = 10, kB = 14, kC = 10, kH = 2;
 
-std::string SealPage(const std::string& sealKeys) {
+std::string SealPage(const std::string& sealKeys, int titleSize = 10, int titleAlign = 1) {
   return "[Page Attribute 0]\r\nSKmk.Count=1\r\nSkt.Count=1\r\n"
          "[InkanFrame Attribute 0 0]\r\nVisible=True\r\nLeft=10\r\nTop=10\r\nWidth=40\r\nHeight=4\r\n"
          "[Inkan Attribute]\r\nVisible=True\r\n" +
-         sealKeys + "[Font Attribute]\r\n" + FontLine("印鑑欄タイトル", 10, 1) + FontLine("印鑑欄内文字", 10, 1);
+         sealKeys + "[Font Attribute]\r\n" + FontLine("印鑑欄タイトル", titleSize, titleAlign) +
+         FontLine("印鑑欄内文字", 10, 1);
 }
 
 // Title entries of single titles "$'<title>'".
@@ -290,6 +293,39 @@ TEST_F(SealDrawing, TitlesOfTwoLinesAndInnerTextsStandInTheirRows) {
   // With electronic seals in the boxes the inner texts are not printed.
   EXPECT_EQ(TextsOf(DrawSeals("EdtVisible=3\r\nEInkOn=True\r\nInkNum=2\r\n" + Titles({"'上','下','内'"}))),
             (std::vector<std::string>{"上", "下"}));
+}
+
+// A title of two lines keeps each line in its half of the title row (2
+// lines high), clear of the rules, a font taller than the half drawn
+// smaller, whatever vertical alignment the title font gives (33: centred
+// and middle, which with the middle added would hang from the top); a
+// title of one line keeps its size.
+TEST_F(SealDrawing, EachLineOfATwoLineTitleStaysInItsHalfOfTheTitleRow) {
+  const struct {
+    int Size, Align;
+  } cases[] = {{16, 1}, {16, 33}, {9, 33}, {10, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Size) + " points, alignment " + std::to_string(c.Align));
+    LoadPage(SealPage("EdtVisible=1\r\nInkNum=2\r\n" + Titles({"'一行'", "'上','下'"}), c.Size, c.Align), kDataSet);
+    const TSheetDrawing sheet = DrawSheet(0);
+    const std::vector<rtl::gfx::Record> texts = sheet.Of(rtl::gfx::RecordKind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    for (const rtl::gfx::Record& text : texts) {
+      // Sizes in points, to a device pixel.
+      const double size = text.run.font.em * 72 / 300, pixel = 72.0 / 300;
+      if (text.run.text == "一行") {
+        EXPECT_NEAR(size, c.Size, pixel);
+        continue;
+      }
+      EXPECT_LE(size, std::min<double>(c.Size, 12 * kH / 2) + pixel) << text.run.text;
+      const TDeviceBox cell = TextCell(text);
+      const double half = text.run.text == "上" ? kT : kT + kH / 2;
+      EXPECT_GE(FormY(cell.Top), half) << text.run.text;
+      EXPECT_LE(FormY(cell.Bottom), half + kH / 2) << text.run.text;
+      for (const rtl::gfx::Record& line : sheet.Of(rtl::gfx::RecordKind::Polyline))
+        EXPECT_FALSE(RunsThrough(line, cell)) << text.run.text << " " << cell;
+    }
+  }
 }
 
 TEST_F(SealDrawing, NothingIsDrawnForAHiddenColumnOrWithoutTheGrid) {

@@ -9,6 +9,7 @@
 
 #include "platform/rtl/StrUtils.h"
 #include "tests/prf/src/Draw/Data/DataTableSheet.h"
+#include "tests/support/DeviceBoxes.h"
 
 namespace {
 
@@ -113,6 +114,29 @@ TEST_F(DrawColumnTest, StatisticsPrintTheHostsAnswers) {
   for (const TYekDll& r : sheet.RequestsOf(YekCode::Average))
     asked |= r.Item == 1 && r.ValueKind == 3 && r.Option == 1 && r.FirstPoint == 1 && r.LastPoint == 3;
   EXPECT_TRUE(asked);
+}
+
+// Statistics rows lower than their font (the frame of three points and two
+// statistics rows is 3 lines high): their titles and values are drawn
+// smaller, clear of the row lines.
+TEST_F(DrawColumnTest, StatisticsInLowRowsStandClearOfTheRowLines) {
+  LoadPage(ColumnPage("差", {},
+                      Section("Toukei Attribute", {"Visible=True", "TitleColumn=$測点名", "平均値桁数=1", "平均値=1",
+                                                   "平均値・タイトル=$平均値", "平均値・Data=$差", "データ数=1",
+                                                   "データ数・タイトル=$データ数", "データ数・Data=$差"}),
+                      3, "3"),
+           kDataSet);
+  const TSheetDrawing sheet = DrawSheet(0);
+  int checked = 0;
+  for (const gfx::Record& text : sheet.Of(gfx::RecordKind::Text)) {
+    const std::string shown = rtl::Trim(text.run.text);
+    if (shown != "平均値" && shown != "データ数" && shown != "－2.0" && shown != "n=") continue;
+    ++checked;
+    const TDeviceBox cell = TextCell(text);
+    for (const gfx::Record& line : sheet.Of(gfx::RecordKind::Polyline))
+      EXPECT_FALSE(RunsThrough(line, cell)) << shown << " " << cell;
+  }
+  EXPECT_EQ(checked, 5);  // "n=" of both items
 }
 
 TEST_F(DrawColumnTest, OnlyDifferenceColumnsPrintTheStandardDeviation) {
