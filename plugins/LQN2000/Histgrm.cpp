@@ -38,6 +38,8 @@ constexpr int32_t kSpread = 4;
 constexpr int32_t kCaptionCentred = 1;
 constexpr double kCaptionSize = 10;
 constexpr double kPointsPerColumn = 7.2;
+// A limit's turned title stands on a white box 1.4 columns wide.
+constexpr double kTitleHeight = 1.4;
 constexpr const char* kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
 
 // Kinds 1 and 2 by their index 0 and 1; limit and free lines go kind 2 first.
@@ -456,11 +458,16 @@ void THistgram::DrawLimitLine(const TLimit& limit, std::span<const histogram::TL
   const TDrawTitle& caption = limit.Kind == 1 ? KikCaption : KijCaption;
   ApplyFace(caption);
   if (KikTitle) {
+    // The title stands a column left of its line where no other line,
+    // neighbouring limits' included, comes nearer; else beside it clear of them.
+    std::vector<double> others = lines_.Verticals();
+    for (const histogram::TLimitLine& line : lines) others.push_back(line.X);
+    const double foot = histogram::CaptionFoot(x, kTitleHeight, others);
     canvas.SetPen(kWhite, 1, kDashSolid, kPenCopy);
     canvas.SetBrush(kWhite, kSolidBrush);
-    canvas.Rectangle(x - 2.4, yMax_ - 7.5, x - 1, yMax_ - 2.3);
+    canvas.Rectangle(foot - kTitleHeight, yMax_ - 7.5, foot, yMax_ - 2.3);
     canvas.SetTextColor(InkOnFill(ink, kWhite), kNoColor);
-    const double values[] = {x - 1, yMax_ - 2.5, 8, 90, kSpread};
+    const double values[] = {foot, yMax_ - 2.5, 8, 90, kSpread};
     TextAt(values, title);
   }
   if (KikMem)
