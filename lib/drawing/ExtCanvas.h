@@ -250,6 +250,7 @@ private:
   void DrawHalfRows(double x, double y, int32_t vertical, const std::string& lower,
                     const std::string& upper, std::span<const int> advances);
   void DrawRun(double x, double y, const std::string& text, std::span<const int> advances);
+  void DrawBackedRun(double x, double y, double angle, const std::string& text, std::span<const int> advances);
 
   rtl::gfx::Point ToDevice(const TDblPoint& p) const { return DevicePoint(p.X, p.Y); }
   void ToDevice(std::span<const TDblPoint> points);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
@@ -50,6 +51,20 @@ size_t CharCount(const std::string& text) {
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// The bytes from the first to the end of the last character that is not a
+// blank (a space of either width); an empty range for a blank text.
+std::pair<size_t, size_t> WrittenBytes(const std::string& text) {
+  size_t first = text.size(), end = 0;
+  for (size_t i = 0, len; i < text.size(); i += len) {
+    len = rtl::CharLenAt(text, i);
+    const bool blank = len == 1 ? text[i] == ' ' : len == 2 && text.compare(i, 2, "\x81\x40") == 0;
+    if (blank) continue;
+    first = std::min(first, i);
+    end = i + len;
+  }
+  return first < end ? std::pair{first, end} : std::pair{end, end};
+}
 
 // Every single-byte "l" replaced by a blank; trail bytes are left alone.
 std::string BlankLiters(const std::string& text) {
@@ -352,7 +367,10 @@ void TExtCanvas::TextOut(std::span<const double> values, const std::string& text
   Canvas->SetBkMode(TextBackColor == kNoColor ? gfx::BkMode::Transparent : gfx::BkMode::Opaque);
   Canvas->SetBkColor(static_cast<gfx::Color>(TextBackColor));
   Canvas->SetTextColor(static_cast<gfx::Color>(TextColor));
-  DrawRun(x, y, full, steps);
+  if (TextBackColor != kNoColor && !fourFields)
+    DrawBackedRun(x, y, angle, full, steps);
+  else
+    DrawRun(x, y, full, steps);
   if (LiterBlank) DrawLiterMarks(literSource);
   if (fourFields && !IsBlank(lower + upper)) DrawHalfRows(x, y, vertical, lower, upper, steps);
 }
@@ -380,6 +398,19 @@ void TExtCanvas::DrawHalfRows(double x, double y, int32_t vertical, const std::s
 
 void TExtCanvas::DrawRun(double x, double y, const std::string& text, std::span<const int> advances) {
   Canvas->ExtTextOut({RoundOff(x), RoundOff(y)}, text, advances);
+}
+
+// The backing stands under the written characters only: the blanks before
+// and after them are left out of the run, its start moved along the
+// baseline past the leading ones.
+void TExtCanvas::DrawBackedRun(double x, double y, double angle, const std::string& text,
+                               std::span<const int> advances) {
+  const auto [first, end] = WrittenBytes(text);
+  if (first == end) return;
+  double along = 0;
+  for (size_t i = 0; i < first; ++i) along += advances[i];
+  DrawRun(x + along * std::cos(angle), y - along * std::sin(angle), text.substr(first, end - first),
+          advances.subspan(first, end - first));
 }
 
 void TExtCanvas::TextOutLine(const TDblRect& box, const std::string& text, double flags, double line,

@@ -48,8 +48,13 @@ TTextInk TextInkOnFill(int32_t ink, int32_t fill, bool kindColor) {
   return {ink, Contrast(ink, kWhiteInk) >= kLeastContrast ? kWhiteInk : kBlackInk};
 }
 
+// A font made legible on one fill and drawn again where none stands leaves
+// its backing behind.
 TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill) {
-  if (fill == kNoColor) return font;
+  if (fill == kNoColor) {
+    font.BackColor = kNoColor;
+    return font;
+  }
   const TTextInk ink = TextInkOnFill(FontCLColor(context, font), fill, font.KindColor);
   font.Color = ink.Ink;
   font.BackColor = ink.Backing;

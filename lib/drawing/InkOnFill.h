@@ -25,6 +25,6 @@ int32_t InkOnFill(int32_t ink, int32_t fill);
 // As InkOnFill, but a text of a kind colour keeps its ink on a backing.
 TTextInk TextInkOnFill(int32_t ink, int32_t fill, bool kindColor);
 // The font with its printed colour, and the backing of a kind colour, made
-// legible on the fill behind its text; the font as it is without a fill
-// (kNoColor).
+// legible on the fill behind its text; without a fill (kNoColor) the font as
+// it is but with no backing.
 TFontCL FontOnFill(const TDrawTextContext& context, TFontCL font, int32_t fill);

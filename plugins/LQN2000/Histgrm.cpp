@@ -15,6 +15,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 #include "prf/src/PrfOrigin.h"
+#include "prf/src/PrtParts/HistogramPlaces.h"
 #include "prf/src/PrtParts/NewHistgrm2.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 #include "plugins/LQN2000/ValueTexts.h"
@@ -31,11 +32,14 @@ constexpr int32_t kWhite = 0xFFFFFF;
 constexpr uint8_t kPenCopy = 4;
 constexpr uint8_t kSolidBrush = 0;
 constexpr int32_t kCentred = 33;
+constexpr int32_t kLeftCentred = 32;
 constexpr int32_t kRightCentred = 34;
 constexpr int32_t kSpread = 4;
 constexpr int32_t kCaptionCentred = 1;
 constexpr double kCaptionSize = 10;
 constexpr double kPointsPerColumn = 7.2;
+// A limit's turned title stands on a white box 1.4 columns wide.
+constexpr double kTitleHeight = 1.4;
 constexpr const char* kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
 
 // Kinds 1 and 2 by their index 0 and 1; limit and free lines go kind 2 first.
@@ -187,13 +191,20 @@ void THistgram::Draw(TExtCanvas& canvas, std::span<const int32_t> items, int32_t
   FindShownKinds(kindFlag1, kindFlag2);
   MakeValueFormats();
 
+  lines_.Clear();
+  labels_.clear();
+  meanX_.reset();
   DrawBars();
   DrawClassAxis();
   DrawFrequencyAxis();
-  if (!HasClassWidth()) return;
-  if (AveLine) DrawMeanLine();
-  for (const int32_t kind : kKindsInDrawingOrder) DrawFreeLines(kind);
-  for (const int32_t kind : kKindsInDrawingOrder) DrawLimitLines(kind);
+  if (HasClassWidth()) {
+    if (AveLine) DrawMeanLine();
+    for (const int32_t kind : kKindsInDrawingOrder) DrawFreeLines(kind);
+    DrawLimitLines();
+    DrawLabels();
+    if (AveTitle) DrawMeanCaption();
+  }
+  if (VDosu) DrawCounts();
 }
 
 void THistgram::FindShownKinds(int32_t kindFlag1, int32_t kindFlag2) {
@@ -247,8 +258,22 @@ void THistgram::DrawBars() {
     const double x0 = GLeft + (k - 1) * wc_, x1 = GLeft + k * wc_;
     const double top = GBottom - hd_ / step_ * members;
     canvas.Rectangle(x0 + 0.1, top, x1 - 0.1, GBottom);
-    if (VDosu) ::THistgram::DrawCount(canvas, (x0 + x1) / 2, wc_, top - 0.5, counts_[k - 1]);
   }
+}
+
+// The counts are written after every line, so that a line running through
+// one runs under its backing.
+void THistgram::DrawCounts() {
+  plugin_->ResetCanvas();
+  ApplyFace(ScaleCaption);
+  canvas_->SetFontSize(ScaleCaption.Size);
+  for (int k = 1; k <= counts_.Count(); ++k) {
+    const int members = std::stoi(counts_[k - 1]);
+    if (members > 0)
+      histogram::DrawCount(*canvas_, lines_, GLeft + (k - 0.5) * wc_, GBottom - hd_ / step_ * members - 0.5,
+                           counts_[k - 1]);
+  }
+  plugin_->ResetCanvas();
 }
 
 void THistgram::DrawClassAxis() {
@@ -302,6 +327,7 @@ void THistgram::DrawFrequencyAxis() {
       const double y = GBottom - i * DLinClum;
       if (CompareDigits(10, y, WTop) <= 0) break;
       canvas.Line(WLeft, y, WRight, y);
+      lines_.Horizontal(y, WLeft, WRight);
     }
   const double pitch = DMemInt * hd_;
   // Without a rise between labels only the label 0 stands.
@@ -334,16 +360,29 @@ void THistgram::DrawMeanLine() {
   canvas.SetTextColor(plugin_->TitleColor(AveNm), kNoColor);
   ApplyFace(AveCaption);
   VerticalLine(x);
-  if (AveTitle) {
-    canvas.SetFontSize(AveCaption.Size);
-    const double height = AveCaption.Size / kPointsPerColumn;
-    ::THistgram::DrawUprightCaption(canvas, ::THistgram::CaptionFoot(x, height, ClassAxisLines()), height,
-                                    yMax_ - 2.5, "平均値");
-  }
+  meanX_ = x;
   if (AveMem) {
     const double values[] = {x, AveMemZ, kCentred};
     TextAt(values, SignedText(mean, AveKetaUp ? Keta : 0, wideFormat_));
   }
+  plugin_->ResetCanvas();
+}
+
+// The caption is written after every line, beside the mean line clear of
+// the others, so that a line running through it runs under its backing.
+void THistgram::DrawMeanCaption() {
+  if (!meanX_) return;
+  TExtCanvas& canvas = *canvas_;
+  plugin_->ResetCanvas();
+  canvas.SetTextColor(plugin_->TitleColor(AveNm), kNoColor);
+  ApplyFace(AveCaption);
+  canvas.SetFontSize(AveCaption.Size);
+  const std::string caption = "平均値";
+  const double height = AveCaption.Size / kPointsPerColumn;
+  const std::vector<double> others = lines_.Verticals();
+  histogram::DrawTurnedCaption(canvas, histogram::CaptionFoot(*meanX_, height, others), height,
+                               histogram::CaptionSpan(yMax_, WTop, histogram::CaptionOwnLength(canvas, caption)),
+                               caption);
   plugin_->ResetCanvas();
 }
 
@@ -370,71 +409,107 @@ void THistgram::DrawFreeLineSide(int32_t kind, bool upper, const std::string& th
     const double x = ValueX(value);
     if (text.empty() || !std::isfinite(x)) continue;
     VerticalLine(x);
-    if (OptMojFlg) {
-      const double values[] = {x, LabelY(kind), kCentred};
-      TextAt(values, rtl::Trim(text));
+    if (OptMojFlg)
+      labels_.push_back({LabelY(kind), x, rtl::Trim(text), plugin_->TitleFontName, plugin_->TitleColor(name), false});
+  }
+}
+
+// Every limit line is known before the first arrow is drawn: an arrow stops
+// short of the neighbouring limits' lines and arrows.
+void THistgram::DrawLimitLines() {
+  std::vector<TLimit> limits;
+  for (const int32_t kind : kKindsInDrawingOrder) {
+    if (!KikLine || !wanted_[kind - 1] || !shown_[kind - 1]) continue;
+    const int32_t first = items_[0];
+    const int32_t point = KikakuPoint(first, kind);
+    const int32_t last = Mode == kModeAllPoints ? plugin_->PointCount() : point;
+    const bool designOver =
+        SekOvrFlg && KikakuLimitText(*plugin_, first, point, YekSide::Lower, kind, last) == plugin_->SekOvrMoji();
+    for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
+      const std::string raw = KikakuText(first, kind, side, true);
+      if (raw.empty()) continue;
+      const double value = TKstring::StrToFloatEx(raw);
+      const double x = ValueX(value);
+      if (std::isfinite(x)) limits.push_back({kind, side, value, x, designOver});
     }
   }
+  std::vector<histogram::TLimitLine> lines;
+  for (const TLimit& limit : limits) lines.push_back({limit.X, limit.Side == YekSide::Lower});
+  for (const TLimit& limit : limits) DrawLimitLine(limit, lines);
 }
 
-void THistgram::DrawLimitLines(int32_t kind) {
-  if (!KikLine || !wanted_[kind - 1] || !shown_[kind - 1]) return;
-  const int32_t first = items_[0];
-  const int32_t point = KikakuPoint(first, kind);
-  const int32_t last = Mode == kModeAllPoints ? plugin_->PointCount() : point;
-  const bool designOver =
-      SekOvrFlg && KikakuLimitText(*plugin_, first, point, YekSide::Lower, kind, last) == plugin_->SekOvrMoji();
-  for (const int32_t side : {YekSide::Lower, YekSide::Upper})
-    DrawLimitLine(kind, side, KikakuText(first, kind, side, true), designOver);
-}
-
-void THistgram::DrawLimitLine(int32_t kind, int32_t side, const std::string& raw, bool designOver) {
-  if (raw.empty()) return;
-  const std::string& kindTitle = kind == 1 ? KikTtl1 : KikTtl2;
-  const std::string title = side == YekSide::Upper ? "上限" + kindTitle
-                            : designOver           ? plugin_->SekOvrMoji()
-                                                   : "下限" + kindTitle;
-  const double value = TKstring::StrToFloatEx(raw);
-  const double x = ValueX(value);
-  if (!std::isfinite(x)) return;
+void THistgram::DrawLimitLine(const TLimit& limit, std::span<const histogram::TLimitLine> lines) {
+  const std::string& kindTitle = limit.Kind == 1 ? KikTtl1 : KikTtl2;
+  const bool lower = limit.Side == YekSide::Lower;
+  const std::string title = !lower           ? "上限" + kindTitle
+                            : limit.DesignOver ? plugin_->SekOvrMoji()
+                                               : "下限" + kindTitle;
+  const double x = limit.X;
   TExtCanvas& canvas = *canvas_;
-  const std::string& name = kind == 1 ? KikNm1 : KikNm2;
+  const std::string& name = limit.Kind == 1 ? KikNm1 : KikNm2;
   plugin_->SetTitlePen(name);
   VerticalLine(x);
-  if (KikYajirusi) {
+  const std::optional<double> arrow = histogram::ArrowLength({x, lower}, lines);
+  if (KikYajirusi && arrow) {
     const double y = yMax_ - 1.5;
-    DrawArrowLine(canvas, plugin_->TitleColor(name), 1, x, y, x + (side == YekSide::Lower ? 3.5 : -3.5), y, 1, 30);
+    DrawArrowLine(canvas, plugin_->TitleColor(name), 1, x, y, x + (lower ? *arrow : -*arrow), y, 1, 30);
   }
   const int32_t ink = plugin_->TitleColor(name);
-  ApplyFace(kind == 1 ? KikCaption : KijCaption);
+  const TDrawTitle& caption = limit.Kind == 1 ? KikCaption : KijCaption;
+  ApplyFace(caption);
   if (KikTitle) {
+    // The title stands a column left of its line where no other line,
+    // neighbouring limits' included, comes nearer; else beside it clear of them.
+    std::vector<double> others = lines_.Verticals();
+    for (const histogram::TLimitLine& line : lines) others.push_back(line.X);
+    const double foot = histogram::CaptionFoot(x, kTitleHeight, others);
     canvas.SetPen(kWhite, 1, kDashSolid, kPenCopy);
     canvas.SetBrush(kWhite, kSolidBrush);
-    canvas.Rectangle(x - 2.4, yMax_ - 7.5, x - 1, yMax_ - 2.3);
+    canvas.Rectangle(foot - kTitleHeight, yMax_ - 7.5, foot, yMax_ - 2.3);
     canvas.SetTextColor(InkOnFill(ink, kWhite), kNoColor);
-    const double values[] = {x - 1, yMax_ - 2.5, 8, 90, kSpread};
+    const double values[] = {foot, yMax_ - 2.5, 8, 90, kSpread};
     TextAt(values, title);
   }
-  canvas.SetTextColor(ink, kNoColor);
-  if (KikMem) {
-    const double values[] = {x, LabelY(kind), kCentred};
-    TextAt(values, SignedText(value, KikKetaUp ? Keta : 0, valueFormat_));
+  if (KikMem)
+    labels_.push_back({LabelY(limit.Kind), x, SignedText(limit.Value, KikKetaUp ? Keta : 0, valueFormat_),
+                       caption.FontName, ink, true});
+  plugin_->ResetCanvas();
+}
+
+// The labels of one y are placed together: each beside its own line, none
+// on another.
+void THistgram::DrawLabels() {
+  std::vector<double> rows;
+  for (const TLabel& label : labels_)
+    if (std::find(rows.begin(), rows.end(), label.Y) == rows.end()) rows.push_back(label.Y);
+  for (const double y : rows) {
+    std::vector<const TLabel*> texts;
+    std::vector<histogram::TRowLabel> places;
+    for (const TLabel& label : labels_) {
+      if (label.Y != y) continue;
+      plugin_->ResetCanvas();
+      canvas_->SetFontName(label.Face);
+      texts.push_back(&label);
+      places.push_back({label.Line, histogram::TextWidth(*canvas_, label.Text), label.Limit});
+    }
+    const std::vector<std::optional<double>> lefts = histogram::PlaceRowLabels(places);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (!lefts[i]) continue;
+      plugin_->ResetCanvas();
+      canvas_->SetFontName(texts[i]->Face);
+      canvas_->SetTextColor(texts[i]->Ink, kNoColor);
+      const double values[] = {*lefts[i], y, kLeftCentred};
+      TextAt(values, texts[i]->Text);
+    }
   }
   plugin_->ResetCanvas();
 }
 
 // --- Helpers ----------------------------------------------------------------
 
-void THistgram::VerticalLine(double x) const { canvas_->Line(x, GBottom, x, WTop); }
-
-std::vector<double> THistgram::ClassAxisLines() const {
-  std::vector<double> lines;
-  for (int32_t j = 1; j <= SideClasses(); ++j) {
-    lines.insert(lines.end(), {xc_ + (j * wc_ - wc_ / 2), xc_ - (j * wc_ - wc_ / 2)});
-    if (SMemLine) lines.insert(lines.end(), {xc_ + j * wc_, xc_ - j * wc_});
-  }
-  if (SMemLine) lines.push_back(xc_);
-  return lines;
+void THistgram::VerticalLine(double x) {
+  canvas_->Line(x, GBottom, x, WTop);
+  lines_.Vertical(x, GBottom, WTop);
 }
 
 int32_t THistgram::KikakuPoint(int32_t item, int32_t kind) {

@@ -19,6 +19,7 @@
 #include "lib/foundation/ExtStringList.h"
 #include "platform/rtl/StringList.h"
 #include "prf/src/Lqn2000/DrawTitle.h"
+#include "prf/src/PrtParts/HistogramPlaces.h"
 
 class TPrfOrigin;
 
@@ -89,11 +90,20 @@ private:
   void DrawBars();
   void DrawClassAxis();
   void DrawFrequencyAxis();
+  void DrawCounts();
   void DrawMeanLine();
+  void DrawMeanCaption();
   void DrawFreeLines(int32_t kind);
   void DrawFreeLineSide(int32_t kind, bool upper, const std::string& thisRaw, const std::string& otherRaw);
-  void DrawLimitLines(int32_t kind);
-  void DrawLimitLine(int32_t kind, int32_t side, const std::string& raw, bool designOver);
+  // A limit line of a kind and side at its value's column.
+  struct TLimit {
+    int32_t Kind, Side;
+    double Value, X;
+    bool DesignOver;
+  };
+  void DrawLimitLines();
+  void DrawLimitLine(const TLimit& limit, std::span<const histogram::TLimitLine> lines);
+  void DrawLabels();
 
   // Classes on each side of the centre class and the class count.
   int32_t SideClasses() const;
@@ -101,10 +111,7 @@ private:
   // The host's class width is a positive number: the differences fall into classes.
   bool HasClassWidth() const;
   double ValueX(double value) const { return xc_ + value * wc_ / classWidth_; }
-  void VerticalLine(double x) const;
-  // The columns of the class boundaries, and of the class lines and the
-  // centre line when they are drawn: the lines a caption keeps clear of.
-  std::vector<double> ClassAxisLines() const;
+  void VerticalLine(double x);
   // Where the kind's tolerance is read from: the point of the most frequent
   // tolerance in Mode 1, point 1 in Mode 2.
   int32_t KikakuPoint(int32_t item, int32_t kind);
@@ -125,6 +132,17 @@ private:
   TPrfOrigin* plugin_ = nullptr;
   TExtCanvas* canvas_ = nullptr;
   std::vector<int32_t> items_;
+  // The lines drawn so far; the labels of the limit and free lines, by the
+  // y of their row, drawn when their rows are placed; the mean line's column.
+  histogram::TPlotLines lines_;
+  struct TLabel {
+    double Y, Line;
+    std::string Text, Face;
+    int32_t Ink;
+    bool Limit;
+  };
+  std::vector<TLabel> labels_;
+  std::optional<double> meanX_;
   double classWidth_ = 0, wc_ = 0, xc_ = 0, hd_ = 0, yMax_ = 0;
   rtl::TStringList counts_;
   int maxCount_ = 0, step_ = 1;

@@ -40,21 +40,9 @@ constexpr const char* kKindWords[] = {"（規格値）", "（管理基準値）"
 constexpr int32_t kRowLabelSize = 20;
 constexpr int32_t kRowLabelAlign = 49;
 
-// A bar's count or the mean's caption stands at least this far (columns)
-// from a line beside it; the mean's caption stands a column off the mean
-// line where it can.
-constexpr double kLineClearance = 0.2;
-constexpr double kCaptionAway = 1;
+// The mean's caption is written in 10 points, a column being 7.2 points.
+constexpr int32_t kCaptionSize = 10;
 constexpr double kPointsPerColumn = 7.2;
-
-// An upright caption is spread (flag word 4) over 8 columns, 4.8 lines
-// upwards, on a solid box in the paper's white.
-constexpr double kCaptionLength = 8;
-constexpr double kLinesPerColumn = 0.6;
-constexpr int32_t kSpread = 4;
-constexpr int32_t kPaper = 0xFFFFFF;
-constexpr uint8_t kSolidBrush = 0;
-constexpr int32_t kLeftCentred = 32;
 
 int Members(int n) { return std::clamp(n, 1, THistgram::kMaxMembers); }
 
@@ -162,6 +150,8 @@ void THistgram::Draw(const TDataList& list) {
   yM_ = yB_ - g_ / step_ * maxCount_;
   MakeValueFormats();
 
+  lines_.Clear();
+  rowTexts_.clear();
   DrawBars();
   Canvas().SetTextColor(0, kNoColor);
   DrawClassAxis();
@@ -171,6 +161,9 @@ void THistgram::Draw(const TDataList& list) {
   if (!options_.Torimatome && options_.SKmkCount > 1) CheckSharedLimits();
   DrawFreeLines();
   DrawLimitLines();
+  DrawRowLabels();
+  if (options_.AveLine && options_.AveTitle) DrawMeanCaption();
+  if (options_.VDosu) DrawCounts();
 }
 
 // --- The shared routines ----------------------------------------------------
@@ -228,42 +221,6 @@ int THistgram::SumDifferences(TYekData& data, std::span<const int32_t> items, do
     }
   }
   return count;
-}
-
-void THistgram::DrawCount(TExtCanvas& canvas, double middle, double classWidth, double y, const std::string& count) {
-  const double left = middle + kLineClearance, room = classWidth / 2 - 2 * kLineClearance;
-  if (room > 0)
-    TextAt(canvas, {left, y, room, kLeftCentred}, count);
-  else
-    TextAt(canvas, {left, y, kLeftCentred}, count);
-}
-
-// The caption turned upright has its foot towards the right. It stands a
-// column left of its line, nearer it where another line comes closer, so
-// that it keeps clear of that line and nearer its own than that one; else
-// right of its line likewise; and a column left of it when neither side has
-// room. A line on its own line is no other line.
-double THistgram::CaptionFoot(double x, double height, std::span<const double> lines) {
-  double left = std::numeric_limits<double>::infinity(), right = left;
-  for (const double line : lines) {
-    if (line < x - kLineClearance) left = std::min(left, x - line);
-    if (line > x + kLineClearance) right = std::min(right, line - x);
-  }
-  // Off its line by g, the caption is span - height - g off the other line:
-  // half of what is left beyond the clearance keeps it the clearance nearer
-  // its own line.
-  const auto away = [&](double span) { return std::min(kCaptionAway, (span - height - kLineClearance) / 2); };
-  if (away(left) >= kLineClearance) return x - away(left);
-  if (away(right) >= kLineClearance) return x + away(right) + height;
-  return x - kCaptionAway;
-}
-
-void THistgram::DrawUprightCaption(TExtCanvas& canvas, double foot, double height, double y,
-                                   const std::string& text) {
-  canvas.SetPen(kNoColor, 1, kDashSolid, 4);
-  canvas.SetBrush(kPaper, kSolidBrush);
-  canvas.Rectangle(foot - height, y - kCaptionLength * kLinesPerColumn, foot, y);
-  TextAt(canvas, {foot, y, kCaptionLength, 90, kSpread}, text);
 }
 
 // --- Counting ---------------------------------------------------------------
@@ -372,8 +329,21 @@ void THistgram::DrawBars() {
     const double x0 = xL_ + (k - 1) * pitch_, x1 = xL_ + k * pitch_;
     const double top = yB_ - members * g_ / step_;
     canvas.Rectangle(x0 + 0.1, top, x1 - 0.1, yB_);
-    if (options_.VDosu) DrawCount(canvas, x0 + pitch_ / 2, pitch_, top - 0.5, counts_[k - 1]);
   }
+}
+
+// The counts are written after every line, so that a line running through
+// one runs under its backing.
+void THistgram::DrawCounts() {
+  TExtCanvas& canvas = Canvas();
+  plugin_->ResetCanvas();
+  ApplyFont(scaleFont_);
+  for (int k = 1; k <= counts_.Count(); ++k) {
+    const int members = std::stoi(counts_[k - 1]);
+    if (members > 0)
+      histogram::DrawCount(canvas, lines_, xL_ + (k - 0.5) * pitch_, yB_ - members * g_ / step_ - 0.5, counts_[k - 1]);
+  }
+  plugin_->ResetCanvas();
 }
 
 void THistgram::DrawClassAxis() {
@@ -419,6 +389,7 @@ void THistgram::DrawFrequencyAxis() {
       const double y = yB_ - i * g0_;
       if (!(y > yT_) || !(y < previous)) break;
       canvas.Line(left_ + 4, y, left_ + width_, y);
+      lines_.Horizontal(y, left_ + 4, left_ + width_);
       previous = y;
     }
   }
@@ -442,6 +413,7 @@ void THistgram::DrawFrequencyAxis() {
 // The sum is kept for the items of the open data: a sheet drawn again does
 // not walk the points again.
 void THistgram::DrawMeanLine() {
+  meanX_.reset();
   if (!HasClassWidth()) return;
   const uint64_t data = plugin_->OpenDataGeneration();
   if (!summed_ || summed_->Items != items_ || summed_->Data != data) {
@@ -455,18 +427,32 @@ void THistgram::DrawMeanLine() {
   const double mean = RoundToDigits(decimals_ + o.Keta, summed_->Sum / count);
   const std::optional<double> placed = ValueX(mean);
   if (!placed) return;
-  const double x = *placed;
+  meanX_ = *placed;
   ApplyPen(meanFont_);
-  VerticalLine(x);
+  VerticalLine(*meanX_);
   TFontCL font = meanFont_;
-  font.Size = 10;
+  font.Size = kCaptionSize;
+  ApplyFont(font);
+  if (o.AveMem)
+    TextAt(Canvas(), {*meanX_, o.AveMemZ, 33}, Signed(WideText(mean, o.AveKetaUp ? o.Keta : 0, fmtValueKeta_)));
+  plugin_->ResetCanvas();
+}
+
+// The caption is written after every line, beside the mean line clear of
+// the others, so that a line running through it runs under its backing.
+void THistgram::DrawMeanCaption() {
+  if (!meanX_) return;
+  TFontCL font = meanFont_;
+  font.Size = kCaptionSize;
+  plugin_->ResetCanvas();
   ApplyFont(font);
   TExtCanvas& canvas = Canvas();
-  if (o.AveTitle) {
-    const double height = font.Size / kPointsPerColumn;
-    DrawUprightCaption(canvas, MeanCaptionFoot(x, height), height, yM_ - 2.5, "平均値");
-  }
-  if (o.AveMem) TextAt(canvas, {x, o.AveMemZ, 33}, Signed(WideText(mean, o.AveKetaUp ? o.Keta : 0, fmtValueKeta_)));
+  const std::string caption = "平均値";
+  const double height = font.Size / kPointsPerColumn;
+  const std::vector<double> others = lines_.Verticals();
+  histogram::DrawTurnedCaption(canvas, histogram::CaptionFoot(*meanX_, height, others), height,
+                               histogram::CaptionSpan(yM_, yT_, histogram::CaptionOwnLength(canvas, caption)),
+                               caption);
   plugin_->ResetCanvas();
 }
 
@@ -506,39 +492,82 @@ void THistgram::DrawFreeLines() {
         const std::optional<double> x = ValueX(value);
         if (label.empty() || !x) continue;
         VerticalLine(*x);
-        if (options_.OptMojFlg) DrawRowLabel(*x, static_cast<int>(row), rtl::Trim(label), font);
+        if (options_.OptMojFlg) AddRowLabel(*x, static_cast<int>(row), rtl::Trim(label), font, false);
       }
     }
   }
 }
 
+// Every limit line is known before the first arrow is drawn: an arrow stops
+// short of the neighbouring limits' lines and arrows.
 void THistgram::DrawLimitLines() {
   if (items_.empty() || LimitsWithheld()) return;
   const TOptions& o = options_;
+  const std::vector<TLimit> limits = Limits();
+  std::vector<histogram::TLimitLine> lines;
+  for (const TLimit& limit : limits)
+    if (limit.X) lines.push_back({*limit.X, limit.Side == YekSide::Lower});
+  for (const TLimit& limit : limits) {
+    const TFontCL& font = kindFonts_[limit.Kind];
+    if (limit.X) {
+      ApplyPen(font);
+      VerticalLine(*limit.X);
+      const bool lower = limit.Side == YekSide::Lower;
+      const std::optional<double> arrow = histogram::ArrowLength({*limit.X, lower}, lines);
+      if (o.KikYajirusi && arrow) {
+        const double y = yM_ - 1.5;
+        DrawArrowLine(Canvas(), PrintColor(*plugin_, font.Color), 1, *limit.X, y, *limit.X + (lower ? *arrow : -*arrow),
+                      y, 1.0, 30);
+      }
+    }
+    ApplyFont(font);
+    if (o.KikTitle) throw rtl::Exception(kNoKikakuTitle);
+    if (limit.X && o.KikMem)
+      AddRowLabel(*limit.X, limit.Row, Signed(WideText(limit.Value, o.KikKetaUp ? o.Keta : 0, fmtValue_)), font, true);
+    plugin_->ResetCanvas();
+  }
+}
+
+std::vector<THistgram::TLimit> THistgram::Limits() {
+  std::vector<TLimit> limits;
   const std::vector<int> kinds = DrawnKinds();
-  for (size_t row = 0; row < kinds.size(); ++row) {
-    const int kind = kinds[row];
-    const TFontCL& font = kindFonts_[kind];
+  for (size_t row = 0; row < kinds.size(); ++row)
     for (const int32_t side : {YekSide::Lower, YekSide::Upper}) {
-      const std::string raw = KikakuText(items_[0], kind, side, true);
+      const std::string raw = KikakuText(items_[0], kinds[row], side, true);
       if (raw.empty()) continue;
       const double value = TKstring::StrToFloatEx(raw);
-      const std::optional<double> x = ValueX(value);
-      if (x) {
-        ApplyPen(font);
-        VerticalLine(*x);
-        if (o.KikYajirusi) {
-          const double y = yM_ - 1.5, head = side == YekSide::Lower ? 3.5 : -3.5;
-          DrawArrowLine(Canvas(), PrintColor(*plugin_, font.Color), 1, *x, y, *x + head, y, 1.0, 30);
-        }
-      }
-      ApplyFont(font);
-      if (o.KikTitle) throw rtl::Exception(kNoKikakuTitle);
-      if (x && o.KikMem)
-        DrawRowLabel(*x, static_cast<int>(row), Signed(WideText(value, o.KikKetaUp ? o.Keta : 0, fmtValue_)), font);
+      limits.push_back({kinds[row], static_cast<int>(row), side, value, ValueX(value)});
+    }
+  return limits;
+}
+
+// Each row's labels are placed together: each beside its own line, none on
+// another.
+void THistgram::DrawRowLabels() {
+  int rows = 0;
+  for (const TRowText& text : rowTexts_) rows = std::max(rows, text.Row + 1);
+  for (int row = 0; row < rows; ++row) {
+    std::vector<const TRowText*> texts;
+    std::vector<histogram::TRowLabel> labels;
+    for (const TRowText& text : rowTexts_) {
+      if (text.Row != row) continue;
+      TFontCL font = text.Font;
+      font.Size = static_cast<int32_t>(ClampPtToLines(1, kRowLabelSize));
       plugin_->ResetCanvas();
+      ApplyFont(font);
+      texts.push_back(&text);
+      labels.push_back({text.Line, histogram::TextWidth(Canvas(), text.Text), text.Limit});
+    }
+    const std::vector<std::optional<double>> lefts = histogram::PlaceRowLabels(labels);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (!lefts[i]) continue;
+      const double length = static_cast<double>(texts[i]->Text.size());
+      const double middle = *lefts[i] + labels[i].Width / 2;
+      DrawMultiLineText(*plugin_, DblBox(middle - length / 2, yT_ - (row + 1), length, 1), texts[i]->Text,
+                        texts[i]->Font);
     }
   }
+  plugin_->ResetCanvas();
 }
 
 // --- Helpers ----------------------------------------------------------------
@@ -562,7 +591,10 @@ std::optional<double> THistgram::ValueX(double value) const {
   return x;
 }
 
-void THistgram::VerticalLine(double x) const { Canvas().Line(x, yT_, x, yB_); }
+void THistgram::VerticalLine(double x) {
+  Canvas().Line(x, yT_, x, yB_);
+  lines_.Vertical(x, yT_, yB_);
+}
 
 std::vector<int> THistgram::DrawnKinds() const {
   std::vector<int> kinds;
@@ -585,20 +617,6 @@ std::vector<double> THistgram::BoundaryLines() const {
   for (int j = 1; j <= options_.SMemCount; ++j)
     lines.insert(lines.end(), {cx_ + (j - 0.5) * pitch_, cx_ - (j - 0.5) * pitch_});
   return lines;
-}
-
-// The mean's caption keeps clear of the lines of the class axis.
-double THistgram::MeanCaptionFoot(double x, double height) const {
-  std::vector<double> lines;
-  if (options_.SMemLine) {
-    lines = MiddleLines();
-    lines.push_back(cx_);
-  }
-  if (options_.SSubLine) {
-    const std::vector<double> boundaries = BoundaryLines();
-    lines.insert(lines.end(), boundaries.begin(), boundaries.end());
-  }
-  return CaptionFoot(x, height, lines);
 }
 
 bool THistgram::LimitsWithheld() const {
@@ -641,10 +659,9 @@ std::string THistgram::Signed(const TValueText& value) {
   return rtl::Trim(FormatSignedDifference(value.Text, value.Raw, 0));
 }
 
-void THistgram::DrawRowLabel(double x, int row, const std::string& text, const TFontCL& font) {
-  const double length = static_cast<double>(text.size());
+void THistgram::AddRowLabel(double x, int row, const std::string& text, const TFontCL& font, bool limit) {
   TFontCL label = font;
   label.Size = kRowLabelSize;
   label.Align = kRowLabelAlign;
-  DrawMultiLineText(*plugin_, DblBox(x - length / 2, yT_ - (row + 1), length, 1), text, label);
+  rowTexts_.push_back({row, x, text, label, limit});
 }

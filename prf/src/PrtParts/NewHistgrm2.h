@@ -19,6 +19,7 @@
 #include "lib/drawing/FontCL.h"
 #include "platform/rtl/StringList.h"
 #include "prf/src/Attribute/Custom/AttributeTypes.h"
+#include "prf/src/PrtParts/HistogramPlaces.h"
 
 class TDataList;
 class THorizonHistogramAttribute;
@@ -60,19 +61,6 @@ public:
   // The number of differences of the items over all survey points of the
   // host's data, and their sum.
   static int SumDifferences(TYekData& data, std::span<const int32_t> items, double& sum);
-  // The count of a class over its bar, its middle at y: just right of the
-  // line through the class's middle, squeezed into the class's right half
-  // when wider, in the canvas's font.
-  static void DrawCount(TExtCanvas& canvas, double middle, double classWidth, double y, const std::string& count);
-  // Where the foot of a line's upright caption, a cell of the height
-  // (columns), stands for the line at x among the other vertical lines.
-  static double CaptionFoot(double x, double height, std::span<const double> lines);
-  // An upright caption in the canvas's font, turned with its foot towards
-  // the right at column foot and spread over 8 columns upwards from line y,
-  // written on a box in the paper colour just its size, so that no line
-  // drawn before runs through it.
-  static void DrawUprightCaption(TExtCanvas& canvas, double foot, double height, double y, const std::string& text);
-
   // The scale of the last draw: one count text per class, the largest
   // count, the number of frequency divisions, the frequency step and the
   // host's class width.
@@ -113,9 +101,12 @@ private:
   void DrawClassAxis();
   void DrawFrequencyAxis();
   void DrawMeanLine();
+  void DrawMeanCaption();
   void CheckSharedLimits();
   void DrawFreeLines();
   void DrawLimitLines();
+  void DrawRowLabels();
+  void DrawCounts();
 
   void ApplyFont(const TFontCL& font);
   void ApplyPen(const TFontCL& font);
@@ -127,14 +118,11 @@ private:
   // The column of a value; none without a class width or when it lies
   // beyond any number.
   std::optional<double> ValueX(double value) const;
-  void VerticalLine(double x) const;
+  void VerticalLine(double x);
   // The columns of the class lines through the class middles beside the
   // zero line, and of the class boundaries, each pair right side first.
   std::vector<double> MiddleLines() const;
   std::vector<double> BoundaryLines() const;
-  // Where the foot of the mean's upright caption, a cell of the height
-  // (columns), stands for the mean line at x.
-  double MeanCaptionFoot(double x, double height) const;
   // Tolerance kinds (0 to 2) in their drawing order, shown ones only.
   std::vector<int> DrawnKinds() const;
   // Some shown kind's tolerances differ between the items: no limit or free line is drawn.
@@ -153,8 +141,17 @@ private:
   TValueText ScaleText(double value);
   // The text with the sign of its raw number, trimmed.
   static std::string Signed(const TValueText& value);
-  // A label centred over x in the row above the plot top.
-  void DrawRowLabel(double x, int row, const std::string& text, const TFontCL& font);
+  // A label of the line at x in the row above the plot top, drawn when the
+  // row is placed; a limit's label stands before a free line's.
+  void AddRowLabel(double x, int row, const std::string& text, const TFontCL& font, bool limit);
+  // The limit lines of the drawn kinds, where their arrows and labels stand.
+  struct TLimit {
+    int Kind, Row;
+    int32_t Side;
+    double Value;
+    std::optional<double> X;
+  };
+  std::vector<TLimit> Limits();
 
   TPrfOrigin* plugin_ = nullptr;
   TOptions options_;
@@ -166,6 +163,19 @@ private:
   TFontCL meanFont_, scaleFont_;
   std::array<TFontCL, 3> kindFonts_, freeFonts_;
   std::array<std::array<TFontCL, 3>, 3> kindFreeFonts_;  // [kind][free line]
+
+  // The lines drawn so far, and the labels of the rows above the plot top.
+  histogram::TPlotLines lines_;
+  struct TRowText {
+    int Row;
+    double Line;
+    std::string Text;
+    TFontCL Font;
+    bool Limit;
+  };
+  std::vector<TRowText> rowTexts_;
+  // The column of the mean line drawn.
+  std::optional<double> meanX_;
 
   std::vector<int32_t> items_;
   int32_t firstPoint_ = 0, lastPoint_ = 0;

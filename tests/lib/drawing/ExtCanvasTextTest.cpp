@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,43 @@ TEST_F(TextTest, HugeFontsGiveSaturatedAdvances) {
         EXPECT_EQ(texts[0].run.advances.size(), text.size());
       }
     }
+  }
+}
+
+// A text on a backing has it under its written characters only: the blanks
+// before and after them are left out, level or turned; without a backing
+// the run is the whole text. Each character is 24 pixels wide.
+TEST_F(TextTest, ABackingStandsUnderTheWrittenCharactersOnly) {
+  const struct {
+    const char* Text;
+    int32_t Backing;
+    double Angle;
+    const char* Run;
+    double Along;  // from the text's start to the run's
+  } cases[] = {
+      {"  ab ", 0xFFFFFF, 0, "ab", 48},
+      {"  ab ", kNoColor, 0, "  ab ", 0},
+      {"\x81\x40" "ab", 0xFFFFFF, 0, "ab", 48},  // a full-width space
+      {" a b", 0xFFFFFF, 0, "a b", 24},
+      {"  ab", 0xFFFFFF, 90, "ab", 48},
+      {"   ", 0xFFFFFF, 0, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    const size_t before = Texts().size();
+    b.canvas.SetTextColor(0xFF0000, c.Backing);
+    Out({100, 300, -1, c.Angle, 0}, c.Text);
+    std::vector<gfx::Record> texts = Texts();
+    texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(before));
+    if (!c.Run) {
+      EXPECT_TRUE(texts.empty()) << c.Text;
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 1u) << c.Text;
+    EXPECT_EQ(texts[0].run.text, c.Run) << c.Text;
+    const double turn = c.Angle * std::numbers::pi / 180;
+    // The baseline stands the descent above the bottom.
+    EXPECT_NEAR(texts[0].run.origin.x, 100 - 0.2 * 48 * std::sin(turn) + c.Along * std::cos(turn), 0.5) << c.Text;
+    EXPECT_NEAR(texts[0].run.origin.y, 300 - 0.2 * 48 * std::cos(turn) - c.Along * std::sin(turn), 0.5) << c.Text;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/drawing/ExtCanvas.h"
+#include "lib/drawing/UnFontCL.h"
 
 namespace {
 
@@ -112,6 +113,32 @@ TEST(TextInkOnFill, AnyOtherTextTurnsBlackOrWhiteWithoutABacking) {
     EXPECT_EQ(ink.Ink, c.expected) << c.name;
     EXPECT_EQ(ink.Backing, kNoColor) << c.name;
   }
+}
+
+// A drawing in colour that draws nothing itself.
+class ColourContext : public TDrawTextContext {
+public:
+  TExtCanvas& DrawCanvas() override { return canvas_; }
+  std::string DefaultFontName() const override { return ""; }
+  bool IsBlackAndWhite() const override { return false; }
+  void ResetCanvas() override {}
+
+private:
+  TExtCanvas canvas_;
+};
+
+// A kind label's font made legible on a red fill carries a white backing;
+// the same font used again where no fill stands carries none.
+TEST(FontOnFill, AFontUsedAgainWithoutAFillCarriesNoBacking) {
+  ColourContext context;
+  TFontCL font;
+  font.Color = kRed;
+  font.KindColor = true;
+  const TFontCL onRed = FontOnFill(context, font, kRed);
+  EXPECT_EQ(onRed.BackColor, kWhite);
+  const TFontCL again = FontOnFill(context, onRed, kNoColor);
+  EXPECT_EQ(again.Color, kRed);
+  EXPECT_EQ(again.BackColor, kNoColor);
 }
 
 }  // namespace

@@ -279,11 +279,11 @@ TEST_F(FrequencyHistogram, TheBrushStylesMapOntoTheCanvasStylesAndAnUnknownOneFi
   }
 }
 
-// The count above a bar stands just right of the class line through the
-// bar's middle, inside its class, with no line through it: on the centre
-// class, on classes a limit line runs through the middle of, with two
-// digits, and on the outermost class.
-TEST_F(FrequencyHistogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLineThroughIt) {
+// The count above a bar stands centred over the bar, and where a line runs
+// through it, the line runs under its backing: on the centre class, on
+// classes a limit line runs through the middle of, with two digits, and on
+// the outermost class.
+TEST_F(FrequencyHistogram, ACountStandsCentredOverItsBarWithNoLineShowingThroughIt) {
   std::vector<std::optional<double>> differences = {0.0, 10.0, 10.0, 10.0, 20.0, 20.0};
   differences.insert(differences.end(), 12, -4.0);
   lqn2000::THistgram& hist = Open(OneItem(differences));
@@ -298,15 +298,61 @@ TEST_F(FrequencyHistogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLi
     double Middle;
   } cases[] = {{"1", 87}, {"3", 117}, {"2", 147}, {"12", 75}};
   for (const auto& c : cases) {
-    const Record* count = nullptr;
-    for (const Record& r : sheet.Records)
-      if (r.kind == RecordKind::Text && r.run.text == c.Count && sheet.Column(r.run.origin.x) > 16) count = &r;
-    ASSERT_NE(count, nullptr) << c.Count;
-    const TDeviceBox cell = TextCell(*count);
-    EXPECT_GT(sheet.Column(cell.Left), c.Middle) << c.Count;
-    EXPECT_LT(sheet.Column(cell.Left), c.Middle + 0.5) << c.Count;
-    EXPECT_LT(sheet.Column(cell.Right), c.Middle + 3) << c.Count;
-    EXPECT_FALSE(AnyLineThrough(sheet.Records, cell)) << c.Count;
+    size_t count = sheet.Records.size();
+    for (size_t i = 0; i < sheet.Records.size(); ++i) {
+      const Record& r = sheet.Records[i];
+      if (r.kind == RecordKind::Text && r.run.text == c.Count && sheet.Column(r.run.origin.x) > 16) count = i;
+    }
+    ASSERT_LT(count, sheet.Records.size()) << c.Count;
+    const TDeviceBox cell = TextCell(sheet.Records[count]);
+    EXPECT_NEAR(sheet.Column((cell.Left + cell.Right) / 2), c.Middle, 0.1) << c.Count;
+    EXPECT_TRUE(AnyLineThrough(sheet.Records, cell)) << c.Count;
+    EXPECT_FALSE(AnyLineShownThrough(sheet.Records, count)) << c.Count;
+  }
+}
+
+// Limits ±20 (kind 1) and ±10 (kind 2) close together where the class width
+// is wide: each label stands in its kind's row reaching its own line, none
+// on another; each arrow points inwards from its line and runs into none.
+// Class width 2: the limits 30 to 120 columns apart; 20: 3 to 12; 100: under 3.
+TEST_F(FrequencyHistogram, NeighbouringLimitsKeepTheirLabelsAndArrowsApart) {
+  for (const double w : {2.0, 20.0, 100.0}) {
+    lqn2000::THistgram& hist = Open(OneItem({1.0, 2.0}));
+    hist.AveLine = false;
+    hist.KikYajirusi = true;
+    Answers().ClassWidth = w;
+    const TSheet sheet = Draw();
+    std::vector<std::pair<double, TDeviceBox>> labels;
+    for (const Record& r : sheet.Records) {
+      if (r.kind != RecordKind::Text || sheet.Line(r.run.origin.y) < hist.KikMemZ - 1) continue;
+      if (!r.run.text.starts_with("－") && !r.run.text.starts_with("＋")) continue;
+      const double sign = r.run.text.starts_with("－") ? -1 : 1;
+      labels.emplace_back(sign * std::stod(r.run.text.substr(2)), TextCell(r));
+    }
+    ASSERT_EQ(labels.size(), 4u) << w;
+    for (const auto& [value, cell] : labels) {
+      EXPECT_LE(sheet.Column(cell.Left), 87 + value * 6 / w + 0.1) << w << " " << value;
+      EXPECT_GE(sheet.Column(cell.Right), 87 + value * 6 / w - 0.1) << w << " " << value;
+      for (const auto& [other, otherCell] : labels) {
+        if (other == value) continue;
+        EXPECT_FALSE(cell.Meets(otherCell)) << w << " " << value << " " << other;
+      }
+    }
+    // The arrows' shafts: level lines in the kinds' colours (the titles'
+    // boxes are edged in white).
+    std::vector<TDeviceBox> shafts;
+    for (const Record& r : sheet.Records) {
+      if (r.kind != RecordKind::Polyline || r.points.size() != 2 || r.state.pen.color == rtl::gfx::kBlack ||
+          r.state.pen.color == rtl::gfx::kWhite)
+        continue;
+      const auto [left, right] = std::minmax(r.points[0].x, r.points[1].x);
+      if (r.points[0].y == r.points[1].y) shafts.push_back({double(left), 0, double(right), 0});
+    }
+    // Shortened where the lines come near (w = 20), none where they leave no room for a head.
+    EXPECT_EQ(shafts.size(), w <= 20 ? 4u : 0u) << w;
+    for (size_t i = 0; i < shafts.size(); ++i)
+      for (size_t j = i + 1; j < shafts.size(); ++j)
+        EXPECT_TRUE(shafts[i].Right < shafts[j].Left || shafts[j].Right < shafts[i].Left) << w << " " << i << " " << j;
   }
 }
 
@@ -355,6 +401,25 @@ TEST_F(FrequencyHistogram, NoLineShowsThroughTheMeansCaption) {
     ASSERT_TRUE(AnyLineThrough(sheet.Records, TextCell(sheet.Records[caption]))) << points;
     EXPECT_FALSE(AnyLineShownThrough(sheet.Records, caption)) << points;
   }
+}
+
+// The mean's caption is turned a quarter turn, read upwards as one word
+// like the limits' titles: its characters at their own pitch, not spread.
+TEST_F(FrequencyHistogram, TheMeansCaptionReadsUpwardsAsOneWordLikeTheLimitsTitles) {
+  lqn2000::THistgram& hist = Open(OneItem({1.0}));
+  hist.AveTitle = hist.KikTitle = true;
+  const TSheet sheet = Draw();
+  const size_t caption = MeanCaption(sheet);
+  ASSERT_LT(caption, sheet.Records.size());
+  const Record& r = sheet.Records[caption];
+  for (const Record& title : sheet.Records)
+    if (title.kind == RecordKind::Text && title.run.text == "下限規格値") {
+      EXPECT_EQ(r.run.font.escapement, title.run.font.escapement);
+      EXPECT_EQ(r.run.font.face, title.run.font.face);
+    }
+  EXPECT_EQ(r.run.font.escapement, 900);
+  const TDeviceBox cell = TextCell(r);
+  EXPECT_LE(cell.Bottom - cell.Top, 3 * r.run.font.em * 1.05) << cell;
 }
 
 TEST_F(FrequencyHistogram, BarsTakeTheItemColourOrMColorAndSilverInMonochrome) {

@@ -299,6 +299,46 @@ TEST_F(Histogram, KikDirectionPutsTheInHouseLabelsNextToThePlotTop) {
   }
 }
 
+// Limits ±20, ±15 and ±10 close together where the class width is wide:
+// each label stands in its kind's row reaching its own line, none on
+// another; each arrow points inwards from its line and runs into none.
+// Class width 10: the limits 8 to 17 columns apart; 40: 2 to 8; 100: under
+// 4; 400: under 2.
+TEST_F(Histogram, NeighbouringLimitsKeepTheirLabelsAndArrowsApart) {
+  for (const double w : {10.0, 40.0, 100.0, 400.0}) {
+    Load(HistogramPage("KikMem=True\r\nKikYajirusi=True\r\n"), OneItem({1.0, 2.0}));
+    Answers().ClassWidth = w;
+    const TSheetDrawing sheet = DrawSheet(0);
+    const auto column = [&](double value) { return (kCentre + value * kPitch / w) * kPixelsPerColumn; };
+    std::vector<std::pair<double, TDeviceBox>> labels;
+    for (const Record& r : sheet.Of(RecordKind::Text)) {
+      if (r.run.origin.y / kPixelsPerLine + 1 > kPlotTop) continue;
+      const double sign = r.run.text.starts_with("－") ? -1 : 1;
+      labels.emplace_back(sign * std::stod(r.run.text.substr(2)), TextCell(r));
+    }
+    ASSERT_EQ(labels.size(), 6u) << w;
+    for (const auto& [value, cell] : labels) {
+      EXPECT_LE(cell.Left, column(value) + 1) << w << " " << value;
+      EXPECT_GE(cell.Right, column(value) - 1) << w << " " << value;
+      for (const auto& [other, otherCell] : labels) {
+        if (other == value) continue;
+        EXPECT_FALSE(cell.Meets(otherCell)) << w << " " << value << " " << other;
+      }
+    }
+    // The arrows' shafts: level lines in the kinds' colours.
+    std::vector<rtl::gfx::Rect> shafts;
+    for (const Record& r : sheet.Of(RecordKind::Polyline)) {
+      const rtl::gfx::Rect box = Bounds(r);
+      if (box.top == box.bottom && box.Width() > 4 && r.state.pen.color != 0) shafts.push_back(box);
+    }
+    // Shortened where the lines come near (w = 40), none where they leave no room for a head.
+    EXPECT_EQ(shafts.size(), w <= 40 ? 6u : 0u) << w;
+    for (size_t i = 0; i < shafts.size(); ++i)
+      for (size_t j = i + 1; j < shafts.size(); ++j)
+        EXPECT_TRUE(shafts[i].right < shafts[j].left || shafts[j].right < shafts[i].left) << w << " " << i << " " << j;
+  }
+}
+
 TEST_F(Histogram, TheMeanIsTakenOverEveryPointOfTheData) {
   // Two sheets of two points; the mean of all four differences is 25, of
   // the first sheet's 15.
@@ -317,11 +357,11 @@ TEST_F(Histogram, TheMeanIsTakenOverEveryPointOfTheData) {
   }
 }
 
-// The count above a bar stands just right of the class line through the
-// bar's middle, inside its class, with no line through it: on the centre
-// class, on classes a limit line runs through the middle of (±10, ±20), and
-// with two digits.
-TEST_F(Histogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLineThroughIt) {
+// The count above a bar stands centred over the bar, and where a line runs
+// through it, the line runs under its backing: on the centre class (the zero
+// line), on classes the class lines and limit lines (±10, ±20) run through
+// the middle of, and with two digits.
+TEST_F(Histogram, ACountStandsCentredOverItsBarWithNoLineShowingThroughIt) {
   std::vector<std::optional<double>> differences = {0.0, 10.0, 10.0, 10.0, 20.0, 20.0};
   differences.insert(differences.end(), 12, -20.0);
   Load(HistogramPage("VDosu=True\r\nSMemLine=True\r\nSSubLine=True\r\nDMemLine=True\r\n"), OneItem(differences));
@@ -332,15 +372,16 @@ TEST_F(Histogram, ACountStandsJustRightOfTheLineThroughItsClassWithNoLineThrough
     double Middle;
   } cases[] = {{"1", kCentre}, {"3", kCentre + kPitch}, {"2", kCentre + 2 * kPitch}, {"12", kCentre - 2 * kPitch}};
   for (const auto& c : cases) {
-    const Record* count = nullptr;
-    for (const Record& r : sheet.Records)
-      if (r.kind == RecordKind::Text && r.run.text == c.Count && r.run.origin.x > kPixelsPerColumn * 15) count = &r;
-    ASSERT_NE(count, nullptr) << c.Count;
-    const TDeviceBox cell = TextCell(*count);
-    EXPECT_GT(cell.Left / kPixelsPerColumn, c.Middle) << c.Count;
-    EXPECT_LT(cell.Left / kPixelsPerColumn, c.Middle + 0.5) << c.Count;
-    EXPECT_LT(cell.Right / kPixelsPerColumn, c.Middle + kPitch / 2) << c.Count;
-    EXPECT_FALSE(AnyLineThrough(sheet.Records, cell)) << c.Count;
+    size_t count = sheet.Records.size();
+    for (size_t i = 0; i < sheet.Records.size(); ++i) {
+      const Record& r = sheet.Records[i];
+      if (r.kind == RecordKind::Text && r.run.text == c.Count && r.run.origin.x > kPixelsPerColumn * 15) count = i;
+    }
+    ASSERT_LT(count, sheet.Records.size()) << c.Count;
+    const TDeviceBox cell = TextCell(sheet.Records[count]);
+    EXPECT_NEAR((cell.Left + cell.Right) / 2 / kPixelsPerColumn, c.Middle, 0.1) << c.Count;
+    EXPECT_TRUE(AnyLineThrough(sheet.Records, cell)) << c.Count;
+    EXPECT_FALSE(AnyLineShownThrough(sheet.Records, count)) << c.Count;
   }
 }
 
@@ -381,6 +422,45 @@ TEST_F(Histogram, NoLineShowsThroughTheMeansCaption) {
     ASSERT_LT(caption, sheet.Records.size()) << points;
     ASSERT_TRUE(AnyLineThrough(sheet.Records, TextCell(sheet.Records[caption]))) << points;
     EXPECT_FALSE(AnyLineShownThrough(sheet.Records, caption)) << points;
+  }
+}
+
+// The mean's caption is turned a quarter turn, read upwards as one word:
+// 平 at its foot, its characters at their own pitch, not spread apart.
+TEST_F(Histogram, TheMeansCaptionReadsUpwardsAsOneWord) {
+  Load(HistogramPage("AveLine=True\r\nAveTitle=True\r\n"), OneItem({2.0}));
+  Answers().ClassWidth = 20;
+  const TSheetDrawing sheet = DrawSheet(0);
+  const Record* caption = nullptr;
+  for (const Record& r : sheet.Records)
+    if (r.kind == RecordKind::Text && r.run.text == "平均値") caption = &r;
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->run.font.escapement, 900);
+  EXPECT_FALSE(caption->run.font.face.starts_with("@"));
+  const TDeviceBox cell = TextCell(*caption);
+  EXPECT_LE(cell.Bottom - cell.Top, 3 * caption->run.font.em * 1.05) << cell;
+}
+
+// However tall the tallest bar, the mean's caption stays within its line,
+// below the plot top, clear of the mean's value above it.
+TEST_F(Histogram, TheMeansCaptionStaysWithinItsLineClearOfTheMeansValue) {
+  for (const int points : {1, 6, 12, 13, 30}) {
+    std::vector<std::optional<double>> differences(static_cast<size_t>(points), 2.0);
+    differences.push_back(40.0);
+    Load(HistogramPage("AveLine=True\r\nAveTitle=True\r\nAveMem=True\r\nAveMemZ=12.4\r\n"), OneItem(differences));
+    Answers().ClassWidth = 20;
+    const TSheetDrawing sheet = DrawSheet(0);
+    const Record *caption = nullptr, *value = nullptr;
+    for (const Record& r : sheet.Records) {
+      if (r.kind != RecordKind::Text) continue;
+      if (r.run.text == "平均値") caption = &r;
+      if (r.run.origin.y < kPixelsPerLine * (kPlotTop - 1) && r.run.text.starts_with("＋")) value = &r;
+    }
+    ASSERT_NE(caption, nullptr) << points;
+    ASSERT_NE(value, nullptr) << points;
+    const TDeviceBox cell = TextCell(*caption);
+    EXPECT_GE(cell.Top, kPixelsPerLine * (kPlotTop - 1) - 1) << points << " " << cell;
+    EXPECT_FALSE(cell.Meets(TextCell(*value))) << points << " " << cell;
   }
 }
 
