@@ -1,6 +1,7 @@
 #include "prf/src/Draw/Graph/DrawHorizonKiji.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/ExtMath.h"
@@ -99,37 +100,41 @@ void TDrawHorizonKiji::DrawKikakuLegend(TLegendPlace& at, const TDblBox& rect) {
   const bool nini = (k.HnrFlg & kNiniLegend) != 0;
   const bool columnPerKind = nini && k.OptKKJFlg;
   double r = 0, shift = 0;
-  bool anyKind = false;
+  std::vector<int32_t> shown;
   for (const int32_t index : kindOrder_) {
     if (!attribute_->KikakuVisible(index)) continue;
-    anyKind = true;
     const int32_t kind = index + 1;
+    shown.push_back(kind);
     TextAt(at.X0 + at.O, at.U + r, kTitleWidth, kSpreadMiddle, prf_->GetKikakuTitle(kind));
     LineSample(kLineFontKeys[index], at.X0 + at.O + kSampleFrom, at.X0 + at.O + kSampleTo, at.U + r);
     r += 1;
-    if (!nini) continue;
-    DrawNiniLegend(at, kind, shift, rect);
-    if (columnPerKind) {
-      at.O += kLegendColumn;
-      r = 0;
-    }
+    if (!columnPerKind) continue;
+    DrawNiniLegend(at, {kind}, shift, rect);
+    at.O += kLegendColumn;
+    r = 0;
   }
-  // Past the titles and samples, and the column of free lines beside them.
-  if (anyKind && !columnPerKind) at.O += nini ? 33 : 16;
+  if (shown.empty() || columnPerKind) return;
+  // One column of free lines beside the stacked titles: each free line once,
+  // whichever kinds draw it, so that no entry is written over another.
+  if (nini) DrawNiniLegend(at, shown, shift, rect);
+  at.O += nini ? 33 : 16;
 }
 
-void TDrawHorizonKiji::DrawNiniLegend(TLegendPlace& at, int32_t kind, double& shift, const TDblBox& rect) {
+void TDrawHorizonKiji::DrawNiniLegend(TLegendPlace& at, const std::vector<int32_t>& kinds, double& shift,
+                                      const TDblBox& rect) {
   const bool perKind = attribute_->Kiji.OptKKJFlg;
   double j = perKind ? 1 : 0;
   for (int32_t n = 1; n <= kFreeLines; ++n) {
     std::string text;
-    if (!NiniLegendText(*prf_, kind, n, text)) continue;
+    const auto applies = std::find_if(kinds.begin(), kinds.end(),
+                                      [&](int32_t kind) { return NiniLegendText(*prf_, kind, n, text); });
+    if (applies == kinds.end()) continue;
     if (j > rect.Height - 1) {
       (perKind ? at.O : shift) += kLegendColumn;
       j = 0;
     }
     std::string key = kNiniFontKeys[n - 1];
-    if (perKind) key += kKindSuffixes[kind - 1];
+    if (perKind) key += kKindSuffixes[*applies - 1];
     const double x = perKind ? at.X0 + at.O : at.X0 + kLegendColumn + shift;
     TextAt(x, at.U + j, kTitleWidth, kRightMiddle, text);
     LineSample(key, x + kSampleFrom, x + kSampleTo, at.U + j);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lib/drawing/DblTypes2.h"
 
@@ -41,9 +42,10 @@ private:
   };
 
   void DrawKikakuLegend(TLegendPlace& at, const TDblBox& rect);
-  // The free lines of the kind below its title, or in the column beside the
-  // titles shifted by shift; a full column continues in the next.
-  void DrawNiniLegend(TLegendPlace& at, int32_t kind, double& shift, const TDblBox& rect);
+  // The free lines of the kinds, each once: below the kind's title (one
+  // kind a column), or in the column beside the stacked titles shifted by
+  // shift; a full column continues in the next.
+  void DrawNiniLegend(TLegendPlace& at, const std::vector<int32_t>& kinds, double& shift, const TDblBox& rect);
   void DrawOneItemLegend(TLegendPlace& at, int32_t item, const TDblBox& rect);
   // The legend's right end.
   double DrawItemsLegend(TLegendPlace& at, const TDblBox& rect);

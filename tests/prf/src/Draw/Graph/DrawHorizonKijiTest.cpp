@@ -197,6 +197,10 @@ TEST_F(DrawHorizonKiji, TheToleranceLegendNamesEachKindShownWithItsFreeLines) {
       // A column per kind: its title, then its free lines below.
       {"Kiji.HnrFlg=192\r\nKiji.OptKKJFlg=True\r\n", "Kikaku0=True\r\nKikaku1=True\r\n",
        {"規格値", "±80％", "±80％", "管理基準値", "±80％", "±80％"}, {32, 32, 32, 49, 49, 49}},
+      // One column of free lines beside the stacked titles: each free line
+      // once, though both kinds draw it.
+      {"Kiji.HnrFlg=192\r\n", "Kikaku0=True\r\nKikaku1=True\r\n", {"規格値", "管理基準値", "±80％", "±80％"},
+       {32, 32, 47, 47}},
       // The in-house standard value first, the titles stacked.
       {"Kiji.HnrFlg=64\r\nKiji.KikDirection=1\r\n", "Kikaku0=True\r\nKikaku1=True\r\nKikaku2=True\r\n",
        {"社内規格値", "管理基準値", "規格値"}, {32, 32, 32}},
