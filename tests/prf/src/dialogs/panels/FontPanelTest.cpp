@@ -198,8 +198,8 @@ TEST_F(FontPanelTest, TheFlagsOfARowDecideTheCellsThatCanBeEntered) {
 }
 
 // Every row's colour cell of a shipped page is that row's colour all over,
-// though no shipped line lets its colour be changed: the cover's lines all
-// black, the histogram's of several colours.
+// whether the row lets its colour be changed (the histogram's lines, of
+// several colours) or not (its texts; the cover's lines, all black).
 TEST_F(FontPanelTest, EveryColourCellShowsItsRowsColour) {
   MakePages(6);
   for (const int page : {1, 6}) {
@@ -214,7 +214,7 @@ TEST_F(FontPanelTest, EveryColourCellShowsItsRowsColour) {
     for (int row = panel_.grdFCLSet->TopRow(); row <= last; ++row) {
       const TFontAttribute font = Parse(fonts, fonts.Names(row - 1));
       SCOPED_TRACE("page " + std::to_string(page) + ", " + fonts.Names(row - 1));
-      EXPECT_FALSE(panel_.CanEditCell(4, row));
+      EXPECT_EQ(panel_.CanEditCell(4, row), (font.Flags & 8) != 0);
       const QColor color = rtl::ui::ToQColor(static_cast<rtl::ui::TColor>(font.Color));
       const gfx::Rect cell = panel_.grdFCLSet->CellRect(4, row);
       int other = 0;
