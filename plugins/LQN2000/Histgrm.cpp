@@ -40,6 +40,7 @@ constexpr double kCaptionSize = 10;
 constexpr double kPointsPerColumn = 7.2;
 // A limit's turned title stands on a white box 1.4 columns wide.
 constexpr double kTitleHeight = 1.4;
+constexpr const char* kMeanCaption = "平均値";
 constexpr const char* kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
 
 // Kinds 1 and 2 by their index 0 and 1; limit and free lines go kind 2 first.
@@ -193,7 +194,9 @@ void THistgram::Draw(TExtCanvas& canvas, std::span<const int32_t> items, int32_t
 
   lines_.Clear();
   labels_.clear();
+  kept_.clear();
   meanX_.reset();
+  meanCaption_.reset();
   DrawBars();
   DrawClassAxis();
   DrawFrequencyAxis();
@@ -361,6 +364,7 @@ void THistgram::DrawMeanLine() {
   ApplyFace(AveCaption);
   VerticalLine(x);
   meanX_ = x;
+  kept_.push_back(x);
   if (AveMem) {
     const double values[] = {x, AveMemZ, kCentred};
     TextAt(values, SignedText(mean, AveKetaUp ? Keta : 0, wideFormat_));
@@ -368,21 +372,29 @@ void THistgram::DrawMeanLine() {
   plugin_->ResetCanvas();
 }
 
-// The caption is written after every line, beside the mean line clear of
-// the others, so that a line running through it runs under its backing.
+// The mean's caption stands beside the mean line clear of the other lines;
+// it is placed before the limits' titles, which keep off it.
+void THistgram::PlaceMeanCaption(std::span<const double> lines) {
+  if (!AveTitle || !meanX_) return;
+  plugin_->ResetCanvas();
+  ApplyFace(AveCaption);
+  canvas_->SetFontSize(AveCaption.Size);
+  const double height = AveCaption.Size / kPointsPerColumn;
+  meanCaption_ = TMeanCaption{histogram::CaptionFoot(*meanX_, height, lines), height,
+                              histogram::CaptionSpan(yMax_, WTop, histogram::CaptionOwnLength(*canvas_, kMeanCaption))};
+  plugin_->ResetCanvas();
+}
+
+// The caption is written after every line, so that a line running through
+// it runs under its backing.
 void THistgram::DrawMeanCaption() {
-  if (!meanX_) return;
+  if (!meanCaption_) return;
   TExtCanvas& canvas = *canvas_;
   plugin_->ResetCanvas();
   canvas.SetTextColor(plugin_->TitleColor(AveNm), kNoColor);
   ApplyFace(AveCaption);
   canvas.SetFontSize(AveCaption.Size);
-  const std::string caption = "平均値";
-  const double height = AveCaption.Size / kPointsPerColumn;
-  const std::vector<double> others = lines_.Verticals();
-  histogram::DrawTurnedCaption(canvas, histogram::CaptionFoot(*meanX_, height, others), height,
-                               histogram::CaptionSpan(yMax_, WTop, histogram::CaptionOwnLength(canvas, caption)),
-                               caption);
+  histogram::DrawTurnedCaption(canvas, meanCaption_->Foot, meanCaption_->Height, meanCaption_->Span, kMeanCaption);
   plugin_->ResetCanvas();
 }
 
@@ -409,6 +421,7 @@ void THistgram::DrawFreeLineSide(int32_t kind, bool upper, const std::string& th
     const double x = ValueX(value);
     if (text.empty() || !std::isfinite(x)) continue;
     VerticalLine(x);
+    kept_.push_back(x);
     if (OptMojFlg)
       labels_.push_back({LabelY(kind), x, rtl::Trim(text), plugin_->TitleFontName, plugin_->TitleColor(name), false});
   }
@@ -434,11 +447,44 @@ void THistgram::DrawLimitLines() {
     }
   }
   std::vector<histogram::TLimitLine> lines;
-  for (const TLimit& limit : limits) lines.push_back({limit.X, limit.Side == YekSide::Lower});
-  for (const TLimit& limit : limits) DrawLimitLine(limit, lines);
+  std::vector<double> verticals = lines_.Verticals();
+  for (const TLimit& limit : limits) {
+    lines.push_back({limit.X, limit.Side == YekSide::Lower});
+    verticals.push_back(limit.X);
+    kept_.push_back(limit.X);
+  }
+  PlaceMeanCaption(verticals);
+  const std::vector<std::optional<double>> feet = PlaceTitles(limits, verticals);
+  for (size_t i = 0; i < limits.size(); ++i) DrawLimitLine(limits[i], lines, feet[i]);
 }
 
-void THistgram::DrawLimitLine(const TLimit& limit, std::span<const histogram::TLimitLine> lines) {
+// The titles of kind 1 are placed before those of kind 2, all clear of the
+// mean's caption: where two cannot both stand beside their lines, kind 2's
+// yields.
+std::vector<std::optional<double>> THistgram::PlaceTitles(std::span<const TLimit> limits,
+                                                          std::span<const double> verticals) const {
+  std::vector<std::optional<double>> feet(limits.size());
+  if (!KikTitle) return feet;
+  std::vector<size_t> ranked;
+  for (const int32_t kind : {1, 2})
+    for (size_t i = 0; i < limits.size(); ++i)
+      if (limits[i].Kind == kind) ranked.push_back(i);
+  std::vector<histogram::TTurnedTitle> titles;
+  for (const size_t i : ranked) titles.push_back({limits[i].X, kTitleHeight, yMax_ - 7.5, yMax_ - 2.3});
+  std::vector<TDblBox> taken;
+  if (meanCaption_) {
+    const histogram::TCaptionSpan& span = meanCaption_->Span;
+    taken.push_back(DblBox(meanCaption_->Foot - meanCaption_->Height, span.Bottom - span.Length,
+                           meanCaption_->Height, span.Length));
+  }
+  const std::vector<std::optional<double>> placed =
+      histogram::PlaceTurnedTitles(titles, verticals, kept_, std::move(taken));
+  for (size_t k = 0; k < ranked.size(); ++k) feet[ranked[k]] = placed[k];
+  return feet;
+}
+
+void THistgram::DrawLimitLine(const TLimit& limit, std::span<const histogram::TLimitLine> lines,
+                              std::optional<double> foot) {
   const std::string& kindTitle = limit.Kind == 1 ? KikTtl1 : KikTtl2;
   const bool lower = limit.Side == YekSide::Lower;
   const std::string title = !lower           ? "上限" + kindTitle
@@ -457,17 +503,12 @@ void THistgram::DrawLimitLine(const TLimit& limit, std::span<const histogram::TL
   const int32_t ink = plugin_->TitleColor(name);
   const TDrawTitle& caption = limit.Kind == 1 ? KikCaption : KijCaption;
   ApplyFace(caption);
-  if (KikTitle) {
-    // The title stands a column left of its line where no other line,
-    // neighbouring limits' included, comes nearer; else beside it clear of them.
-    std::vector<double> others = lines_.Verticals();
-    for (const histogram::TLimitLine& line : lines) others.push_back(line.X);
-    const double foot = histogram::CaptionFoot(x, kTitleHeight, others);
+  if (foot) {
     canvas.SetPen(kWhite, 1, kDashSolid, kPenCopy);
     canvas.SetBrush(kWhite, kSolidBrush);
-    canvas.Rectangle(foot - kTitleHeight, yMax_ - 7.5, foot, yMax_ - 2.3);
+    canvas.Rectangle(*foot - kTitleHeight, yMax_ - 7.5, *foot, yMax_ - 2.3);
     canvas.SetTextColor(InkOnFill(ink, kWhite), kNoColor);
-    const double values[] = {foot, yMax_ - 2.5, 8, 90, kSpread};
+    const double values[] = {*foot, yMax_ - 2.5, 8, 90, kSpread};
     TextAt(values, title);
   }
   if (KikMem)

@@ -92,6 +92,7 @@ private:
   void DrawFrequencyAxis();
   void DrawCounts();
   void DrawMeanLine();
+  void PlaceMeanCaption(std::span<const double> lines);
   void DrawMeanCaption();
   void DrawFreeLines(int32_t kind);
   void DrawFreeLineSide(int32_t kind, bool upper, const std::string& thisRaw, const std::string& otherRaw);
@@ -102,7 +103,10 @@ private:
     bool DesignOver;
   };
   void DrawLimitLines();
-  void DrawLimitLine(const TLimit& limit, std::span<const histogram::TLimitLine> lines);
+  // The feet of the limits' titles, none for a title that yields.
+  std::vector<std::optional<double>> PlaceTitles(std::span<const TLimit> limits,
+                                                 std::span<const double> verticals) const;
+  void DrawLimitLine(const TLimit& limit, std::span<const histogram::TLimitLine> lines, std::optional<double> foot);
   void DrawLabels();
 
   // Classes on each side of the centre class and the class count.
@@ -143,6 +147,14 @@ private:
   };
   std::vector<TLabel> labels_;
   std::optional<double> meanX_;
+  // The lines no title may cover: the mean line, the free and limit lines.
+  std::vector<double> kept_;
+  // Where the mean's turned caption stands.
+  struct TMeanCaption {
+    double Foot, Height;
+    histogram::TCaptionSpan Span;
+  };
+  std::optional<TMeanCaption> meanCaption_;
   double classWidth_ = 0, wc_ = 0, xc_ = 0, hd_ = 0, yMax_ = 0;
   rtl::TStringList counts_;
   int maxCount_ = 0, step_ = 1;

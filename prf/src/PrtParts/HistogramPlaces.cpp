@@ -41,6 +41,11 @@ TDblPoint TextSize(TExtCanvas& canvas, std::initializer_list<double> values, con
   return size;
 }
 
+// Where a caption may stand left and right of its line clear of the others.
+struct TClearFeet {
+  std::optional<double> Left, Right;
+};
+
 void PaperBox(TExtCanvas& canvas, double left, double top, double right, double bottom) {
   canvas.SetPen(kNoColor, 1, kDashSolid, 4);
   canvas.SetBrush(kPaper, kSolidBrush);
@@ -82,12 +87,14 @@ void DrawCount(TExtCanvas& canvas, const TPlotLines& lines, double middle, doubl
   TextSize(canvas, {middle, y, kCentred}, count);
 }
 
+namespace {
+
 // The caption has its foot towards the right. It stands a column left of
 // its line, nearer it where another line comes closer, so that it keeps
 // clear of that line and nearer its own than that one; else right of its
 // line likewise; and a column left of it when neither side has room. A line
 // on its own line is no other line.
-double CaptionFoot(double x, double height, std::span<const double> lines) {
+TClearFeet ClearFeet(double x, double height, std::span<const double> lines) {
   double left = std::numeric_limits<double>::infinity(), right = left;
   for (const double line : lines) {
     if (line < x - kLineClearance) left = std::min(left, x - line);
@@ -97,9 +104,46 @@ double CaptionFoot(double x, double height, std::span<const double> lines) {
   // half of what is left beyond the clearance keeps it the clearance nearer
   // its own line.
   const auto away = [&](double span) { return std::min(kCaptionAway, (span - height - kLineClearance) / 2); };
-  if (away(left) >= kLineClearance) return x - away(left);
-  if (away(right) >= kLineClearance) return x + away(right) + height;
-  return x - kCaptionAway;
+  TClearFeet feet;
+  if (away(left) >= kLineClearance) feet.Left = x - away(left);
+  if (away(right) >= kLineClearance) feet.Right = x + away(right) + height;
+  return feet;
+}
+
+}  // namespace
+
+double CaptionFoot(double x, double height, std::span<const double> lines) {
+  const TClearFeet feet = ClearFeet(x, height, lines);
+  return feet.Left ? *feet.Left : feet.Right ? *feet.Right : x - kCaptionAway;
+}
+
+std::vector<std::optional<double>> PlaceTurnedTitles(std::span<const TTurnedTitle> titles,
+                                                     std::span<const double> lines, std::span<const double> kept,
+                                                     std::vector<TDblBox> taken) {
+  std::vector<std::optional<double>> feet(titles.size());
+  for (size_t i = 0; i < titles.size(); ++i) {
+    const TTurnedTitle& title = titles[i];
+    const TClearFeet clear = ClearFeet(title.Line, title.Height, lines);
+    const std::optional<double> places[] = {clear.Left, clear.Right, title.Line - kCaptionAway,
+                                            title.Line + kCaptionAway + title.Height};
+    for (const std::optional<double>& foot : places) {
+      if (!foot) continue;
+      const TDblBox box = DblBox(*foot - title.Height, title.Top, title.Height, title.Bottom - title.Top);
+      const bool meets = std::any_of(taken.begin(), taken.end(), [&](const TDblBox& other) {
+        return other.X < box.X + box.Width && box.X < other.X + other.Width && other.Y < box.Y + box.Height &&
+               box.Y < other.Y + other.Height;
+      });
+      const double middle = box.X + box.Width / 2, own = std::fabs(middle - title.Line);
+      const bool nearer = std::any_of(kept.begin(), kept.end(), [&](double line) {
+        return std::fabs(line - title.Line) > kLineClearance && std::fabs(middle - line) <= own;
+      });
+      if (meets || nearer) continue;
+      feet[i] = foot;
+      taken.push_back(box);
+      break;
+    }
+  }
+  return feet;
 }
 
 TCaptionSpan CaptionSpan(double barTop, double ceiling, double length) {

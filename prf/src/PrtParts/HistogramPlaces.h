@@ -46,6 +46,21 @@ void DrawCount(TExtCanvas& canvas, const TPlotLines& lines, double middle, doubl
 // stands for its line at x among the other vertical lines.
 double CaptionFoot(double x, double height, std::span<const double> lines);
 
+// The feet of turned titles of limit lines, placed in the order given (the
+// higher ranks first): each left, else right of its own line clear of the
+// other lines as CaptionFoot places a caption, else a column left, else a
+// column right of it, the first of these where its box meets none of the
+// boxes taken (the mean's caption's among them) nor a title placed before
+// it, and no kept line (the mean, free and limit lines) stands as near it
+// as its own; none (the title yields) where no such place is left. A
+// title's height is in columns, its top and bottom in lines.
+struct TTurnedTitle {
+  double Line, Height, Top, Bottom;
+};
+std::vector<std::optional<double>> PlaceTurnedTitles(std::span<const TTurnedTitle> titles,
+                                                     std::span<const double> lines, std::span<const double> kept,
+                                                     std::vector<TDblBox> taken);
+
 // The foot line and the length (lines) of the mean's turned caption of the
 // length: 2.5 lines above the tallest bar's top, lower where its line, whose
 // top is at ceiling, leaves it no room there.

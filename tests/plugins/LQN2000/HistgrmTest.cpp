@@ -422,6 +422,50 @@ TEST_F(FrequencyHistogram, TheMeansCaptionReadsUpwardsAsOneWordLikeTheLimitsTitl
   EXPECT_LE(cell.Bottom - cell.Top, 3 * r.run.font.em * 1.05) << cell;
 }
 
+// The limits' turned titles and the mean's caption where their lines come
+// close: limits ±20 (kind 1) and ±10 (kind 2), classes of 6 columns from
+// the centre at column 87 with a line every 3 columns. Class width 40 and
+// 60 put the limits of a side 1.5 and 1 column apart, leaving neither title
+// room between the lines, and the mean 80 beyond them; class width 10 puts
+// the mean 16 a little right of a class boundary and 2.4 columns left of
+// the upper limit 20.
+// No title stands on another or on the mean's caption, each is nearer its
+// own line than any other limit's or the mean's, and where two cannot both
+// stand the control reference value's yields: the standard values' titles
+// and the mean's caption always stand.
+TEST_F(FrequencyHistogram, TheLimitsTitlesStandBesideTheirOwnLinesNoneOnAnother) {
+  const struct {
+    double Difference, ClassWidth;
+  } cases[] = {{80.0, 40}, {80.0, 60}, {16.0, 10}};
+  for (const auto& c : cases) {
+    lqn2000::THistgram& hist = Open(OneItem({c.Difference}));
+    hist.SMemLine = hist.KikTitle = hist.AveTitle = true;
+    Answers().ClassWidth = c.ClassWidth;
+    const TSheet sheet = Draw();
+    const auto at = [&](double value) { return 87 + value * 6 / c.ClassWidth; };
+    const std::map<std::string, double> lines = {{"下限規格値", at(-20)},     {"上限規格値", at(20)},
+                                                 {"下限管理基準値", at(-10)}, {"上限管理基準値", at(10)},
+                                                 {"平均値", at(c.Difference)}};
+    std::vector<std::pair<std::string, TDeviceBox>> turned;
+    for (const Record& r : sheet.Records)
+      if (r.kind == RecordKind::Text && r.run.font.escapement == 900) turned.emplace_back(r.run.text, TextCell(r));
+    for (const char* standing : {"下限規格値", "上限規格値", "平均値"})
+      EXPECT_TRUE(sheet.HasText(standing)) << c.ClassWidth << " " << standing;
+    for (size_t i = 0; i < turned.size(); ++i) {
+      const auto& [text, cell] = turned[i];
+      ASSERT_EQ(lines.count(text), 1u) << text;
+      const double middle = sheet.Column((cell.Left + cell.Right) / 2);
+      for (const auto& [other, line] : lines) {
+        if (other == text) continue;
+        EXPECT_LT(std::fabs(middle - lines.at(text)), std::fabs(middle - line))
+            << c.ClassWidth << " " << text << " " << other;
+      }
+      for (size_t j = i + 1; j < turned.size(); ++j)
+        EXPECT_FALSE(cell.Meets(turned[j].second)) << c.ClassWidth << " " << text << " " << turned[j].first;
+    }
+  }
+}
+
 TEST_F(FrequencyHistogram, BarsTakeTheItemColourOrMColorAndSilverInMonochrome) {
   lqn2000::THistgram& hist = Open(OneItem({1.0}));
   const auto barColour = [&] {

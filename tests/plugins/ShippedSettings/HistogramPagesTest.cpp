@@ -40,6 +40,9 @@ const HistogramPrint kPrints[] = {
     {"LQN2100", LQN2100_LIBRARY, LQN2100_SETTINGS, "6", "far_values", "pavement.json"},
     {"LQN2100", LQN2100_LIBRARY, LQN2100_SETTINGS, "6", "on_the_limits", "earthwork.json"},
     {"LQN2100", LQN2100_LIBRARY, LQN2100_SETTINGS, "6", "two_points", "surface.json"},
+    {"LQN2000", LQN2000_LIBRARY, LQN2000_SETTINGS, "8", "far_values", "earthwork.json"},
+    {"LQN2000", LQN2000_LIBRARY, LQN2000_SETTINGS, "8", "far_values", "pavement.json"},
+    {"LQN2000", LQN2000_LIBRARY, LQN2000_SETTINGS, "8", "far_values", "surface.json"},
     {"LQN2000", LQN2000_LIBRARY, LQN2000_SETTINGS, "8", "on_the_limits", "earthwork.json"},
     {"LQN2000", LQN2000_LIBRARY, LQN2000_SETTINGS, "8", "two_points", "surface.json"},
 };
