@@ -35,8 +35,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
     // Cairo once took these and ignored every later drawing: sheets blank, exit 0.
-    {"FontSizeBelowAnyPaper", false, "LQN21004.ini", u8"'規格値ライン','7','20','9'",
-     u8"'規格値ライン','7','20','-99999'", nullptr},
+    {"FontSizeBelowAnyPaper", false, "LQN21004.ini", u8"'規格値ライン','31','20','9'",
+     u8"'規格値ライン','31','20','-99999'", nullptr},
     {"TitleFontOverflow", true, "LQN20006.ini", u8"工事名１=7 14 11 0", u8"工事名１=7 14 1E400 0", nullptr},
     {"TitleFontHuge", true, "LQN20006.ini", u8"工事名１=7 14 11 0", u8"工事名１=7 14 1e308 0", nullptr},
     {"MagnifyHuge", false, "LQN21004.ini", u8"Magnify=1", u8"Magnify=99999999", nullptr},
