@@ -94,7 +94,7 @@ TEST_F(GreySealBoxes, TakeNoClickWithTheSealColumnOffAndStandAtTheirSize) {
       for (TInkanran* box : boxes) {
         rig::Click(box);
         QApplication::processEvents();
-        EXPECT_EQ(window->grab().toImage(), grey) << "a click on " << box->objectName().toStdString();
+        EXPECT_TRUE(window->grab().toImage() == grey) << "a click on " << box->objectName().toStdString();
       }
       rig::Grab(window, c.picture);
       rig::Click(ok);
