@@ -265,3 +265,11 @@ inline std::vector<std::string> UnclearTexts(const std::string& pdf, int n, cons
   for (const auto& [t, what] : others) found.push_back("page " + page + ": " + what + NameOf(words, t->box));
   return found;
 }
+
+// What keeps texts of pages 1 to pages of a PDF from being read, page after page.
+inline std::vector<std::string> UnclearTextsOfPages(const std::string& pdf, int pages, const std::string& svgFile) {
+  std::vector<std::string> found;
+  for (int n = 1; n <= pages; ++n)
+    for (std::string& fault : UnclearTexts(pdf, n, svgFile)) found.push_back(std::move(fault));
+  return found;
+}

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,13 @@ inline const std::vector<Variation>& Variations() {
        }},
   };
   return variations;
+}
+
+// The variation of that name.
+inline const Variation& Named(const std::string& name) {
+  for (const Variation& v : Variations())
+    if (v.name == name) return v;
+  throw std::invalid_argument("no variation " + name);
 }
 
 // Copies the sample project (project files, data sets with their settings,

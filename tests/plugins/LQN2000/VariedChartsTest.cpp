@@ -6,7 +6,6 @@
 // and the free lines' included.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -38,12 +37,8 @@ protected:
 };
 
 TEST_P(VariedCharts, EveryTextOfTheChartPagesCanBeRead) {
-  const auto& variations = varied::Variations();
-  const auto variation = std::find_if(variations.begin(), variations.end(),
-                                      [](const varied::Variation& v) { return std::string(v.name) == GetParam(); });
-  ASSERT_NE(variation, variations.end());
   dir_.MakeDir("project");
-  const fs::path data = varied::VariedProject(dir_ / "project", *variation);
+  const fs::path data = varied::VariedProject(dir_ / "project", varied::Named(GetParam()));
   const std::string settings = Settings();
   std::string listing;
   for (const char* set : {"earthwork", "pavement", "surface"}) {
@@ -56,9 +51,8 @@ TEST_P(VariedCharts, EveryTextOfTheChartPagesCanBeRead) {
     ASSERT_EQ(r.status, 0) << set << r.err;
     const int pages = static_cast<int>(PdfPageSizes(pdf).size());
     ASSERT_GT(pages, 0) << set;
-    for (int n = 1; n <= pages; ++n)
-      for (const std::string& fault : UnclearTexts(pdf, n, dir_ / "page.svg"))
-        listing += "\n" + std::string(set) + " " + fault;
+    for (const std::string& fault : UnclearTextsOfPages(pdf, pages, dir_ / "page.svg"))
+      listing += "\n" + std::string(set) + " " + fault;
   }
   EXPECT_TRUE(listing.empty()) << "texts that cannot be read:" << listing;
 }

@@ -23,18 +23,13 @@ protected:
   // named, printed with the shipped settings into pdf (further options
   // before); the data set's file.
   std::string Print(const std::string& variation, const std::string& pdf, const std::vector<std::string>& options) {
-    for (const varied::Variation& v : varied::Variations()) {
-      if (v.name != variation) continue;
-      dir_.MakeDir("project");
-      const std::string set = varied::VariedProject(dir_ / "project", v) + "/earthwork.json";
-      std::vector<std::string> args = options;
-      args.insert(args.end(), {"--output", pdf, "--settings", LQN2100_SETTINGS, LQN2100_LIBRARY, set});
-      const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM, args, dir_ / "stderr.txt");
-      EXPECT_EQ(r.status, 0) << r.err;
-      return set;
-    }
-    ADD_FAILURE() << "no variation " << variation;
-    return {};
+    dir_.MakeDir("project");
+    const std::string set = varied::VariedProject(dir_ / "project", varied::Named(variation)) + "/earthwork.json";
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"--output", pdf, "--settings", LQN2100_SETTINGS, LQN2100_LIBRARY, set});
+    const HostOutcome r = RunHostProgram(LQN_HOST_PROGRAM, args, dir_ / "stderr.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return set;
   }
 };
 

@@ -115,10 +115,7 @@ protected:
   std::string DataSet(const Print& print) const {
     const std::string file = std::string(print.dataSet) + ".json";
     if (!*print.variation) return std::string(LQN_SAMPLES_DIR) + "/Data/K001/" + file;
-    for (const varied::Variation& v : varied::Variations())
-      if (std::string(v.name) == print.variation) return varied::VariedProject(dir_ / "project", v) + "/" + file;
-    ADD_FAILURE() << "no variation " << print.variation;
-    return {};
+    return varied::VariedProject(dir_ / "project", varied::Named(print.variation)) + "/" + file;
   }
 };
 
@@ -133,8 +130,7 @@ TEST_P(ClearTexts, NoTextOverlapsAnotherOrLiesUnderAMarkOrOnALine) {
   const int pages = static_cast<int>(PdfPageSizes(pdf).size());
   ASSERT_GT(pages, 0);
   std::string listing;
-  for (int n = 1; n <= pages; ++n)
-    for (const std::string& fault : UnclearTexts(pdf, n, dir_ / "page.svg")) listing += "\n" + fault;
+  for (const std::string& fault : UnclearTextsOfPages(pdf, pages, dir_ / "page.svg")) listing += "\n" + fault;
   EXPECT_TRUE(listing.empty()) << "texts that cannot be read:" << listing;
 }
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,18 +46,12 @@ const HistogramPrint kPrints[] = {
     {"LQN2000", LQN2000_LIBRARY, LQN2000_SETTINGS, "8", "two_points", "surface.json"},
 };
 
-const varied::Variation& VariationNamed(const std::string& name) {
-  for (const varied::Variation& v : varied::Variations())
-    if (v.name == name) return v;
-  throw std::invalid_argument("no variation " + name);
-}
-
 class HistogramPages : public HostCommandTest, public testing::WithParamInterface<HistogramPrint> {};
 
 TEST_P(HistogramPages, NoTextOverlapsAnotherOrLiesUnderAMarkOrALine) {
   const HistogramPrint& print = GetParam();
   dir_.MakeDir("project");
-  const std::string data = varied::VariedProject(dir_ / "project", VariationNamed(print.variation));
+  const std::string data = varied::VariedProject(dir_ / "project", varied::Named(print.variation));
   const std::string pdf = dir_ / "print.pdf";
   const HostOutcome r = RunHostProgram(
       LQN_HOST_PROGRAM,
@@ -68,8 +61,7 @@ TEST_P(HistogramPages, NoTextOverlapsAnotherOrLiesUnderAMarkOrALine) {
   const int pages = static_cast<int>(PdfPageSizes(pdf).size());
   ASSERT_GT(pages, 0);
   std::string listing;
-  for (int n = 1; n <= pages; ++n)
-    for (const std::string& fault : UnclearTexts(pdf, n, dir_ / "page.svg")) listing += "\n" + fault;
+  for (const std::string& fault : UnclearTextsOfPages(pdf, pages, dir_ / "page.svg")) listing += "\n" + fault;
   EXPECT_TRUE(listing.empty()) << listing;
 }
 
