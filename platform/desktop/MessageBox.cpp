@@ -17,12 +17,17 @@ namespace rtl::desktop {
 
 namespace {
 
+// The program's copy of a shared object: the one its exported getter of
+// that name gives, or this library's own when the program has none.
+template <class T>
+T* ProgramCopy(const char* getter, T* (*own)()) {
+  using Get = T* (*)();
+  const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, getter));
+  return get ? get() : own();
+}
+
 MessageSink& ProgramSink() {
-  static MessageSink* const sink = [] {
-    using Get = MessageSink* (*)();
-    const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "LqnMessageBoxSink"));
-    return get ? get() : LqnMessageBoxSink();
-  }();
+  static MessageSink* const sink = ProgramCopy("LqnMessageBoxSink", LqnMessageBoxSink);
   return *sink;
 }
 
@@ -37,11 +42,7 @@ extern "C" __attribute__((visibility("default"))) AskedBoxes* LqnMessageBoxesAsk
 }
 
 AskedBoxes& ProgramAsked() {
-  static AskedBoxes* const asked = [] {
-    using Get = AskedBoxes* (*)();
-    const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "LqnMessageBoxesAsked"));
-    return get ? get() : LqnMessageBoxesAsked();
-  }();
+  static AskedBoxes* const asked = ProgramCopy("LqnMessageBoxesAsked", LqnMessageBoxesAsked);
   return *asked;
 }
 
