@@ -24,6 +24,7 @@
 
 #include "platform/gfx/CairoText.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl::gfx {
 

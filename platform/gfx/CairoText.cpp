@@ -11,7 +11,7 @@
 
 #include "platform/gfx/FontFace.h"
 #include "platform/rtl/Encoding.h"
-#include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl::gfx {
 

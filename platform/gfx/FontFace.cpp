@@ -18,6 +18,7 @@
 #include "platform/gfx/Fonts.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl::gfx {
 

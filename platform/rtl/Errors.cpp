@@ -1,7 +1,5 @@
 #include "platform/rtl/Errors.h"
 
-#include <new>
-
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Utf8Errors.h"
 
@@ -10,11 +8,6 @@ namespace rtl {
 std::string Exception::MessageUtf8() const {
   if (const auto* written = dynamic_cast<const EInOutErrorUtf8*>(this)) return written->Utf8;
   return Cp932ToUtf8(Message);
-}
-
-void NoMemory() {
-  if (const std::new_handler handler = std::get_new_handler()) handler();
-  throw std::bad_alloc();
 }
 
 EInOutErrorUtf8::EInOutErrorUtf8(std::string utf8) : EInOutError(Utf8ToCp932(utf8)), Utf8(std::move(utf8)) {}

@@ -64,10 +64,4 @@ inline void AssertIndex(bool inBounds, long long index) {
 // Ends the current operation silently.
 [[noreturn]] inline void Abort() { throw ESilentCancel(); }
 
-// Memory that a library (fontconfig, FreeType, HarfBuzz, cairo) could not
-// allocate, met as a failed operator new meets it: the program's handler of
-// failed allocations runs, where it set one (which may end the program),
-// then std::bad_alloc is thrown.
-[[noreturn]] void NoMemory();
-
 }  // namespace rtl

@@ -204,9 +204,11 @@ TEST_F(InterruptCleanup, AJobKilledAtAnyEarlyMomentLeavesNothingAndSaysNothingAf
     std::string err;        // of a whole run
     double seconds = 0;     // that a whole run takes
   };
+  WriteFirstPage("PaperSize=4\r\nSheets=2\r\n");
   std::vector<Variant> variants = {
-      {"PDF", {"-o", dir_ / "out/forms.pdf", "--pages", "1-3", LQN2100_LIBRARY, DataSet()}},
-      {"pictures", {"--png", dir_ / "out/made/pictures", "--pages", "1", "--dpi", "30", LQN2100_LIBRARY, DataSet()}},
+      {"PDF", PrintJob()},
+      {"pictures", {"--png", dir_ / "out/made/pictures", "--dpi", "30", "--settings", dir_ / "settings", LQN_TEST_PRF,
+                    DataSet()}},
   };
   const auto run = [&](const Variant& v, int sig, double after) {
     const pid_t pid = StartProgram(LQN_HOST_PROGRAM, v.args, dir_);
@@ -260,7 +262,8 @@ TEST_F(InterruptCleanup, MemoryRunningOutWhileAFolderIsMadeEndsTheRunInOneLine) 
   fs::permissions(dir_ / "runtime", fs::perms::owner_all);
   const char* asan = getenv("ASAN_OPTIONS");
   const std::string env[] = {
-      "LD_PRELOAD=" LQN_NO_MEMORY_AT_MKDTEMP, "LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + (dir_ / "runtime"),
+      "LD_PRELOAD=" LQN_NO_MEMORY_AT, "LQN_NO_MEMORY_AT=mkdtemp", "LSAN_OPTIONS=detect_leaks=0",
+      "XDG_RUNTIME_DIR=" + (dir_ / "runtime"),
       // The preloaded library comes before the sanitizer's, which is said to
       // have to come first: it replaces nothing the sanitizer intercepts.
       std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
