@@ -9,6 +9,7 @@
 
 #include "tests/support/HostCommand.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ std::optional<std::string> Variable(const char* name) {
 
 TEST(HostCommandFixture, LeavesTheEnvironmentAsItFoundIt) {
   const char* const names[] = {"TMPDIR", "LQN_REGISTRY", "LQN_HOST_ROOT"};
-  const char* const cases[] = {"/the/caller's", nullptr};
+  const TempFolder callers;
+  const std::string folder = callers.Linux();
+  const char* const cases[] = {folder.c_str(), nullptr};
   for (const char* value : cases) {
     SCOPED_TRACE(value ? value : "unset");
     const ScopedEnvironment before{{names[0], value}, {names[1], value}, {names[2], value}};

@@ -206,9 +206,11 @@ TEST_F(InterruptCleanup, AJobKilledAtAnyEarlyMomentLeavesNothingAndSaysNothingAf
   };
   WriteFirstPage("PaperSize=4\r\nSheets=2\r\n");
   std::vector<Variant> variants = {
-      {"PDF", PrintJob()},
-      {"pictures", {"--png", dir_ / "out/made/pictures", "--dpi", "30", "--settings", dir_ / "settings", LQN_TEST_PRF,
-                    DataSet()}},
+      {"PDF", PrintJob(), "", 0},
+      {"pictures",
+       {"--png", dir_ / "out/made/pictures", "--dpi", "30", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()},
+       "",
+       0},
   };
   const auto run = [&](const Variant& v, int sig, double after) {
     const pid_t pid = StartProgram(LQN_HOST_PROGRAM, v.args, dir_);
@@ -255,8 +257,8 @@ TEST_F(InterruptCleanup, AJobKilledAtAnyEarlyMomentLeavesNothingAndSaysNothingAf
 }
 
 // Memory that runs out while a dialog's run makes a folder the signals
-// remove (the job's temporary host folder) ends the run in one line, with
-// 1 and nothing left, never waiting for ever.
+// remove (the hidden folder of its output, after the dialog's OK) ends the
+// run in one line, with 1 and nothing left, never waiting for ever.
 TEST_F(InterruptCleanup, MemoryRunningOutWhileAFolderIsMadeEndsTheRunInOneLine) {
   dir_.MakeDir("runtime");
   fs::permissions(dir_ / "runtime", fs::perms::owner_all);
@@ -269,7 +271,8 @@ TEST_F(InterruptCleanup, MemoryRunningOutWhileAFolderIsMadeEndsTheRunInOneLine) 
       std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
   const BoundedOutcome r = RunBounded(
       LQN_HOST_PROGRAM,
-      {"--dialog", "common", "--answer", "ok", "-o", dir_ / "out/forms.pdf", LQN2100_LIBRARY, DataSet()},
+      {"--dialog", "common", "--answer", "ok", "--host-folder", dir_ / "host", "-o", dir_ / "out/forms.pdf",
+       LQN2100_LIBRARY, DataSet()},
       std::vector<std::string>(std::begin(env), std::end(env)), dir_ / "stdout.txt", dir_ / "stderr.txt", 60,
       4L << 20);
   EXPECT_FALSE(r.timedOut);
