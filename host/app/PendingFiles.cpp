@@ -39,6 +39,7 @@ void FlushToDisk(const std::string& path, const std::string& target) {
 PendingFiles::~PendingFiles() {
   RemoveFolders();
   for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) ::rmdir(folder->c_str());
+  if (!made_.empty()) KeepOnInterrupt(made_.front());
 }
 
 void PendingFiles::MakeFolder(const std::string& path) {
@@ -51,7 +52,7 @@ void PendingFiles::MakeFolder(const std::string& path) {
        folder = folder.parent_path())
     missing.push_back(folder);
   for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
-    if (!fs::create_directory(*folder)) continue;
+    if (!MakeFolderRemovedWhenEmptyOnInterrupt(missing.back().string(), folder->string())) continue;
     made_.push_back(folder->string());
   }
 }
@@ -116,6 +117,7 @@ void PendingFiles::Commit() {
     files_.pop_back();
   }
   RemoveFolders();
+  if (!made_.empty()) KeepOnInterrupt(made_.front());
   made_.clear();
 }
 
