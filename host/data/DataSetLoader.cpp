@@ -966,12 +966,16 @@ FilesReadOncePerJob::~FilesReadOncePerJob() { CurrentJob() = outer_; }
 
 bool FilesReadOncePerJob::CopyRead(const std::string& file, const std::string& target,
                                    const std::function<bool(std::string_view)>& write) {
-  const JobFiles::Known* known = KnownToJob(job_.get(), file);
+  // The bytes the job read, also of a file written over since: the copy
+  // holds what the job checked.
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  const auto found = job_->files.find({st.st_dev, st.st_ino});
+  const JobFiles::Known* known = found == job_->files.end() ? nullptr : &found->second;
   if (!known || !known->bytes) return false;
   const ContentKey key = known->key;
   if (const JobFiles::Known* made = KnownToJob(job_.get(), target); made && made->key == key) return true;
   if (!write(*known->bytes)) return false;
-  struct stat st{};
   if (::stat(target.c_str(), &st) == 0) job_->files[{st.st_dev, st.st_ino}] = {IdentityOf(st), key, nullptr};
   return true;
 }
