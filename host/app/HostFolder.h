@@ -44,6 +44,10 @@ private:
   int lock_ = -1;  // the folder, opened and locked
 };
 
+// Refuses a temporary host folder in a temporary folder whose name the
+// plug-ins could not be given, naming it by the variable that chose it.
+void RequirePluginTemporaryFolder(const WorkFolder& folder);
+
 // A failure's message (UTF-8) in a job with the temporary host folder
 // folder, which is gone when the message is read, in the user's terms: a
 // file of that folder it names (in Linux or Windows form) named by the

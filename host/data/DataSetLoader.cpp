@@ -236,11 +236,7 @@ std::array<std::string, N> Texts(const json& object, const char* key, const std:
 void RequireNumberFormat(const std::string& format, const std::string& where, const std::string& item) {
   if (IsNumberFormat(format)) return;
   throw Fault{where, "not a number format the host prints (\"" + rtl::Cp932ToUtf8(format) + "\" of the item \"" +
-                         rtl::Cp932ToUtf8(item) + "\"): a number format is \"%\", an optional width (1 to " +
-                         std::to_string(kMaxFormatWidth) + "), an optional \".\" with 0 to " +
-                         std::to_string(kMaxFormatDecimals) +
-                         " decimals (2 without it) and \"f\", or \"F\" for thousands separators, such as \"%.3f\" or "
-                         "\"%8.1F\""};
+                         rtl::Cp932ToUtf8(item) + "\"): " + kNumberFormatForms};
 }
 
 Tolerance ToleranceOf(const json& pair, const std::string& where) {
