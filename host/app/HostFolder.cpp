@@ -394,12 +394,13 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
 }
 
 // Copies file over target below host, whatever is there, unless target is
-// the file itself; refused above the bound of a sketch file.
+// the file itself or holds its bytes; refused above the bound of a sketch
+// file.
 void ReplaceCopy(const fs::path& file, const fs::path& target, const fs::path& host) {
   const ReadCopy read = ReadForCopy(file, rtl::kSketchFileBound);
   MakeFolderOf(target, host);
   std::error_code ec;
-  if (fs::equivalent(file, target, ec)) return;
+  if (fs::equivalent(file, target, ec) || Holds(target, read.bytes)) return;
   WriteCopy(read, file, target);
 }
 
@@ -469,14 +470,16 @@ void CopySeals(const fs::path& seals, const fs::path& target, const fs::path& ho
 // of it, unless target is the file itself: the copy holds what the job
 // checked, also when the file was written over since. One replaced by
 // another file since is refused, naming it. The copy replaces what is
-// there: it is the host's own copy of the job's data, which nothing else
-// writes.
+// there unless that holds the same bytes: it is the host's own copy of the
+// job's data, which nothing else writes.
 void CopyDataFile(FilesReadOncePerJob& read, const fs::path& file, const fs::path& target, const fs::path& host) {
   MakeFolderOf(target, host);
   std::error_code ec;
   if (fs::equivalent(file, target, ec)) return;
   bool written = true;
-  const auto write = [&](std::string_view bytes) { return written = rtl::WriteCopyAtomic(bytes, file, target); };
+  const auto write = [&](std::string_view bytes) {
+    return written = Holds(target, bytes) || rtl::WriteCopyAtomic(bytes, file, target);
+  };
   if (read.CopyRead(file, target, write)) return;
   if (!written) CopyFailed(file, target);
   throw rtl::EInOutErrorUtf8(file.string() + ": the file was replaced by another while the job read it");

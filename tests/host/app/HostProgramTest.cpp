@@ -752,6 +752,43 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
   }
 }
 
+// The disk of a kept host folder fills while a detail dialog is open: the
+// settings its OK writes are lost, so the run says why, once it said how the
+// dialog ended, fails and prints nothing. Both plug-ins, each on a tmpfs of
+// its own made full after a print prepared the host folder there.
+TEST_F(HostProgram, AnOkWhoseSettingsCannotBeSavedFailsTheRun) {
+  if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
+    GTEST_SKIP() << "no mount namespace for a small file system";
+  // Mounts a disk at $1, prepares the host folder there with the command
+  // in $2, makes the disk full and runs the rest of the arguments.
+  const std::string script = R"(
+    disk=$1; prepare=$2; shift 2
+    mount -t tmpfs -o size=512m tmpfs "$disk" || exit 99
+    sh -c "$prepare" || exit 98
+    mount -o remount,size=$(df -k --output=used "$disk" | tail -n 1)k "$disk" || exit 97
+    exec "$@")";
+  dir_.MakeDir("disk");
+  const std::string disk = dir_ / "disk", host = disk + "/host";
+  for (const char* library : {LQN2000_LIBRARY, LQN2100_LIBRARY}) {
+    SCOPED_TRACE(library);
+    const std::string prepare = std::string(LQN_HOST_PROGRAM) + " --host-folder '" + host + "' -o '" +
+                                (dir_ / "out/first.pdf") + "' --pages 1 '" + library + "' '" + DataSet() + "'";
+    const Outcome r = RunProgram(
+        "unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk, prepare, "env",
+                    "LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + QtRuntimeFolder(), LQN_HOST_PROGRAM,
+                    "--dialog", "detail", "--answer", "ok", "--host-folder", host, "--pages", "1", "-o",
+                    dir_ / "out/forms.pdf", library, DataSet()},
+        dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "result: OK\nfiles: unchanged\n");
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("lqnhost: the settings could not be saved: cannot write " + host +
+                                                   "/.+: No space left on device\n")))
+        << r.err;
+    EXPECT_EQ(Listing("out"), std::vector<std::string>{"first.pdf"});
+    fs::remove(dir_ / "out/first.pdf");
+  }
+}
+
 TEST_F(HostProgram, AnInterruptedJobLeavesNothingBehind) {
   WritePage(1, "PaperSize=4\r\nSheets=1000000\r\n");
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
