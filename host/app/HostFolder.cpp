@@ -158,7 +158,8 @@ ReadCopy ReadForCopy(const fs::path& file, const rtl::FileBound& bound, const fs
   if (fd < 0) throw rtl::EInOutErrorUtf8("cannot read " + named.string() + ": " + std::strerror(errno));
   ReadCopy read;
   try {
-    if (::fstat(fd, &read.st) != 0) throw rtl::EInOutErrorUtf8("cannot read " + named.string() + ": " + std::strerror(errno));
+    if (::fstat(fd, &read.st) != 0)
+      throw rtl::EInOutErrorUtf8("cannot read " + named.string() + ": " + std::strerror(errno));
     rtl::CheckFileSize(named.string(), read.st.st_size, bound);
     read.bytes = rtl::ReadToEnd(fd, named.string(), bound);
   } catch (...) {
@@ -183,10 +184,10 @@ void WriteCopy(const ReadCopy& read, const fs::path& file, const fs::path& targe
 void CopyFile(const ReadCopy& read, const fs::path& file, const fs::path& target, const fs::path& host) {
   MakeFolderOf(target, host);
   std::error_code ec;
+  const auto modified = [](const struct stat& st) { return std::pair(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
   struct stat there{};
   if (::lstat(target.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
-      (fs::equivalent(file, target, ec) ||
-       std::pair(there.st_mtim.tv_sec, there.st_mtim.tv_nsec) >= std::pair(read.st.st_mtim.tv_sec, read.st.st_mtim.tv_nsec)))
+      (fs::equivalent(file, target, ec) || modified(there) >= modified(read.st)))
     return;
   WriteCopy(read, file, target);
 }
@@ -214,9 +215,11 @@ bool Holds(const fs::path& target, std::string_view bytes) {
     return false;
   std::ifstream in(target, std::ios::binary);
   std::array<char, 65536> piece{};
-  for (size_t at = 0; in.read(piece.data(), piece.size()), in.gcount() > 0; at += static_cast<size_t>(in.gcount()))
-    if (bytes.substr(at, static_cast<size_t>(in.gcount())) != std::string_view(piece.data(), static_cast<size_t>(in.gcount())))
-      return false;
+  for (size_t at = 0; in.read(piece.data(), piece.size()), in.gcount() > 0;) {
+    const std::string_view read(piece.data(), static_cast<size_t>(in.gcount()));
+    if (bytes.substr(at, read.size()) != read) return false;
+    at += read.size();
+  }
   return true;
 }
 
@@ -332,8 +335,8 @@ bool ListsAPage(const prf_files::SettingsFile* kind) {
 
 // The files of a settings folder or a host folder at root that the plug-in
 // of code reads (links included, as they are, and whatever stands where one
-// should be, a folder too), by their paths relative to root. Folders that cannot
-// hold such a file are not entered, nor is skip.
+// should be, a folder too), by their paths relative to root. Folders that
+// cannot hold such a file are not entered, nor is skip.
 std::vector<std::pair<fs::path, const prf_files::SettingsFile*>> SettingsFilesIn(const fs::path& root,
                                                                                  const std::string& code,
                                                                                  const fs::path& skip) {

@@ -509,8 +509,8 @@ TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
       {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {}, "a": {}}}]})",
        "points[0].values.a: the member is given twice"},
       {R"({"items": [{"id": "a", "name": "x", "valueFormat": "%.4fF"}], "points": []})",
-       "items[0].valueFormat: not a number format the host prints (\"%.4fF\" of the item \"x\"): a number format is one "
-       "directive \"%\", an optional \"-\", an optional width (up to 40), an optional "
+       "items[0].valueFormat: not a number format the host prints (\"%.4fF\" of the item \"x\"): "
+       "a number format is one directive \"%\", an optional \"-\", an optional width (up to 40), an optional "
        "\".\" with the decimals of \"f\" (0 to 18) or the significant digits of \"e\" or \"g\" (1 to 18), and "
        "\"f\", \"e\", \"g\", or \"F\" at the very end for thousands separators, with any text around it "
        "(\"%%\" for a percent sign), such as \"%.3f\", \"%8.1F\" or \"%.3f m\""},

@@ -47,12 +47,13 @@ TEST(IsNumberFormat, TakesOnlyTheFormsTheHostPrintsAsWritten) {
     const char* format;
     bool accepted;
   } cases[] = {
-      {"%.3f", true},    {"%.0f", true},     {"%8.1F", true},   {"%f", true},       {"%40.18f", true}, {"%12F", true},
-      {"%.3f m", true},  {"%08.3f", true},   {"%-8.3f", true},  {"%.16f", true},    {"%.3e", true},    {"%.3E", true},
-      {"%g", true},      {"%.1f %%", true},  {"%% %.1F", true}, {"%.4fF", false},   {"%.3n", false},   {"%.19f", false},
-      {"%41f", false},   {"%.f", true},      {"x%.3f", true},   {"%d", false},      {"%.3", false},    {"", false},
-      {"%.1F t", false}, {"%.3f F", false},  {"%.0e", false},   {"%0:.3f", false},  {"%*.3f", false},  {"%.3f%.3f", false},
-      {"%s", false},     {"%%", false},      {"12.5", false},   {"%.99999999f", false},
+      {"%.3f", true},     {"%.0f", true},       {"%8.1F", true},      {"%f", true},        {"%40.18f", true},
+      {"%12F", true},     {"%.3f m", true},     {"%08.3f", true},     {"%-8.3f", true},    {"%.16f", true},
+      {"%.3e", true},     {"%.3E", true},       {"%g", true},         {"%.1f %%", true},   {"%% %.1F", true},
+      {"%.f", true},      {"x%.3f", true},      {"%.4fF", false},     {"%.3n", false},     {"%.19f", false},
+      {"%41f", false},    {"%d", false},        {"%.3", false},       {"", false},         {"%.1F t", false},
+      {"%.3f F", false},  {"%.0e", false},      {"%0:.3f", false},    {"%*.3f", false},    {"%.3f%.3f", false},
+      {"%s", false},      {"%%", false},        {"12.5", false},      {"%.99999999f", false},
   };
   for (const Case& c : cases) EXPECT_EQ(host::IsNumberFormat(c.format), c.accepted) << c.format;
 }
