@@ -44,11 +44,13 @@ PendingFiles::~PendingFiles() {
 
 void PendingFiles::MakeFolder(const std::string& path) {
   namespace fs = std::filesystem;
+  // The path as given: "link/.." is where the kernel takes it, the folder
+  // above the link's target, not the folder the link lies in.
   std::vector<fs::path> missing;
   std::error_code ec;
-  fs::path named = fs::absolute(path).lexically_normal();
+  fs::path named = fs::absolute(path);
   if (!named.has_filename()) named = named.parent_path();  // a trailing "/"
-  for (fs::path folder = named; !fs::exists(fs::symlink_status(folder, ec));
+  for (fs::path folder = named; folder.has_relative_path() && !fs::exists(fs::symlink_status(folder, ec));
        folder = folder.parent_path())
     missing.push_back(folder);
   for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
