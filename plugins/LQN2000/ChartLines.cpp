@@ -311,9 +311,11 @@ void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPa
     canvas.SetFontSize(points);
     const double height = canvas.FontHeight / canvas.ScaleY;
     // A label's bottom stands half a line below its place: the place kept
-    // off the centre line for its own, the table's spread place for a
-    // limit's where it keeps it beside its line.
-    const double own = OffCentre(*line, scale.Yc, side == 1) + 0.5 - height / 2;
+    // off the centre line for its own (a limit's on its side, another's on
+    // the centre line below it), the table's spread place for a limit's
+    // where it keeps it beside its line.
+    const double kept = limit ? OffCentre(*line, scale.Yc, side == 1) : OffCentre(*line, scale.Yc, true);
+    const double own = kept + 0.5 - height / 2;
     const double at = limit ? arranged.Y + 0.5 - height / 2 : own;
     const TLabelRank rank = kind >= 3 ? TLabelRank::FreeLine : limit ? TLabelRank::Limit : TLabelRank::Mean;
     const std::optional<TLabelRows::TCaption> place = rows.Columns[outer ? 1 : 0].Beside(
