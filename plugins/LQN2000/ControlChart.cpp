@@ -27,6 +27,7 @@ constexpr double kPointNamesY = 19.7, kPointNamesWidth = 14;
 constexpr uint8_t kSolidBrush = 0;
 constexpr uint8_t kPenCopy = 4;
 constexpr double kZeroPoints = 10;  // the size of a reset canvas
+constexpr double kLabelPoints = 9.6;
 constexpr double kPointsPerLine = 12;
 const char* const kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
 
@@ -64,7 +65,7 @@ public:
     line_.Scale.U = frame_.Divisions * ReadStep();
     DrawBand();
     if (hasData_) DrawDivisions();
-    canvas_.SetFontSize(9.6);
+    canvas_.SetFontSize(kLabelPoints);
     canvas_.SetFontWidthRatio(0.9);
     std::optional<TLimitPair> average;
     if (hasData_) {
@@ -250,22 +251,34 @@ private:
                    plugin_.Charts.LabelRows, false, frame_.Yc);
   }
 
-  // Kind 2, then kind 1.
+  // The lines of kind 2, then kind 1; the labels of the standard value
+  // first, which outranks the control value's. The labels of the kind whose
+  // lines come first are 10 points, as the centre line left the canvas, the
+  // other's 9.6.
   void DrawKikakuLines() {
     ArrangeLimitLabelsAll(plugin_, plugin_.Charts.LimitLabels, item_, KindBits() + (range_ ? 4 : 8),
                           line_.Scale.T, line_.Scale.U, Bottom(), Top());
+    const auto pair = [this](const TKindTexts& texts) {
+      return TLimitPair{TKstring::StrToFloatEx(texts.LowerRaw), TKstring::StrToFloatEx(texts.UpperRaw),
+                        FormatSignedDifference(texts.LowerText, texts.LowerRaw, 0),
+                        FormatSignedDifference(texts.UpperText, texts.UpperRaw, 0)};
+    };
+    const auto name = [this](int32_t kind) { return kind == 1 ? options_.KikLineName : options_.KijLineName; };
     for (const int32_t kind : {2, 1}) {
       const TKindTexts& texts = kinds_[static_cast<size_t>(kind - 1)];
       if (!texts.Shown) continue;
-      const std::string& name = kind == 1 ? options_.KikLineName : options_.KijLineName;
-      const TLimitPair pair{TKstring::StrToFloatEx(texts.LowerRaw), TKstring::StrToFloatEx(texts.UpperRaw),
-                            FormatSignedDifference(texts.LowerText, texts.LowerRaw, 0),
-                            FormatSignedDifference(texts.UpperText, texts.UpperRaw, 0)};
-      plugin_.SetTitlePen(name);
-      canvas_.SetTextColor(plugin_.TitleColor(name), kNoColor);
+      plugin_.SetTitlePen(name(kind));
+      DrawLimitLines(plugin_, line_, pair(texts));
+    }
+    const int32_t first = kinds_[1].Shown ? 2 : 1;
+    for (const int32_t kind : {1, 2}) {
+      const TKindTexts& texts = kinds_[static_cast<size_t>(kind - 1)];
+      if (!texts.Shown) continue;
+      canvas_.SetTextColor(plugin_.TitleColor(name(kind)), kNoColor);
       canvas_.SetFontName(options_.LabelFace);
-      DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
-                              plugin_.Charts.LabelRows, kind, false);
+      canvas_.SetFontSize(kind == first ? kZeroPoints : kLabelPoints);
+      DrawLimitLabels(plugin_, line_, pair(texts), options_.Labels, plugin_.Charts.LimitLabels,
+                      plugin_.Charts.LabelRows, kind, false);
     }
   }
 

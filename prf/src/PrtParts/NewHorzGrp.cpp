@@ -498,13 +498,14 @@ void THorzGrp::SetLabelWidth() {
 }
 
 void THorzGrp::NoteValueLabel(TLabelRank rank, double own, double at, const std::string& text, const TFontCL& font,
-                              std::optional<double> line, bool staggered) {
-  valueLabels_.push_back({rank, own, at, line, text, font, staggered});
+                              std::optional<double> line, bool staggered, int32_t kind) {
+  valueLabels_.push_back({rank, kind, own, at, line, text, font, staggered});
 }
 
 void THorzGrp::DrawValueLabels() {
-  std::stable_sort(valueLabels_.begin(), valueLabels_.end(),
-                   [](const TValueLabel& a, const TValueLabel& b) { return a.Rank < b.Rank; });
+  std::stable_sort(valueLabels_.begin(), valueLabels_.end(), [](const TValueLabel& a, const TValueLabel& b) {
+    return std::pair{a.Rank, a.Kind} < std::pair{b.Rank, b.Kind};
+  });
   for (const TValueLabel& label : valueLabels_) {
     if (Blank(label.Text)) continue;
     const bool named = label.Line && (labelRows_.Names(*label.Line) || staggerRows_.Names(*label.Line));
@@ -719,7 +720,8 @@ void THorzGrp::DrawLimitLabels(const std::string& lower, const std::string& uppe
   // keeps them beside it.
   const auto note = [&](const std::string& raw, const std::string& text, double at, bool upper) {
     if (const std::optional<double> line = ValueY(ValueOfText(raw)))
-      NoteValueLabel(TLabelRank::Limit, KeepOffCentre(*line, centerY_, upper), at, text, font, line);
+      NoteValueLabel(TLabelRank::Limit, KeepOffCentre(*line, centerY_, upper), at, text, font, line, false,
+                     kind <= 3 ? kind : 0);
   };
   if ((sides & kLowerSide) && lowerY) note(lower, lowerText, *lowerY, false);
   if ((sides & kUpperSide) && upperY) note(upper, upperText, *upperY, true);

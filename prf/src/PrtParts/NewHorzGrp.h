@@ -184,11 +184,12 @@ private:
   };
   std::optional<TAverage> Average();
   // Notes a value label left of the plot in the font (TitleFont), to be
-  // placed by its rank: own is its place level with its line (kept off the
-  // centre line), at where it would stand; a label of a line at line names
-  // it (TLabelRows::Names).
+  // placed by its rank, and within it by kind (a tolerance kind 1 to 3 of a
+  // limit's label, the standard value first; 0 for the others): own is its
+  // place level with its line (kept off the centre line), at where it would
+  // stand; a label of a line at line names it (TLabelRows::Names).
   void NoteValueLabel(TLabelRank rank, double own, double at, const std::string& text, const TFontCL& font,
-                      std::optional<double> line, bool staggered = false);
+                      std::optional<double> line, bool staggered = false, int32_t kind = 0);
   // The value labels noted, in rank order, each clear of those placed before
   // it beside its own line (TLabelRows::Beside) or left out; a free line's
   // label also where a label placed before names its line. Right-aligned in
@@ -249,6 +250,7 @@ private:
   TLabelRows staggerRows_;  // taken by the staggered free-line labels further left
   struct TValueLabel {
     TLabelRank Rank;
+    int32_t Kind;
     double Own, At;
     std::optional<double> Line;
     std::string Text;

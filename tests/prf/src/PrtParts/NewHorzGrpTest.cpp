@@ -780,15 +780,16 @@ TEST_F(HorzGrp, ValueLabelsStandAtTheirLinesAndKeepClearOfEachOther) {
   };
   const Case cases[] = {
       // The scale labels at ±40 and ±50 would stand on the limit labels.
-      // Every label is one font height (10 / 12 line) high: ±40's move a
-      // twelfth of a line off ±35's, beside their lines, and so do ±30's.
+      // Every label is one font height (10 / 12 line) high and the limits'
+      // stand by kind, the standard value's first: ±35's move a twelfth of
+      // a line off ±40's, beside their lines, and ±30's as far off ±35's.
       {"limits",
        "Grp.SclMojiFlg=True\r\n",
        kAllKinds,
        kStep,
-       {{"＋50", 12.5}, {"＋40", 14 - 1.0 / 12}, {"＋35", 14.75}, {"－50", 27.5}, {"－40", 26 + 1.0 / 12},
-        {"－35", 25.25}, {"＋10", 18.5}, {"＋20", 17}, {"＋30", 15.5 + 1.0 / 12}, {"＋60", 11}, {"－10", 21.5},
-        {"－20", 23}, {"－30", 24.5 - 1.0 / 12}, {"－60", 29}},
+       {{"＋50", 12.5}, {"＋40", 14}, {"＋35", 14.75 + 1.0 / 12}, {"－50", 27.5}, {"－40", 26},
+        {"－35", 25.25 - 1.0 / 12}, {"＋10", 18.5}, {"＋20", 17}, {"＋30", 15.5 + 2.0 / 12}, {"＋60", 11},
+        {"－10", 21.5}, {"－20", 23}, {"－30", 24.5 - 2.0 / 12}, {"－60", 29}},
        {12.5, 14, 14.75, 27.5, 26, 25.25}},
       {"maximum lines", "Grp.MaxLineFlg=7\r\n", noKinds, kStep, {{"＋30", 15.5}, {"－30", 24.5}}, {15.5, 24.5}},
       {"maximum labels only", "Grp.MaxLineFlg=3\r\n", noKinds, kStep, {{"＋30", 15.5}, {"－30", 24.5}}, {}},
@@ -960,10 +961,11 @@ TEST_F(HorzGrp, WithoutALabelWidthFreeLineLabelsEndLeftOfThePlotAtTheirWidth) {
 // The average 5 of item 1 stands 0.75 line above the centre at the step 10:
 // its label stands at its line, the zero label below it moving down clear
 // of it. At the step 100 the limits' lines lie within 0.75 line of the
-// centre: the labels of ±35, kept 0.7 line off it, take the rows beside
-// ±40 and ±50, whose labels yield rather than stand beside another line;
-// the average's label, kept 0.7 line off the centre too, would stand on
-// that of +35, and it yields.
+// centre: the labels of ±50, placed first toward their spread places, and
+// of ±40, shrunk, take the rows beside ±35, whose labels yield rather than
+// stand beside another line;
+// the average's label, kept 0.7 line off the centre, would stand on that
+// of +50, and it yields.
 TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
   const double h = 10.0 / 12;
   struct Case {
@@ -972,7 +974,7 @@ TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
     std::vector<const char*> limits;  // the limits' labels that stand
   };
   const Case cases[] = {{kStep, 19.25, {"＋50", "＋40", "＋35", "－35", "－40", "－50"}},
-                        {100, std::nullopt, {"＋35", "－35"}}};
+                        {100, std::nullopt, {"＋50", "－50", "＋40", "－40"}}};
   for (const Case& c : cases) {
     Load(kData, ChartSettings("Grp.AveLineFlg=3\r\nGrp.MaxMjWid=12\r\n"));
     Step = c.step;
@@ -1054,7 +1056,7 @@ TEST_F(HorzGrp, ScaleLabelsKeepApartOnALowChartAndYieldToTheAverage) {
 // nearest free place: item 1's average label +5.0 stands on the zero
 // label (its label at its line 0.75 line above the centre, the zero label
 // moved down a twelfth of a line clear of it), the limit labels +50, +40
-// and +35 at 12.5, 14 - 1 / 12 and 14.75.
+// and +35 at 12.5, 14 and 14.75 + 1 / 12.
 TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) {
   const double h = 10.0 / 12;
   const char* noKinds = "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n";
@@ -1067,7 +1069,7 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
   const Case cases[] = {
       {"free", "Grp.AveLineFlg=3\r\n", noKinds, 30, ValueY(30)},
       {"on the average, the zero label below it", "Grp.AveLineFlg=3\r\n", noKinds, 5, 19.25 - h},
-      {"on +40, between +50 and +35", "", kAllKinds, 40, 14.75 + h},
+      {"on +40, between +50 and +35", "", kAllKinds, 40, 14.75 + 1.0 / 12 + h},
       // Just above the centre, the zero label below its line and the
       // average's above: the nearest free place below the zero label would
       // cross the centre, so the caption stands above the average's label.
