@@ -11,9 +11,10 @@
 #include <vector>
 
 // Who keeps a place first among the labels left of a chart: the limits'
-// labels, then the mean's, then the free lines'; the scale and zero labels
-// last. Each is placed clear of those before it, beside its own line.
-enum class TLabelRank { Limit, Mean, FreeLine, Scale, Zero };
+// labels, then the mean's, then the free lines'; the zero and scale labels
+// last, the centre line's before the divisions'. Each is placed clear of
+// those before it, beside its own line.
+enum class TLabelRank { Limit, Mean, FreeLine, Zero, Scale };
 
 // The smallest share of its size a label of the rank may shrink to beside
 // its line: three fifths, below which a text is too small to read; the
