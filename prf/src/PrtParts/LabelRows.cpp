@@ -54,8 +54,10 @@ std::optional<TLabelRows::TCaption> TLabelRows::Beside(double own, double at, do
     if (CompareDigits(10, scale, smallest) < 0) break;
     const double shown = height * scale;
     const auto [lowest, highest] = Range(own, shown, top, bottom, centre);
+    // Wished no further off its own place than keeps its line through its middle half.
+    const double wish = std::clamp(at, own - shown / 4, own + shown / 4);
     const std::optional<double> place =
-        Nearest(at, shown, std::max(lowest, own - shown / 2), std::min(highest, own + shown / 2));
+        Nearest(wish, shown, std::max(lowest, own - shown / 2), std::min(highest, own + shown / 2));
     if (place) return TCaption{*place, scale};
   }
   return std::nullopt;

@@ -58,10 +58,11 @@ public:
   // tenths to three fifths of its size until it finds one; none when even
   // the smallest finds none, and the caption yields.
   std::optional<TCaption> CaptionBeside(double y, double height, double top, double bottom, double centre) const;
-  // The place nearest to at for a label of the height whose own place,
-  // level with its line, is own: free, on own's side of the centre, between
-  // top and bottom and still spanning own; shrunk by tenths down to the
-  // share smallest of its height until it finds one; none: it yields.
+  // The place nearest to at (kept within a quarter of the label's height of
+  // own) for a label of the height whose own place, level with its line, is
+  // own: free, on own's side of the centre, between top and bottom and
+  // still spanning own; shrunk by tenths down to the share smallest of its
+  // height until it finds one; none: it yields.
   std::optional<TCaption> Beside(double own, double at, double height, double top, double bottom, double centre,
                                  double smallest) const;
 

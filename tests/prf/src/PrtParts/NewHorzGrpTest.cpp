@@ -961,9 +961,8 @@ TEST_F(HorzGrp, WithoutALabelWidthFreeLineLabelsEndLeftOfThePlotAtTheirWidth) {
 // The average 5 of item 1 stands 0.75 line above the centre at the step 10:
 // its label stands at its line, the zero label below it moving down clear
 // of it. At the step 100 the limits' lines lie within 0.75 line of the
-// centre: the labels of ±50, placed first toward their spread places, and
-// of ±40, shrunk, take the rows beside ±35, whose labels yield rather than
-// stand beside another line;
+// centre: the labels of ±50, placed first, take the rows beside ±40 and
+// ±35, whose labels yield rather than stand beside another line;
 // the average's label, kept 0.7 line off the centre, would stand on that
 // of +50, and it yields.
 TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
@@ -974,7 +973,7 @@ TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
     std::vector<const char*> limits;  // the limits' labels that stand
   };
   const Case cases[] = {{kStep, 19.25, {"＋50", "＋40", "＋35", "－35", "－40", "－50"}},
-                        {100, std::nullopt, {"＋50", "－50", "＋40", "－40"}}};
+                        {100, std::nullopt, {"＋50", "－50"}}};
   for (const Case& c : cases) {
     Load(kData, ChartSettings("Grp.AveLineFlg=3\r\nGrp.MaxMjWid=12\r\n"));
     Step = c.step;
@@ -1298,6 +1297,44 @@ void Bend(TYekDll& r, TAnswers answers) {
       return;
     }
   }
+}
+
+// Per point the dotted division lines over the bands are lines too: no
+// label of a point column stands on one. Divisions of 10 every 1.5 lines
+// from the centre 20.
+TEST_F(HorzGrp, PerPointLabelsStandOnNoDivisionLine) {
+  Load(kSteppedData, ChartSettings("Grp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\nGrp.MeshFlg=1\r\n"));
+  Step = kStep;
+  const TChartDrawing d = DrawChart({0, 10, 70, 20}, {1}, kAllPoints, 6);
+  int labels = 0;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
+    if (r.run.origin.x < d.X(kPlotLeft)) continue;
+    ++labels;
+    const gfx::Rect box = TextBox(r);
+    for (int k = -6; k <= 6; ++k) {
+      const int y = d.Y(kCentre + 1.5 * k);
+      EXPECT_FALSE(k != 0 && box.top < y && y < box.bottom) << rtl::Trim(r.run.text) << " on the division " << k;
+    }
+  }
+  EXPECT_GT(labels, 0);
+}
+
+// The mean outranks a free line: free line 1 at 10 % of the standard value
+// ±50 lies on the average 5 (0.75 line above the centre). The average's
+// label stands at its line, naming it, and the free line there has none;
+// the one at -5 has its label at its line.
+TEST_F(HorzGrp, TheMeansLabelOutranksAFreeLinesOnItsLine) {
+  const std::string nini =
+      "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\n"
+      "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=10\r\nUpData0=10\r\nDnFlg1=False\r\nUpFlg1=False\r\n"
+      "DnFlg2=False\r\nUpFlg2=False\r\n";
+  PluginSettings = "[Common Setting]\r\nKF=1\r\n" + nini;
+  const TChartDrawing d = DrawItem1("Grp.AveLineFlg=3\r\nGrp.MaxMjWid=12\r\n", nini);
+  const std::multimap<std::string, double> labels = LabelLines(d);
+  ASSERT_EQ(labels.count("＋5.0"), 1u);
+  EXPECT_NEAR(labels.find("＋5.0")->second, ValueY(5), 0.05);
+  ASSERT_EQ(labels.count("10％"), 1u);
+  EXPECT_NEAR(labels.find("10％")->second, ValueY(-5), 0.05);
 }
 
 TEST_F(HorzGrp, ARandomRunOfSettingsAndHostAnswersEndsWithFiniteCoordinates) {
