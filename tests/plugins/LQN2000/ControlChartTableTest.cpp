@@ -181,6 +181,39 @@ TEST_F(ControlChartTable, WithBothKindsShownEachKindsFreeLinesAreDrawnAndLabelle
   }
 }
 
+// Free lines 1 to 3 of both kinds at 80, 50 and 20 % on a chart whose
+// full scale is 100: the labels near the centre line take the zero's
+// place. Each free line's label stands level with one of its lines, clear
+// of the others; the centre's "0" keeps its size (that of the first kind's
+// limits) or yields.
+TEST_F(ControlChartTable, FreeLineLabelsStandLevelWithTheirLinesAndTheZeroKeepsItsSize) {
+  TPrfDll& plugin = Open("KikKij=3\r\n[Grp Line]\r\nDnFlg 0=True\r\nDnData 0=80\r\nUpFlg 0=True\r\n"
+                         "UpData 0=80\r\nDnFlg 1=True\r\nDnData 1=50\r\nUpFlg 1=True\r\nUpData 1=50\r\n"
+                         "DnFlg 2=True\r\nDnData 2=20\r\nUpFlg 2=True\r\nUpData 2=20\r\n",
+                         Data({10, -10}));
+  Step = 50;
+  const TLqnDrawing d = DrawChart(plugin);
+  const auto y = [&](double value) { return d.Y(25.5 - 4.5 * value / 100); };
+  struct TLabels {
+    const char* Text;
+    std::vector<double> Values;  // of the kinds' lines of that percentage
+  };
+  int labels = 0;
+  for (const TLabels& l : {TLabels{"80％", {32, -32, 40, -40}}, TLabels{"50％", {20, -20, 25, -25}},
+                           TLabels{"20％", {8, -8, 10, -10}}})
+    for (const rtl::gfx::Record* label : d.Texts(l.Text)) {
+      ++labels;
+      bool beside = false;
+      for (const double value : l.Values)
+        beside = beside || BesideItsLineAndClear(LabelCell(d, *label, kChartX0), y(value), d.Y(25.5));
+      EXPECT_TRUE(beside) << l.Text << " " << label->run.origin.y;
+    }
+  EXPECT_GT(labels, 0);
+  const auto limits = d.Texts("＋40");
+  ASSERT_EQ(limits.size(), 1u);
+  for (const rtl::gfx::Record* zero : d.Texts("0")) EXPECT_EQ(zero->run.font.em, limits[0]->run.font.em);
+}
+
 // The label columns are narrow whenever a shown kind's lines are on: the
 // fourth free line's switches read on by default.
 TEST_F(ControlChartTable, TheLabelWidthIsNarrowWhenAShownKindsLinesAreOn) {
