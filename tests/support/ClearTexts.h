@@ -153,17 +153,20 @@ inline double ShownLengthInside(const Box& box, Pt p, Pt q, const std::vector<te
 // straight piece (stroke's drawing order, piece) of a dashed black line
 // across or down, with at least two more of its length (within half a
 // point at both ends), one of them at the spacing most of them keep
-// (within 0.3 point: the spacing rounds to the device's pixels).
+// (within 0.3 point: the spacing rounds to the device's pixels). With
+// anyLine, the lines of any colour, solid or not, whose spacing repeats at
+// least three times (a mesh of fine lines).
 using Rulings = std::set<std::pair<size_t, size_t>>;
 
-inline Rulings PaperRulings(const text_on_fill::Picture& picture) {
+inline Rulings PaperRulings(const text_on_fill::Picture& picture, bool anyLine = false) {
   struct Piece {
     double at;  // its height (across) or its x (down)
     size_t order, path;
   };
-  std::map<std::tuple<bool, long, long>, std::vector<Piece>> families;  // down, from, to in half points
+  // Down, from, to in half points, and the colour and dashes with anyLine.
+  std::map<std::tuple<bool, long, long, int, int, int, bool>, std::vector<Piece>> families;
   for (const text_on_fill::Stroke& s : picture.strokes) {
-    if (!s.dashed || s.colour != Rgb{0, 0, 0}) continue;
+    if (!anyLine && (!s.dashed || s.colour != Rgb{0, 0, 0})) continue;
     for (size_t i = 0; i < s.outline.size(); ++i) {
       const auto& path = s.outline[i];
       if (path.size() != 2) continue;
@@ -172,7 +175,8 @@ inline Rulings PaperRulings(const text_on_fill::Picture& picture) {
       if (across == down) continue;
       const double from = across ? std::min(p.x, q.x) : std::min(p.y, q.y);
       const double to = across ? std::max(p.x, q.x) : std::max(p.y, q.y);
-      families[{down, std::lround(2 * from), std::lround(2 * to)}].push_back({across ? p.y : p.x, s.order, i});
+      families[{down, std::lround(2 * from), std::lround(2 * to), s.colour.r, s.colour.g, s.colour.b, s.dashed}]
+          .push_back({across ? p.y : p.x, s.order, i});
     }
   }
   Rulings rulings;
@@ -185,6 +189,7 @@ inline Rulings PaperRulings(const text_on_fill::Picture& picture) {
     if (spacings.empty()) continue;
     const auto most = std::max_element(spacings.begin(), spacings.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (anyLine && most->second < 3) continue;
     const double step = static_cast<double>(most->first) / 4;
     for (const Piece& piece : pieces)
       if (std::any_of(pieces.begin(), pieces.end(),

@@ -12,7 +12,8 @@
 // reads as its), and no line of another value (a line of a colour, a solid
 // line or a ruling the scale names; the rulings of the paper between them
 // are no lines to read against) may run by it through its rows nearer its
-// middle than its own: it would read as that line's label.
+// middle than its own: it would read as that line's label. Nor may it be
+// smaller than 60 % of the scale's numbers.
 #pragma once
 
 #include <algorithm>
@@ -33,6 +34,8 @@ namespace label_reach {
 // How far beyond a label's rows its own line may pass, in points, at the
 // least (half the label's height where that is more).
 constexpr double kReach = 2.0;
+// A label smaller than this part of the scale's numbers is too small to read.
+constexpr double kSmallest = 0.6;
 // How far to the side of a label a line still runs by it, in points.
 constexpr double kBeside = 20;
 // Lines this close in height are one.
@@ -44,6 +47,7 @@ struct Number {
   double value;
   int decimals;
   bool percent;
+  bool sign;  // printed with its sign; one without may name a line of either side
   double left, top, right, bottom;
   double Middle() const { return (top + bottom) / 2; }
 };
@@ -65,15 +69,16 @@ inline std::vector<Number> NumbersOf(const PdfWord& w) {
     size_t from, to;
     double value;
     int decimals;
-    bool percent;
+    bool percent, sign;
   };
   std::vector<Part> parts;
   for (size_t at = 0; at < t.size();) {
     const size_t from = at;
-    bool negative = false;
+    bool negative = false, hasSign = false;
     for (const auto& [sign, minus] : kSigns)
       if (t.compare(at, sign.size(), sign) == 0) {
         negative = minus;
+        hasSign = true;
         at += sign.size();
         break;
       }
@@ -93,12 +98,12 @@ inline std::vector<Number> NumbersOf(const PdfWord& w) {
         at += p.size();
         break;
       }
-    parts.push_back({from, at, negative ? -value : value, decimals, percent});
+    parts.push_back({from, at, negative ? -value : value, decimals, percent, hasSign});
   }
   std::vector<Number> numbers;
   const double width = w.right - w.left, size = static_cast<double>(t.size());
   for (const Part& p : parts)
-    numbers.push_back({t.substr(p.from, p.to - p.from), p.value, p.decimals, p.percent,
+    numbers.push_back({t.substr(p.from, p.to - p.from), p.value, p.decimals, p.percent, p.sign,
                        w.left + width * static_cast<double>(p.from) / size, w.top,
                        w.left + width * static_cast<double>(p.to) / size, w.bottom});
   return numbers;
@@ -107,11 +112,11 @@ inline std::vector<Number> NumbersOf(const PdfWord& w) {
 // A horizontal line (or a piece of one) on the page.
 struct Line {
   double y, left, right;
-  bool ruling;  // dashed or dotted black: the paper's ruling
+  bool ruling;  // one of the paper's rulings or its mesh
 };
 
 inline std::vector<Line> HorizontalLines(const text_on_fill::Picture& picture) {
-  const clear_texts::Rulings rulings = clear_texts::PaperRulings(picture);
+  const clear_texts::Rulings rulings = clear_texts::PaperRulings(picture, true);
   std::vector<Line> lines;
   for (const text_on_fill::Stroke& s : picture.strokes)
     for (size_t k = 0; k < s.outline.size(); ++k) {
@@ -132,6 +137,7 @@ struct Scale {
   double at, per;
   double top, bottom, left, right;
   std::vector<double> values;  // the values its column names
+  double size;                 // the height of the largest of its column's numbers
   double Height(double value) const { return at + per * value; }
 };
 
@@ -171,9 +177,11 @@ inline std::vector<Scale> ScalesOf(const std::vector<Number>& numbers, const std
         if (best.size() < 3) break;
         double step = 1e300;
         for (size_t i = 1; i < best.size(); ++i) step = std::min(step, best[i]->Middle() - best[i - 1]->Middle());
-        Scale scale{bestAt, bestPer, best.front()->Middle() - step / 2, best.back()->Middle() + step / 2, 1e300, -1e300, {}};
+        Scale scale{bestAt, bestPer, best.front()->Middle() - step / 2, best.back()->Middle() + step / 2,
+                    1e300, -1e300, {}, 0};
         for (const Number* n : best) {
           scale.values.push_back(n->value);
+          scale.size = std::max(scale.size, n->bottom - n->top);
           used.insert(n);
         }
         for (const Line& l : lines)
@@ -232,26 +240,37 @@ inline std::vector<std::string> LabelsAwayFromTheirLines(const text_on_fill::Pic
     for (const Scale& s : scales) {
       if (!InChart(label, s)) continue;
       // The heights of the lines the label may name.
-      std::vector<double> own;
+      // The values the label may name: of its sign, or of either side without one.
+      std::vector<double> named;
+      const auto name = [&](double magnitude) {
+        if (label.sign || magnitude == 0) named.push_back(label.value < 0 ? -magnitude : magnitude);
+        if (!label.sign && magnitude != 0) named.insert(named.end(), {magnitude, -magnitude});
+      };
+      double within = kSame;
       if (label.percent) {
         for (const Number& other : numbers)
-          if (&other != &label && !other.percent && other.value != 0 && InChart(other, s) &&
-              (other.value < 0) == (label.value < 0))
-            if (const auto y = LineAt(lines, s, s.Height(std::fabs(label.value) / 100 * other.value), kSame))
-              own.push_back(*y);
+          if (&other != &label && !other.percent && other.value != 0 && InChart(other, s))
+            name(std::fabs(label.value) / 100 * std::fabs(other.value));
       } else {
-        const double half = 0.5 * std::pow(10.0, -label.decimals) * std::fabs(s.per);
-        if (const auto y = LineAt(lines, s, s.Height(label.value), half + kSame)) own.push_back(*y);
+        name(std::fabs(label.value));
+        within += 0.5 * std::pow(10.0, -label.decimals) * std::fabs(s.per);
       }
+      std::vector<double> own;
+      for (const double value : named)
+        if (const auto y = LineAt(lines, s, s.Height(value), within)) own.push_back(*y);
       if (own.empty()) continue;
       const double middle = label.Middle();
       const double mine = *std::min_element(own.begin(), own.end(), [&](double a, double b) {
         return std::fabs(a - middle) < std::fabs(b - middle);
       });
-      const std::string name = "\"" + label.text + "\" at " + where(middle);
+      const std::string text = "\"" + label.text + "\" at " + where(middle);
+      if (label.bottom - label.top < kSmallest * s.size) {
+        add("page " + page + ": " + text + " too small to read beside the scale's numbers");
+        continue;
+      }
       const double reach = std::max(kReach, (label.bottom - label.top) / 2);
       if (mine < label.top - reach || mine > label.bottom + reach) {
-        add("page " + page + ": " + name + " away from its line at " + where(mine));
+        add("page " + page + ": " + text + " away from its line at " + where(mine));
         continue;
       }
       for (const Line& l : lines) {
@@ -261,7 +280,7 @@ inline std::vector<std::string> LabelsAwayFromTheirLines(const text_on_fill::Pic
             l.y >= label.bottom - 0.5 || std::fabs(l.y - middle) >= std::fabs(mine - middle) ||
             l.right < label.left - kBeside || l.left > label.right + kBeside)
           continue;
-        add("page " + page + ": " + name + " level with the line at " + where(l.y) + ", its own at " + where(mine));
+        add("page " + page + ": " + text + " level with the line at " + where(l.y) + ", its own at " + where(mine));
         break;
       }
     }

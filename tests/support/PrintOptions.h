@@ -36,6 +36,7 @@ struct Option {
   std::vector<Choice> choices;  // the first as the settings ship
   const char* pages;            // the pages whose texts or lines it changes
   bool movesLabels;             // moves chart labels or table rows
+  size_t alone = 99;            // the choices below this print alone; the others only in pairs
 };
 
 namespace detail {
@@ -119,9 +120,9 @@ inline std::vector<Option> Options2100() {
       {"kinds", p, {kinds("all", "True", "True", "True"), kinds("limits", "True", "False", "False"),
                     kinds("limits_inhouse", "True", "False", "True")}, "2-6", true},
       {"every_condition", p, Switch(tables, "SKmkGrid Attribute", "IsJoken"), "2-4", true},
-      {"free1", p, FreeLine2100("0", {"80", "95"}), "4-6", true},
-      {"free2", p, FreeLine2100("1", {"50", "70"}), "4-6", true},
-      {"free3", p, FreeLine2100("2", {"20", "10"}), "4-6", true},
+      {"free1", p, FreeLine2100("0", {"80", "95"}), "4-6", true, 2},
+      {"free2", p, FreeLine2100("1", {"50", "70"}), "4-6", true, 2},
+      {"free3", p, FreeLine2100("2", {"20", "10"}), "4-6", true, 2},
       {"free_kinds", p, {freeKinds("all", "True", "True", "True"), freeKinds("limits", "True", "False", "False")},
        "4-6", true},
       {"free_values", p, Values("LQN21000.ini", "Nini Attribute", "CalMode", {"0", "1"}), "4-6", true},
@@ -136,7 +137,7 @@ inline std::vector<Option> Options2100() {
            return w;
          }()}},
        "4,5", true},
-      {"colours", p, Values("LQN21000.ini", "Common Setting", "KF", {"1", "2", "0"}), "2-6", true},
+      {"colours", p, Values("LQN21000.ini", "Common Setting", "KF", {"1", "2", "0"}), "2-6", true, 2},
       {"seal_title", p,
        {{"one_line", {{"LQN21000.ini", "Inkan Attribute", "InkanTitle1", "$'確認','',''"}}},
         {"two_lines", {{"LQN21000.ini", "Inkan Attribute", "InkanTitle1", "$'現場','担当者',''"}}}},
@@ -220,9 +221,9 @@ inline std::vector<Option> Options2000() {
       // Chart labels and table rows.
       {"kinds", p, Values(f, form, "KikKij", {"3", "1", "2"}), "4-8", true},
       {"every_condition", p, Switch({f}, form, "AllJkn"), "4,5", true},
-      {"free1", p, FreeLine2000("0", {"80", "95"}), "6-8", true},
-      {"free2", p, FreeLine2000("1", {"50", "70"}), "6-8", true},
-      {"free3", p, FreeLine2000("2", {"20", "10"}), "6-8", true},
+      {"free1", p, FreeLine2000("0", {"80", "95"}), "6-8", true, 2},
+      {"free2", p, FreeLine2000("1", {"50", "70"}), "6-8", true, 2},
+      {"free3", p, FreeLine2000("2", {"20", "10"}), "6-8", true, 2},
       {"free_values", p, Values(f, "Grp Line", "CalMode", {"0", "1"}), "6-8", true},
       {"free_signs", p, Switch({f}, "Grp Line", "HugouOn"), "6-8", true},
       {"colours", p, Values(f, "Common Setting", "KF", {"2", "1"}), "4-8", true},
@@ -310,10 +311,11 @@ inline std::string PageList(const std::set<int>& pages) {
 
 // Each option of the plug-in at each choice but the shipped one, with each
 // data set. An option that moves labels prints alone, all sheets of its
-// pages; the others share prints, up to kShared of them, each at another
-// of its choices in turn, on the first sheet of their pages (what such an
-// option changes in a table shows on every sheet).
-constexpr size_t kShared = 4;
+// pages, at each of its choices but those only pairs need; the others
+// share prints, up to kShared of them, each at another of its choices in
+// turn, on the first sheet of their pages (what such an option changes in
+// a table shows on every sheet).
+constexpr size_t kShared = 8;
 
 inline std::vector<Print> EachChoice(Plugin plugin, const std::vector<const char*>& dataSets) {
   std::vector<Print> prints;
@@ -323,6 +325,7 @@ inline std::vector<Print> EachChoice(Plugin plugin, const std::vector<const char
     std::vector<std::pair<size_t, size_t>> shared;  // option, choice
     for (size_t o = 0; o < options.size(); ++o)
       for (size_t c = 1; c < options[o].choices.size(); ++c) {
+        if (options[o].movesLabels && c >= options[o].alone) continue;
         if (!options[o].movesLabels) {
           shared.push_back({o, c});
           continue;

@@ -75,8 +75,9 @@ std::vector<Print> Prints() {
     for (const print_options::Print& p : print_options::EveryPair(plugin, kDataSets)) prints.push_back(FromTable(p));
   }
   for (const varied::Variation& v : varied::Variations()) {
-    prints.push_back({std::string("LQN2100_") + v.name, LQN2100_LIBRARY, LQN2100_SETTINGS, "earthwork", v.name});
-    prints.push_back({std::string("LQN2000_") + v.name, LQN2000_LIBRARY, LQN2000_SETTINGS, "earthwork", v.name});
+    // The pages of tables and charts.
+    prints.push_back({std::string("LQN2100_") + v.name, LQN2100_LIBRARY, LQN2100_SETTINGS, "earthwork", v.name, "2-6"});
+    prints.push_back({std::string("LQN2000_") + v.name, LQN2000_LIBRARY, LQN2000_SETTINGS, "earthwork", v.name, "4-8"});
   }
   return prints;
 }
