@@ -11,8 +11,8 @@
 // than half its height (a label stacked on its line's other label still
 // reads as its), and no line of another value (a line of a colour, a solid
 // line or a ruling the scale names; the rulings of the paper between them
-// are no lines to read against) may run by it through its rows nearer its
-// middle than its own: it would read as that line's label. Nor may it be
+// are no lines to read against) may run by it through its rows clearly
+// nearer its middle than its own: it would read as that line's label. Nor may it be
 // smaller than 60 % of the scale's numbers.
 #pragma once
 
@@ -36,6 +36,10 @@ namespace label_reach {
 constexpr double kReach = 2.0;
 // A label smaller than this part of the scale's numbers is too small to read.
 constexpr double kSmallest = 0.6;
+// Another line is read as the label's where it runs nearer the label's
+// middle than its own by this part of the label's height (lines closer
+// together than that no place of the label can tell apart).
+constexpr double kCloser = 0.2;
 // How far to the side of a label a line still runs by it, in points.
 constexpr double kBeside = 20;
 // Lines this close in height are one.
@@ -175,6 +179,18 @@ inline std::vector<Scale> ScalesOf(const std::vector<Number>& numbers, const std
           if (fit.size() > best.size()) best = fit, bestAt = at, bestPer = per;
         }
         if (best.size() < 3) break;
+        // The scale of the lines the numbers stand level with: a number's box
+        // may stand a little off the middle of its line.
+        double n = 0, sv = 0, sy = 0, svv = 0, svy = 0;
+        for (const Number* b : best) {
+          double y = b->Middle(), off = 1.5;
+          for (const Line& l : lines)
+            if (std::fabs(l.y - b->Middle()) < off && l.left <= b->right + 6 && b->left - 6 <= l.right)
+              y = l.y, off = std::fabs(l.y - b->Middle());
+          n += 1, sv += b->value, sy += y, svv += b->value * b->value, svy += b->value * y;
+        }
+        bestPer = (n * svy - sv * sy) / (n * svv - sv * sv);
+        bestAt = (sy - bestPer * sv) / n;
         double step = 1e300;
         for (size_t i = 1; i < best.size(); ++i) step = std::min(step, best[i]->Middle() - best[i - 1]->Middle());
         Scale scale{bestAt, bestPer, best.front()->Middle() - step / 2, best.back()->Middle() + step / 2,
@@ -276,8 +292,9 @@ inline std::vector<std::string> LabelsAwayFromTheirLines(const text_on_fill::Pic
       for (const Line& l : lines) {
         const bool named = std::any_of(s.values.begin(), s.values.end(),
                                        [&](double v) { return std::fabs(s.Height(v) - l.y) < kSame; });
+        const double height = label.bottom - label.top;
         if ((l.ruling && !named) || std::fabs(l.y - mine) < kSame || l.y <= label.top + 0.5 ||
-            l.y >= label.bottom - 0.5 || std::fabs(l.y - middle) >= std::fabs(mine - middle) ||
+            l.y >= label.bottom - 0.5 || std::fabs(l.y - middle) > std::fabs(mine - middle) - kCloser * height ||
             l.right < label.left - kBeside || l.left > label.right + kBeside)
           continue;
         add("page " + page + ": " + text + " level with the line at " + where(l.y) + ", its own at " + where(mine));

@@ -406,6 +406,32 @@ inline std::vector<Print> EveryPair(Plugin plugin, const std::vector<const char*
   return prints;
 }
 
+// Options set together as a user sets them, named "option=choice", with
+// each data set, all sheets of their pages.
+inline std::vector<Print> Together(Plugin plugin, const std::string& name,
+                                   const std::vector<std::pair<std::string, std::string>>& settings,
+                                   const std::vector<const char*>& dataSets) {
+  const std::vector<Option>& options = OptionsOf(plugin);
+  Print print{std::string(PluginName(plugin)) + "_" + name, plugin, "", "", "", {}};
+  std::set<int> pages;
+  for (const auto& [option, choice] : settings)
+    for (size_t o = 0; o < options.size(); ++o)
+      for (size_t c = 0; c < options[o].choices.size(); ++c)
+        if (options[o].name == option && options[o].choices[c].name == choice) {
+          print.choices.push_back({o, c});
+          const std::set<int> more = PagesOf(options[o].pages);
+          pages.insert(more.begin(), more.end());
+        }
+  print.pages = PageList(pages);
+  std::vector<Print> prints;
+  for (const char* set : dataSets) {
+    prints.push_back(print);
+    prints.back().name += std::string("_") + set;
+    prints.back().dataSet = set;
+  }
+  return prints;
+}
+
 // The settings of a print, one line for a message: "free1=80 per_point=on".
 inline std::string Describe(const Print& print) {
   std::string text;

@@ -73,6 +73,10 @@ std::vector<Print> Prints() {
   for (Plugin plugin : {Plugin::LQN2100, Plugin::LQN2000}) {
     for (const print_options::Print& p : print_options::EachChoice(plugin, kDataSets)) prints.push_back(FromTable(p));
     for (const print_options::Print& p : print_options::EveryPair(plugin, kDataSets)) prints.push_back(FromTable(p));
+    // The three free lines at the percentages the dialog offers first.
+    for (const print_options::Print& p :
+         print_options::Together(plugin, "free_lines", {{"free1", "80"}, {"free2", "50"}, {"free3", "20"}}, kDataSets))
+      prints.push_back(FromTable(p));
   }
   for (const varied::Variation& v : varied::Variations()) {
     // The pages of tables and charts.

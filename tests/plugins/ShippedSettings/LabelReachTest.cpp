@@ -57,7 +57,7 @@ TEST(LabelReach, ALabelBesideItsOwnLineIsClear) {
 
 TEST(LabelReach, ALabelLevelWithALineTheScaleNamesIsReadAgainstIt) {
   Chart chart = ScaleWithLimits();
-  chart.words.push_back(Word("+15", 505, HeightOf(12), 10));
+  chart.words.push_back(Word("+15", 505, HeightOf(11.5), 10));
   ASSERT_EQ(Faults(chart).size(), 1u);
   EXPECT_NE(Faults(chart)[0].find("level with the line at 280.0"), std::string::npos) << Faults(chart)[0];
 }
