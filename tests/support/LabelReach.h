@@ -153,7 +153,8 @@ inline bool LevelWithLine(const Number& n, const std::vector<Line>& lines) {
 
 // The scales of a page: in a column of numbers (one right edge, or one
 // left edge) each level with a line, the linear scale that most of them
-// (at least three) agree with, within a point, then the next of the rest.
+// (at least three, one after the other down the column) agree with,
+// within a point, then the next of the rest.
 inline std::vector<Scale> ScalesOf(const std::vector<Number>& numbers, const std::vector<Line>& lines) {
   std::vector<Scale> scales;
   std::vector<const Number*> candidates;
@@ -173,9 +174,16 @@ inline std::vector<Scale> ScalesOf(const std::vector<Number>& numbers, const std
           const double dv = column[i]->value - column[i - 1]->value, dy = column[i]->Middle() - column[i - 1]->Middle();
           if (dv == 0 || std::fabs(dy) < 1) continue;
           const double per = dy / dv, at = column[i]->Middle() - per * column[i]->value;
-          std::vector<const Number*> fit;
-          for (const Number* n : column)
-            if (std::fabs(at + per * n->value - n->Middle()) < 1) fit.push_back(n);
+          // The longest run of the column's numbers down which all agree.
+          std::vector<const Number*> fit, run;
+          for (const Number* n : column) {
+            if (std::fabs(at + per * n->value - n->Middle()) < 1) {
+              run.push_back(n);
+              if (run.size() > fit.size()) fit = run;
+            } else {
+              run.clear();
+            }
+          }
           if (fit.size() > best.size()) best = fit, bestAt = at, bestPer = per;
         }
         if (best.size() < 3) break;
