@@ -291,8 +291,11 @@ void PrintChosenSheets(TPrfExports& prf, const HostOptions& o, const std::string
     CheckPictureSizes(sheets, o.dpi);
     CheckPictures(o, code, sheets, inputs);
   }
-  Progress progress(static_cast<int>(sheets.size()), err);
-  PrintSheets(prf, sheets, output, progress);
+  {
+    Progress progress(static_cast<int>(sheets.size()), err);
+    PrintSheets(prf, sheets, output, progress);
+  }
+  if (const std::string note = output.Note(); !note.empty()) Report(err, program, note);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "host/app/SheetOutput.h"
 
+#include <filesystem>
 #include <new>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "host/app/PaperCaps.h"
 #include "platform/rtl/Errors.h"
@@ -70,20 +73,49 @@ public:
   }
   void EndSheet(const SheetToPrint& sheet) override {
     device_->EndPage();
-    const std::string target = folder_ + "/" + PictureName(code_, sheet);
+    const std::string name = PictureName(code_, sheet);
+    const std::string target = folder_ + "/" + name;
     const std::string file = files_.Add(target);
     WriteOutput(target, [&] { device_->WritePng(file); });
+    written_.insert(name);
   }
   void Finish() override {}
+  std::string Note() const override {
+    size_t earlier = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (IsPictureName(code_, name) && !written_.contains(name) && entry.is_regular_file(ec)) ++earlier;
+    }
+    if (earlier == 0) return {};
+    return "the folder " + folder_ + " holds " + std::to_string(earlier) + (earlier == 1 ? " picture" : " pictures") +
+           " of " + code_ + " that this print did not write (of an earlier print); they stay beside its own";
+  }
 
 private:
   std::string folder_, code_;
   int dpi_;
   PendingFiles& files_;
   std::unique_ptr<rtl::gfx::TCairoDevice> device_;
+  std::set<std::string> written_;
 };
 
 }  // namespace
+
+bool IsPictureName(const std::string& code, std::string_view name) {
+  // "<code>-p<digits>-s<digits>.png"
+  auto digits = [&](char mark) {
+    if (name.size() < 2 || name[0] != mark || name[1] < '0' || name[1] > '9') return false;
+    name.remove_prefix(1);
+    while (!name.empty() && name[0] >= '0' && name[0] <= '9') name.remove_prefix(1);
+    return true;
+  };
+  if (!name.starts_with(code + "-")) return false;
+  name.remove_prefix(code.size() + 1);
+  if (!digits('p') || !name.starts_with("-")) return false;
+  name.remove_prefix(1);
+  return digits('s') && name == ".png";
+}
 
 std::string PictureName(const std::string& code, const SheetToPrint& sheet) {
   return code + "-p" + std::to_string(sheet.page) + "-s" + std::to_string(sheet.sheet) + ".png";

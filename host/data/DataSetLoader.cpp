@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -205,6 +206,78 @@ void RequireObject(const json& v, const std::string& where) {
   if (!v.is_object()) throw Fault{where.empty() ? "document" : where, "an object is expected"};
 }
 
+// The members an object of a data set may have, by its kind: any other is a
+// misspelling or a member of another format, which would leave the values it
+// meant out of every form unseen.
+struct Members {
+  const char* kind;
+  std::span<const std::string_view> names;
+};
+
+constexpr std::string_view kSetNames[] = {"workType", "category", "measurer", "sketch", "dateStyle",
+                                          "kikakuTitles", "related", "items", "points"};
+constexpr std::string_view kItemNames[] = {"id", "name", "symbol", "unit", "differenceUnit", "valueFormat",
+                                           "differenceFormat", "differenceFactor", "designMinusMeasured",
+                                           "valueType", "chartDecimals", "kikakuMoji", "conditions"};
+constexpr std::string_view kConditionNames[] = {"from", "to", "lowerText", "upperText", "percent", "tolerances"};
+constexpr std::string_view kPointNames[] = {"name", "remark", "date", "values"};
+constexpr std::string_view kCellNames[] = {"design", "measured", "remark", "date"};
+constexpr Members kSetMembers{"a data set", kSetNames};
+constexpr Members kItemMembers{"an item", kItemNames};
+constexpr Members kConditionMembers{"a condition", kConditionNames};
+constexpr Members kPointMembers{"a survey point", kPointNames};
+constexpr Members kCellMembers{"a cell", kCellNames};
+
+// The edits (a character added, dropped, changed, or two swapped) that make
+// one name the other.
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i)
+    for (size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+// The known member a name is most likely a misspelling of: at most two edits
+// away, and fewer than half its length; empty when none is.
+std::string_view Resembled(std::string_view name, const Members& known) {
+  std::string_view best;
+  size_t fewest = 3;
+  for (std::string_view member : known.names) {
+    if (name.size() > member.size() + 2) continue;
+    const size_t edits = EditDistance(name, member);
+    if (edits < fewest && 2 * edits < member.size()) {
+      fewest = edits;
+      best = member;
+    }
+  }
+  return best;
+}
+
+// Refuses a member of object that its kind does not have, naming the known
+// member it resembles, or else the kind's members.
+void RequireKnownMembers(const json& object, const std::string& where, const Members& known) {
+  for (auto member = object.begin(); member != object.end(); ++member) {
+    const std::string& name = member.key();
+    if (std::find(known.names.begin(), known.names.end(), name) != known.names.end()) continue;
+    std::string what = "not a member of a data set (";
+    if (const std::string_view like = Resembled(name, known); !like.empty()) {
+      what += "did you mean \"" + std::string(like) + "\"?)";
+    } else {
+      what += "the members of " + std::string(known.kind) + " are";
+      size_t n = 0;
+      for (std::string_view member : known.names)
+        what += std::string(n++ == 0 ? " \"" : n == known.names.size() ? " and \"" : ", \"") + std::string(member) + "\"";
+      what += ")";
+    }
+    throw Fault{Child(where, name), what};
+  }
+}
+
 // "2026-05-12"
 Date DateOf(const json& object, const char* key, const std::string& where) {
   std::string text = Text(object, key, where);
@@ -247,6 +320,7 @@ Tolerance ToleranceOf(const json& pair, const std::string& where) {
 
 Condition ConditionOf(const json& v, const std::string& where) {
   RequireObject(v, where);
+  RequireKnownMembers(v, where, kConditionMembers);
   Condition c;
   c.From = NumberOf(v, "from", where);
   c.To = NumberOf(v, "to", where);
@@ -260,6 +334,7 @@ Condition ConditionOf(const json& v, const std::string& where) {
 
 Item ItemOf(const json& v, const std::string& where, std::string& id) {
   RequireObject(v, where);
+  RequireKnownMembers(v, where, kItemMembers);
   Item item;
   if (!Member(v, "id") || !v["id"].is_string()) throw Fault{Child(where, "id"), "a text is expected"};
   id = v["id"].get<std::string>();
@@ -288,6 +363,7 @@ Item ItemOf(const json& v, const std::string& where, std::string& id) {
 
 Cell CellOf(const json& v, const std::string& where) {
   RequireObject(v, where);
+  RequireKnownMembers(v, where, kCellMembers);
   Cell cell;
   cell.Design = NumberOf(v, "design", where);
   const json& measured = Array(v, "measured", where);
@@ -309,6 +385,7 @@ void AddPoint(const json& v, DataSet& set, const ItemIndex& itemIndex) {
   const size_t p = set.Points.size();
   const std::string where = Element("points", p);
   RequireObject(v, where);
+  RequireKnownMembers(v, where, kPointMembers);
   set.Points.push_back(Point{RequiredText(v, "name", where), Text(v, "remark", where), DateOf(v, "date", where)});
   for (Item& item : set.Items) {
     // Grown by a quarter at a time: the number of points is not known ahead,
@@ -387,7 +464,9 @@ public:
   bool end_array() override { return Close(); }
   bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) override {
     if (e.id == kNumberOverflow) throw Fault{Place(), "the number " + Quoted(token) + " is out of range"};
+    // Without the library's exception id ("[json.exception.parse_error.101] ").
     std::string what = e.what();
+    if (what.starts_with("[json.exception.")) what.erase(0, std::min(what.find("] ") + 2, what.size()));
     if (const size_t at = what.rfind(token); !token.empty() && at != std::string::npos)
       what.replace(at, token.size(), Quoted(token));
     throw Fault{"", "not valid JSON (" + what + ")"};
@@ -647,10 +726,66 @@ private:
   ptrdiff_t begin_ = 0;
 };
 
+// The length of the UTF-8 character at the start of bytes; 0 when they do
+// not begin with one (a stray or missing continuation byte, an overlong form,
+// a surrogate or a code point above U+10FFFF).
+size_t Utf8CharLength(std::string_view bytes) {
+  const auto byte = [&](size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  // The second byte's range where the lead byte narrows it.
+  unsigned low = 0x80, high = 0xBF;
+  if (lead == 0xE0) low = 0xA0;
+  if (lead == 0xED) high = 0x9F;
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;
+  if (length == 0 || byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// The line and column (1-based, by characters) of a byte of a UTF-8 text.
+std::string LineAndColumn(std::string_view bytes, size_t at) {
+  const size_t lineStart = bytes.rfind('\n', at == 0 ? 0 : at - 1);
+  const size_t begin = lineStart == std::string_view::npos || at == 0 ? 0 : lineStart + 1;
+  size_t column = 1;
+  for (size_t i = begin; i < at; i += std::max<size_t>(Utf8CharLength(bytes.substr(i)), 1)) ++column;
+  return "line " + std::to_string(std::count(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(at), '\n') + 1) +
+         ", column " + std::to_string(column);
+}
+
+// Refuses, in the terms of the one who saved the file, a file that holds no
+// data set at all or is not written in UTF-8: a text editor saves Japanese
+// text as code page 932 (Shift_JIS) or UTF-16 as readily, and the parser
+// would name a byte it cannot take. A UTF-16 file begins with its byte-order
+// mark or with an ASCII character and a NUL byte, in either order.
+void RequireUtf8Text(std::string_view bytes) {
+  if (bytes.empty()) throw Fault{"", "the file is empty"};
+  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    throw Fault{"", "the file is empty (it holds only blanks and line breaks)"};
+  constexpr const char* kSaveAsUtf8 = "; save the data set as UTF-8";
+  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+                     (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'));
+  if (utf16) throw Fault{"", std::string("a data set must be UTF-8, and this file is UTF-16") + kSaveAsUtf8};
+  size_t at = 0;
+  for (size_t length; at < bytes.size() && (length = Utf8CharLength(bytes.substr(at))) != 0;) at += length;
+  if (at == bytes.size()) return;
+  try {
+    rtl::Cp932ToUtf8Strict(bytes);
+  } catch (const rtl::EConvertError&) {
+    throw Fault{"", "a data set must be UTF-8, and this file is not (" + LineAndColumn(bytes, at) + ")" + kSaveAsUtf8};
+  }
+  throw Fault{"", "a data set must be UTF-8, and this file reads as code page 932 (Shift_JIS) from " +
+                      LineAndColumn(bytes, at) + kSaveAsUtf8};
+}
+
 // A NUL byte is no part of a JSON text; the parser would take it for the end
 // of the input and leave the bytes after it unread.
 template <class Reader>
 void Parse(std::string_view bytes, Reader& reader) {
+  RequireUtf8Text(bytes);
   if (const size_t nul = bytes.find('\0'); nul != std::string_view::npos)
     throw Fault{"", "not valid JSON (a NUL byte at byte " + std::to_string(nul) + ")"};
   const char* start = bytes.data();
@@ -787,6 +922,7 @@ DataSet ReadDataSet(std::string_view bytes, RelatedSet& listedBy) {
   Parse(bytes, reader);
   const json& doc = reader.Document();
   RequireObject(doc, "");
+  RequireKnownMembers(doc, "", kSetMembers);
   // Before the points listed ahead of the items refer to items that are not there.
   RequireListsOfADataSet(doc);
   if (!itemsRead) readItems(doc);

@@ -92,7 +92,7 @@ void TPrfDll::SayListEnd(int32_t n, const std::string& file, const std::string& 
   const std::vector<std::string> later = LaterPageFiles(n);
   for (const std::string& name : later)
     note += (&name == &later.front() ? "; the page files after it do not print: " : ", ") + name;
-  SayHostFile("The page list ends before page " + std::to_string(n) + ": the page file", file, note);
+  SayHostFile("the page list ends before page " + std::to_string(n) + ": the page file", file, note);
 }
 
 void TPrfDll::LoadSettings() {

@@ -1,10 +1,10 @@
 #include "prf/src/HostFileNotes.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "lib/foundation/ProgramNotes.h"
 #include "lib/foundation/Tools.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
@@ -19,5 +19,5 @@ void SayHostFile(std::string_view what, const std::string& windowsPath, std::str
   std::string name = windowsPath.starts_with(host) ? windowsPath.substr(host.size()) : windowsPath;
   name = rtl::Cp932ToUtf8(name);
   std::replace(name.begin(), name.end(), '\\', '/');
-  std::fprintf(stderr, "%s %s %s\n", std::string(what).c_str(), name.c_str(), std::string(note).c_str());
+  SayNote(std::string(what) + " " + name + " " + std::string(note));
 }

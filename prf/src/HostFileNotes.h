@@ -9,7 +9,7 @@
 // The file at a Windows-form path is a regular file (a link followed).
 bool IsRegularFileAt(const std::string& windowsPath);
 
-// Says on standard error "<what> <name> <note>", the file named below the
-// host folder with "/" between folders: the same name it has below the
-// settings folder it was copied from.
+// Says on standard error "<what> <name> <note>" as the host program says its
+// own lines (SayNote), the file named below the host folder with "/" between
+// folders: the same name it has below the settings folder it was copied from.
 void SayHostFile(std::string_view what, const std::string& windowsPath, std::string_view note);

@@ -80,7 +80,7 @@ void TPrfOrigin::CreateChosen(const TDtlOriginClass& detailDialogClass, const TC
   if (IsRegularFileAt(markers))
     DrawCanvas->LoadMarkerFile(markers);
   else
-    SayHostFile("The marker file", markers,
+    SayHostFile("the marker file", markers,
                 "is not read: it is missing or not a regular file; charts print without their marks");
 
   if (commonDialogClass) {

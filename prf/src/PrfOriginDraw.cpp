@@ -49,7 +49,7 @@ int32_t PaperSizeOfPage(const TFrmOrigin& page) { return page.PrintPaperCode(); 
 // pre-printed form.
 void SayMissingOverlay(TFrmOrigin& page) {
   if (page.MissingOverlay.empty()) return;
-  SayHostFile("The overlay file", page.MissingOverlay, "is not printed: it is missing or not a regular file");
+  SayHostFile("the overlay file", page.MissingOverlay, "is not printed: it is missing or not a regular file");
   page.MissingOverlay.clear();
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 
+#include "lib/foundation/ProgramNotes.h"
 #include "lib/foundation/Tools.h"
 #include "platform/files/Path.h"
 #include "platform/rtl/Encoding.h"
@@ -76,6 +76,15 @@ void CheckSealIdentifier(std::string_view identifier) {
   }
 }
 
+const std::string_view kSealFileMissing =
+    "it is missing, not a regular file or outside the seal folder; put the seal file back into the seal folder "
+    "EInkan, or choose the seal again (詳細設定, 印鑑欄①)";
+const std::string_view kSealFileUnreadable =
+    "it does not read as a seal picture; register the seal's picture again (印鑑登録) and choose the seal again";
+const std::string_view kSealCodeDoesNotOpen =
+    "the seal's code does not open it, as after a change of the seal's PIN; choose the seal again with its new PIN "
+    "(詳細設定, 印鑑欄①)";
+
 void SayNoSealFile(std::string_view fileName, std::string_view why) {
   static std::set<std::string> said;
   const std::string host = ExeFolder();
@@ -84,5 +93,5 @@ void SayNoSealFile(std::string_view fileName, std::string_view why) {
   name = rtl::Cp932ToUtf8(name);
   std::replace(name.begin(), name.end(), '\\', '/');
   if (said.insert(name).second)
-    std::fprintf(stderr, "The seal file %s is not printed: %s\n", name.c_str(), std::string(why).c_str());
+    SayNote("the seal file " + name + " cannot be used, so its box prints without a seal: " + rtl::Cp932ToUtf8(why));
 }

@@ -16,12 +16,19 @@ std::string SealFileInRegister(std::string_view fileName);
 // The same below the given host folder (Windows form, trailing "\").
 std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder);
 
-// Says once a process on standard error that the seal file named prints no
-// seal, and why: the file as the settings name it below the host folder
+// Why a seal file chosen in the settings cannot be used, each with what puts
+// it right (code page 932).
+extern const std::string_view kSealFileMissing;
+extern const std::string_view kSealFileUnreadable;
+extern const std::string_view kSealCodeDoesNotOpen;
+
+// Says once a process on standard error, as the host program says its own
+// lines, that the seal file named cannot be used and its box prints without
+// a seal, and why: the file as the settings name it below the host folder
 // (the same name below the project it was copied from), never the host
-// folder itself nor the seal's code.
-void SayNoSealFile(std::string_view fileName,
-                   std::string_view why = "it is missing, not a regular file or outside the seal folder");
+// folder itself nor the seal's code. The words hold for a print and for a
+// settings dialog alike: both load the seal choices. why is in code page 932.
+void SayNoSealFile(std::string_view fileName, std::string_view why = kSealFileMissing);
 
 // name is one plain file name: not empty, not "." or "..", and, checked by
 // CP932 characters, without "\", "/", ":" or a control character.

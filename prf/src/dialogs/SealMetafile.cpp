@@ -49,11 +49,11 @@ std::unique_ptr<TGraphic> PrintableSeal(int32_t pin, const std::string& file) {
   try {
     picture = OpenSealPicture(pin, file);
   } catch (const rtl::Exception&) {
-    SayNoSealFile(file, "it does not read as a seal picture");
+    SayNoSealFile(file, kSealFileUnreadable);
     return nullptr;
   }
   if (SealPictureOpens(*picture)) return picture;
-  SayNoSealFile(file, "the seal's code does not open it");
+  SayNoSealFile(file, kSealCodeDoesNotOpen);
   return nullptr;
 }
 

@@ -162,6 +162,32 @@ TEST_F(HostProgram, APictureFolderIsTakenAsGiven) {
   }
 }
 
+// Pictures an earlier print left in the folder stay beside the new ones, and
+// the job says in one line how many pictures of the same plug-in it did not
+// write; pictures of another plug-in and other files do not count.
+TEST_F(HostProgram, PicturesOfAnEarlierPrintInThePngFolderAreCounted) {
+  const std::string pics = dir_ / "out/pics";
+  ASSERT_EQ(Print({"--png", pics, "--dpi", "10"}).status, 0);
+  for (const char* other : {"LQN2000-p1-s1.png", "TestPrf-p1-s1.png.bak", "TestPrf-p-s1.png", "TestPrf-p9-s1.PNG"})
+    dir_.Write("out/pics/" + std::string(other), "x");
+  dir_.MakeDir("out/pics/TestPrf-p7-s1.png");
+  struct Case {
+    std::string pages, err;
+  };
+  const std::string earlier = " of TestPrf that this print did not write (of an earlier print); they stay beside its own\n";
+  const Case cases[] = {
+      {"2", "lqnhost: the folder " + pics + " holds 2 pictures" + earlier},
+      {"1", "lqnhost: the folder " + pics + " holds 1 picture" + earlier},
+      {"1-2", ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Print({"--png", pics, "--dpi", "10", "--pages", c.pages});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, c.err) << c.pages;
+  }
+  EXPECT_EQ(Listing("out/pics").size(), 8u);
+}
+
 TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   const std::string host = dir_ / "host";
   Outcome r = Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"});
@@ -522,6 +548,66 @@ TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
     EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/set.json") + ": " + c.fault + "\n");
     EXPECT_TRUE(Listing("out").empty()) << c.document;
   }
+}
+
+// A data set that would print wrong, or not at all, for an ordinary slip of
+// its writer is refused in one line in the writer's terms: a misspelt member
+// at any level (it would leave its values out of every form unseen) names
+// its place and the member it resembles; a file saved as code page 932 or
+// UTF-16, or an empty one, says so, without the JSON library's words.
+TEST_F(HostProgram, ABrokenDataSetIsSaidInTheWritersTerms) {
+  const std::string item = R"({"id": "a", "name": "x"})";
+  const std::string like = ": not a member of a data set (did you mean ";
+  const std::string saveAsUtf8 = "; save the data set as UTF-8";
+  const std::string utf16 = "a data set must be UTF-8, and this file is UTF-16" + saveAsUtf8;
+  const auto asUtf16 = [](const std::string& ascii, bool littleEndian, bool mark) {
+    std::string bytes = mark ? (littleEndian ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char c : ascii) bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    return bytes;
+  };
+  const std::string lists = R"({"items": [], "points": []})";
+  struct Case {
+    std::string document, fault;
+  };
+  const Case cases[] = {
+      {R"({"workTyp": "w", "items": [], "points": []})", "workTyp" + like + "\"workType\"?)"},
+      {R"({"items": [{"id": "a", "name": "x", "diferenceFactor": 1000}], "points": []})",
+       "items[0].diferenceFactor" + like + "\"differenceFactor\"?)"},
+      {R"({"items": [{"id": "a", "name": "x", "conditions": [{"tolerance": [[-1, 1]]}]}], "points": []})",
+       "items[0].conditions[0].tolerance" + like + "\"tolerances\"?)"},
+      {R"({"items": [], "points": [{"nmae": "No.0"}]})", "points[0].nmae" + like + "\"name\"?)"},
+      {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {"mesured": [1]}}}]})",
+       "points[0].values.a.mesured" + like + "\"measured\"?)"},
+      {R"({"items": [], "points": [{"name": "No.0", "comment": "x"}]})",
+       "points[0].comment: not a member of a data set (the members of a survey point are \"name\", \"remark\", "
+       "\"date\" and \"values\")"},
+      {"{\n  \"workType\": \"" + std::string("道路土工") + R"(", "items": [], "points": []})",
+       "a data set must be UTF-8, and this file reads as code page 932 (Shift_JIS) from line 2, column 16" + saveAsUtf8},
+      {R"({"workType": "a)" + std::string("\x81 ") + R"(", "items": [], "points": []})",
+       "a data set must be UTF-8, and this file is not (line 1, column 16)" + saveAsUtf8},
+      {asUtf16(lists, true, true), utf16},
+      {asUtf16(lists, true, false), utf16},
+      {asUtf16(lists, false, false), utf16},
+      {"", "the file is empty"},
+      {" \r\n\t", "the file is empty (it holds only blanks and line breaks)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    dir_.Write("set/set.json", c.document);
+    const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "set/set.json");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: " + (dir_ / "set/set.json") + ": " + c.fault + "\n");
+    for (const char* libraryWord : {"json", "exception", "parse", "\xEF\xBF\xBD", "last read"})
+      EXPECT_EQ(r.err.find(libraryWord, r.err.find("set.json: ") + 10), std::string::npos) << libraryWord;
+    EXPECT_TRUE(Listing("out").empty());
+  }
+  // A fault of the syntax is the parser's, without its exception id.
+  dir_.Write("set/set.json", R"({"items": [], "points": [})");
+  const Outcome r = Print({"-o", dir_ / "out/x.pdf"}, LQN_TEST_PRF, dir_ / "set/set.json");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.find("lqnhost: " + (dir_ / "set/set.json") + ": not valid JSON (parse error at line 1, column 26: "),
+            0u)
+      << r.err;
 }
 
 // A related data set is read by the rules of a data set: a member given

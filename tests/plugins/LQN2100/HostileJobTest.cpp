@@ -21,6 +21,7 @@
 #include "tests/support/HostCommand.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SamplePrint.h"
+#include "tests/support/SealNotes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -225,7 +226,7 @@ TEST_F(HostileJob, ThePageListEndsAtAMissingPageFileOrAnEmptyFormId) {
   const std::vector<std::string> kept{"--settings", Settings(), "--host-folder", host};
   ASSERT_EQ(PrintPages("prepared", kept).status, 0);
   const std::string empty = "has an empty [Form Information] \"FormID\"";
-  const std::string page5 = "The page list ends before page 5: the page file Yek/Prf3/";
+  const std::string page5 = "lqnhost: the page list ends before page 5: the page file Yek/Prf3/";
   const std::string after5 = "LQN21005.ini " + empty + "; the page files after it do not print: " + PageFiles(6, 11) + "\n";
   struct Case {
     std::string file;  // a page file of the settings or of the host folder
@@ -236,14 +237,14 @@ TEST_F(HostileJob, ThePageListEndsAtAMissingPageFileOrAnEmptyFormId) {
   };
   const Case cases[] = {
       {Settings() + "/Yek/Prf3/Sys/LQN21002.ini", settings, "FormID=$", {1},
-       "The page list ends before page 2: the page file Yek/Prf3/Sys/LQN21002.ini " + empty +
+       "lqnhost: the page list ends before page 2: the page file Yek/Prf3/Sys/LQN21002.ini " + empty +
            "; the page files after it do not print: " + PageFiles(3, 11) + "\n"},
       {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, "FormID = $   ", Pages(1, 10),
-       "The page list ends before page 11: the page file Yek/Prf3/Sys/LQN2100B.ini " + empty + "\n"},
+       "lqnhost: the page list ends before page 11: the page file Yek/Prf3/Sys/LQN2100B.ini " + empty + "\n"},
       {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, "", Pages(1, 10),
-       "The page list ends before page 11: the page file Yek/Prf3/Sys/LQN2100B.ini " + empty + "\n"},
+       "lqnhost: the page list ends before page 11: the page file Yek/Prf3/Sys/LQN2100B.ini " + empty + "\n"},
       {Settings() + "/Yek/Prf3/Sys/LQN21003.ini", settings, nullptr, {1, 2},
-       "The page list ends before page 3: the page file Yek/Prf3/Sys/LQN21003.ini is missing; the page files after "
+       "lqnhost: the page list ends before page 3: the page file Yek/Prf3/Sys/LQN21003.ini is missing; the page files after "
        "it do not print: " + PageFiles(4, 11) + "\n"},
       {Settings() + "/Yek/Prf3/Sys/LQN2100B.ini", settings, nullptr, Pages(1, 10), ""},
       {host + "/Yek/Prf3/Usr/LQN21005.ini", kept, "FormID=$", Pages(1, 4), page5 + "Usr/" + after5},
@@ -406,28 +407,38 @@ TEST_F(HostileJob, ARelativeTemporaryFolderKeepsTheSeals) {
 }
 
 // A seal that cannot print, whatever the reason, leaves its box empty and
-// is said once by the seal file as the project names it: the print is the
-// one without the project's seals.
+// is said once by the seal file as the project names it, with what puts it
+// right, in a line that starts as the job's others do: the print is the one
+// without the project's seals. A settings dialog's run, which prints
+// nothing, says the same line.
 TEST_F(HostileJob, ASealThatCannotPrintIsSaidByTheProjectsFile) {
   const std::string seal = dir_ / "project/EInkan/SHONIN.INB";
   const std::string original = TempFolder::ReadFile(seal);
   fs::rename(dir_ / "project/EInkan", dir_ / "seals");
   const ProgramOutcome none = Print(dir_ / "none.pdf", "2", DataSet());
   ASSERT_EQ(none.status, 0) << none.err;
-  EXPECT_EQ(none.err, "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside "
-                      "the seal folder\n");
+  EXPECT_EQ(none.err, SealNote("EInkan/SHONIN.INB", kSealMissing));
+  dir_.MakeDir("runtime");
+  fs::permissions(dir_ / "runtime", fs::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", (dir_ / "runtime").c_str(), 1);  // Qt's, for the offscreen window
+  const ProgramOutcome dialog = Host({"--dialog", "common", "--host-folder", dir_ / "host", "--screenshot",
+                                      dir_ / "common.png", "--settings", LQN2100_SETTINGS, LQN2100_LIBRARY, DataSet()});
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(dialog.status, 0) << dialog.err;
+  EXPECT_NE(dialog.err.find(SealNote("EInkan/SHONIN.INB", kSealMissing)), std::string::npos) << dialog.err;
+  EXPECT_EQ(dialog.err.find("is not printed"), std::string::npos) << dialog.err;
   fs::rename(dir_ / "seals", dir_ / "project/EInkan");
   std::string damaged = original;
   damaged.resize(damaged.size() / 2);
   struct Case {
     std::string bytes, why;
   };
-  const Case cases[] = {{damaged, "it does not read as a seal picture"}, {"", "it does not read as a seal picture"}};
+  const Case cases[] = {{damaged, kSealUnreadable}, {"", kSealUnreadable}};
   for (const Case& c : cases) {
     TempFolder::WriteFile(seal, c.bytes);
     const ProgramOutcome r = Print(dir_ / "x.pdf", "2", DataSet());
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "The seal file EInkan/SHONIN.INB is not printed: " + c.why + "\n");
+    EXPECT_EQ(r.err, SealNote("EInkan/SHONIN.INB", c.why));
     EXPECT_EQ(dir_.Read("x.pdf"), dir_.Read("none.pdf"));
   }
 }
@@ -444,8 +455,7 @@ TEST_F(HostileJob, AMissingProjectFileIsSaid) {
     std::string said;
   };
   const std::string without = ": the forms are printed without the project's names\n";
-  const std::string noSeal =
-      "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+  const std::string noSeal = SealNote("EInkan/SHONIN.INB", kSealMissing);
   const Case cases[] = {
       {project + "/Data/K001.KOJ", "", "the project file " + project + "/Data/K001.KOJ is missing" + without},
       {project + "/Data/K001.KOJ", "folder",
@@ -505,9 +515,9 @@ TEST_F(HostileJob, AMissingOverlayOrMarkerFileIsSaid) {
     std::string in;                       // what takes its place: nothing, a folder or a pipe
     std::string said;
   };
-  const std::string overlay = "The overlay file Yek/Prf3/Frm/LQN21003.DAT is not printed: it is missing or not a "
+  const std::string overlay = "lqnhost: the overlay file Yek/Prf3/Frm/LQN21003.DAT is not printed: it is missing or not a "
                               "regular file\n";
-  const std::string marker = "The marker file Yek/Prf3/Mark.Dat is not read: it is missing or not a regular file; "
+  const std::string marker = "lqnhost: the marker file Yek/Prf3/Mark.Dat is not read: it is missing or not a regular file; "
                              "charts print without their marks\n";
   const Case cases[] = {
       {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Frm/LQN21003.DAT", "", overlay},
@@ -517,7 +527,7 @@ TEST_F(HostileJob, AMissingOverlayOrMarkerFileIsSaid) {
       {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Mark.Dat", "folder", marker},
       {LQN2100_LIBRARY, Settings(), "Yek/Prf3/Mark.Dat", "pipe", marker},
       {LQN2000_LIBRARY, dir_ / "settings2000", "Yek/Prf3/Frm/LQN20003.DAT", "",
-       "The overlay file Yek/Prf3/Frm/LQN20003.DAT is not printed: it is missing or not a regular file\n"},
+       "lqnhost: the overlay file Yek/Prf3/Frm/LQN20003.DAT is not printed: it is missing or not a regular file\n"},
   };
   for (const Case& c : cases) {
     const std::string file = c.settings + "/" + c.file;

@@ -15,6 +15,7 @@
 
 #include "tests/support/HostCommand.h"
 #include "tests/support/SamplePrint.h"
+#include "tests/support/SealNotes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -84,8 +85,7 @@ TEST_F(KeptHostFolder, ASealThatCannotPrintIsSaidOnceByItsName) {
     TempFolder::WriteFile(settings, changed);
     const HostOutcome r = Print("2-6");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "The seal file " + std::string(name) +
-                         " is not printed: it is missing, not a regular file or outside the seal folder\n");
+    EXPECT_EQ(r.err, SealNote(name, kSealMissing));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PngArea.h"
+#include "tests/support/SealNotes.h"
 
 namespace {
 
@@ -597,8 +598,7 @@ TEST_F(ShippedFormsPrint, EveryDataSetPrintsEveryForm) {
 // cover's seal column has none.
 TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
   constexpr int kDpi = 100;
-  const std::string missing =
-      "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+  const std::string missing = SealNote("EInkan/SHONIN.INB", kSealMissing);
   const auto redPictures = [&](const std::string& folder, const std::string& said) {
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
                                                    "--sheets", "1", "--pages", "1-6"});

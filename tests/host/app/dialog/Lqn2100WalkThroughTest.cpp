@@ -41,6 +41,7 @@
 #include "tests/support/HostCommand.h"
 #include "tests/support/PngArea.h"
 #include "tests/support/SamplePrint.h"
+#include "tests/support/SealNotes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiRig.h"
 #include "tests/support/WalkThrough.h"
@@ -525,7 +526,7 @@ TEST_F(Lqn2100WalkThrough, EverySettingsAndSealDialogFromTheHost) {
         walk::Print(LQN_HOST_PROGRAM, Host(), {"--output", dir_ / "unsealed.pdf", "--pages", "2"},
                     LQN2100_LIBRARY, kPavement);
     EXPECT_EQ(unsealed.status, 0) << unsealed.err;
-    EXPECT_NE(unsealed.err.find("EInkan/seal.INB is not printed"), std::string::npos) << unsealed.err;
+    EXPECT_NE(unsealed.err.find(SealNote("EInkan/seal.INB", kSealLocked)), std::string::npos) << unsealed.err;
     EXPECT_TRUE(fs::exists(dir_ / "unsealed.pdf"));
   }
 

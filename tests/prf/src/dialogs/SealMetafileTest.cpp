@@ -21,6 +21,7 @@
 #include "tests/prf/src/TestPlugin.h"
 #include "tests/prf/src/dialogs/SealHost.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/SealNotes.h"
 
 namespace {
 
@@ -269,13 +270,11 @@ TEST_F(SealMetafile, ASealThatCannotPrintLeavesItsBoxEmptyAndIsSaidOnce) {
     TEInkanInformation seal;
     std::string metafile, said;
   };
-  const std::string unread = " is not printed: it does not read as a seal picture\n";
-  const std::string locked = " is not printed: the seal's code does not open it\n";
   const Case cases[] = {
-      {{"seal", host_.Win() + "EInkan\\a.bmp", 96, "A"}, "Aa.emf", "The seal file EInkan/a.bmp" + unread},
+      {{"seal", host_.Win() + "EInkan\\a.bmp", 96, "A"}, "Aa.emf", SealNote("EInkan/a.bmp", kSealUnreadable, program_invocation_short_name)},
       {{"seal", host_.Win() + "EInkan\\damaged.INB", 96, "A"}, "Adamaged.emf",
-       "The seal file EInkan/damaged.INB" + unread},
-      {Sample(u8"測定.INB", 0), Utf8(u8"A測定.emf"), "The seal file " + Utf8(u8"EInkan/測定.INB") + locked},
+       SealNote("EInkan/damaged.INB", kSealUnreadable, program_invocation_short_name)},
+      {Sample(u8"測定.INB", 0), Utf8(u8"A測定.emf"), SealNote(Utf8(u8"EInkan/測定.INB"), kSealLocked, program_invocation_short_name)},
       {Sample(u8"測定.INB", 2), Utf8(u8"A測定.emf"), ""},
       {Sample(u8"測定.INB", 58132134), Utf8(u8"A測定.emf"), ""},
   };
