@@ -19,8 +19,10 @@ constexpr const char* kGrpLine = "Grp Line";
 
 bool IsBlank(std::string_view text) { return rtl::Trim(text).empty(); }
 
+// A switch as the free-line panel writes it; def when the key is missing.
 bool GrpLineSwitch(TPrfOrigin& plugin, const std::string& key, bool def) {
-  return plugin.PluginIni->ReadBoolStr(kGrpLine, key, def);
+  const TExtIniFile& ini = *plugin.PluginIni;
+  return ini.ValueExists(kGrpLine, key) ? FreeLineSwitchOn(ini.ReadString(kGrpLine, key, "")) : def;
 }
 
 std::string IndexedKey(const char* name, int32_t n) { return TExtStringList::IndexedName(name, n); }
@@ -143,13 +145,14 @@ bool KikakuLineOn(TPrfOrigin& plugin, int32_t kind) {
 }
 
 bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n) {
-  return GrpLineSwitch(plugin, IndexedKey(side == 0 ? "DnFlg" : "UpFlg", n), true);
+  return GrpLineSwitch(plugin, IndexedKey(side == 0 ? "DnFlg" : "UpFlg", n), false);
 }
 
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent) {
-  const std::string data = plugin.PluginIni->ReadString(kGrpLine, IndexedKey(upper ? "UpData" : "DnData", n), "");
-  percent = TKstring::StrToIntEx(data);
-  return GrpLineSwitch(plugin, IndexedKey(upper ? "UpFlg" : "DnFlg", n), false);
+  const std::string key = IndexedKey(upper ? "UpData" : "DnData", n);
+  percent = plugin.PluginIni->ValueExists(kGrpLine, key) ? TKstring::StrToIntEx(plugin.PluginIni->ReadString(kGrpLine, key, ""))
+                                                         : FreeLinePercentWhenMissing(n);
+  return FreeLineSideOn(plugin, upper ? 1 : 0, n);
 }
 
 TFreeLineState ReadGrpLineFreeLines(TPrfOrigin& plugin) {

@@ -91,7 +91,8 @@ void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, d
 void DrawTitleOrBlank(TPrfOrigin& plugin, std::span<const double> values, lqn2000::TDrawTitle& title, double lineY,
                       int32_t blankMode, const std::string& blank);
 
-// [Grp Line] switches: the free line's label is its computed value
+// [Grp Line] switches, each "True" or a number but 0 when on (as LQN2100's
+// free lines read): the free line's label is its computed value
 // ("CalMode"), a percentage label carries the line's sign ("HugouOn"), a side
 // without a tolerance mirrors the other side ("KasouOn"); all off when missing.
 bool GrpLineCalMode(TPrfOrigin& plugin);
@@ -101,15 +102,16 @@ bool GrpLineKasouOn(TPrfOrigin& plugin);
 // otherwise; on when missing.
 bool KikakuLineOn(TPrfOrigin& plugin, int32_t kind);
 // Free line n (0 to 2) of side 0 (lower, "DnFlg <n>") or 1 (upper, "UpFlg
-// <n>") is on; on when missing.
+// <n>") is on; off when missing.
 bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n);
 // Whether free line n of the side is on ("UpFlg <n>" / "DnFlg <n>", off when
-// missing) and its percentage ("UpData <n>" / "DnData <n>", 0 when missing).
+// missing) and its percentage ("UpData <n>" / "DnData <n>";
+// FreeLinePercentWhenMissing when missing).
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent);
 
 // The free lines as the common-settings dialog's band panel sees them:
-// each line on when its lower or upper side is ("DnFlg <n>", "UpFlg <n>", on
-// when missing), its lower percentage ("DnData <n>"), and bands between them
+// each line on when its lower or upper side is ("DnFlg <n>", "UpFlg <n>"),
+// its lower percentage ("DnData <n>"), and bands between them
 // when the free lines are drawn for the standard value or the control
 // reference value ("KikOn", "KijOn").
 TFreeLineState ReadGrpLineFreeLines(TPrfOrigin& plugin);
