@@ -145,14 +145,14 @@ bool KikakuLineOn(TPrfOrigin& plugin, int32_t kind) {
 }
 
 bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n) {
-  return GrpLineSwitch(plugin, IndexedKey(side == 0 ? "DnFlg" : "UpFlg", n), false);
+  return GrpLineSwitch(plugin, IndexedKey(side == 0 ? "DnFlg" : "UpFlg", n), true);
 }
 
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent) {
   const std::string key = IndexedKey(upper ? "UpData" : "DnData", n);
   percent = plugin.PluginIni->ValueExists(kGrpLine, key) ? TKstring::StrToIntEx(plugin.PluginIni->ReadString(kGrpLine, key, ""))
                                                          : FreeLinePercentWhenMissing(n);
-  return FreeLineSideOn(plugin, upper ? 1 : 0, n);
+  return GrpLineSwitch(plugin, IndexedKey(upper ? "UpFlg" : "DnFlg", n), false);
 }
 
 TFreeLineState ReadGrpLineFreeLines(TPrfOrigin& plugin) {

@@ -102,7 +102,7 @@ bool GrpLineKasouOn(TPrfOrigin& plugin);
 // otherwise; on when missing.
 bool KikakuLineOn(TPrfOrigin& plugin, int32_t kind);
 // Free line n (0 to 2) of side 0 (lower, "DnFlg <n>") or 1 (upper, "UpFlg
-// <n>") is on; off when missing.
+// <n>") is on; on when missing.
 bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n);
 // Whether free line n of the side is on ("UpFlg <n>" / "DnFlg <n>", off when
 // missing) and its percentage ("UpData <n>" / "DnData <n>";
@@ -110,8 +110,8 @@ bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n);
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent);
 
 // The free lines as the common-settings dialog's band panel sees them:
-// each line on when its lower or upper side is ("DnFlg <n>", "UpFlg <n>"),
-// its lower percentage ("DnData <n>"), and bands between them
+// each line on when its lower or upper side is ("DnFlg <n>", "UpFlg <n>", on
+// when missing), its lower percentage ("DnData <n>"), and bands between them
 // when the free lines are drawn for the standard value or the control
 // reference value ("KikOn", "KijOn").
 TFreeLineState ReadGrpLineFreeLines(TPrfOrigin& plugin);

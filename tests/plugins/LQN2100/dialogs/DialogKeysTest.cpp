@@ -323,13 +323,14 @@ void AddFreeLineKeys(std::vector<Key>& keys) {
                             return upper ? a.UpFlg(n) : a.DnFlg(n);
                           })};
         else
-          flag.Readers = {GrpLine("the chart lines",
-                                  [=](TPrfDll& plugin) {
-                                    int32_t percent = 0;
-                                    return OnOff(ReadFreeLine(plugin, upper, n, percent));
-                                  }),
-                          GrpLine("the label columns",
-                                  [=](TPrfDll& plugin) { return OnOff(FreeLineSideOn(plugin, upper ? 1 : 0, n)); })};
+          // The chart pages' choice of narrow label columns also asks for a
+          // fourth free line that is never stored, on when missing: their
+          // columns stay narrow whatever the switches; it is no reader of
+          // the choice.
+          flag.Readers = {GrpLine("the chart lines", [=](TPrfDll& plugin) {
+            int32_t percent = 0;
+            return OnOff(ReadFreeLine(plugin, upper, n, percent));
+          })};
         flag.Change = [box](QWidget& d) { Tick(d, box); };
         flag.Stored = "True";
         flag.Chosen = "on";
