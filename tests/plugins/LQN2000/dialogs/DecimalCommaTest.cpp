@@ -59,7 +59,7 @@ protected:
   static std::string StoredNin(TPrfDll& plugin) { return plugin.ReadDataSection("_GrpSetting").Values("Nin"); }
   // The value the control chart draws its free value line at.
   static double ChartNin(TPrfDll& plugin) {
-    LoadFreeValueLine(plugin);
+    lqn2000::LoadFreeValueLine(plugin);
     return plugin.Charts.FreeValue.Value;
   }
 };

@@ -426,8 +426,9 @@ void AddOtherKeys(std::vector<Key>& keys) {
     k.Tab = "TabSheet0";
     // The grid's first row is the first page.
     k.Shown = [](QWidget& d) {
-      auto* grid = Dialog::Find<TStringGrid>(d, "grdFrmSel");
-      return OnOff(grid->Cells(0, 1) == "○");
+      auto* grid = dynamic_cast<TStringGrid*>(Dialog::Find<QWidget>(d, "grdFrmSel"));
+      EXPECT_NE(grid, nullptr);
+      return OnOff(grid && grid->Cells(0, 1) == "○");
     };
     k.Readers = {Selected(1)};
     k.Change = [](QWidget& d) {
@@ -447,7 +448,7 @@ void AddOtherKeys(std::vector<Key>& keys) {
     k.Tab = "tbsSetLine";
     k.Shown = [](QWidget& d) { return Checked(d, "chkNin"); };
     k.Readers = {GrpLine("the free value line", [](TPrfDll& plugin) {
-      LoadFreeValueLine(plugin);
+      lqn2000::LoadFreeValueLine(plugin);
       return OnOff(plugin.Charts.FreeValue.On);
     })};
     k.Change = [](QWidget& d) { Tick(d, "chkNin"); };
@@ -468,7 +469,7 @@ void AddOtherKeys(std::vector<Key>& keys) {
       return Number(value);
     };
     k.Readers = {GrpLine("the free value line", [](TPrfDll& plugin) {
-      LoadFreeValueLine(plugin);
+      lqn2000::LoadFreeValueLine(plugin);
       return Number(plugin.Charts.FreeValue.Value);
     })};
     k.Change = [](QWidget& d) {
@@ -497,8 +498,8 @@ std::vector<Key> ChangeableKeys() {
 
 std::string Name(const testing::TestParamInfo<Key>& info) { return info.param.Label; }
 
-using ChangedKey = DialogKeys;
-using MissingKey = DialogKeys;
+class ChangedKey : public DialogKeys {};
+class MissingKey : public DialogKeys {};
 
 TEST_P(ChangedKey, EveryReaderReadsTheChoiceMade) {
   const Key& key = GetParam();
