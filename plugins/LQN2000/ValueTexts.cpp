@@ -150,8 +150,9 @@ bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n) {
 
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent) {
   const std::string key = IndexedKey(upper ? "UpData" : "DnData", n);
-  percent = plugin.PluginIni->ValueExists(kGrpLine, key) ? TKstring::StrToIntEx(plugin.PluginIni->ReadString(kGrpLine, key, ""))
-                                                         : FreeLinePercentWhenMissing(n);
+  const TExtIniFile& ini = *plugin.PluginIni;
+  percent = ini.ValueExists(kGrpLine, key) ? TKstring::StrToIntEx(ini.ReadString(kGrpLine, key, ""))
+                                           : FreeLinePercentWhenMissing(n);
   return GrpLineSwitch(plugin, IndexedKey(upper ? "UpFlg" : "DnFlg", n), false);
 }
 

@@ -77,8 +77,8 @@ void TFrmKokudo::LoadKikaku() {
   FrmSetKKJ->BindControlsTo(Binder(), kSystem, "0");
   const bool chart = Page(fmKouteiNouryokuzu) != "-1";
   const int mode =
-      chart ? ReadIniCalcKikakuMode(*Prf, kSystem, Page(fmKouteiNouryokuzu), kCalcKikakuModeWhenMissing, "CalcKikakuMode",
-                                    kVerticalDataHanrei)
+      chart ? ReadIniCalcKikakuMode(*Prf, kSystem, Page(fmKouteiNouryokuzu), kCalcKikakuModeWhenMissing,
+                                    "CalcKikakuMode", kVerticalDataHanrei)
             : ReadIniCalcKikakuMode(*Prf, kSystem, Max({fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo}),
                                     kCalcKikakuModeWhenMissing,
                                     "CalcKikakuMode", kSKmk);

@@ -153,7 +153,8 @@ void TFrmSetLine::LoadSettings(TPrfOrigin& plugin) {
   plugin.PluginIni->ReadSectionValues(keys_.Section, section_);
   ApplyKKJVisible();
   const std::vector<TMovCheckBox*> kinds = KindBoxes();
-  for (size_t i = 0; i < kinds.size(); ++i) kinds[i]->setChecked(Switch(section_, keys_.KindKeys[i], kNiniKikakuWhenMissing));
+  for (size_t i = 0; i < kinds.size(); ++i)
+    kinds[i]->setChecked(Switch(section_, keys_.KindKeys[i], kNiniKikakuWhenMissing));
   for (int i = 0; i < 3; ++i) {
     chkDnLine[i]->setChecked(Switch(section_, LineKey("DnFlg", i), false));
     chkUpLine[i]->setChecked(Switch(section_, LineKey("UpFlg", i), false));

@@ -11,7 +11,8 @@ void TNiniAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, int kikakuCount, TPrfT
   if (!list) return;
   niniKikaku_.clear();
   lines_.clear();
-  for (int i = 0; i < kikakuCount; ++i) niniKikaku_.push_back(list->ReadBool("NiniKikaku" + std::to_string(i), kNiniKikakuWhenMissing));
+  for (int i = 0; i < kikakuCount; ++i)
+    niniKikaku_.push_back(list->ReadBool("NiniKikaku" + std::to_string(i), kNiniKikakuWhenMissing));
   for (int j = 0; list->FindName("DnFlg" + std::to_string(j)) >= 0; ++j)
     lines_.emplace_back(list->ReadBool("DnFlg" + std::to_string(j), false),
                         list->ReadBool("UpFlg" + std::to_string(j), false));

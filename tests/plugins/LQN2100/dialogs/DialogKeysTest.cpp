@@ -223,7 +223,8 @@ Reader GrpLine(const std::string& name, std::function<std::string(TPrfDll&)> rea
   return {name, [read](DialogKeys& host) { return read(*host.Lqn2000()); }};
 }
 Reader Selected(int page) {
-  return {"the print's page choice", [page](DialogKeys& host) { return OnOff(host::SelectedForPrint(host.Loaded(), page)); }};
+  return {"the print's page choice",
+          [page](DialogKeys& host) { return OnOff(host::SelectedForPrint(host.Loaded(), page)); }};
 }
 std::string CalcKikakuChoice(TCalcKikakuMode mode) { return mode == ckPercent ? "percent" : "number"; }
 Reader SKmkCalcKikaku(const std::string& pageFile) {
@@ -390,7 +391,8 @@ void AddFreeLineKeys(std::vector<Key>& keys) {
     k.Tab = "tbsSetLine";
     const std::string box = kind == 1 ? "chkKik" : "chkKij";
     k.Shown = [box](QWidget& d) { return Checked(d, box); };
-    k.Readers = {GrpLine("the tolerance lines", [kind = kind](TPrfDll& plugin) { return OnOff(KikakuLineOn(plugin, kind)); })};
+    k.Readers = {GrpLine("the tolerance lines",
+                         [kind = kind](TPrfDll& plugin) { return OnOff(KikakuLineOn(plugin, kind)); })};
     k.Change = [box](QWidget& d) { Tick(d, box); };
     k.Stored = "False";
     k.Chosen = "off";
