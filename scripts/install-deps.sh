@@ -9,6 +9,8 @@ packages=(
   libjpeg-dev libpng-dev nlohmann-json3-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qpdf poppler-utils
+  # The C library's locale sources: a test makes a German locale of them.
+  locales
   mount
   dpkg-dev file
 )

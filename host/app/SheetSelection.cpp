@@ -22,7 +22,7 @@ int32_t PrintPaperOf(TPrfExports& prf, int32_t page) {
 
 bool SelectedForPrint(TPrfExports& prf, int32_t page) {
   TExtIniFile* settings = prf.GetPageIni(page);
-  return !settings || settings->ReadBoolStr(kFormInformation, "Visible", true);
+  return !settings || settings->ReadBoolStr(kFormInformation, "Visible", kFormVisibleWhenMissing);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "lib/controls/Inkanran.h"
 #include "lib/controls/MovCheckBox.h"
@@ -291,9 +290,7 @@ void TLQN2000::SaveDataKeys() {
 std::string TLQN2000::NinText() const {
   const double value = TKstring::StrToFloatEx(edtNin->Text());
   if (storedNin_ && value == loadedNin_) return *storedNin_;
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+  return rtl::Format("%g", {value});
 }
 
 void TLQN2000::SaveFormKeys() {

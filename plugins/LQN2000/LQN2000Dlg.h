@@ -44,7 +44,8 @@ private:
   // The project's construction place: its first 56 bytes, and the rest.
   std::pair<std::string, std::string> ProjectPlace() const;
   // The free value to store: the stored text while edtNin holds the number
-  // it showed at the load, else the number in edtNin written "%g".
+  // it showed at the load, else the number in edtNin written "%g" with "."
+  // whatever the locale.
   std::string NinText() const;
 
   TExtStringList data_;  // the per-data section as read by the last load

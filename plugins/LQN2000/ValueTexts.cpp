@@ -19,8 +19,10 @@ constexpr const char* kGrpLine = "Grp Line";
 
 bool IsBlank(std::string_view text) { return rtl::Trim(text).empty(); }
 
+// A switch as the free-line panel writes it; def when the key is missing.
 bool GrpLineSwitch(TPrfOrigin& plugin, const std::string& key, bool def) {
-  return plugin.PluginIni->ReadBoolStr(kGrpLine, key, def);
+  const TExtIniFile& ini = *plugin.PluginIni;
+  return ini.ValueExists(kGrpLine, key) ? FreeLineSwitchOn(ini.ReadString(kGrpLine, key, "")) : def;
 }
 
 std::string IndexedKey(const char* name, int32_t n) { return TExtStringList::IndexedName(name, n); }
@@ -147,8 +149,10 @@ bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n) {
 }
 
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent) {
-  const std::string data = plugin.PluginIni->ReadString(kGrpLine, IndexedKey(upper ? "UpData" : "DnData", n), "");
-  percent = TKstring::StrToIntEx(data);
+  const std::string key = IndexedKey(upper ? "UpData" : "DnData", n);
+  const TExtIniFile& ini = *plugin.PluginIni;
+  percent = ini.ValueExists(kGrpLine, key) ? TKstring::StrToIntEx(ini.ReadString(kGrpLine, key, ""))
+                                           : FreeLinePercentWhenMissing(n);
   return GrpLineSwitch(plugin, IndexedKey(upper ? "UpFlg" : "DnFlg", n), false);
 }
 

@@ -91,7 +91,8 @@ void DrawBlankMark(TPrfOrigin& plugin, const std::string& blank, int32_t mode, d
 void DrawTitleOrBlank(TPrfOrigin& plugin, std::span<const double> values, lqn2000::TDrawTitle& title, double lineY,
                       int32_t blankMode, const std::string& blank);
 
-// [Grp Line] switches: the free line's label is its computed value
+// [Grp Line] switches, each "True" or a number but 0 when on (as LQN2100's
+// free lines read): the free line's label is its computed value
 // ("CalMode"), a percentage label carries the line's sign ("HugouOn"), a side
 // without a tolerance mirrors the other side ("KasouOn"); all off when missing.
 bool GrpLineCalMode(TPrfOrigin& plugin);
@@ -104,7 +105,8 @@ bool KikakuLineOn(TPrfOrigin& plugin, int32_t kind);
 // <n>") is on; on when missing.
 bool FreeLineSideOn(TPrfOrigin& plugin, int32_t side, int32_t n);
 // Whether free line n of the side is on ("UpFlg <n>" / "DnFlg <n>", off when
-// missing) and its percentage ("UpData <n>" / "DnData <n>", 0 when missing).
+// missing) and its percentage ("UpData <n>" / "DnData <n>";
+// FreeLinePercentWhenMissing when missing).
 bool ReadFreeLine(TPrfOrigin& plugin, bool upper, int32_t n, int32_t& percent);
 
 // The free lines as the common-settings dialog's band panel sees them:

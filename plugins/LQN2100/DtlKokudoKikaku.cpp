@@ -77,9 +77,10 @@ void TFrmKokudo::LoadKikaku() {
   FrmSetKKJ->BindControlsTo(Binder(), kSystem, "0");
   const bool chart = Page(fmKouteiNouryokuzu) != "-1";
   const int mode =
-      chart ? ReadIniCalcKikakuMode(*Prf, kSystem, Page(fmKouteiNouryokuzu), ckPercent, "CalcKikakuMode",
-                                    kVerticalDataHanrei)
-            : ReadIniCalcKikakuMode(*Prf, kSystem, Max({fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo}), ckPercent,
+      chart ? ReadIniCalcKikakuMode(*Prf, kSystem, Page(fmKouteiNouryokuzu), kCalcKikakuModeWhenMissing,
+                                    "CalcKikakuMode", kVerticalDataHanrei)
+            : ReadIniCalcKikakuMode(*Prf, kSystem, Max({fmSoukatsuHyo, fmIchiranHyo, fmKanrizuHyo}),
+                                    kCalcKikakuModeWhenMissing,
                                     "CalcKikakuMode", kSKmk);
   rgrCalKKJ->SetItemIndex(ItemOrLast(mode, 2));
   kikakuValueRead_ = ReadIniKikakuValue(*Prf, kSystem, "0", kvNormal, "KikakuValue", kKikaku);

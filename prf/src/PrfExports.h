@@ -21,6 +21,11 @@ namespace rtl::gfx {
 class TDeviceContext;
 }
 
+// A form is printed unless its page settings file says otherwise in
+// [Form Information] "Visible"; the host's print and the dialogs' form list
+// read a missing key alike.
+inline constexpr bool kFormVisibleWhenMissing = true;
+
 // An object of the host that ForwardToObject calls; what it does is the
 // host's business.
 class TPrfForwardTarget {

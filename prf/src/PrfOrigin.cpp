@@ -119,7 +119,8 @@ void TPrfOrigin::WritePageVisibility(bool selection) {
   while (!pages_.empty()) {
     TFrmOrigin& page = *pages_.back();
     try {
-      page.WriteBoolStr(kFormInformation, "Visible", page.ReadBoolStr(kFormInformation, "Visible", true) || !selection);
+      page.WriteBoolStr(kFormInformation, "Visible",
+                        page.ReadBoolStr(kFormInformation, "Visible", kFormVisibleWhenMissing) || !selection);
     } catch (const std::exception&) {
       // A page file that cannot be written keeps its value; unloading goes on.
     }

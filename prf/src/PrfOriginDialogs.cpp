@@ -223,7 +223,7 @@ void TPrfOrigin::RestoreShippedForms() {
   for (int32_t n = 1; n <= PageCount(); ++n) {
     TFrmOrigin& page = Pages(n);
     const TExtIniFile shippedPage(SysFolder + FormPageName(Code, n) + ".INI");
-    const bool visible = shippedPage.ReadBoolStr(kFormInformation, "Visible", true);
+    const bool visible = shippedPage.ReadBoolStr(kFormInformation, "Visible", kFormVisibleWhenMissing);
     TExtStringList titleText;
     shippedPage.ReadSectionValues(kTitleText, titleText);
     page.PageSettings.Clear();

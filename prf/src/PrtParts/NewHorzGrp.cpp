@@ -18,6 +18,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
+#include "prf/src/Attribute/Custom/AttributeTypes.h"
 #include "prf/src/Attribute/Graph/HorizonGraphAttribute.h"
 #include "prf/src/Draw/Data/Mesh.h"
 #include "prf/src/FrmOrigin.h"
@@ -97,10 +98,10 @@ void THorzGrp::Init(TFrmOrigin& page, const THorizonGraphAttribute& attribute, c
   labelWidth_ = maxLabelWidth_ = attribute.Grp.MaxMjWid;
   SetupMesh();
   const TExtStringList& common = prf_->CommonSettings();
-  for (int32_t k = 0; k < 3; ++k) kindColors_[k] = common.ReadBool(kKindColorKeys[k], true);
+  for (int32_t k = 0; k < 3; ++k) kindColors_[k] = common.ReadBool(kKindColorKeys[k], kBandFlagWhenMissing);
   for (int32_t n = 1; n <= kFreeLines; ++n) {
     const bool setUp = TUNDrawLine::NiniLineOn(*prf_, false, n - 1) || TUNDrawLine::NiniLineOn(*prf_, true, n - 1);
-    niniColors_[n - 1] = setUp && common.ReadBool("MCOpt" + std::to_string(n) + "Flg", true);
+    niniColors_[n - 1] = setUp && common.ReadBool("MCOpt" + std::to_string(n) + "Flg", kBandFlagWhenMissing);
   }
   initialised_ = true;
 }

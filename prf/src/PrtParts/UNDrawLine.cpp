@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
+#include "prf/src/Attribute/Custom/AttributeTypes.h"
 #include "prf/src/PrtParts/YekDrawTools.h"
 
 namespace {
@@ -10,33 +11,41 @@ constexpr const char* kSection = "Nini Attribute";
 
 std::string Key(const char* name, int32_t n) { return name + rtl::IntToStr(n); }
 
-// A switch as the settings dialog writes it: "True"/"False", or a number
-// (not 0 is on); the default when the key is missing.
+// A switch; the default when the key is missing.
 bool ReadSwitch(TPrfValueSource& source, const std::string& key, bool def) {
   const TExtIniFile& ini = source.PluginSettings();
   if (!ini.ValueExists(kSection, key)) return def;
-  const std::string value = ini.ReadString(kSection, key, "");
-  int32_t number = 0;
-  return rtl::SameText(rtl::Trim(value), "True") || (rtl::TryStrToInt(value, number) && number != 0);
+  return FreeLineSwitchOn(ini.ReadString(kSection, key, ""));
 }
 
 }  // namespace
 
+bool FreeLineSwitchOn(std::string_view value) {
+  int32_t number = 0;
+  return rtl::SameText(rtl::Trim(value), "True") || (rtl::TryStrToInt(value, number) && number != 0);
+}
+
+int32_t FreeLinePercentWhenMissing(int32_t n) {
+  constexpr int32_t kPercents[] = {80, 50, 20};
+  return n >= 0 && n < 3 ? kPercents[n] : kPercents[0];
+}
+
 bool TUNDrawLine::ReadNiniLine(TPrfValueSource& source, bool upper, int32_t& percent, int32_t n) {
-  percent = source.PluginSettings().ReadInteger(kSection, Key(upper ? "UpData" : "DnData", n), 0);
-  return ReadSwitch(source, Key(upper ? "UpFlg" : "DnFlg", n), false);
+  percent = NiniLinePercent(source, upper, n);
+  return NiniLineOn(source, upper, n);
 }
 
 bool TUNDrawLine::NiniLineOn(TPrfValueSource& source, bool upper, int32_t n) {
-  return ReadSwitch(source, Key(upper ? "UpFlg" : "DnFlg", n), true);
+  return ReadSwitch(source, Key(upper ? "UpFlg" : "DnFlg", n), false);
 }
 
 int32_t TUNDrawLine::NiniLinePercent(TPrfValueSource& source, bool upper, int32_t n) {
-  return source.PluginSettings().ReadInteger(kSection, Key(upper ? "UpData" : "DnData", n), 80);
+  return source.PluginSettings().ReadInteger(kSection, Key(upper ? "UpData" : "DnData", n),
+                                             FreeLinePercentWhenMissing(n));
 }
 
 bool TUNDrawLine::NiniKikakuOn(TPrfValueSource& source, int32_t n) {
-  return ReadSwitch(source, Key("NiniKikaku", n - 1), true);
+  return ReadSwitch(source, Key("NiniKikaku", n - 1), kNiniKikakuWhenMissing);
 }
 
 bool TUNDrawLine::NiniHugouOn(TPrfValueSource& source) { return ReadSwitch(source, "HugouOn", false); }

@@ -5,8 +5,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "prf/src/PrtParts/PrfValueSource.h"
+
+// A free-line switch as the settings dialogs write it: "True" (letter case
+// ignored) or a number, any but 0 on.
+bool FreeLineSwitchOn(std::string_view value);
+
+// The percentage of free line n (0 to 2, either side) when its key is
+// missing: the lines start at 80, 50 and 20 %.
+int32_t FreeLinePercentWhenMissing(int32_t n);
 
 // How a free line is computed and labelled.
 struct TFreeLineStyle {
@@ -24,14 +33,16 @@ void FreeLineValueText(TYekData& data, int32_t percent, int32_t item, const std:
 class TUNDrawLine {
 public:
   // Free line n as its keys number it (from 0): the percentage of the upper
-  // ("UpData<n>") or lower ("DnData<n>") line, 0 when missing, and whether
-  // that line is on ("UpFlg<n>"/"DnFlg<n>", off when missing).
+  // ("UpData<n>") or lower ("DnData<n>") line (FreeLinePercentWhenMissing
+  // when missing), and whether that line is on ("UpFlg<n>"/"DnFlg<n>", off
+  // when missing).
   static bool ReadNiniLine(TPrfValueSource& source, bool upper, int32_t& percent, int32_t n);
-  // The same switch, on when missing.
+  // The same switch.
   static bool NiniLineOn(TPrfValueSource& source, bool upper, int32_t n);
-  // The same percentage, 80 when missing.
+  // The same percentage.
   static int32_t NiniLinePercent(TPrfValueSource& source, bool upper, int32_t n);
-  // Free lines are drawn for tolerance kind n (1 to 3): "NiniKikaku<n-1>", on when missing.
+  // Free lines are drawn for tolerance kind n (1 to 3): "NiniKikaku<n-1>",
+  // kNiniKikakuWhenMissing when missing.
   static bool NiniKikakuOn(TPrfValueSource& source, int32_t n);
   // Labels carry the sign of the line ("HugouOn").
   static bool NiniHugouOn(TPrfValueSource& source);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "lib/foundation/ExtString.h"
 #include "platform/rtl/Format.h"
@@ -61,9 +60,7 @@ std::string FormatSignedDifference(std::string_view text, std::string_view raw, 
 }
 
 std::string FormatSignedValue(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  std::string text = rtl::Trim(buffer);
+  std::string text = rtl::Trim(rtl::Format(format, {value}));
   if (TKstring::StrToFloatEx(text) > 0) text.insert(0, "+");
   return text;
 }

@@ -27,7 +27,8 @@ bool IsSekOvrKikaku(TPrfValueSource& source, const TKikakuTexts& texts);
 // A signed difference: "＋" or "－" for the sign of raw ("±" for 0 when bit 0
 // of zeroSign is set), right-aligned in seven characters; empty for a blank text.
 std::string FormatSignedDifference(std::string_view text, std::string_view raw, int32_t zeroSign);
-// The value in the printf format, trimmed, with "+" before a positive number.
+// The value in the format (rtl::Format: "." whatever the locale), trimmed,
+// with "+" before a positive number.
 std::string FormatSignedValue(const char* format, double value);
 // A value with "－" for its minus sign, right-aligned in eight characters
 // when it is that short; empty for a blank text.

@@ -137,7 +137,8 @@ void TDtlDialog::FormShow() {
   grdFrmSel->SetCells(1, 0, "様　　式　　名");
   for (int n = 1; n <= pages; ++n) {
     const TFrmOrigin& page = Plugin->Pages(n);
-    grdFrmSel->SetCells(0, n, page.ReadBoolStr(kFormInformation, "Visible", false) ? kSelMarkOn : kSelMarkOff);
+    const bool visible = page.ReadBoolStr(kFormInformation, "Visible", kFormVisibleWhenMissing);
+    grdFrmSel->SetCells(0, n, visible ? kSelMarkOn : kSelMarkOff);
     grdFrmSel->SetCells(1, n, page.ReadString(kFormInformation, "Name", ""));
   }
   chkSelection->setChecked(Plugin->FormInfo.ReadBool("Selection", false));

@@ -14,20 +14,26 @@
 #include "lib/controls/UpDownEdit.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
+#include "prf/src/Attribute/Custom/AttributeTypes.h"
 #include "prf/src/PrfOrigin.h"
+#include "prf/src/PrtParts/UNDrawLine.h"
 #include "prf/src/dialogs/SettingPanel.h"
 
 using rtl::ui::ToQString;
 
 namespace {
 
-constexpr int kFormDefaults[3] = {80, 50, 20};
-
 TMovCheckBox* Box(const char* name, const char* caption, QWidget* parent) {
   auto* box = new TMovCheckBox(parent);
   box->setObjectName(name);
   box->setText(ToQString(caption));
   return box;
+}
+
+// A switch of the section as the charts read it; def when the key is missing.
+bool Switch(const TExtStringList& section, const std::string& key, bool def) {
+  const int i = section.FindName(key);
+  return i < 0 ? def : FreeLineSwitchOn(section.ValueFromIndex(i));
 }
 
 TUpDownEdit* Percentage(const std::string& name, int position, QWidget* parent) {
@@ -86,8 +92,8 @@ TFrmSetLine::TFrmSetLine(QWidget* parent, TFreeLineKeys keys)
     const std::string n = std::to_string(i + 1);
     chkDnLine[i] = Box(("chkDnLine" + n).c_str(), "", gbxLine);
     chkUpLine[i] = Box(("chkUpLine" + n).c_str(), "", gbxLine);
-    udeDnLine[i] = Percentage("udeDnLine" + n, kFormDefaults[i], gbxLine);
-    udeUpLine[i] = Percentage("udeUpLine" + n, kFormDefaults[i], gbxLine);
+    udeDnLine[i] = Percentage("udeDnLine" + n, FreeLinePercentWhenMissing(i), gbxLine);
+    udeUpLine[i] = Percentage("udeUpLine" + n, FreeLinePercentWhenMissing(i), gbxLine);
     const int row = i + 1;
     rows->addWidget(new QLabel(ToQString(kRowCaptions[i]), gbxLine), row, 0);
     rows->addWidget(chkDnLine[i], row, 1);
@@ -147,17 +153,17 @@ void TFrmSetLine::LoadSettings(TPrfOrigin& plugin) {
   plugin.PluginIni->ReadSectionValues(keys_.Section, section_);
   ApplyKKJVisible();
   const std::vector<TMovCheckBox*> kinds = KindBoxes();
-  for (size_t i = 0; i < kinds.size(); ++i) kinds[i]->setChecked(section_.ReadBool(keys_.KindKeys[i], true));
+  for (size_t i = 0; i < kinds.size(); ++i)
+    kinds[i]->setChecked(Switch(section_, keys_.KindKeys[i], kNiniKikakuWhenMissing));
   for (int i = 0; i < 3; ++i) {
-    chkDnLine[i]->setChecked(section_.BoolValue(LineKey("DnFlg", i)));
-    chkUpLine[i]->setChecked(section_.BoolValue(LineKey("UpFlg", i)));
-    udeDnLine[i]->SetPosition(section_.IntValue0(LineKey("DnData", i)));
-    udeUpLine[i]->SetPosition(section_.IntValue0(LineKey("UpData", i)));
+    chkDnLine[i]->setChecked(Switch(section_, LineKey("DnFlg", i), false));
+    chkUpLine[i]->setChecked(Switch(section_, LineKey("UpFlg", i), false));
+    udeDnLine[i]->SetPosition(section_.ReadInteger(LineKey("DnData", i), FreeLinePercentWhenMissing(i)));
+    udeUpLine[i]->SetPosition(section_.ReadInteger(LineKey("UpData", i), FreeLinePercentWhenMissing(i)));
   }
-  // The charts take any number but 0 as the computed value.
-  rgrCalMode->SetItemIndex(section_.IntValue0("CalMode") != 0 ? 1 : 0);
-  chkHugou->setChecked(section_.BoolValue("HugouOn"));
-  chkKasou->setChecked(section_.ReadBool("KasouOn", false));
+  rgrCalMode->SetItemIndex(Switch(section_, "CalMode", false) ? 1 : 0);
+  chkHugou->setChecked(Switch(section_, "HugouOn", false));
+  chkKasou->setChecked(Switch(section_, "KasouOn", false));
   UpdateEnabling();
 }
 

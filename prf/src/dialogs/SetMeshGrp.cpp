@@ -12,6 +12,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Text.h"
+#include "prf/src/Attribute/Custom/AttributeTypes.h"
 #include "prf/src/PrfOrigin.h"
 #include "prf/src/PrtParts/UNDrawLine.h"
 
@@ -111,11 +112,11 @@ TFrmSetMeshGrp::TFrmSetMeshGrp(QWidget* parent, TBandSet bands, TFreeLineReader 
 }
 
 std::vector<TFrmSetMeshGrp::TBand> TFrmSetMeshGrp::Bands() const {
-  std::vector<TBand> bands{{"MCKik", chkKik, ccbKikColor, true}, {"MCKij", chkkij, ccbKijColor, true}};
-  if (chkSnk) bands.push_back({"MCSnk", chkSnk, ccbSnkColor, true});
-  bands.push_back({"MCOpt1", chkOpt1, ccbOpt1Color, true});
-  bands.push_back({"MCOpt2", chkOpt2, ccbOpt2Color, false});
-  bands.push_back({"MCOpt3", chkOpt3, ccbOpt3Color, false});
+  std::vector<TBand> bands{{"MCKik", chkKik, ccbKikColor}, {"MCKij", chkkij, ccbKijColor}};
+  if (chkSnk) bands.push_back({"MCSnk", chkSnk, ccbSnkColor});
+  bands.push_back({"MCOpt1", chkOpt1, ccbOpt1Color});
+  bands.push_back({"MCOpt2", chkOpt2, ccbOpt2Color});
+  bands.push_back({"MCOpt3", chkOpt3, ccbOpt3Color});
   return bands;
 }
 
@@ -124,7 +125,7 @@ void TFrmSetMeshGrp::LoadSettings(TPrfOrigin& plugin) {
   tbrMeshColor2->setValue(settings.IntValue0("MS"));
   for (const TBand& band : Bands()) {
     band.color->SetColor(static_cast<rtl::ui::TColor>(settings.ReadColor(band.key, kDefaultBandColor)));
-    band.box->setChecked(settings.ReadBool(std::string(band.key) + "Flg", band.onWhenMissing));
+    band.box->setChecked(settings.ReadBool(std::string(band.key) + "Flg", kBandFlagWhenMissing));
   }
   lines_ = freeLines_ ? freeLines_(plugin) : TFreeLineState();
   UpdateCaptions();

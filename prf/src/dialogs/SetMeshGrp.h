@@ -9,8 +9,8 @@
 //   MS                 tbrMeshColor2, 0 to 4 (shared with the dialog's shade)
 //   MCKik MCKij MCSnk  the tolerance bands' colours, $00FF00 when missing
 //   MCOpt1 .. MCOpt3   the free-line bands' colours
-//   MC<band>Flg        the bands switched on: the tolerance bands and the
-//                      first free-line band True when missing, the others False
+//   MC<band>Flg        the bands switched on, kBandFlagWhenMissing when
+//                      missing, as the charts read them
 //   MC                 written only: the colour of the first tolerance band on
 // The fixed-layout plug-in's panel has no in-house standard value band
 // (chkSnk, MCSnk) and never writes MC.
@@ -31,7 +31,7 @@ class TExtStringList;
 class TPrfOrigin;
 
 // The attribute-driven plug-in's free lines: [Nini Attribute] "DnFlg<i>" and
-// "UpFlg<i>" (on when missing), "DnData<i>", "NiniKikaku0" to "NiniKikaku2".
+// "UpFlg<i>", "DnData<i>", "NiniKikaku0" to "NiniKikaku2", read as the charts read them.
 TFreeLineState ReadNiniFreeLines(TPrfOrigin& plugin);
 
 // The bands of the panel: with or without the in-house standard value's.
@@ -85,7 +85,6 @@ private:
     const char* key;
     QCheckBox* box;
     TColorCombo* color;
-    bool onWhenMissing;
   };
   // The bands in key order: the tolerance kinds, then the free lines.
   std::vector<TBand> Bands() const;

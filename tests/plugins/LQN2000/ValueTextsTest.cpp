@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/DeviceContext.h"
+#include "prf/src/PrtParts/UNDrawLine.h"
 #include "platform/gfx/Recording.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 
@@ -117,6 +118,9 @@ TEST_F(ValueTexts, FreeLinesStandAtTheirPercentageOfTheTolerance) {
       {"", "0", "", 0, ""},
       {"CalMode=True\r\n", "10", "", 8, "  ＋8.0"},
       {"CalMode=True\r\nKasouOn=True\r\n", "", "10", -8, "  －8.0"},
+      // The free-line panel writes the mode as a number.
+      {"CalMode=1\r\n", "10", "", 8, "  ＋8.0"},
+      {"CalMode=0\r\n", "10", "", 8, "   80％"},
   };
   for (const TCase& c : cases) {
     auto plugin = OpenPlugin("", c.GrpLine);
@@ -138,8 +142,10 @@ TEST_F(ValueTexts, FreeLineSettingsHaveTheirDefaults) {
   EXPECT_TRUE(FreeLineSideOn(*plugin, 0, 2));
   EXPECT_TRUE(FreeLineSideOn(*plugin, 1, 3));
   int32_t percent = -1;
-  EXPECT_FALSE(ReadFreeLine(*plugin, true, 0, percent));
-  EXPECT_EQ(percent, 0);
+  for (const int32_t n : {0, 1, 2}) {
+    EXPECT_FALSE(ReadFreeLine(*plugin, true, n, percent));
+    EXPECT_EQ(percent, FreeLinePercentWhenMissing(n));
+  }
 }
 
 TEST_F(ValueTexts, FreeLineSettingsAreReadByKindSideAndNumber) {
@@ -158,8 +164,8 @@ TEST_F(ValueTexts, FreeLineSettingsAreReadByKindSideAndNumber) {
   EXPECT_TRUE(ReadFreeLine(*plugin, true, 1, percent));
   EXPECT_EQ(percent, 50);
   EXPECT_FALSE(ReadFreeLine(*plugin, false, 1, percent));  // "DnFlg1" is not the key "DnFlg 1"
-  EXPECT_FALSE(ReadFreeLine(*plugin, false, 2, percent));  // only "True" is on
-  EXPECT_EQ(percent, 0);
+  EXPECT_TRUE(ReadFreeLine(*plugin, false, 2, percent));  // letter case ignored, as LQN2100 reads its switches
+  EXPECT_EQ(percent, 0);                                  // a key without a number
 }
 
 // What the common-settings dialog's band panel is told of the free lines.
@@ -171,10 +177,10 @@ TEST_F(ValueTexts, TheBandPanelSeesTheFreeLinesOnTheirLowerPercentagesAndWhether
     bool bands;
   };
   const Case cases[] = {
-      {"", {true, true, true}, {0, 0, 0}, true},
+      {"", {true, true, true}, {80, 50, 20}, true},
       {"DnFlg 0=False\r\nUpFlg 0=False\r\nDnFlg 1=False\r\nDnData 1=80\r\nUpData 2=20\r\nKikOn=False\r\n",
-       {false, true, true}, {0, 80, 0}, true},
-      {"KikOn=False\r\nKijOn=False\r\n", {true, true, true}, {0, 0, 0}, false},
+       {false, true, true}, {80, 80, 20}, true},
+      {"KikOn=False\r\nKijOn=False\r\n", {true, true, true}, {80, 50, 20}, false},
   };
   for (const Case& c : cases) {
     auto plugin = OpenPlugin("", c.grpLine);

@@ -13,6 +13,13 @@ enum TNullMode { nmNone, nmLine, nmString };
 enum TSKmkSktMode { smSokuten, smKoumoku };
 enum TCalMethod { cmNormal, cmSaMatch };
 
+// What a missing key reads as, in the dialogs and in the print alike:
+// "CalcKikakuMode", each "NiniKikaku<i>" (free lines drawn for kind i) and
+// each band switch "MC<band>Flg" of the common settings (the band is filled).
+inline constexpr TCalcKikakuMode kCalcKikakuModeWhenMissing = ckNumber;
+inline constexpr bool kNiniKikakuWhenMissing = true;
+inline constexpr bool kBandFlagWhenMissing = true;
+
 inline constexpr std::array<std::string_view, 2> kCalcKikakuModeNames{"ckNumber", "ckPercent"};
 inline constexpr std::array<std::string_view, 3> kSaZeroPlusMinusNames{"stNone", "stAddAll", "stAddZeroOnly"};
 inline constexpr std::array<std::string_view, 3> kKikakuValueNames{"kvNormal", "kvMost", "kvMaxMin"};

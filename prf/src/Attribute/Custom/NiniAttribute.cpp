@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "prf/src/Attribute/Custom/AttributeTypes.h"
 #include "prf/src/Attribute/Custom/AttributeValues.h"
 
 void TNiniAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, int kikakuCount, TPrfTreeIni* c) {
@@ -10,7 +11,8 @@ void TNiniAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, int kikakuCount, TPrfT
   if (!list) return;
   niniKikaku_.clear();
   lines_.clear();
-  for (int i = 0; i < kikakuCount; ++i) niniKikaku_.push_back(list->ReadBool("NiniKikaku" + std::to_string(i), false));
+  for (int i = 0; i < kikakuCount; ++i)
+    niniKikaku_.push_back(list->ReadBool("NiniKikaku" + std::to_string(i), kNiniKikakuWhenMissing));
   for (int j = 0; list->FindName("DnFlg" + std::to_string(j)) >= 0; ++j)
     lines_.emplace_back(list->ReadBool("DnFlg" + std::to_string(j), false),
                         list->ReadBool("UpFlg" + std::to_string(j), false));

@@ -36,7 +36,7 @@ void TSKmkAttribute::ApplyBlockKeys(const TExtStringList& list) {
   k.IsSKmkDividingKigo = list.ReadBool("IsSKmkDividingKigo", k.IsSKmkDividingKigo);
   ApplyKigoMode(list);
   k.KikakuMode = ReadEnum(list, "KikakuMode", kKikakuModeNames, stNotDivide);
-  k.CalcKikakuMode = ReadEnum(list, "CalcKikakuMode", kCalcKikakuModeNames, ckNumber);
+  k.CalcKikakuMode = ReadEnum(list, "CalcKikakuMode", kCalcKikakuModeNames, kCalcKikakuModeWhenMissing);
   k.KikakuNullMode = ReadEnum(list, "KikakuNullMode", std::span(kNullModeNames).first<2>(), nmNone);
 }
 

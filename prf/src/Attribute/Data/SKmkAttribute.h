@@ -27,7 +27,7 @@ struct TSKmkKeys {
   bool IsUnitKakko = true;
   bool IsSKmkDividingKigo = false;
   TKikakuMode KikakuMode = stNotDivide;
-  TCalcKikakuMode CalcKikakuMode = ckNumber;
+  TCalcKikakuMode CalcKikakuMode = kCalcKikakuModeWhenMissing;
   TNullMode KikakuNullMode = nmNone;  // nmNone or nmLine
 };
 

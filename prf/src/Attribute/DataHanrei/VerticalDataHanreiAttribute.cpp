@@ -61,7 +61,7 @@ void TVerticalDataHanreiAttribute::ApplyKeys(const TExtStringList& list) {
   k.IsSingleDataHanrei = list.ReadBool("IsSingleDataHanrei", k.IsSingleDataHanrei);
   k.IsDrawPattern = ReadEnum(list, "IsDrawPattern", kVerticalDrawPatternNames, TVerticalDrawPattern::dpFrame,
                              "DrawPattern");
-  k.CalcKikakuMode = ReadEnum(list, "CalcKikakuMode", kCalcKikakuModeNames, ckNumber);
+  k.CalcKikakuMode = ReadEnum(list, "CalcKikakuMode", kCalcKikakuModeNames, kCalcKikakuModeWhenMissing);
   k.KikakuMode = ReadKikakuMode(list);
   k.KikakuUpZeroFugo = ReadEnum(list, "KikakuUpZeroFugo", kKikakuZeroFugoNames, kzNone);
   k.KikakuDownZeroFugo = ReadEnum(list, "KikakuDownZeroFugo", kKikakuZeroFugoNames, kzNone);

@@ -40,7 +40,7 @@ struct TVerticalDataHanreiKeys {
   bool IsBrushSKmk = true;        // legends per item: a swatch in the item's colour
   bool IsSingleDataHanrei = true; // one legend for the sheet's first item; otherwise one per item
   TVerticalDrawPattern IsDrawPattern = TVerticalDrawPattern::dpFrame;
-  TCalcKikakuMode CalcKikakuMode = ckNumber;
+  TCalcKikakuMode CalcKikakuMode = kCalcKikakuModeWhenMissing;
   TVerticalKikakuMode KikakuMode = TVerticalKikakuMode::stDivide;
   TKikakuZeroFugo KikakuUpZeroFugo = kzNone;    // sign before an upper value of 0
   TKikakuZeroFugo KikakuDownZeroFugo = kzNone;  // sign before a lower value of 0

@@ -404,8 +404,11 @@ TEST_F(HorzGrp, ToleranceBandsOfTheKindsAndTheirFreeLines) {
       // No kind shown: one band over the plot area in the graph colour.
       {"", "", "[Kikaku Attribute]\r\nKikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n", {1}, {{graph, edge, edge}}},
       {"", "", "", {}, {{graph, edge, edge}}},
-      // Free line 1 of the standard value at 80 % of it.
-      {niniLines, "", "[Nini Attribute]\r\nNiniKikaku0=True\r\nDnFlg0=True\r\nUpFlg0=True\r\n", {1},
+      // Free line 1 of the standard value at 80 % of it (a missing NiniKikaku<i> is on).
+      {niniLines, "",
+       "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\nDnFlg0=True\r\n"
+       "UpFlg0=True\r\n",
+       {1},
        {{standard, -50, 50}, {free1, -40, 40}, {control, -40, 40}, {inHouse, -35, 35}}},
       {"MCOpt1Flg=False\r\nMCOpt2Flg=False\r\nMCOpt3Flg=False\r\n", "",
        "[Nini Attribute]\r\nNiniKikaku0=True\r\nDnFlg0=True\r\n", {1},

@@ -22,10 +22,18 @@ protected:
 
 TEST_F(FreeLines, SwitchesAndPercentagesWithTheirDefaults) {
   int32_t percent = -1;
-  EXPECT_FALSE(TUNDrawLine::ReadNiniLine(*prf_, true, percent, 0));
-  EXPECT_EQ(percent, 0);
-  EXPECT_TRUE(TUNDrawLine::NiniLineOn(*prf_, true, 0));
-  EXPECT_EQ(TUNDrawLine::NiniLinePercent(*prf_, false, 0), 80);
+  // Every reader of a key reads a missing one alike: the lines off, at 80,
+  // 50 and 20 %.
+  for (const int32_t n : {0, 1, 2})
+    for (const bool upper : {false, true}) {
+      EXPECT_FALSE(TUNDrawLine::ReadNiniLine(*prf_, upper, percent, n));
+      EXPECT_EQ(percent, FreeLinePercentWhenMissing(n));
+      EXPECT_FALSE(TUNDrawLine::NiniLineOn(*prf_, upper, n));
+      EXPECT_EQ(TUNDrawLine::NiniLinePercent(*prf_, upper, n), percent);
+    }
+  EXPECT_EQ(FreeLinePercentWhenMissing(0), 80);
+  EXPECT_EQ(FreeLinePercentWhenMissing(1), 50);
+  EXPECT_EQ(FreeLinePercentWhenMissing(2), 20);
   EXPECT_TRUE(TUNDrawLine::NiniKikakuOn(*prf_, 1));
   EXPECT_FALSE(TUNDrawLine::NiniHugouOn(*prf_));
   EXPECT_FALSE(TUNDrawLine::NiniCalMode(*prf_));

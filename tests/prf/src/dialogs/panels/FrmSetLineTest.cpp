@@ -108,10 +108,12 @@ TEST_F(FrmSetLineTest, DisabledControlsKeepAndSaveTheirValues) {
     EXPECT_EQ(UsrValue(kPluginIni, "Nini Attribute", key), value) << key;
 }
 
-// What a missing key loads: the edit's range makes a missing percentage 1
-// (the lowest it allows), which OK stores; a missing kind switch is on.
+// What a missing key loads is what the charts read for it: a missing
+// percentage the line's own (80, 50, 20 %), which OK stores; a missing kind
+// switch is on; a mode written as a word or a number reads as the charts
+// read it.
 TEST_F(FrmSetLineTest, MissingKeysLoadTheirDefaults) {
-  WriteSection("DnData0=60\r\nDnFlg1=True\r\n");
+  WriteSection("DnData0=60\r\nDnFlg1=True\r\nCalMode=True\r\n");
   auto plugin = MakePlugin();
   PanelForm f(460, 300);
   TFrmSetLine panel(f.holder);
@@ -120,12 +122,14 @@ TEST_F(FrmSetLineTest, MissingKeysLoadTheirDefaults) {
   EXPECT_TRUE(panel.chkKij->isChecked());
   EXPECT_TRUE(panel.chkSnk->isChecked());
   EXPECT_EQ(panel.udeDnLine[0]->Edit()->Text(), "60");
-  EXPECT_EQ(panel.udeDnLine[1]->Edit()->Text(), "1");
+  EXPECT_EQ(panel.udeDnLine[1]->Edit()->Text(), "50");
+  EXPECT_EQ(panel.udeUpLine[2]->Edit()->Text(), "20");
   EXPECT_FALSE(panel.chkKasou->isChecked());
-  EXPECT_EQ(panel.rgrCalMode->ItemIndex(), 0);
+  EXPECT_EQ(panel.rgrCalMode->ItemIndex(), 1);
   EXPECT_FALSE(panel.pnlTop->isVisibleTo(&panel));
   panel.SaveSettings();
-  EXPECT_EQ(UsrValue(kPluginIni, "Nini Attribute", "DnData1"), "1");
+  EXPECT_EQ(UsrValue(kPluginIni, "Nini Attribute", "DnData1"), "50");
+  EXPECT_EQ(UsrValue(kPluginIni, "Nini Attribute", "CalMode"), "1");
   EXPECT_EQ(UsrValue(kPluginIni, "Nini Attribute", "NiniKikaku0"), "True");
 }
 
@@ -140,8 +144,8 @@ TEST_F(FrmSetLineTest, SaveWritesTheWholeSectionBackInItsKeyOrder) {
   panel.SaveSettings();
   const std::vector<std::string> expected{
       "KKJVisible=True",  "Note=$任意線の設定", "DnFlg0=True",  "Empty=",       "NiniKikaku1=False", "NiniKikaku0=True",
-      "NiniKikaku2=True", "DnData0=1",          "DnData1=1",    "DnData2=1",    "UpData0=1",         "UpData1=1",
-      "UpData2=1",        "DnFlg1=False",       "DnFlg2=False", "UpFlg0=False", "UpFlg1=True",       "UpFlg2=False",
+      "NiniKikaku2=True", "DnData0=80",         "DnData1=50",   "DnData2=20",   "UpData0=80",        "UpData1=50",
+      "UpData2=20",       "DnFlg1=False",       "DnFlg2=False", "UpFlg0=False", "UpFlg1=True",       "UpFlg2=False",
       "CalMode=0",        "HugouOn=False",      "KasouOn=False"};
   EXPECT_EQ(SectionLines(), expected);
 }

@@ -100,6 +100,7 @@ TEST_F(SetMeshGrpTest, MonochromeTurnsTheFreeBandsOff) {
   EXPECT_TRUE(panel.chkKik->isEnabled()) << "the tolerance boxes are the dialog's to disable";
 }
 
+// A missing band switch shows on, as the charts read it (kBandFlagWhenMissing).
 TEST_F(SetMeshGrpTest, TheKeysAreWrittenInTheirOrder) {
   struct Case {
     TBandSet bands;
@@ -108,11 +109,11 @@ TEST_F(SetMeshGrpTest, TheKeysAreWrittenInTheirOrder) {
   const Case cases[] = {
       {TBandSet::WithInHouse,
        {"MS=2", "MCKik=$000000FF", "MCKij=$0000FF00", "MCSnk=$0000FF00", "MCOpt1=$0000FF00", "MCOpt2=$0000FF00",
-        "MCOpt3=$00FF0000", "MCKikFlg=True", "MCKijFlg=True", "MCSnkFlg=True", "MCOpt1Flg=True", "MCOpt2Flg=False",
-        "MCOpt3Flg=False", "MC=$000000FF"}},
+        "MCOpt3=$00FF0000", "MCKikFlg=True", "MCKijFlg=True", "MCSnkFlg=True", "MCOpt1Flg=True", "MCOpt2Flg=True",
+        "MCOpt3Flg=True", "MC=$000000FF"}},
       {TBandSet::WithoutInHouse,
        {"MS=2", "MCKik=$000000FF", "MCKij=$0000FF00", "MCOpt1=$0000FF00", "MCOpt2=$0000FF00", "MCOpt3=$00FF0000",
-        "MCKikFlg=True", "MCKijFlg=True", "MCOpt1Flg=True", "MCOpt2Flg=False", "MCOpt3Flg=False"}},
+        "MCKikFlg=True", "MCKijFlg=True", "MCOpt1Flg=True", "MCOpt2Flg=True", "MCOpt3Flg=True"}},
   };
   for (const Case& c : cases) {
     const TFrmSetMeshGrp& panel = Load("MS=2\r\nMCKik=$FF\r\nMCOpt3=$FF0000\r\nMCSnk=oops\r\n", "", c.bands);
