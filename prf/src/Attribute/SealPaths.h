@@ -16,6 +16,17 @@ std::string SealFileInRegister(std::string_view fileName);
 // The same below the given host folder (Windows form, trailing "\").
 std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder);
 
+// The seal file a choice names as it is found now: fileName when it names a
+// regular file in the seal folder; else the regular file of the same name
+// (its last component) in the seal folder, which a host folder copied or
+// moved since the seal was chosen still holds. Empty when neither is there.
+std::string FindSealFile(std::string_view fileName);
+
+// Says once a process on standard error that the seal sealName chosen for
+// place (a column of a seal column, or a seal box) is not printed, as
+// FindSealFile finds no file for fileName, and why.
+void SaySealNotFound(std::string_view sealName, std::string_view place, std::string_view fileName);
+
 // Says once a process on standard error that the seal file named prints no
 // seal, and why: the file as the settings name it below the host folder
 // (the same name below the project it was copied from), never the host
