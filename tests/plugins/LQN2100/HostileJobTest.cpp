@@ -414,8 +414,8 @@ TEST_F(HostileJob, ASealThatCannotPrintIsSaidByTheProjectsFile) {
   fs::rename(dir_ / "project/EInkan", dir_ / "seals");
   const ProgramOutcome none = Print(dir_ / "none.pdf", "2", DataSet());
   ASSERT_EQ(none.status, 0) << none.err;
-  EXPECT_EQ(none.err, "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside "
-                      "the seal folder\n");
+  EXPECT_EQ(none.err, Utf8(u8"The seal 承認 of 印鑑欄 0 is not printed: its file EInkan/SHONIN.INB is missing or "
+                           u8"not a regular file\n"));
   fs::rename(dir_ / "seals", dir_ / "project/EInkan");
   std::string damaged = original;
   damaged.resize(damaged.size() / 2);
@@ -444,8 +444,8 @@ TEST_F(HostileJob, AMissingProjectFileIsSaid) {
     std::string said;
   };
   const std::string without = ": the forms are printed without the project's names\n";
-  const std::string noSeal =
-      "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+  const std::string noSeal = Utf8(
+      u8"The seal 承認 of 印鑑欄 0 is not printed: its file EInkan/SHONIN.INB is missing or not a regular file\n");
   const Case cases[] = {
       {project + "/Data/K001.KOJ", "", "the project file " + project + "/Data/K001.KOJ is missing" + without},
       {project + "/Data/K001.KOJ", "folder",

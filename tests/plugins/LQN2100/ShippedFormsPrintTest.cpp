@@ -597,8 +597,8 @@ TEST_F(ShippedFormsPrint, EveryDataSetPrintsEveryForm) {
 // cover's seal column has none.
 TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
   constexpr int kDpi = 100;
-  const std::string missing =
-      "The seal file EInkan/SHONIN.INB is not printed: it is missing, not a regular file or outside the seal folder\n";
+  const std::string missing = Utf8(
+      u8"The seal 承認 of 印鑑欄 0 is not printed: its file EInkan/SHONIN.INB is missing or not a regular file\n");
   const auto redPictures = [&](const std::string& folder, const std::string& said) {
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
                                                    "--sheets", "1", "--pages", "1-6"});
