@@ -273,7 +273,7 @@ void THistgram::DrawCounts() {
   for (int k = 1; k <= counts_.Count(); ++k) {
     const int members = std::stoi(counts_[k - 1]);
     if (members > 0)
-      histogram::DrawCount(*canvas_, lines_, GLeft + (k - 0.5) * wc_, GBottom - hd_ / step_ * members - 0.5,
+      histogram::DrawCount(*canvas_, lines_, GLeft + (k - 1) * wc_, GLeft + k * wc_, GBottom - hd_ / step_ * members - 0.5,
                            counts_[k - 1]);
   }
   plugin_->ResetCanvas();
@@ -355,8 +355,10 @@ void THistgram::DrawMeanLine() {
   }
   const int count = summed_->Count;
   if (count == 0) return;
-  const double mean = RoundToDigits(decimals_ + Keta, summed_->Sum / count);
-  const double x = ValueX(mean);
+  // The line stands at the mean rounded to the chart's decimals; its label
+  // prints the mean rounded to the decimals the label shows.
+  const double exact = summed_->Sum / count;
+  const double x = ValueX(RoundToDigits(decimals_ + Keta, exact));
   if (!std::isfinite(x)) return;
   TExtCanvas& canvas = *canvas_;
   plugin_->SetTitlePen(AveNm);
@@ -367,7 +369,7 @@ void THistgram::DrawMeanLine() {
   kept_.push_back(x);
   if (AveMem) {
     const double values[] = {x, AveMemZ, kCentred};
-    TextAt(values, SignedText(mean, AveKetaUp ? Keta : 0, wideFormat_));
+    TextAt(values, SignedText(exact, AveKetaUp ? Keta : 0, wideFormat_));
   }
   plugin_->ResetCanvas();
 }

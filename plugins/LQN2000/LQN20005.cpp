@@ -37,6 +37,14 @@ constexpr int32_t kHalfGapsCentred = 0x28;
 // condition, a lines for more.
 int32_t BandRows(int32_t conditions) { return conditions < 2 ? conditions + 1 : conditions; }
 
+// The lines of a block's condition bands: one band for each printed kind
+// ("KikKij" bit 1 the standard value, bit 2 the control reference value),
+// a block without either keeping the room of one.
+int32_t ConditionBandRows(int32_t kikKij, int32_t conditions) {
+  const int32_t kinds = (kikKij & 1) + ((kikKij & 2) >> 1);
+  return std::max(kinds, 1) * BandRows(conditions);
+}
+
 bool IsBlank(const std::string& text) { return rtl::Trim(text).empty(); }
 
 }  // namespace
@@ -86,7 +94,11 @@ void TLQN20005::BuildPages() {
   ConditionCount = BuildConditions();
   const int32_t a = ConditionCount;
   Pitch = GyoHei == 2 ? 2.0 : GyoHei == 3 ? 1.5 : 3.0;
-  PointRows = static_cast<int32_t>(((a > 2 ? 22 : 20) - (a > 2 ? a - 2 : 0)) / Pitch);
+  // A block spans at most 28 lines: the name and title bands' 4, the
+  // condition bands and the rows, which take 20 up to two conditions. At
+  // least one row, however many conditions.
+  const int32_t rowLines = a > 2 ? 24 - ConditionBandRows(KikKij, a) : 20;
+  PointRows = std::max(static_cast<int32_t>(rowLines / Pitch), 1);
   const int32_t items = Plugin->ItemCount(), points = Plugin->PointCount();
   PointsFit = PointRows >= points;
   itemsPerSheet_ = PointsFit ? 2 * KmkWid : KmkWid;
@@ -101,8 +113,7 @@ void TLQN20005::BuildPages() {
 void TLQN20005::BuildBlock(TColFlame& block, int t, int32_t firstItem, int32_t firstPoint) {
   const int32_t a = ConditionCount;
   const int32_t items = Plugin->ItemCount(), points = Plugin->PointCount();
-  const double height =
-      PointRows * Pitch + 4 + (AllJkn ? BandRows(a) : 2 * ((KikKij & 3) == 3 ? 2 : 1));
+  const double height = PointRows * Pitch + 4 + ConditionBandRows(KikKij, a);
   const double lift = a > 2 || (KikKij & 3) == 3 ? 1 : 0;
   block.SetStart(kLastBlockEnd + 2 * lift - (2 - t) * height);
   block.SetSize(height);

@@ -101,6 +101,20 @@ inline bool AnyLineThrough(const std::vector<rtl::gfx::Record>& records, const T
                      [&](const rtl::gfx::Record& r) { return IsShownLine(r) && RunsThrough(r, box); });
 }
 
+// An upright line of the records (no wider than 4 pixels, taller than
+// wide) runs through the box.
+inline bool AnyUprightLineThrough(const std::vector<rtl::gfx::Record>& records, const TDeviceBox& box) {
+  return std::any_of(records.begin(), records.end(), [&](const rtl::gfx::Record& r) {
+    if (!IsShownLine(r)) return false;
+    const auto [left, right] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                   [](const auto& a, const auto& b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                   [](const auto& a, const auto& b) { return a.y < b.y; });
+    const int wide = right->x - left->x;
+    return wide <= 4 && bottom->y - top->y > wide && RunsThrough(r, box);
+  });
+}
+
 // Whether a caption with the cell stands beside its upright line at x =
 // line: no further from it than a column and 2 pixels, and no line runs
 // between the two or as far again beyond the caption.

@@ -86,6 +86,22 @@ inline const std::vector<Variation>& Variations() {
          for (size_t p = 0; p < points.size(); ++p)
            set["points"][p]["values"][item["id"].get<std::string>()]["design"] = 12.0 + 0.01 * static_cast<double>(p);
        }},
+      // The first item's design 7.250 at every point, its differences 3, 12
+      // and 8 in turn: averages that rounded to one decimal lose what the
+      // measured values' three decimals print.
+      {"one_design",
+       [](json& set) {
+         const json& item = set["items"][0];
+         const std::string id = item["id"];
+         const double factor = item.value("differenceFactor", 1.0);
+         const double sign = item.value("designMinusMeasured", false) ? -1 : 1;
+         const double differences[] = {3, 12, 8};
+         for (size_t p = 0; p < set["points"].size(); ++p) {
+           json& cell = set["points"][p]["values"][id];
+           cell["design"] = 7.25;
+           cell["measured"] = json::array({7.25 + sign * differences[p % 3] / factor});
+         }
+       }},
       // Station names as a site gives them: chainage with pluses and decimals.
       {"station_names",
        [](json& set) {

@@ -26,6 +26,12 @@ constexpr int32_t kSpread = 4;
 // Labels of one row keep this gap (columns) between them.
 constexpr double kLabelGap = 0.3;
 
+// A count's backing reaches this far beyond it: 3 points across (a column
+// being 7.2 points), 1.5 points up and down (a line being 12), which keeps
+// it off the bar half a line below the count's middle.
+constexpr double kCountMarginAcross = 3 / 7.2;
+constexpr double kCountMarginDown = 1.5 / 12;
+
 // An arrow runs 3.5 columns inwards; its head is a column long and needs
 // half a column of shaft behind it.
 constexpr double kArrowLength = 3.5;
@@ -69,6 +75,13 @@ bool TPlotLines::Through(const TDblBox& box) const {
   });
 }
 
+bool TPlotLines::VerticalThrough(const TDblBox& box) const {
+  const double right = box.X + box.Width, bottom = box.Y + box.Height;
+  return std::any_of(lines_.begin(), lines_.end(), [&](const TLine& l) {
+    return l.Left == l.Right && l.Left > box.X && l.Left < right && l.Top < bottom && l.Bottom > box.Y;
+  });
+}
+
 std::vector<double> TPlotLines::Verticals() const {
   std::vector<double> columns;
   for (const TLine& l : lines_)
@@ -80,11 +93,30 @@ double TextWidth(TExtCanvas& canvas, const std::string& text) {
   return TextSize(canvas, {0, 0, kTextMeasureOnly}, text).X;
 }
 
-void DrawCount(TExtCanvas& canvas, const TPlotLines& lines, double middle, double y, const std::string& count) {
+void DrawCount(TExtCanvas& canvas, const TPlotLines& lines, double left, double right, double y,
+               const std::string& count) {
+  const double middle = (left + right) / 2;
   const TDblPoint size = TextSize(canvas, {middle, y, kCentred | kTextMeasureOnly}, count);
-  const TDblBox cell = DblBox(middle - size.X / 2, y - size.Y / 2, size.X, size.Y);
-  if (lines.Through(cell)) PaperBox(canvas, cell.X, cell.Y, cell.X + cell.Width, cell.Y + cell.Height);
-  TextSize(canvas, {middle, y, kCentred}, count);
+  const double halfWidth = size.X / 2 + kCountMarginAcross;
+  const auto backing = [&](double x) {
+    return DblBox(x - halfWidth, y - size.Y / 2 - kCountMarginDown, 2 * halfWidth, size.Y + 2 * kCountMarginDown);
+  };
+  const auto fits = [&](double x) {
+    return x - size.X / 2 >= left && x + size.X / 2 <= right && !lines.VerticalThrough(backing(x));
+  };
+  double x = middle;
+  if (!fits(middle)) {
+    std::optional<double> best;
+    for (const double line : lines.Verticals())
+      for (const double side : {1.0, -1.0}) {
+        const double beside = line + side * halfWidth;
+        if (fits(beside) && (!best || std::fabs(beside - middle) < std::fabs(*best - middle))) best = beside;
+      }
+    x = best.value_or(middle);
+  }
+  const TDblBox box = backing(x);
+  if (lines.Through(box)) PaperBox(canvas, box.X, box.Y, box.X + box.Width, box.Y + box.Height);
+  TextSize(canvas, {x, y, kCentred}, count);
 }
 
 namespace {

@@ -25,6 +25,8 @@ public:
   void Horizontal(double y, double x1, double x2);
   // A line runs through the inside of the box.
   bool Through(const TDblBox& box) const;
+  // A vertical line runs through the inside of the box.
+  bool VerticalThrough(const TDblBox& box) const;
   // The columns of the vertical lines.
   std::vector<double> Verticals() const;
 
@@ -38,9 +40,16 @@ private:
 // The width (columns) of a text in the canvas's font.
 double TextWidth(TExtCanvas& canvas, const std::string& text);
 
-// A bar's count centred over the bar's middle, its middle at y, in the
-// canvas's font; on a box in the paper colour where a line runs through it.
-void DrawCount(TExtCanvas& canvas, const TPlotLines& lines, double middle, double y, const std::string& count);
+// A bar's count over the bar from left to right, its middle at y, in the
+// canvas's font, on a backing: a box in the paper colour a margin wider
+// than the count on every side. The count stands centred where no vertical
+// line runs through its backing, else just beside such a line, its backing
+// up to it, at the place nearest the middle that keeps it over its bar and
+// its backing clear of every vertical line; centred where there is none.
+// The backing is drawn where a line runs through it, so that the count
+// clears every line by the margin.
+void DrawCount(TExtCanvas& canvas, const TPlotLines& lines, double left, double right, double y,
+               const std::string& count);
 
 // Where the foot of a turned caption, a cell of the height (columns),
 // stands for its line at x among the other vertical lines.

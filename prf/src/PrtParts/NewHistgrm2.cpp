@@ -341,7 +341,8 @@ void THistgram::DrawCounts() {
   for (int k = 1; k <= counts_.Count(); ++k) {
     const int members = std::stoi(counts_[k - 1]);
     if (members > 0)
-      histogram::DrawCount(canvas, lines_, xL_ + (k - 0.5) * pitch_, yB_ - members * g_ / step_ - 0.5, counts_[k - 1]);
+      histogram::DrawCount(canvas, lines_, xL_ + (k - 1) * pitch_, xL_ + k * pitch_, yB_ - members * g_ / step_ - 0.5,
+                           counts_[k - 1]);
   }
   plugin_->ResetCanvas();
 }
@@ -424,7 +425,10 @@ void THistgram::DrawMeanLine() {
   const int count = summed_->Count;
   if (count == 0) return;
   const TOptions& o = options_;
-  const double mean = RoundToDigits(decimals_ + o.Keta, summed_->Sum / count);
+  // The line stands at the mean rounded to the chart's decimals; its label
+  // prints the mean rounded to the decimals the label shows.
+  const double exact = summed_->Sum / count;
+  const double mean = RoundToDigits(decimals_ + o.Keta, exact);
   const std::optional<double> placed = ValueX(mean);
   if (!placed) return;
   meanX_ = *placed;
@@ -434,7 +438,7 @@ void THistgram::DrawMeanLine() {
   font.Size = kCaptionSize;
   ApplyFont(font);
   if (o.AveMem)
-    TextAt(Canvas(), {*meanX_, o.AveMemZ, 33}, Signed(WideText(mean, o.AveKetaUp ? o.Keta : 0, fmtValueKeta_)));
+    TextAt(Canvas(), {*meanX_, o.AveMemZ, 33}, Signed(WideText(exact, o.AveKetaUp ? o.Keta : 0, fmtValueKeta_)));
   plugin_->ResetCanvas();
 }
 

@@ -189,6 +189,25 @@ TEST_F(FrequencyHistogram, DrawsBarsTheMeanAndTheLimitLinesWithTheirLabels) {
   EXPECT_FALSE(sheet.VerticalsAt(87 + 3, 56, 22).empty());  // the mean
 }
 
+// The mean's label prints the mean true to every decimal it shows: the
+// differences' 3 decimals, and one more with AveKetaUp, where the chart
+// rounds to none and Keta adds one (the line stands at −0.6).
+TEST_F(FrequencyHistogram, TheMeansLabelIsTrueToTheDecimalsItPrints) {
+  const std::string json = R"({"items": [{"id": "a", "name": "a", "unit": "m", "valueFormat": "%.3f", "differenceFormat": "%.3f",)"
+      R"( "chartDecimals": 0, "conditions": [{"tolerances": [[-1, 1], [-0.8, 0.8], [-0.5, 0.5]]}]}],)"
+      R"( "points": [{"name": "P1", "values": {"a": {"design": 0, "measured": [-0.6]}}},)"
+      R"( {"name": "P2", "values": {"a": {"design": 0, "measured": [-0.63]}}}]})";
+  for (const bool up : {false, true}) {
+    lqn2000::THistgram& hist = Open(json);
+    hist.Keta = 1;
+    hist.AveKetaUp = up;
+    Answers().ClassWidth = 0.1;
+    const TSheet sheet = Draw();
+    EXPECT_EQ(sheet.TextsInRow(hist.AveMemZ), std::vector<std::string>{up ? "－0.6150" : "－0.615"}) << up;
+    EXPECT_FALSE(sheet.VerticalsAt(87 - 6 * 6, 56, 22).empty()) << up;
+  }
+}
+
 TEST_F(FrequencyHistogram, AKindWithDifferentLimitsOfTheItemsDrawsNoLimitOrFreeLines) {
   lqn2000::THistgram& hist = Open(DataSet({{"a", {20, 10, 1}}, {"b", {30, 10, 1}}}, {{1.0}, {2.0}}));
   // Free line 1 at half the lower limits.
@@ -279,11 +298,12 @@ TEST_F(FrequencyHistogram, TheBrushStylesMapOntoTheCanvasStylesAndAnUnknownOneFi
   }
 }
 
-// The count above a bar stands centred over the bar, and where a line runs
-// through it, the line runs under its backing: on the centre class, on
-// classes a limit line runs through the middle of, with two digits, and on
-// the outermost class.
-TEST_F(FrequencyHistogram, ACountStandsCentredOverItsBarWithNoLineShowingThroughIt) {
+// The count above a bar stands over its bar and clear of every upright line
+// by its backing's margin (3 points): beside the line where one runs
+// through the bar's middle (the zero line and the class lines, the limits
+// ±10 and ±20 on classes 5 and 10 out), with two digits too; no line shows
+// through it.
+TEST_F(FrequencyHistogram, ACountStandsOverItsBarClearOfEveryUprightLine) {
   std::vector<std::optional<double>> differences = {0.0, 10.0, 10.0, 10.0, 20.0, 20.0};
   differences.insert(differences.end(), 12, -4.0);
   lqn2000::THistgram& hist = Open(OneItem(differences));
@@ -291,12 +311,12 @@ TEST_F(FrequencyHistogram, ACountStandsCentredOverItsBarWithNoLineShowingThrough
   hist.AveLine = false;
   Answers().ClassWidth = 2;
   const TSheet sheet = Draw();
-  // Classes of 6 columns, the centre class's middle at column 87; the
-  // limits ±10 and ±20 stand on the middles of classes 5 and 10 out.
+  // Classes of 6 columns, the centre class's middle at column 87.
   const struct {
     const char* Count;
     double Middle;
   } cases[] = {{"1", 87}, {"3", 117}, {"2", 147}, {"12", 75}};
+  const double px = (sheet.Far.x - sheet.Origin.x) / 1000.0, margin = 3 / 7.2 * px;
   for (const auto& c : cases) {
     size_t count = sheet.Records.size();
     for (size_t i = 0; i < sheet.Records.size(); ++i) {
@@ -305,8 +325,10 @@ TEST_F(FrequencyHistogram, ACountStandsCentredOverItsBarWithNoLineShowingThrough
     }
     ASSERT_LT(count, sheet.Records.size()) << c.Count;
     const TDeviceBox cell = TextCell(sheet.Records[count]);
-    EXPECT_NEAR(sheet.Column((cell.Left + cell.Right) / 2), c.Middle, 0.1) << c.Count;
-    EXPECT_TRUE(AnyLineThrough(sheet.Records, cell)) << c.Count;
+    EXPECT_GE(sheet.Column(cell.Left), c.Middle - 3) << c.Count;
+    EXPECT_LE(sheet.Column(cell.Right), c.Middle + 3) << c.Count;
+    const TDeviceBox clearance{cell.Left - margin + 1, cell.Top, cell.Right + margin - 1, cell.Bottom};
+    EXPECT_FALSE(AnyUprightLineThrough(sheet.Records, clearance)) << c.Count;
     EXPECT_FALSE(AnyLineShownThrough(sheet.Records, count)) << c.Count;
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/StrUtils.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
+#include "tests/support/DeviceBoxes.h"
 #include "tests/support/SamplePrint.h"
 
 namespace {
@@ -42,6 +43,23 @@ protected:
                 values + "}}";
     }
     return WriteDataSet(R"({"items": [)" + items + R"(], "points": [)" + points + "]}");
+  }
+  // Two items of the conditions each (design from 0 to 10, 10 to 20, ...),
+  // at m points P1, P2, ... of the designs 1, 2, ...
+  std::string Conditions(int conditions, int m) const {
+    std::string list;
+    for (int c = 0; c < conditions; ++c)
+      list += std::string(c ? ", " : "") + "{" + (c ? R"("from": )" + std::to_string(10 * c) + ", " : "") +
+              (c + 1 < conditions ? R"("to": )" + std::to_string(10 * c + 10) + ", " : "") +
+              R"("tolerances": [[-5, 5], [-4, 4]]})";
+    std::string points;
+    for (int p = 1; p <= m; ++p)
+      points += (p > 1 ? ", " : "") + std::string(R"({"name": "P)") + std::to_string(p) +
+                R"(", "values": {"a": {"design": )" + std::to_string(p) + R"(, "measured": [)" + std::to_string(p) +
+                R"(]}, "b": {"design": )" + std::to_string(p) + R"(, "measured": [)" + std::to_string(p + 1) + "]}}}";
+    return WriteDataSet(R"({"items": [{"id": "a", "name": "A", "conditions": [)" + list +
+                        R"(]}, {"id": "b", "name": "B", "conditions": [)" + list + R"(]}], "points": [)" + points +
+                        "]}");
   }
   static TLQN20005& Page(TPrfDll& plugin) { return static_cast<TLQN20005&>(plugin.Pages(5)); }
 
@@ -89,6 +107,47 @@ TEST_F(MeasurementList, ItemsAndPointsAreCutIntoSheetsOfTwoBlocks) {
       const std::array<int32_t, 3>& expected = t == 0 ? c.Upper : c.Lower;
       const TFlame& first = block.Items(0);
       EXPECT_EQ((std::array<int32_t, 3>{first.Item, first.FirstPoint, first.LastPoint}), expected) << c.Name << t;
+    }
+  }
+}
+
+// Every condition's tolerances ("AllJkn"), of one kind or both ("KikKij"):
+// each block holds its condition bands, the column titles below them and
+// then its point rows, so that no point name or value stands on a column
+// title, and the upper block leaves the header its lines above it.
+TEST_F(MeasurementList, ThePointRowsStartBelowTheColumnTitlesWithEveryConditionOfBothKinds) {
+  struct TCase {
+    std::string KikKij, GyoHei;
+    int Conditions;
+  };
+  const TCase cases[] = {{"3", "2", 2}, {"3", "1", 1}, {"3", "3", 3}, {"3", "2", 6}, {"1", "2", 6}, {"2", "1", 2}};
+  const std::set<std::string> titles = {"測点又は区別", "設計値", "実測値", "差"};
+  for (const TCase& c : cases) {
+    const std::string name = "KikKij " + c.KikKij + ", GyoHei " + c.GyoHei + ", " + std::to_string(c.Conditions);
+    WritePageFile({{"GyoHei=2", "GyoHei=" + c.GyoHei}});
+    auto plugin = OpenPlugin("KikKij=" + c.KikKij + "\r\nAllJkn=True\r\n", Conditions(c.Conditions, 40));
+    TLQN20005& page = Page(*plugin);
+    ASSERT_EQ(page.ConditionCount, c.Conditions) << name;
+    ASSERT_GE(page.PointRows, 1) << name;
+    TOnePage& sheet = page.Sheet(0);
+    EXPECT_GE(sheet.Items(0).Start(), 10) << name;
+    for (int t = 0; t < 2; ++t) {
+      TColFlame& block = sheet.Items(t);
+      const double titles = block.Start() + block.NameRows + block.KikakuRows + block.KanriRows + block.TitleRows;
+      EXPECT_GE(block.End() - page.PointRows * page.Pitch, titles - 1e-9) << name << " block " << t;
+    }
+    std::vector<TDeviceBox> titleCells;
+    for (const Record& r : Draw(*plugin, [&] { page.DrawFrame(0); }))
+      if (r.kind == RecordKind::Text && titles.count(rtl::Trim(r.run.text))) titleCells.push_back(TextCell(r));
+    EXPECT_GE(titleCells.size(), 2u * (1 + 3 * 2)) << name;
+    const std::vector<Record> rows = Draw(*plugin, [&] {
+      page.DrawPointNames(0);
+      page.DrawPointRows(0);
+    });
+    for (const Record& r : rows) {
+      if (r.kind != RecordKind::Text || rtl::Trim(r.run.text).empty()) continue;
+      for (const TDeviceBox& title : titleCells)
+        EXPECT_FALSE(TextCell(r).Meets(title)) << name << ": " << r.run.text << " " << TextCell(r) << " " << title;
     }
   }
 }

@@ -46,4 +46,17 @@ TEST_F(VariedPrint, TheListPrintsEveryStationNameWhole) {
   for (const nlohmann::json& point : points) EXPECT_TRUE(words.count(point["name"])) << point["name"];
 }
 
+// A design of 7.250 at every point and differences averaging 7.7 mm: the
+// summary's design average prints one decimal (7.3, which rounded 50 mm
+// away), while the measured average, computed from the design and
+// difference averages, prints the measured values' three decimals true:
+// 7.258, not 7.3 + 0.0077 = 7.308.
+TEST_F(VariedPrint, TheSummarysMeasuredAverageIsTrueToItsThreeDecimals) {
+  const std::string pdf = dir_ / "summary.pdf";
+  Print("one_design", pdf, {"--pages", "2"});
+  const std::string text = PdfPageText(pdf, 1);
+  EXPECT_NE(text.find("7.258"), std::string::npos) << text;
+  EXPECT_EQ(text.find("7.308"), std::string::npos) << text;
+}
+
 }  // namespace

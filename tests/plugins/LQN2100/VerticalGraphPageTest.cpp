@@ -33,4 +33,25 @@ TEST_F(VerticalGraphPage, TheChartBesideTheTableLabelsTheToleranceOfItsItems) {
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
+// The table's 管理基準値 row prints both items' control reference values
+// on every sheet of both pages, as the chart beside it draws their lines:
+// on the first sheets ±40 for 基準高 and −80 for 幅.
+TEST_F(VerticalGraphPage, TheTablePrintsTheControlReferenceValuesOfBothItemsOnEverySheet) {
+  const std::string pdf = dir_ / "vertical.pdf";
+  std::string err;
+  ASSERT_EQ(PrintSample(LQN2100_LIBRARY, LQN2100_VERTICAL_SETTINGS, pdf, dir_, err), 0) << err;
+  const int pages = static_cast<int>(PdfPageSizes(pdf).size());
+  ASSERT_GT(pages, 0);
+  const std::string row = Utf8(u8"管理基準値");
+  for (int page = 1; page <= pages; ++page) {
+    const std::string text = PdfPageText(pdf, page);
+    const size_t at = text.find(row);
+    ASSERT_NE(at, std::string::npos) << page << "\n" << text;
+    // The next row, the point names' titles, does not follow at once.
+    EXPECT_NE(text.compare(at + row.size(), 3, Utf8(u8"測")), 0) << page << "\n" << text;
+  }
+  for (const int page : {1, pages / 2 + 1})
+    EXPECT_NE(PdfPageText(pdf, page).find(row + Utf8(u8"±40－80")), std::string::npos) << PdfPageText(pdf, page);
+}
+
 }  // namespace

@@ -42,6 +42,11 @@ TStatValue HostStatistic(TYekData& data, int32_t item, uint8_t stat, int32_t kin
   }
 }
 
+// The decimals of the averages a statistic is computed from: the most the
+// host gives, so that the value computed from them holds every decimal it
+// prints.
+constexpr int32_t kUnroundedDecimals = 15;
+
 bool IsComputedKind(uint8_t stat) { return stat >= ToukeiKind::Average && stat <= ToukeiKind::Mode; }
 
 // The point whose difference is farthest from (maximum) or nearest to
@@ -88,18 +93,18 @@ TStatValue StatisticValue(TYekData& data, const TStatRequest& r) {
   const bool extreme = r.Kind == ToukeiKind::Max || r.Kind == ToukeiKind::Min;
   if (extreme && (r.Mode == StatMode::AbsHost || r.Mode == StatMode::AbsFromDesign)) return AbsExtreme(data, r);
   if (r.Mode == StatMode::FromDesign && IsComputedKind(r.Kind)) {
-    const TStatValue design = HostStatistic(data, r.Item, r.Kind, 1, r.AverageDecimals);
+    const TStatValue design = HostStatistic(data, r.Item, r.Kind, 1, kUnroundedDecimals);
     const TStatValue difference =
-        HostStatistic(data, r.Item, r.Kind, DifferenceKindOf(r.ValueKind), r.AverageDecimals);
+        HostStatistic(data, r.Item, r.Kind, DifferenceKindOf(r.ValueKind), kUnroundedDecimals);
     // The numbers, not the display texts: a gradient's "1:" or an angle's
     // degrees and minutes do not read back as numbers.
     return {MeasuredFromDifferenceText(data, r.Item, design.Raw, difference.Raw),
             MeasuredFromDifferencePlain(data, r.Item, design.Raw, difference.Raw)};
   }
   if (r.RecomputeDifference && IsComputedKind(r.Kind)) {
-    const TStatValue design = HostStatistic(data, r.Item, r.Kind, 1, r.AverageDecimals);
+    const TStatValue design = HostStatistic(data, r.Item, r.Kind, 1, kUnroundedDecimals);
     const TStatValue measured =
-        HostStatistic(data, r.Item, r.Kind, MeasuredKindOf(r.ValueKind), r.AverageDecimals);
+        HostStatistic(data, r.Item, r.Kind, MeasuredKindOf(r.ValueKind), kUnroundedDecimals);
     const std::string difference = DifferenceFromValuesText(data, r.Item, design.Raw, measured.Raw);
     return {difference, difference};
   }

@@ -357,11 +357,32 @@ TEST_F(Histogram, TheMeanIsTakenOverEveryPointOfTheData) {
   }
 }
 
-// The count above a bar stands centred over the bar, and where a line runs
-// through it, the line runs under its backing: on the centre class (the zero
-// line), on classes the class lines and limit lines (±10, ±20) run through
-// the middle of, and with two digits.
-TEST_F(Histogram, ACountStandsCentredOverItsBarWithNoLineShowingThroughIt) {
+// The mean's label prints the mean true to every decimal it shows: the
+// differences' 3 decimals, and one more with AveKetaUp, where the chart
+// rounds to none and Keta adds one (the line stands at −0.6).
+TEST_F(Histogram, TheMeansLabelIsTrueToTheDecimalsItPrints) {
+  const std::string dataSet = R"({"items": [{"id": "a", "name": "a", "unit": "m", "valueFormat": "%.3f", "differenceFormat": "%.3f",)"
+      R"( "chartDecimals": 0, "conditions": [{"tolerances": [[-1, 1], [-0.8, 0.8], [-0.5, 0.5]]}]}],)"
+      R"( "points": [{"name": "P1", "values": {"a": {"design": 0, "measured": [-0.6]}}},)"
+      R"( {"name": "P2", "values": {"a": {"design": 0, "measured": [-0.63]}}}]})";
+  for (const auto& [keys, label] : {std::pair{"AveKetaUp=False\r\n", "－0.615"}, {"AveKetaUp=True\r\n", "－0.6150"}}) {
+    Load(HistogramPage(std::string("AveLine=True\r\nAveMem=True\r\nAveMemZ=5\r\nKeta=1\r\n") + keys), dataSet);
+    Answers().ClassWidth = 0.4;
+    const TSheetDrawing sheet = DrawSheet(0);
+    EXPECT_TRUE(HasText(sheet, label)) << keys;
+    const std::vector<double> lines = PlotLines(sheet);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](double x) { return std::abs(x - (kCentre - 1.5 * kPitch)) < 0.05; }),
+              1)
+        << keys;
+  }
+}
+
+// The count above a bar stands over its bar and clear of every upright line
+// by its backing's margin (3 points): beside the line where one runs
+// through the bar's middle (the zero line, the class lines, the limit lines
+// ±10 and ±20), with two digits too; no line shows through it.
+TEST_F(Histogram, ACountStandsOverItsBarClearOfEveryUprightLine) {
   std::vector<std::optional<double>> differences = {0.0, 10.0, 10.0, 10.0, 20.0, 20.0};
   differences.insert(differences.end(), 12, -20.0);
   Load(HistogramPage("VDosu=True\r\nSMemLine=True\r\nSSubLine=True\r\nDMemLine=True\r\n"), OneItem(differences));
@@ -371,6 +392,7 @@ TEST_F(Histogram, ACountStandsCentredOverItsBarWithNoLineShowingThroughIt) {
     const char* Count;
     double Middle;
   } cases[] = {{"1", kCentre}, {"3", kCentre + kPitch}, {"2", kCentre + 2 * kPitch}, {"12", kCentre - 2 * kPitch}};
+  const double margin = 3 / 7.2 * kPixelsPerColumn;
   for (const auto& c : cases) {
     size_t count = sheet.Records.size();
     for (size_t i = 0; i < sheet.Records.size(); ++i) {
@@ -379,8 +401,10 @@ TEST_F(Histogram, ACountStandsCentredOverItsBarWithNoLineShowingThroughIt) {
     }
     ASSERT_LT(count, sheet.Records.size()) << c.Count;
     const TDeviceBox cell = TextCell(sheet.Records[count]);
-    EXPECT_NEAR((cell.Left + cell.Right) / 2 / kPixelsPerColumn, c.Middle, 0.1) << c.Count;
-    EXPECT_TRUE(AnyLineThrough(sheet.Records, cell)) << c.Count;
+    EXPECT_GE(cell.Left / kPixelsPerColumn, c.Middle - kPitch / 2) << c.Count;
+    EXPECT_LE(cell.Right / kPixelsPerColumn, c.Middle + kPitch / 2) << c.Count;
+    const TDeviceBox clearance{cell.Left - margin + 1, cell.Top, cell.Right + margin - 1, cell.Bottom};
+    EXPECT_FALSE(AnyUprightLineThrough(sheet.Records, clearance)) << c.Count;
     EXPECT_FALSE(AnyLineShownThrough(sheet.Records, count)) << c.Count;
   }
 }
