@@ -37,6 +37,12 @@ TEST_F(CaptionList, TheListCoversItsCellAndAltDownOpensIt) {
         auto* list = window->findChild<QComboBox*>("cbxGrid");
         ASSERT_TRUE(tabs && grid && list);
         tabs->setCurrentWidget(window->findChild<QWidget*>("tbsFont"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isVisible(); }));
+        // A click on the size of the first caption opens the list over it.
+        const rtl::gfx::Rect size = grid->CellRect(1, 1);
+        rig::Click(grid->viewport(), grid->viewport()->mapFrom(grid, grid->contentsRect().topLeft() +
+                                                                         QPoint((size.left + size.right) / 2,
+                                                                                (size.top + size.bottom) / 2)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->hasFocus(); })) << "the list opens";
         QApplication::processEvents();
         const QRect cell = CurrentCell(grid);
