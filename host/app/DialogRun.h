@@ -62,8 +62,8 @@ DialogOutcome RunPluginDialog(const HostOptions& options, const DialogScript& sc
 // two lines,
 //   result: OK | Cancel | restore | none
 //   files: changed | unchanged
-// so a failure that follows (a print after OK that fails) is said after
-// them. A failure is one line "<program>: <message>" on err; a thread Qt
+// so a failure that follows (a print after OK that fails, settings the
+// dialog could not save) is said after them. A failure is one line "<program>: <message>" on err; a thread Qt
 // cannot start (a small process or address-space limit) or memory that runs
 // out ends the run at once in such a line, its folders removed, as Qt can
 // neither wait for the one nor unwind its widgets from the other. Returns

@@ -144,18 +144,52 @@ void MakeFolderOf(const fs::path& target, const fs::path& host) {
   throw HostFolderWriteError("cannot copy " + file.string() + " to " + target.string() + ": " + std::strerror(errno));
 }
 
-// Copies a file to target below the host folder host unless target is the
-// file itself; a file already there is replaced only by a newer one. The
-// copy is made under a temporary name and renamed, so no job ever reads half
-// of it, and nothing is made or written through a link planted in the host
-// folder.
-void CopyFile(const fs::path& file, const fs::path& target, const fs::path& host) {
+// A file the job copies, read once: its bytes and what it was when they
+// were read. The copy is made from them, so it holds what the job checked.
+struct ReadCopy {
+  std::string bytes;
+  struct stat st {};
+};
+
+// Reads file whole, refused (named) above the bound of its kind, before or
+// while it is read.
+ReadCopy ReadForCopy(const fs::path& file, const rtl::FileBound& bound, const fs::path& named) {
+  const int fd = rtl::OpenRegularFile(file.string());
+  if (fd < 0) throw rtl::EInOutErrorUtf8("cannot read " + named.string() + ": " + std::strerror(errno));
+  ReadCopy read;
+  try {
+    if (::fstat(fd, &read.st) != 0)
+      throw rtl::EInOutErrorUtf8("cannot read " + named.string() + ": " + std::strerror(errno));
+    rtl::CheckFileSize(named.string(), read.st.st_size, bound);
+    read.bytes = rtl::ReadToEnd(fd, named.string(), bound);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return read;
+}
+ReadCopy ReadForCopy(const fs::path& file, const rtl::FileBound& bound) { return ReadForCopy(file, bound, file); }
+
+// Writes the bytes read of file to target, with its permissions and time.
+void WriteCopy(const ReadCopy& read, const fs::path& file, const fs::path& target) {
+  if (!rtl::WriteCopyAtomic(read.bytes, read.st, target.string())) CopyFailed(file, target);
+}
+
+// Copies the bytes read of file to target below the host folder host unless
+// target is the file itself; a file already there is replaced only by a
+// newer one. The copy is made under a temporary name and renamed, so no job
+// ever reads half of it, and nothing is made or written through a link
+// planted in the host folder.
+void CopyFile(const ReadCopy& read, const fs::path& file, const fs::path& target, const fs::path& host) {
   MakeFolderOf(target, host);
   std::error_code ec;
-  if (fs::is_regular_file(fs::symlink_status(target, ec)) &&
-      (fs::equivalent(file, target, ec) || fs::last_write_time(target, ec) >= fs::last_write_time(file)))
+  const auto modified = [](const struct stat& st) { return std::pair(st.st_mtim.tv_sec, st.st_mtim.tv_nsec); };
+  struct stat there{};
+  if (::lstat(target.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+      (fs::equivalent(file, target, ec) || modified(there) >= modified(read.st)))
     return;
-  if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
+  WriteCopy(read, file, target);
 }
 
 // Whether target is a regular file (not a link) with the bytes of file.
@@ -174,6 +208,21 @@ bool SameContents(const fs::path& file, const fs::path& target) {
   return a.eof() && b.eof();
 }
 
+// Whether target is a regular file (not a link) that holds bytes.
+bool Holds(const fs::path& target, std::string_view bytes) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(target, ec)) || fs::file_size(target, ec) != bytes.size() || ec)
+    return false;
+  std::ifstream in(target, std::ios::binary);
+  std::array<char, 65536> piece{};
+  for (size_t at = 0; in.read(piece.data(), piece.size()), in.gcount() > 0;) {
+    const std::string_view read(piece.data(), static_cast<size_t>(in.gcount()));
+    if (bytes.substr(at, read.size()) != read) return false;
+    at += read.size();
+  }
+  return true;
+}
+
 // Copies a file to target below the host folder host unless target is the
 // file itself or holds its bytes already, whatever the times of the two: the
 // host's own copy, which nothing else writes, mirrors its source. Made as
@@ -185,18 +234,26 @@ void MirrorFile(const fs::path& file, const fs::path& target, const fs::path& ho
   if (!rtl::CopyFileAtomic(file.string(), target.string(), false)) CopyFailed(file, target);
 }
 
+// MirrorFile from the bytes read of file.
+void MirrorFile(const ReadCopy& read, const fs::path& file, const fs::path& target, const fs::path& host) {
+  MakeFolderOf(target, host);
+  std::error_code ec;
+  if (fs::equivalent(file, target, ec) || Holds(target, read.bytes)) return;
+  WriteCopy(read, file, target);
+}
+
 // The record of the content of a file handed over to the plug-in at target.
 fs::path HandedOverRecord(const fs::path& target) { return fs::path(target) += ".handed-over"; }
 
-// Hands a file over to the plug-in at target below the host folder host,
-// where the plug-in takes it in once and deletes it: copied as MirrorFile
-// copies it, once for each content, which a copy beside target records. A
-// copy not taken in yet stays as it is.
-void HandOver(const fs::path& file, const fs::path& target, const fs::path& host) {
+// Hands the bytes read of a file over to the plug-in at target below the
+// host folder host, where the plug-in takes it in once and deletes it:
+// copied as MirrorFile copies it, once for each content, which a copy
+// beside target records. A copy not taken in yet stays as it is.
+void HandOver(const ReadCopy& read, const fs::path& file, const fs::path& target, const fs::path& host) {
   const fs::path record = HandedOverRecord(target);
-  if (SameContents(file, record)) return;
-  MirrorFile(file, target, host);
-  MirrorFile(file, record, host);
+  if (Holds(record, read.bytes)) return;
+  MirrorFile(read, file, target, host);
+  MirrorFile(read, file, record, host);
 }
 
 // Removes a host's copy that a kept host folder holds from an earlier job.
@@ -277,9 +334,9 @@ bool ListsAPage(const prf_files::SettingsFile* kind) {
 }
 
 // The files of a settings folder or a host folder at root that the plug-in
-// of code reads (links included, as they are, and a page settings file
-// whatever it is), by their paths relative to root. Folders that cannot
-// hold such a file are not entered, nor is skip.
+// of code reads (links included, as they are, and whatever stands where one
+// should be, a folder too), by their paths relative to root. Folders that
+// cannot hold such a file are not entered, nor is skip.
 std::vector<std::pair<fs::path, const prf_files::SettingsFile*>> SettingsFilesIn(const fs::path& root,
                                                                                  const std::string& code,
                                                                                  const fs::path& skip) {
@@ -288,9 +345,10 @@ std::vector<std::pair<fs::path, const prf_files::SettingsFile*>> SettingsFilesIn
     const fs::path rel = it->path().lexically_relative(root);
     const prf_files::SettingsFile* kind = SettingsFileAt(rel, code);
     std::error_code ec;
+    // A folder where a settings file should be counts as that file, to be said.
     if (!it->is_symlink() && it->is_directory() && !ListsAPage(kind)) {
-      if (!MayHoldSettings(rel) || fs::equivalent(it->path(), skip, ec)) it.disable_recursion_pending();
-      continue;
+      if (kind || !MayHoldSettings(rel) || fs::equivalent(it->path(), skip, ec)) it.disable_recursion_pending();
+      if (!kind) continue;
     }
     if (kind) files.emplace_back(rel, kind);
   }
@@ -320,11 +378,11 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
     }
     const fs::path file = fs::canonical(root / rel, ec);
     if (ec || !IsBelow(file, root) || !fs::is_regular_file(file, ec)) continue;
-    CheckSize(src / rel, *kind->bound);
+    const ReadCopy read = ReadForCopy(file, *kind->bound, src / rel);
     switch (kind->owner) {
-      case prf_files::Owner::User: CopyFile(file, host / rel, host); continue;
-      case prf_files::Owner::Host: MirrorFile(file, host / rel, host); break;
-      case prf_files::Owner::Plugin: HandOver(file, host / rel, host); break;
+      case prf_files::Owner::User: CopyFile(read, file, host / rel, host); continue;
+      case prf_files::Owner::Host: MirrorFile(read, file, host / rel, host); break;
+      case prf_files::Owner::Plugin: HandOver(read, file, host / rel, host); break;
     }
     copies.insert(rel);
   }
@@ -339,13 +397,14 @@ void CopySettings(const fs::path& src, const std::string& code, const fs::path& 
 }
 
 // Copies file over target below host, whatever is there, unless target is
-// the file itself; refused above the bound of a sketch file.
+// the file itself or holds its bytes; refused above the bound of a sketch
+// file.
 void ReplaceCopy(const fs::path& file, const fs::path& target, const fs::path& host) {
-  CheckSize(file, rtl::kSketchFileBound);
+  const ReadCopy read = ReadForCopy(file, rtl::kSketchFileBound);
   MakeFolderOf(target, host);
   std::error_code ec;
-  if (fs::equivalent(file, target, ec)) return;
-  if (!rtl::CopyFileAtomic(fs::canonical(file).string(), target.string(), false)) CopyFailed(file, target);
+  if (fs::equivalent(file, target, ec) || Holds(target, read.bytes)) return;
+  WriteCopy(read, file, target);
 }
 
 // Drops from the folder of a page drawing's copied pictures the copies of
@@ -397,30 +456,36 @@ std::vector<std::string> RegisteredSealFiles(const std::string& bytes) {
 void CopySeals(const fs::path& seals, const fs::path& target, const fs::path& host) {
   const fs::path registerFile = Below(seals, "EInkan.EIL");
   if (!IsRegularFile(registerFile)) return;
-  const std::optional<std::string> bytes = rtl::ReadWholeFile(registerFile.string(), rtl::kSealRegisterBound);
-  CopyFile(registerFile, target / registerFile.filename(), host);
+  const ReadCopy registered = ReadForCopy(registerFile, rtl::kSealRegisterBound);
+  CopyFile(registered, registerFile, target / registerFile.filename(), host);
   const fs::path folder = fs::canonical(seals);
-  for (const std::string& name : RegisteredSealFiles(bytes.value_or(""))) {
+  for (const std::string& name : RegisteredSealFiles(registered.bytes)) {
     if (name.empty()) continue;
     std::error_code ec;
     const fs::path named = Below(seals, name);
     const fs::path file = fs::canonical(named, ec);
     if (ec || file.parent_path() != folder || !fs::is_regular_file(file)) continue;
-    CheckSize(named, rtl::kSealFileBound);
-    CopyFile(file, target / file.filename(), host);
+    CopyFile(ReadForCopy(file, rtl::kSealFileBound, named), file, target / file.filename(), host);
   }
 }
 
 // Copies a data set file to target below host, from the bytes the job read
-// of it when it holds them, unless target is the file itself. The copy
-// replaces what is there: it is the host's own copy of the job's data, which
-// nothing else writes.
+// of it, unless target is the file itself: the copy holds what the job
+// checked, also when the file was written over since. One replaced by
+// another file since is refused, naming it. The copy replaces what is
+// there unless that holds the same bytes: it is the host's own copy of the
+// job's data, which nothing else writes.
 void CopyDataFile(FilesReadOncePerJob& read, const fs::path& file, const fs::path& target, const fs::path& host) {
   MakeFolderOf(target, host);
   std::error_code ec;
   if (fs::equivalent(file, target, ec)) return;
-  const auto write = [&](std::string_view bytes) { return rtl::WriteCopyAtomic(bytes, file, target); };
-  if (!read.CopyRead(file, target, write) && !rtl::CopyFileAtomic(file, target, false)) CopyFailed(file, target);
+  bool written = true;
+  const auto write = [&](std::string_view bytes) {
+    return written = Holds(target, bytes) || rtl::WriteCopyAtomic(bytes, file, target);
+  };
+  if (read.CopyRead(file, target, write)) return;
+  if (!written) CopyFailed(file, target);
+  throw rtl::EInOutErrorUtf8(file.string() + ": the file was replaced by another while the job read it");
 }
 
 // A data set file named relative to folder, which the name and, with links
@@ -565,6 +630,11 @@ std::optional<int> CannotWriteIn(const std::string& folder) {
 }
 
 }  // namespace
+
+void RequirePluginTemporaryFolder(const WorkFolder& folder) {
+  if (folder.Temporary())
+    RequirePluginName(fs::path(folder.Path()).parent_path().string(), "the temporary folder", folder.TemporaryFolder());
+}
 
 std::string InTemporaryFolderTerms(const std::string& message, const WorkFolder& folder,
                                    const std::string& settings) {
@@ -714,20 +784,16 @@ PreparedData PrepareHostFolder(const std::string& folder, const std::string& set
   CopyDataFile(read, set, copyFolder / set.filename(), host);
   for (const fs::path& related : project.related)
     CopyDataFile(read, related, copyFolder / related.lexically_relative(subFolder), host);
-  if (!project.settingsFile.empty()) {
-    CheckSize(project.settingsFile, rtl::kSettingsFileBound);
-    CopyFile(project.settingsFile, copyFolder / project.settingsFile.filename(), host);
-  }
+  if (!project.settingsFile.empty())
+    CopyFile(ReadForCopy(project.settingsFile, rtl::kSettingsFileBound), project.settingsFile,
+             copyFolder / project.settingsFile.filename(), host);
 
   const std::string projectFile = subFolder.filename().string() + ".KOJ";
-  if (!project.projectFile.empty()) {
-    CheckSize(project.projectFile, rtl::kProjectFileBound);
-    CopyFile(project.projectFile, dataFolder / projectFile, host);
-  }
-  for (const fs::path& file : project.projectFiles) {
-    CheckSize(file, rtl::kProjectFileBound);
-    CopyFile(file, host / file.lexically_relative(project.root), host);
-  }
+  if (!project.projectFile.empty())
+    CopyFile(ReadForCopy(project.projectFile, rtl::kProjectFileBound), project.projectFile, dataFolder / projectFile,
+             host);
+  for (const fs::path& file : project.projectFiles)
+    CopyFile(ReadForCopy(file, rtl::kProjectFileBound), file, host / file.lexically_relative(project.root), host);
   // A kept host folder may still hold the copy of a project file the
   // project no longer has: the plug-in would print its names while the job
   // says the file is missing.

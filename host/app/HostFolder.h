@@ -44,6 +44,10 @@ private:
   int lock_ = -1;  // the folder, opened and locked
 };
 
+// Refuses a temporary host folder in a temporary folder whose name the
+// plug-ins could not be given, naming it by the variable that chose it.
+void RequirePluginTemporaryFolder(const WorkFolder& folder);
+
 // A failure's message (UTF-8) in a job with the temporary host folder
 // folder, which is gone when the message is read, in the user's terms: a
 // file of that folder it names (in Linux or Windows form) named by the
@@ -164,11 +168,15 @@ void CheckHostFolder(const std::string& given, const std::vector<std::filesystem
 //   differs from the installation's, whatever their times.
 // Settings files are taken through links only to files inside the settings
 // folder; the sketch's files through links wherever they lead. A related
-// data set must lie in the data set's folder. The data sets are
-// written from the bytes the job read of them (read keeps them for copies)
-// and count as read in it, so the job never reads them again; they replace
-// what is there. Any other file already in the host folder is replaced only
-// by a newer one, so the settings made in a kept host folder stay (the
+// data set must lie in the data set's folder. Every file is copied from
+// the bytes of one read of it, bounded as it is read, so the copy holds
+// what was checked: the data sets from the bytes the job read of them
+// (read keeps them for copies), also when one was written over since, and
+// count as read in it, so the job never reads them again; one replaced by
+// another file since the job read it fails the job, named. The data sets
+// and the sketch's files replace what is there unless it holds their
+// bytes. Any other file already in the host folder is replaced only by a
+// newer one, so the settings made in a kept host folder stay (the
 // user's page settings, the per-data settings file, the seals). Every
 // file is copied under a temporary name and renamed, and no folder is made
 // or written through a link planted in the host folder. Throws on a failed

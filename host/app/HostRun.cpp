@@ -29,6 +29,7 @@
 #include "host/data/DataSetLoader.h"
 #include "host/data/HostFunctions.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/SharedObject.h"
 #include "platform/registry/Registry.h"
 #include "platform/rtl/Encoding.h"
@@ -231,6 +232,7 @@ void Report(std::FILE* err, const char* program, const std::string& utf8) {
 template <class Work>
 void WithPlugin(const HostOptions& o, const Job& job, FilesReadOncePerJob& read, const WorkFolder& folder,
                 Work&& work) {
+  RequirePluginTemporaryFolder(folder);
   PreparedData prepared;
   try {
     prepared = PrepareHostFolder(folder.Path(), job.settings, job.code, job.project, read,
@@ -320,11 +322,16 @@ void ShowSettingsDialog(const HostOptions& o, const std::function<bool(bool file
   WorkFolder folder(o.hostFolder, print.err);
   WithPlugin(o, job, read, folder, [&](TPrfExports& prf, const JobInputs& inputs) {
     const FolderState before = FolderState::Take(folder.Path());
+    // A write the plug-in lost, which it may have shown in a box and gone on
+    // without, fails the run: the settings chosen are not those kept.
+    const rtl::FailedWrites failed;
     if (o.dialog == "detail")
       prf.ShowDetailSettings();
     else
       prf.ShowCommonSettings();
     const bool ok = ended(!(FolderState::Take(folder.Path()) == before));
+    if (!failed.Messages().empty())
+      throw InputError{"the settings could not be saved: " + failed.Messages().front()};
     if ((o.pdfFile.empty() && o.pngFolder.empty()) || !ok) return;
     const SayMessageBoxes boxes(print.err, print.program);
     // A message raised on every sheet waits for a person once.

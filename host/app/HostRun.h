@@ -49,8 +49,10 @@ struct PrintAfterDialog {
 // give an output, the chosen sheets then print as PrintJob prints them,
 // before the plug-in unloads: so the form selection the dialog left reaches
 // the print even where the plug-in marks every form printed again when it
-// unloads. Showing a dialog needs a QApplication. A failure throws as
-// PrintJob does.
+// unloads. A settings file the dialog's run could not write (a full disk)
+// fails the run once ended was told, with nothing printed: "the settings
+// could not be saved: " and the write's failure. Showing a dialog needs a
+// QApplication. A failure throws as PrintJob does.
 void ShowSettingsDialog(const HostOptions& options, const std::function<bool(bool filesChanged)>& ended,
                         const PrintAfterDialog& print);
 

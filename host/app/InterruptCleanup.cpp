@@ -1,16 +1,17 @@
 #include "host/app/InterruptCleanup.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
-#include <cstdlib>
-#include <mutex>
-#include <vector>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files/LockedFolders.h"
 
@@ -24,44 +25,105 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, 
 constexpr int kHeld[] = {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGQUIT};
 // Turned from the end of the job into a failed write it says.
 constexpr int kIgnored[] = {SIGPIPE, SIGXFSZ};
-// The thread that takes the signals only removes folders.
-constexpr size_t kTakerStackBytes = 1 << 20;
+// The thread that takes the signals only records one and passes it on.
+constexpr size_t kTakerStackBytes = 256 * 1024;
+// Far more folders than a job makes: its host folder, a hidden folder per
+// output folder and the folders made for the pictures.
+constexpr size_t kSlots = 16;
+// What the process ends with, when the job's thread ends it: a signal, or
+// kExitBase plus an exit status.
+constexpr int kExitBase = 1024;
 
-// The registered paths, whether the signals are held, and the signals taken
-// (those not ignored at the start). The list and the mark change under the
-// lock with the signals blocked in the calling thread; a signal's cleanup
-// takes the lock and keeps it until the signal ends the process.
-struct Registered {
-  std::mutex lock;
-  std::vector<std::string> paths;
-  bool held = false;
-  sigset_t taken;
+enum Kind : int { kFree, kLockedFolder, kEmptyFolders };
+
+// A registered folder. Its path is written while the slot is free and the
+// kind set last, so the cleanup reads only whole entries. For
+// kEmptyFolders, path is the innermost folder and the first `outer` bytes
+// of it are the outermost one.
+struct Slot {
+  std::atomic<int> kind{kFree};
+  size_t outer = 0;
+  char path[PATH_MAX] = {};
 };
 
-Registered& State() {
-  static auto* state = new Registered;
-  return *state;
+Slot gSlots[kSlots];
+std::atomic<int> gEnding{0};       // 0 until the job is to end
+std::atomic<bool> gHeld{false};    // the outputs are being renamed into place
+pthread_t gJob{};                  // the thread that runs the job
+std::atomic<bool> gInstalled{false};
+int gStop = 0;                     // the signal that stops the job's thread
+sigset_t gTaken;                   // the signals taken (not ignored at the start)
+
+// The signals taken and the job's stop signal.
+sigset_t Stopping() {
+  sigset_t set = gTaken;
+  if (gStop) sigaddset(&set, gStop);
+  return set;
 }
 
-// Blocks the signals in the calling thread for its lifetime.
-class SignalsBlocked {
+// Makes the signals wait in the calling thread for its lifetime.
+class SignalsWait {
 public:
-  SignalsBlocked() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kSignals) sigaddset(&set, sig);
+  SignalsWait() {
+    const sigset_t set = Stopping();
     pthread_sigmask(SIG_BLOCK, &set, &old_);
   }
-  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+  ~SignalsWait() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsWait(const SignalsWait&) = delete;
+  SignalsWait& operator=(const SignalsWait&) = delete;
 
 private:
   sigset_t old_;
 };
 
+// Removes the folders from innermost up to outermost that are empty,
+// editing path in place. Safe in a signal handler.
+void RemoveEmptyFolders(char* path, size_t outer) {
+  for (size_t length = std::strlen(path); length >= outer && length > 0;) {
+    ::rmdir(path);
+    while (length > 0 && path[length - 1] != '/') --length;
+    if (length > 0) --length;
+    path[length] = '\0';
+  }
+}
+
+// Safe in a signal handler: the hidden folders first, as they may lie in
+// the folders made for the outputs.
 void RemoveRegistered() {
-  for (const std::string& path : State().paths) rtl::RemoveLockedFolderAt(AT_FDCWD, path.c_str());
+  for (Slot& slot : gSlots)
+    if (slot.kind.load(std::memory_order_acquire) == kLockedFolder) rtl::RemoveLockedFolderAt(AT_FDCWD, slot.path);
+  for (Slot& slot : gSlots) {
+    if (slot.kind.load(std::memory_order_acquire) != kEmptyFolders) continue;
+    char path[PATH_MAX];
+    std::memcpy(path, slot.path, sizeof path);
+    RemoveEmptyFolders(path, slot.outer);
+  }
+}
+
+// A free slot with path written in it, or null with errno.
+Slot* Reserve(const std::string& path, size_t outer) {
+  if (path.size() >= PATH_MAX) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  for (Slot& slot : gSlots) {
+    if (slot.kind.load(std::memory_order_relaxed) != kFree) continue;
+    std::memcpy(slot.path, path.c_str(), path.size() + 1);
+    slot.outer = outer;
+    return &slot;
+  }
+  errno = EMFILE;
+  return nullptr;
+}
+
+// The slot that registered path (the outermost folder for kEmptyFolders).
+Slot* Registered(const std::string& path) {
+  for (Slot& slot : gSlots) {
+    const int kind = slot.kind.load(std::memory_order_relaxed);
+    const size_t length = kind == kEmptyFolders ? slot.outer : std::strlen(slot.path);
+    if (kind != kFree && length == path.size() && std::memcmp(slot.path, path.data(), length) == 0) return &slot;
+  }
+  return nullptr;
 }
 
 template <size_t N>
@@ -86,21 +148,42 @@ void Ignore(const int (&signals)[N]) {
   ::_exit(128 + sig);
 }
 
-// The thread that takes the signals: a signal that comes while they are held
-// is dropped; any other removes the folders and ends the process, the lock
-// kept, so that meanwhile no folder is made and no output renamed.
+// On the job's thread, which does nothing more: removes the folders and
+// ends the process as gEnding says.
+[[noreturn]] void EndTheJob() {
+  const sigset_t set = Stopping();
+  ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  RemoveRegistered();
+  const int ending = gEnding.load();
+  if (ending >= kExitBase) ::_exit(ending - kExitBase);
+  EndBy(ending);
+}
+
+// Records how the process is to end (the first word counts) and ends the
+// job: at once on the job's thread, from another by stopping it. Safe in a
+// signal handler.
+void StopTheJob(int ending) {
+  int none = 0;
+  gEnding.compare_exchange_strong(none, ending);
+  if (::pthread_equal(::pthread_self(), gJob)) EndTheJob();
+  ::pthread_kill(gJob, gStop);
+}
+
+// A signal, taken in a handler: on any thread but the job's (a thread
+// started later with the signals as the job's thread had them) it only
+// passes on. A stop signal from outside ends the job by itself.
+void OnSignal(int sig) {
+  const int savedErrno = errno;
+  StopTheJob(sig);
+  errno = savedErrno;
+}
+
+// The thread that takes the signals; one that comes while they are held is
+// dropped.
 void* TakeSignals(void*) {
-  Registered& state = State();
   for (;;) {
     int sig = 0;
-    if (::sigwait(&state.taken, &sig) != 0) continue;
-    state.lock.lock();
-    if (state.held) {
-      state.lock.unlock();
-      continue;
-    }
-    RemoveRegistered();
-    EndBy(sig);
+    if (::sigwait(&gTaken, &sig) == 0 && !gHeld.load()) StopTheJob(sig);
   }
 }
 
@@ -115,29 +198,13 @@ bool StartSignalTaker() {
   return started;
 }
 
-// Where no thread could start to take the signals: the handler runs in the
-// one thread there is, which changes the list with the signals blocked.
-void OnSignal(int sig) {
-  const int savedErrno = errno;
-  RemoveRegistered();
-  errno = savedErrno;
-  // The handler was reset to the default: the signal, delivered again when
-  // the handler returns, ends the process.
-  ::raise(sig);
-}
-
-void InstallHandlers(const sigset_t& taken) {
+void Handle(int sig) {
   struct sigaction action {};
   action.sa_handler = OnSignal;
-  action.sa_flags = SA_RESETHAND;
-  action.sa_mask = taken;
-  for (int sig : kSignals)
-    if (sigismember(&taken, sig)) ::sigaction(sig, &action, nullptr);
+  action.sa_flags = SA_RESTART;
+  action.sa_mask = Stopping();
+  ::sigaction(sig, &action, nullptr);
 }
-
-// A signal's cleanup under way when the process ends by itself ends it by
-// its signal first.
-void AwaitCleanup() { const std::lock_guard<std::mutex> wait(State().lock); }
 
 // Whether sig is ignored; at the program's start, whether the program was
 // started to ignore it (nohup, a job in the background of a script).
@@ -146,50 +213,84 @@ bool Ignored(int sig) {
   return ::sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
+[[noreturn]] void CannotMake(const std::string& path) {
+  throw std::filesystem::filesystem_error("cannot create directory", path, std::error_code(errno, std::generic_category()));
+}
+
 }  // namespace
 
 void InstallInterruptCleanup() {
-  Registered& state = State();  // made now: a handler must not allocate
   Ignore(kIgnored);
-  sigemptyset(&state.taken);
+  sigemptyset(&gTaken);
   for (int sig : kSignals)
-    if (!Ignored(sig)) sigaddset(&state.taken, sig);
-  if (sigisemptyset(&state.taken)) return;
-  ::pthread_sigmask(SIG_BLOCK, &state.taken, nullptr);
-  std::atexit(AwaitCleanup);
-  if (StartSignalTaker()) return;
-  InstallHandlers(state.taken);
-  ::pthread_sigmask(SIG_UNBLOCK, &state.taken, nullptr);
+    if (!Ignored(sig)) sigaddset(&gTaken, sig);
+  gJob = ::pthread_self();
+  gStop = SIGRTMIN;
+  // The taker starts with every signal blocked but those it waits for.
+  sigset_t all, job;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, &job);
+  Handle(gStop);
+  const bool taker = !sigisemptyset(&gTaken) && StartSignalTaker();
+  gInstalled = true;
+  for (int sig : kSignals) {
+    if (!sigismember(&gTaken, sig)) continue;
+    if (taker) {
+      sigaddset(&job, sig);
+    } else {
+      Handle(sig);
+      sigdelset(&job, sig);
+    }
+  }
+  sigdelset(&job, gStop);
+  ::pthread_sigmask(SIG_SETMASK, &job, nullptr);
 }
 
 void HoldInterruptsToTheEnd() {
-  {
-    SignalsBlocked blocked;
-    const std::lock_guard<std::mutex> guard(State().lock);
-    State().held = true;
-  }
+  const sigset_t set = Stopping();
+  ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  gHeld = true;
   Ignore(kHeld);
 }
 
 int MakeFolderRemovedOnInterrupt(const std::string& parent, const std::string& prefix, std::string& path) {
-  SignalsBlocked blocked;
-  const std::lock_guard<std::mutex> guard(State().lock);
+  const SignalsWait wait;
   const int lock = rtl::MakeLockedFolder(parent, prefix, path);
-  if (lock >= 0) State().paths.push_back(path);
-  return lock;
+  if (lock < 0) return lock;
+  if (Slot* slot = Reserve(path, 0)) {
+    slot->kind.store(kLockedFolder, std::memory_order_release);
+    return lock;
+  }
+  const int error = errno;
+  rtl::RemoveLockedFolderAt(AT_FDCWD, path.c_str());
+  ::close(lock);
+  errno = error;
+  return -1;
+}
+
+bool MakeFolderRemovedWhenEmptyOnInterrupt(const std::string& outermost, const std::string& path) {
+  const SignalsWait wait;
+  Slot* slot = Reserve(path, outermost.size());
+  if (!slot) CannotMake(path);
+  if (!std::filesystem::create_directory(path)) return false;
+  // The folders above are in the new slot's path.
+  if (Slot* above = Registered(outermost)) above->kind.store(kFree, std::memory_order_release);
+  slot->kind.store(kEmptyFolders, std::memory_order_release);
+  return true;
 }
 
 void KeepOnInterrupt(const std::string& path) {
-  SignalsBlocked blocked;
-  const std::lock_guard<std::mutex> guard(State().lock);
-  auto& paths = State().paths;
-  if (auto it = std::find(paths.begin(), paths.end(), path); it != paths.end()) paths.erase(it);
+  const SignalsWait wait;
+  if (Slot* slot = Registered(path)) slot->kind.store(kFree, std::memory_order_release);
 }
 
 void EndNowWithoutUnwinding(int status) {
-  State().lock.lock();
-  RemoveRegistered();
-  ::_exit(status);
+  if (!gInstalled) {
+    RemoveRegistered();
+    ::_exit(status);
+  }
+  StopTheJob(kExitBase + status);
+  for (;;) ::pause();
 }
 
 }  // namespace host

@@ -9,8 +9,12 @@ namespace host {
 namespace fs = std::filesystem;
 
 JobInputs::Name JobInputs::NameOf(const fs::path& path) {
+  // The path as given: "link/.." is where the kernel takes it, above the
+  // link's target, not the folder the link lies in.
   std::error_code ec;
-  const fs::path absolute = fs::absolute(path, ec).lexically_normal();
+  fs::path absolute = fs::absolute(path, ec);
+  if (const fs::path last = absolute.filename(); last.empty() || last == "." || last == "..")
+    absolute = fs::weakly_canonical(absolute, ec);
   Name name{std::nullopt, fs::weakly_canonical(absolute.parent_path(), ec) / absolute.filename()};
   struct stat st{};
   if (::stat(name.path.parent_path().c_str(), &st) == 0) name.folder = std::pair{st.st_dev, st.st_ino};

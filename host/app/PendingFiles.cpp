@@ -39,19 +39,22 @@ void FlushToDisk(const std::string& path, const std::string& target) {
 PendingFiles::~PendingFiles() {
   RemoveFolders();
   for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) ::rmdir(folder->c_str());
+  if (!made_.empty()) KeepOnInterrupt(made_.front());
 }
 
 void PendingFiles::MakeFolder(const std::string& path) {
   namespace fs = std::filesystem;
+  // The path as given: "link/.." is where the kernel takes it, the folder
+  // above the link's target, not the folder the link lies in.
   std::vector<fs::path> missing;
   std::error_code ec;
-  fs::path named = fs::absolute(path).lexically_normal();
+  fs::path named = fs::absolute(path);
   if (!named.has_filename()) named = named.parent_path();  // a trailing "/"
-  for (fs::path folder = named; !fs::exists(fs::symlink_status(folder, ec));
+  for (fs::path folder = named; folder.has_relative_path() && !fs::exists(fs::symlink_status(folder, ec));
        folder = folder.parent_path())
     missing.push_back(folder);
   for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
-    if (!fs::create_directory(*folder)) continue;
+    if (!MakeFolderRemovedWhenEmptyOnInterrupt(missing.back().string(), folder->string())) continue;
     made_.push_back(folder->string());
   }
 }
@@ -116,6 +119,7 @@ void PendingFiles::Commit() {
     files_.pop_back();
   }
   RemoveFolders();
+  if (!made_.empty()) KeepOnInterrupt(made_.front());
   made_.clear();
 }
 

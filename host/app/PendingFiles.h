@@ -26,7 +26,9 @@ public:
   // written.
   std::string Add(const std::string& target);
   // Makes the folder path for outputs, with the folders above it that are
-  // missing; those it made go again, when empty, unless the job commits.
+  // missing, the path taken as given ("link/.." is above the link's target);
+  // those it made go again, when empty, unless the job commits, also when
+  // the job is interrupted.
   // Throws std::filesystem::filesystem_error when it cannot.
   void MakeFolder(const std::string& path);
   // The targets of the files not yet committed.

@@ -236,11 +236,7 @@ std::array<std::string, N> Texts(const json& object, const char* key, const std:
 void RequireNumberFormat(const std::string& format, const std::string& where, const std::string& item) {
   if (IsNumberFormat(format)) return;
   throw Fault{where, "not a number format the host prints (\"" + rtl::Cp932ToUtf8(format) + "\" of the item \"" +
-                         rtl::Cp932ToUtf8(item) + "\"): a number format is \"%\", an optional width (1 to " +
-                         std::to_string(kMaxFormatWidth) + "), an optional \".\" with 0 to " +
-                         std::to_string(kMaxFormatDecimals) +
-                         " decimals (2 without it) and \"f\", or \"F\" for thousands separators, such as \"%.3f\" or "
-                         "\"%8.1F\""};
+                         rtl::Cp932ToUtf8(item) + "\"): " + kNumberFormatForms};
 }
 
 Tolerance ToleranceOf(const json& pair, const std::string& where) {
@@ -966,12 +962,16 @@ FilesReadOncePerJob::~FilesReadOncePerJob() { CurrentJob() = outer_; }
 
 bool FilesReadOncePerJob::CopyRead(const std::string& file, const std::string& target,
                                    const std::function<bool(std::string_view)>& write) {
-  const JobFiles::Known* known = KnownToJob(job_.get(), file);
+  // The bytes the job read, also of a file written over since: the copy
+  // holds what the job checked.
+  struct stat st{};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  const auto found = job_->files.find({st.st_dev, st.st_ino});
+  const JobFiles::Known* known = found == job_->files.end() ? nullptr : &found->second;
   if (!known || !known->bytes) return false;
   const ContentKey key = known->key;
   if (const JobFiles::Known* made = KnownToJob(job_.get(), target); made && made->key == key) return true;
   if (!write(*known->bytes)) return false;
-  struct stat st{};
   if (::stat(target.c_str(), &st) == 0) job_->files[{st.st_dev, st.st_ino}] = {IdentityOf(st), key, nullptr};
   return true;
 }

@@ -48,8 +48,8 @@ public:
   FilesReadOncePerJob(const FilesReadOncePerJob&) = delete;
   FilesReadOncePerJob& operator=(const FilesReadOncePerJob&) = delete;
 
-  // Makes target a copy of a data set file this job has read, unchanged
-  // since, from the bytes it keeps: write(bytes) makes target and tells
+  // Makes target a copy of a data set file this job has read (the same
+  // file, written over since or not), from the bytes it keeps: write(bytes) makes target and tells
   // whether it did (a target the job knows with those contents already is
   // left as it is). The copy then counts as read with the same contents.
   // False, with nothing written, when the job keeps no bytes of file.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/rtl/Format.h"
 
@@ -18,16 +19,69 @@ double Clean13(double value) {
 
 bool HasThousands(std::string_view format) { return !format.empty() && format.back() == 'F'; }
 
-// The digits of format from at on, at most limit; at moves past them. -1
-// when there are none or more than limit.
-int DigitsAt(std::string_view format, size_t& at, int limit) {
+// A directive of a format: what lies between its "%" and its type.
+struct Directive {
+  bool index = false, star = false;  // an argument index "n:", a "*"
+  int width = 0;
+  int precision = -1;  // -1 without one; capped at 99999
+  char type = 0;       // 0 when the format ends inside it
+  size_t end = 0;      // just past it
+};
+
+// The digits of format from at on, capped at 99999; at moves past them.
+// -1 when there are none.
+int DigitsAt(std::string_view format, size_t& at) {
   const size_t start = at;
   int number = 0;
-  for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at) {
-    number = number * 10 + (format[at] - '0');
-    if (number > limit) return -1;
-  }
+  for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at)
+    number = std::min(number * 10 + (format[at] - '0'), 99999);
   return at == start ? -1 : number;
+}
+
+// The directive whose "%" is at at, read as the platform's Format reads it.
+Directive DirectiveAt(std::string_view format, size_t at) {
+  Directive d;
+  ++at;
+  const auto number = [&](int& value) {
+    if (at < format.size() && format[at] == '*') {
+      d.star = true;
+      ++at;
+    } else if (const int n = DigitsAt(format, at); n >= 0) {
+      value = n;
+    }
+  };
+  int n = -1;
+  number(n);
+  if (at < format.size() && format[at] == ':') {
+    d.index = true;
+    ++at;
+    n = -1;
+  }
+  if (n < 0 && at < format.size() && format[at] == '-') ++at;
+  if (n < 0) number(n);
+  d.width = std::max(n, 0);
+  if (at < format.size() && format[at] == '.') {
+    ++at;
+    d.precision = 0;
+    number(d.precision);
+  }
+  if (at < format.size()) d.type = format[at++];
+  d.end = at;
+  return d;
+}
+
+// The directives of format ("%%" is none).
+std::vector<Directive> DirectivesOf(std::string_view format) {
+  std::vector<Directive> directives;
+  for (size_t at = format.find('%'); at != std::string_view::npos; at = format.find('%', at)) {
+    if (at + 1 < format.size() && format[at + 1] == '%') {
+      at += 2;
+      continue;
+    }
+    directives.push_back(DirectiveAt(format, at));
+    at = directives.back().end;
+  }
+  return directives;
 }
 
 std::string Fixed(double value, int decimals, bool thousands) {
@@ -51,22 +105,28 @@ double RoundTo(double value, int decimals) {
 }
 
 int DecimalsOf(std::string_view format) {
-  size_t dot = format.find('.');
-  if (dot == std::string_view::npos) return 2;
-  int decimals = 0;
-  for (size_t i = dot + 1; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
-    decimals = std::min(decimals * 10 + (format[i] - '0'), 99);
-  }
-  return decimals;
+  const std::vector<Directive> directives = DirectivesOf(format);
+  if (directives.empty() || directives[0].precision < 0) return 2;
+  return std::min(directives[0].precision, 99);
 }
 
 bool IsNumberFormat(std::string_view format) {
-  size_t at = 1;
-  if (format.empty() || format[0] != '%') return false;
-  if (at < format.size() && format[at] >= '1' && format[at] <= '9' && DigitsAt(format, at, kMaxFormatWidth) < 0)
-    return false;
-  if (at < format.size() && format[at] == '.' && DigitsAt(format, ++at, kMaxFormatDecimals) < 0) return false;
-  return at + 1 == format.size() && (format[at] == 'f' || format[at] == 'F');
+  const std::vector<Directive> directives = DirectivesOf(format);
+  if (directives.size() != 1) return false;
+  const Directive& d = directives[0];
+  if (d.index || d.star || d.width > kMaxFormatWidth || d.precision > kMaxFormatDigits) return false;
+  // A final "F" is the thousands separators' "n" to the host, whatever
+  // stands before it.
+  const bool endsInF = format.back() == 'F';
+  switch (d.type) {
+    case 'f': return !endsInF;
+    case 'F': return d.end == format.size();
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G': return !endsInF && d.precision != 0;
+    default: return false;
+  }
 }
 
 std::string FormatNumber(std::string_view format, double value) {

@@ -15,18 +15,35 @@ namespace host {
 // leave the value as it is.
 double RoundTo(double value, int decimals);
 
-// Decimals of a printf-style number format: the digits after its first "."
-// ("%.3f" gives 3; at most 99), 2 without a precision.
+// Decimals of a number format: the digits after the "." of its directive
+// ("%.3f" and "%.3f m" give 3; at most 99), 2 without a precision.
 int DecimalsOf(std::string_view format);
 
-// The most decimals and the widest width a number format may ask for.
-inline constexpr int kMaxFormatDecimals = 15, kMaxFormatWidth = 40;
+// The widest width and the most decimals (f, F) or significant digits (e, g)
+// a number format may ask for: the platform's Format pads any width but
+// prints at most 18 digits.
+inline constexpr int kMaxFormatWidth = 40, kMaxFormatDigits = 18;
 
-// Whether the host prints numbers in format as it is written: "%", an
-// optional width (1 to kMaxFormatWidth), an optional "." with the decimals (0
-// to kMaxFormatDecimals; without it two), and "f", or "F" for thousands
-// separators; nothing before or after ("%.3f", "%8.1F", "%f").
+// Whether the host prints numbers in format as it is written: any text
+// around one directive for a real, a "%" of the text written "%%"; the
+// directive is "%", an optional "-" (blanks behind), an optional width (0 to
+// kMaxFormatWidth, at least that many characters; a leading "0" is part of
+// it), an optional "." with the decimals of "f" (0 to kMaxFormatDigits; two
+// without it) or the significant digits of "e" and "g" (1 to
+// kMaxFormatDigits; 15 without it), and "f", "e", "E", "g", "G", or "F"
+// for thousands separators as the format's last character ("%.3f",
+// "%8.1F", "%.3f m", "%-8.3f", "%.3e"). Refused: "n" (its thousands
+// separators are written "F"), an "F" that ends the format after the
+// directive ("%.4fF" would print "n"), an argument index or "*", a
+// directive for anything but a real, more than one directive.
 bool IsNumberFormat(std::string_view format);
+
+// What IsNumberFormat accepts, in words, for a message.
+inline constexpr const char* kNumberFormatForms =
+    "a number format is one directive \"%\", an optional \"-\", an optional width (up to 40), an optional "
+    "\".\" with the decimals of \"f\" (0 to 18) or the significant digits of \"e\" or \"g\" (1 to 18), and "
+    "\"f\", \"e\", \"g\", or \"F\" at the very end for thousands separators, with any text around it "
+    "(\"%%\" for a percent sign), such as \"%.3f\", \"%8.1F\" or \"%.3f m\"";
 
 // The value in a format IsNumberFormat accepts; "F" asks for thousands
 // separators.

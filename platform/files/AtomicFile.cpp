@@ -1,6 +1,7 @@
 #include "platform/files/AtomicFile.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,16 +9,38 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Utf8Errors.h"
+
+using FailedWriteRecord = std::optional<std::vector<std::string>>;
+
+// The program's record of failed writes, under a name the host program
+// exports; a library keeps its own copy of this code hidden and finds the
+// program's by name.
+extern "C" __attribute__((visibility("default"))) FailedWriteRecord* LqnFailedWrites() {
+  static FailedWriteRecord record;
+  return &record;
+}
 
 namespace rtl {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& linuxPath, int err) {
   throw EInOutErrorUtf8(what + " " + linuxPath + ": " + std::strerror(err));
+}
+
+FailedWriteRecord& ProgramFailedWrites() {
+  static FailedWriteRecord* const record = [] {
+    using Get = FailedWriteRecord* (*)();
+    const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "LqnFailedWrites"));
+    return get ? get() : LqnFailedWrites();
+  }();
+  return *record;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -101,10 +124,15 @@ std::string ReadToEnd(int fd, const std::string& linuxPath, const FileBound& bou
 }
 
 void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes) {
+  const auto fail = [&](const char* what, int err) {
+    const std::string message = what + (" " + linuxPath) + ": " + std::strerror(err);
+    if (FailedWriteRecord& failed = ProgramFailedWrites()) failed->push_back(message);
+    throw EInOutErrorUtf8(message);
+  };
   RemoveDeadTemporaries(linuxPath + ".");
   std::string temp;
   int fd = CreateLockedTemporary(linuxPath + ".", temp);
-  if (fd < 0) Fail("cannot create a temporary file for", linuxPath, errno);
+  if (fd < 0) fail("cannot create a temporary file for", errno);
   // Keep the permissions of the file being replaced; a new file gets 0644.
   struct stat st{};
   ::fchmod(fd, ::stat(linuxPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
@@ -114,8 +142,14 @@ void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes) {
   if (err == 0 && ::rename(temp.c_str(), linuxPath.c_str()) != 0) err = errno;
   if (err != 0) ::unlink(temp.c_str());
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) Fail("cannot write", linuxPath, err);
+  if (err != 0) fail("cannot write", err);
 }
+
+FailedWrites::FailedWrites() { ProgramFailedWrites().emplace(); }
+
+FailedWrites::~FailedWrites() { ProgramFailedWrites().reset(); }
+
+const std::vector<std::string>& FailedWrites::Messages() const { return *ProgramFailedWrites(); }
 
 namespace {
 
@@ -167,7 +201,11 @@ bool WriteCopyAtomic(std::string_view bytes, const std::string& src, const std::
     errno = EINVAL;
     return false;
   }
-  return ReplaceAtomic(dst, st, false, [bytes](int out) { return WriteAll(out, bytes); });
+  return WriteCopyAtomic(bytes, st, dst);
+}
+
+bool WriteCopyAtomic(std::string_view bytes, const struct stat& source, const std::string& dst) {
+  return ReplaceAtomic(dst, source, false, [bytes](int out) { return WriteAll(out, bytes); });
 }
 
 int CreateLockedTemporary(const std::string& prefix, std::string& path) {

@@ -1,10 +1,13 @@
 // Whole-file reads and crash-safe whole-file writes.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/FileBounds.h"
 
@@ -42,6 +45,22 @@ std::string ReadToEnd(int fd, const std::string& linuxPath, const FileBound& bou
 // EInOutError naming the file; the target is then unchanged.
 void WriteFileAtomic(const std::string& linuxPath, std::string_view bytes);
 
+// While one lives, the failures of WriteFileAtomic in the program and in
+// every library it loads are recorded (their messages, UTF-8), so that a
+// program learns of a write a library tried and lost, even one the library
+// caught and went on without. A program shares the record with its
+// libraries by exporting LqnFailedWrites.
+class FailedWrites {
+public:
+  FailedWrites();
+  ~FailedWrites();
+  FailedWrites(const FailedWrites&) = delete;
+  FailedWrites& operator=(const FailedWrites&) = delete;
+
+  // The messages of the writes that failed since this began, in order.
+  const std::vector<std::string>& Messages() const;
+};
+
 // Copies the regular file src over dst (Linux paths) the same way, without
 // the flush: the copy gets src's bytes, permissions and last-write time.
 // False with errno (EINVAL when src is not a regular file) when the copy
@@ -53,6 +72,11 @@ bool CopyFileAtomic(const std::string& src, const std::string& dst, bool failIfE
 // and last-write time. False with errno as CopyFileAtomic; dst is then
 // unchanged.
 bool WriteCopyAtomic(std::string_view bytes, const std::string& src, const std::string& dst);
+
+// Writes bytes over dst as WriteCopyAtomic does, giving the copy the
+// permissions and last-write time of source, what the copied file was when
+// its bytes were read.
+bool WriteCopyAtomic(std::string_view bytes, const struct stat& source, const std::string& dst);
 
 // The temporary files of writers: "<prefix>XXXXXX" (prefix a Linux path and
 // the start of a name, six letters or digits chosen for it), created empty

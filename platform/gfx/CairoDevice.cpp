@@ -24,6 +24,7 @@
 
 #include "platform/gfx/CairoText.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl::gfx {
 
@@ -181,6 +182,17 @@ std::vector<double> DashesOf(PenStyle style) {
     case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
     default: return {};
   }
+}
+
+// A picture whose pixels are written directly: one cairo could not make
+// has none, which is never written to.
+cairo_surface_t* NewImage(cairo_format_t format, int width, int height) {
+  cairo_surface_t* image = cairo_image_surface_create(format, width, height);
+  const cairo_status_t status = cairo_surface_status(image);
+  if (status == CAIRO_STATUS_SUCCESS) return image;
+  cairo_surface_destroy(image);
+  if (status == CAIRO_STATUS_NO_MEMORY) NoMemory();
+  throw EDrawingFailed(cairo_status_to_string(status));
 }
 
 // An 8 x 8 cell of a hatch, grown with the resolution so that hatches look
@@ -364,6 +376,7 @@ struct TCairoDevice::Impl {
   // after it: one look at the end of a page finds any refusal on the page.
   void CheckDrawn() {
     const cairo_status_t status = refused != CAIRO_STATUS_SUCCESS ? refused : cairo_status(cr);
+    if (status == CAIRO_STATUS_NO_MEMORY) NoMemory();
     if (status != CAIRO_STATUS_SUCCESS) throw EDrawingFailed(cairo_status_to_string(status));
   }
 
@@ -456,7 +469,7 @@ struct TCairoDevice::Impl {
   // onto a clear layer, then every pixel it covers is mixed into the page.
   void MixRaster(const DrawState& state, const std::function<void(cairo_t*, RasterOp)>& draw) {
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* layer = NewImage(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* c = cairo_create(layer);
     cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
     DrawOn(c, state, RasterOp::Copy, draw);
@@ -694,9 +707,10 @@ void TCairoDevice::SetCaps(const DeviceCaps& caps) {
     cairo_pdf_surface_set_size(impl_->surface, caps.physicalWidth * 72.0 / caps.logPixelsX,
                                caps.physicalHeight * 72.0 / caps.logPixelsY);
   } else if (impl_->kind == Kind::Image) {
+    cairo_surface_t* surface = NewImage(CAIRO_FORMAT_RGB24, caps.physicalWidth, caps.physicalHeight);
     cairo_destroy(impl_->cr);
     cairo_surface_destroy(impl_->surface);
-    impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, caps.physicalWidth, caps.physicalHeight);
+    impl_->surface = surface;
     impl_->cr = cairo_create(impl_->surface);
     SetTextOptions(impl_->cr);
     impl_->paperPending = true;
@@ -855,7 +869,7 @@ void TCairoDevice::StretchBitmap(const Rect& dest, const Bitmap& bitmap, const R
   const Rect s{std::max(src.left, 0), std::max(src.top, 0), std::min(src.right, bitmap.width),
                std::min(src.bottom, bitmap.height)};
   if (dest.IsEmpty() || s.IsEmpty()) return;
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.Width(), s.Height());
+  cairo_surface_t* image = NewImage(CAIRO_FORMAT_RGB24, s.Width(), s.Height());
   const int stride = cairo_image_surface_get_stride(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   for (int y = 0; y < s.Height(); ++y) {

@@ -11,6 +11,7 @@
 
 #include "platform/gfx/FontFace.h"
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl::gfx {
 
@@ -72,9 +73,11 @@ void SplitChars(const TextRun& run, Shaped& s) {
 // drawn at its own advance and carries its own text.
 // Kept by owners, so that a plug-in that drew with it frees it when it is
 // unloaded.
+// HarfBuzz hands out its empty buffer where it could not allocate one.
 hb_buffer_t* ShapingBuffer() {
-  static const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owner(hb_buffer_create(),
-                                                                                 hb_buffer_destroy);
+  static std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owner(nullptr, hb_buffer_destroy);
+  if (!owner || owner.get() == hb_buffer_get_empty()) owner.reset(hb_buffer_create());
+  if (owner.get() == hb_buffer_get_empty()) NoMemory();
   hb_buffer_t* buffer = owner.get();
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
@@ -97,6 +100,7 @@ void ShapeGlyphs(const TFontFace& face, const TextRun& run, bool vertical, doubl
     return f;
   }();
   hb_shape(face.HbFont(), buffer, vertical ? &vert : nullptr, vertical ? 1 : 0);
+  if (!hb_buffer_allocation_successful(buffer)) NoMemory();
   unsigned n = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &n);
   const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &n);

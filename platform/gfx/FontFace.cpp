@@ -11,12 +11,14 @@
 #include <hb-ft.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "platform/gfx/Fonts.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl::gfx {
 
@@ -46,38 +48,41 @@ std::string Lower(std::string_view s) {
 }
 
 // Every family name fontconfig knows (UTF-8), each font's names included.
+// fontconfig answers null or false where it could not allocate.
 std::set<std::string> QueryInstalledFamilies() {
   std::set<std::string> families;
-  FcPattern* pattern = FcPatternCreate();
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
+  const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FAMILY, nullptr),
+                                                                           FcObjectSetDestroy);
+  if (!pattern || !objects) NoMemory();
+  const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+      FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
+  if (!fonts) NoMemory();
+  for (int i = 0; i < fonts->nfont; ++i) {
     FcChar8* name = nullptr;
     for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
       families.insert(reinterpret_cast<const char*>(name));
   }
-  if (fonts) FcFontSetDestroy(fonts);
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
   return families;
 }
 
 // The file and index fontconfig picks for a family.
 std::pair<std::string, int> MatchFile(const std::string& family) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
+  if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str())) ||
+      !FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern))
+    NoMemory();
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(nullptr, pattern.get(), &result),
+                                                                     FcPatternDestroy);
+  if (!match && result != FcResultNoMatch) NoMemory();
   std::pair<std::string, int> file{"", 0};
   FcChar8* path = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+  if (match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
     file.first = reinterpret_cast<const char*>(path);
-    FcPatternGetInteger(match, FC_INDEX, 0, &file.second);
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.second);
   }
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
   return file;
 }
 
@@ -146,7 +151,9 @@ private:
     return *faces_.emplace(key, std::move(f)).first->second;
   }
 
-  TFontLibrary() { FT_Init_FreeType(&ft_); }
+  TFontLibrary() {
+    if (FT_Init_FreeType(&ft_) == FT_Err_Out_Of_Memory) NoMemory();
+  }
 
   FT_Library ft_ = nullptr;
   std::map<std::string, std::unique_ptr<TFontFace>> faces_;  // by family
@@ -204,7 +211,10 @@ bool IsFixedPitchFace(std::string_view face) { return TFontFace::Find(face).Fixe
 const TFontFace& TFontFace::Find(std::string_view face) { return TFontLibrary::Get().Find(face); }
 
 void TFontFace::LoadFile(const std::string& path, int index) {
-  if (FT_New_Face(TFontLibrary::Get().Ft(), path.c_str(), index, &ft_) != 0) ft_ = nullptr;
+  const FT_Error error = FT_New_Face(TFontLibrary::Get().Ft(), path.c_str(), index, &ft_);
+  if (error == 0) return;
+  ft_ = nullptr;
+  if (error == FT_Err_Out_Of_Memory) NoMemory();
 }
 
 // Ascent and descent from the horizontal header (the IPA fonts' cell is
@@ -252,6 +262,7 @@ cairo_font_face_t* TFontFace::CairoFace(bool bold, bool italic) const {
 cairo_font_face_t* TFontFace::NewCairoFace(bool bold, bool italic) const {
   static const cairo_user_data_key_t faceKey{}, libraryKey{};
   cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft_, 0);
+  if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) NoMemory();
   cairo_ft_font_face_set_synthesize(face, (bold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) |
                                               (italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
   // cairo may keep the face in its caches after we let it go, even after
@@ -259,21 +270,33 @@ cairo_font_face_t* TFontFace::NewCairoFace(bool bold, bool italic) const {
   // references to the FreeType face and its library, and drops them
   // through FreeType's own functions (called with the one pointer they
   // take; their result is not looked at), which stay loaded with cairo.
+  const auto destroy = [](auto done) {
+    return reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(done));
+  };
   FT_Reference_Face(ft_);
-  FT_Reference_Library(TFontLibrary::Get().Ft());
-  cairo_font_face_set_user_data(face, &faceKey, ft_,
-                                reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Face)));
-  cairo_font_face_set_user_data(
-      face, &libraryKey, TFontLibrary::Get().Ft(),
-      reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_Library)));
+  if (cairo_font_face_set_user_data(face, &faceKey, ft_, destroy(&FT_Done_Face)) != CAIRO_STATUS_SUCCESS) {
+    FT_Done_Face(ft_);
+    cairo_font_face_destroy(face);
+    NoMemory();
+  }
+  FT_Library library = TFontLibrary::Get().Ft();
+  FT_Reference_Library(library);
+  if (cairo_font_face_set_user_data(face, &libraryKey, library, destroy(&FT_Done_Library)) != CAIRO_STATUS_SUCCESS) {
+    FT_Done_Library(library);
+    cairo_font_face_destroy(face);
+    NoMemory();
+  }
   return face;
 }
 
 hb_font_t* TFontFace::HbFont() const {
   if (!hb_ && ft_) {
     hb_face_t* face = hb_ft_face_create_referenced(ft_);
-    hb_ = hb_font_create(face);
+    hb_font_t* font = face == hb_face_get_empty() ? hb_font_get_empty() : hb_font_create(face);
     hb_face_destroy(face);
+    // HarfBuzz hands out its empty objects where it could not allocate.
+    if (font == hb_font_get_empty()) NoMemory();
+    hb_ = font;
     hb_font_set_scale(hb_, ft_->units_per_EM, ft_->units_per_EM);
   }
   return hb_;

@@ -178,18 +178,6 @@ std::array<std::pair<double, const std::string*>, 2> Sides(const TLimitPair& pai
   return {{{pair.Lower, &pair.LowerText}, {pair.Upper, &pair.UpperText}}};
 }
 
-// Where a label whose own place is centred on y stands: there, or beside
-// its line as TLabelRows::CaptionPlace moves it, when that is within two of
-// its heights and clear of the rows; none otherwise.
-std::optional<TLabelRows::TCaption> BesideLine(const TLabelRows& rows, double y, double height, double top,
-                                               double bottom, double centre) {
-  const TLabelRows::TCaption place = rows.CaptionPlace(y, height, top, bottom, centre);
-  const double shown = height * place.Scale;
-  if (std::fabs(place.Y - y) > 2 * shown || rows.FreePlace(place.Y, shown, top, bottom, centre) != place.Y)
-    return std::nullopt;
-  return place;
-}
-
 }  // namespace
 
 void TChartLabelRows::Clear() {
@@ -197,8 +185,11 @@ void TChartLabelRows::Clear() {
   for (TLabelRows& rows : Columns) rows.Clear();
 }
 
-void TChartLabelRows::Keep(bool outer, double y, double height) {
-  All.Keep(y, height);
+void TChartLabelRows::Keep(bool outer, double y, double height, std::optional<double> line) {
+  if (line)
+    All.Keep(y, height, *line);
+  else
+    All.Keep(y, height);
   Columns[outer ? 1 : 0].Keep(y, height);
 }
 
@@ -305,27 +296,34 @@ void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPa
   const TChartScale& scale = chart.Scale;
   const double right = chart.X0 - 0.5 - (outer ? style.LabelWidth + 0.5 : 0);
   const auto sides = Sides(pair);
+  // The limits' labels come in the canvas's size, the others at 9.6 points.
+  const bool limit = kind == 1 || kind == 2;
+  const double points = limit ? canvas.FontSize * 72 / canvas.DeviceDpi : kLabelPoints;
   for (int32_t side = 1; side <= 2; ++side) {
     const auto& [value, text] = sides[static_cast<size_t>(side - 1)];
     if (IsBlank(*text)) continue;
-    const std::string label = LabelText(style, kind, side, *text);
-    if (kind == 1 || kind == 2) {
-      const TLimitLabel& place = table.At(kind, side);
-      if (place.Placed) DrawChartLabel(canvas, right, style.LabelWidth, place.Y, label, rows, outer);
-      continue;
-    }
-    std::optional<double> y = scale.Y(value);
-    if (!y) continue;
-    if (std::fabs(*y - scale.Yc) <= kLabelGap) y = *y >= scale.Yc ? scale.Yc + kLabelGap : scale.Yc - kLabelGap;
-    canvas.SetFontSize(kLabelPoints);
-    canvas.UpdateFontHeight();
+    const std::optional<double> line = scale.Y(value);
+    if (!line) continue;
+    // A free line where a label already names a line has its label.
+    if (kind >= 3 && rows.All.Names(*line)) continue;
+    const TLimitLabel& arranged = table.At(limit ? kind : 1, side);
+    if (limit && !arranged.Placed) continue;
+    canvas.SetFontSize(points);
     const double height = canvas.FontHeight / canvas.ScaleY;
-    // The label's bottom stands half a line below its place.
-    const std::optional<TLabelRows::TCaption> place = BesideLine(
-        rows.Columns[outer ? 1 : 0], *y + 0.5 - height / 2, height, chart.Top, chart.Bottom, scale.Yc);
+    // A label's bottom stands half a line below its place: the place kept
+    // off the centre line for its own (a limit's on its side, another's on
+    // the centre line below it), the table's spread place for a limit's
+    // where it keeps it beside its line.
+    const double kept = limit ? OffCentre(*line, scale.Yc, side == 1) : OffCentre(*line, scale.Yc, true);
+    const double own = kept + 0.5 - height / 2;
+    const double at = limit ? arranged.Y + 0.5 - height / 2 : own;
+    const TLabelRank rank = kind >= 3 ? TLabelRank::FreeLine : limit ? TLabelRank::Limit : TLabelRank::Mean;
+    const std::optional<TLabelRows::TCaption> place = rows.Columns[outer ? 1 : 0].Beside(
+        own, at, height, chart.Top, chart.Bottom, scale.Yc, SmallestShare(rank));
     if (!place) continue;
-    canvas.SetFontSize(kLabelPoints * place->Scale);
-    DrawChartLabel(canvas, right, style.LabelWidth, place->Y + height * place->Scale / 2 - 0.5, label, rows, outer);
+    canvas.SetFontSize(points * place->Scale);
+    DrawChartLabel(canvas, right, style.LabelWidth, place->Y + height * place->Scale / 2 - 0.5,
+                   LabelText(style, kind, side, *text), rows, outer, *line);
   }
   canvas.SetTextColor(kNoColor, kNoColor);
   canvas.SetFontSize(kLabelPoints);
@@ -340,9 +338,9 @@ void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const 
 }
 
 void DrawChartLabel(TExtCanvas& canvas, double right, double width, double y, const std::string& text,
-                    TChartLabelRows& rows, bool outer) {
+                    TChartLabelRows& rows, bool outer, std::optional<double> line) {
   const double height = DrawTextAt(canvas, right - width, y + 0.5, width, kRightBottom, text);
-  rows.Keep(outer, y + 0.5 - height / 2, height);
+  rows.Keep(outer, y + 0.5 - height / 2, height, line);
 }
 
 bool NarrowLabelColumns(TPrfOrigin& plugin, int32_t kikKij) {

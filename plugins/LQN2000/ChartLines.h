@@ -75,8 +75,9 @@ struct TChartLabelRows {
   std::array<TLabelRows, 2> Columns;  // the inner column, the outer one
 
   void Clear();
-  // Notes a label of the height centred on y in its column.
-  void Keep(bool outer, double y, double height);
+  // Notes a label of the height centred on y in its column; a label of a
+  // line at line names it (TLabelRows::Names of All).
+  void Keep(bool outer, double y, double height, std::optional<double> line = std::nullopt);
 };
 
 // What the chart pages of a plug-in object share: the label table, which
@@ -142,12 +143,13 @@ struct TChartLine {
 void DrawLimitLines(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair);
 // The labels of the pair right-aligned in the inner label column (outer: the
 // column left of it) in the canvas's font and text colour, each noted in
-// rows. Kinds 1 and 2 stand at the table's places. Kind 0 (maximum or
-// average) and kinds 3 to 5 (free lines 1 to 3), at 9.6 points, stand at
-// their lines kept 0.7 line off the centre line where their column leaves
-// room, else beside their lines where it does (TLabelRows::CaptionPlace,
-// within two of their heights), else not at all: so they keep clear of the
-// labels drawn before them. Ends with 9.6 points and the width ratio 0.9.
+// rows with the line it names. Each stands clear of the labels drawn before
+// it in its column and beside its own line (TLabelRows::Beside, smaller
+// down to three fifths of its size), or not at all: kinds 1 and 2 at the
+// table's places where those keep them beside their lines; kind 0 (maximum
+// or average) and kinds 3 to 5 (free lines 1 to 3), at 9.6 points, at their
+// lines kept 0.7 line off the centre line. A free line whose place a label
+// already names has none. Ends with 9.6 points and the width ratio 0.9.
 void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair, const TLabelStyle& style,
                      const TLimitLabelTable& table, TChartLabelRows& rows, int32_t kind, bool outer);
 // DrawLimitLines, then DrawLimitLabels.
@@ -155,9 +157,9 @@ void DrawLimitLinesAndLabels(TPrfOrigin& plugin, const TChartLine& chart, const 
                              const TLabelStyle& style, const TLimitLabelTable& table, TChartLabelRows& rows,
                              int32_t kind, bool outer);
 // A label right-aligned to right with its bottom half a line below y, noted
-// in rows in its column.
+// in rows in its column, naming the line at line.
 void DrawChartLabel(TExtCanvas& canvas, double right, double width, double y, const std::string& text,
-                    TChartLabelRows& rows, bool outer);
+                    TChartLabelRows& rows, bool outer, std::optional<double> line = std::nullopt);
 
 // Whether the chart pages use their narrow label columns (two of them, for
 // the free lines): some kind in kikKij has its lines on and a free line side

@@ -27,6 +27,7 @@ constexpr double kPointNamesY = 19.7, kPointNamesWidth = 14;
 constexpr uint8_t kSolidBrush = 0;
 constexpr uint8_t kPenCopy = 4;
 constexpr double kZeroPoints = 10;  // the size of a reset canvas
+constexpr double kLabelPoints = 9.6;
 constexpr double kPointsPerLine = 12;
 const char* const kFreeLineNames[] = {"任意線１", "任意線２", "任意線３"};
 
@@ -64,7 +65,7 @@ public:
     line_.Scale.U = frame_.Divisions * ReadStep();
     DrawBand();
     if (hasData_) DrawDivisions();
-    canvas_.SetFontSize(9.6);
+    canvas_.SetFontSize(kLabelPoints);
     canvas_.SetFontWidthRatio(0.9);
     std::optional<TLimitPair> average;
     if (hasData_) {
@@ -237,61 +238,65 @@ private:
   }
 
   // The centre's "0" ends where the other labels end, its foot half a line
-  // below the centre line. It yields to the labels drawn: where they take
-  // its place it stands at the nearest free place level with the centre
-  // line, smaller where they leave it no room of its size.
+  // below the centre line. It comes last and keeps its size: beside the
+  // centre line clear of every label drawn, or not at all.
   void DrawCentreZero() {
     plugin_.ResetCanvas();
     canvas_.SetFontWidthRatio(0.9);
-    const TLabelRows& rows = plugin_.Charts.LabelRows.All;
     const double height = kZeroPoints / kPointsPerLine, own = frame_.Yc + 0.5 - height / 2;
-    double middle = own, scale = 1;
-    for (const double s : {1.0, 0.9, 0.8, 0.7, 0.6}) {
-      const double h = height * s;
-      if (const std::optional<double> at = rows.FreePlace(own, h, frame_.Yc - h, frame_.Yc + h, own)) {
-        middle = *at;
-        scale = s;
-        break;
-      }
-    }
-    canvas_.SetFontSize(kZeroPoints * scale);
-    DrawChartLabel(canvas_, frame_.X0 - 0.5, options_.Labels.LabelWidth, middle + height * scale / 2 - 0.5, "0",
-                   plugin_.Charts.LabelRows, false);
+    const std::optional<TLabelRows::TCaption> place = plugin_.Charts.LabelRows.All.Beside(
+        own, own, height, Top(), Bottom(), own, SmallestShare(TLabelRank::Zero));
+    if (!place) return;
+    DrawChartLabel(canvas_, frame_.X0 - 0.5, options_.Labels.LabelWidth, place->Y + height / 2 - 0.5, "0",
+                   plugin_.Charts.LabelRows, false, frame_.Yc);
   }
 
-  // Kind 2, then kind 1.
+  // The lines of kind 2, then kind 1; the labels of the standard value
+  // first, which outranks the control value's. The labels of the kind whose
+  // lines come first are 10 points, as the centre line left the canvas, the
+  // other's 9.6.
   void DrawKikakuLines() {
     ArrangeLimitLabelsAll(plugin_, plugin_.Charts.LimitLabels, item_, KindBits() + (range_ ? 4 : 8),
                           line_.Scale.T, line_.Scale.U, Bottom(), Top());
+    const auto pair = [this](const TKindTexts& texts) {
+      return TLimitPair{TKstring::StrToFloatEx(texts.LowerRaw), TKstring::StrToFloatEx(texts.UpperRaw),
+                        FormatSignedDifference(texts.LowerText, texts.LowerRaw, 0),
+                        FormatSignedDifference(texts.UpperText, texts.UpperRaw, 0)};
+    };
+    const auto name = [this](int32_t kind) { return kind == 1 ? options_.KikLineName : options_.KijLineName; };
     for (const int32_t kind : {2, 1}) {
       const TKindTexts& texts = kinds_[static_cast<size_t>(kind - 1)];
       if (!texts.Shown) continue;
-      const std::string& name = kind == 1 ? options_.KikLineName : options_.KijLineName;
-      const TLimitPair pair{TKstring::StrToFloatEx(texts.LowerRaw), TKstring::StrToFloatEx(texts.UpperRaw),
-                            FormatSignedDifference(texts.LowerText, texts.LowerRaw, 0),
-                            FormatSignedDifference(texts.UpperText, texts.UpperRaw, 0)};
-      plugin_.SetTitlePen(name);
-      canvas_.SetTextColor(plugin_.TitleColor(name), kNoColor);
+      plugin_.SetTitlePen(name(kind));
+      DrawLimitLines(plugin_, line_, pair(texts));
+    }
+    const int32_t first = kinds_[1].Shown ? 2 : 1;
+    for (const int32_t kind : {1, 2}) {
+      const TKindTexts& texts = kinds_[static_cast<size_t>(kind - 1)];
+      if (!texts.Shown) continue;
+      canvas_.SetTextColor(plugin_.TitleColor(name(kind)), kNoColor);
       canvas_.SetFontName(options_.LabelFace);
-      DrawLimitLinesAndLabels(plugin_, line_, pair, options_.Labels, plugin_.Charts.LimitLabels,
-                              plugin_.Charts.LabelRows, kind, false);
+      canvas_.SetFontSize(kind == first ? kZeroPoints : kLabelPoints);
+      DrawLimitLabels(plugin_, line_, pair(texts), options_.Labels, plugin_.Charts.LimitLabels,
+                      plugin_.Charts.LabelRows, kind, false);
     }
   }
 
-  // The free lines at their percentages of the limits of one kind, the
-  // standard value's when it is shown with its lines on, else the control
-  // value's: a free line is one line with one label however many kinds are
-  // shown. Each free line with a label takes the other label column than
-  // the one before it, the first the outer one.
+  // The free lines of each shown kind whose lines are on, the control
+  // value's then the standard value's, at their percentages of its limits.
+  // Each free line with a label takes the other label column than the one
+  // before it, the first the outer one; a label stands once beside its own
+  // line (DrawLimitLabels).
   void DrawFreeLines() {
-    const auto lined = [&](int32_t kind) {
-      return kinds_[static_cast<size_t>(kind - 1)].Shown && KikakuLineOn(plugin_, kind);
-    };
-    const int32_t kind = lined(1) ? 1 : 2;
-    if (!lined(kind)) return;
-    const TKindTexts& texts = kinds_[static_cast<size_t>(kind - 1)];
     canvas_.SetFontName(options_.LabelFace);
     bool outer = false;
+    for (const int32_t kind : {2, 1}) {
+      const TKindTexts& texts = kinds_[static_cast<size_t>(kind - 1)];
+      if (texts.Shown && KikakuLineOn(plugin_, kind)) DrawFreeLinesOf(texts, outer);
+    }
+  }
+
+  void DrawFreeLinesOf(const TKindTexts& texts, bool& outer) {
     for (int32_t n = 0; n < 3; ++n) {
       TLimitPair pair;
       int32_t percent = 0;

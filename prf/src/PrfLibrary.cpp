@@ -11,6 +11,9 @@ TPrfLibrary::TPrfLibrary(const std::function<std::unique_ptr<TPrfExports>()>& cr
     LumbraInitialization();
     OrkestUtilsInitialization();
     plugin_ = create();
+  } catch (const std::bad_alloc&) {
+    plugin_.reset();
+    noMemory_ = true;
   } catch (...) {
     plugin_.reset();
   }

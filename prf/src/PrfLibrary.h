@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "prf/src/PrfExports.h"
 
@@ -20,9 +21,14 @@ public:
   TPrfLibrary(const TPrfLibrary&) = delete;
   TPrfLibrary& operator=(const TPrfLibrary&) = delete;
 
-  // The object CreatePrf gives; null when creating it failed.
-  TPrfExports* Plugin() const { return plugin_.get(); }
+  // The object CreatePrf gives; null when creating it failed. Throws
+  // std::bad_alloc when memory ran out while it was created.
+  TPrfExports* Plugin() const {
+    if (noMemory_) throw std::bad_alloc();
+    return plugin_.get();
+  }
 
 private:
   std::unique_ptr<TPrfExports> plugin_;
+  bool noMemory_ = false;
 };

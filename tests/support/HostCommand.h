@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/registry/Registry.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 struct HostOutcome {
@@ -45,21 +47,22 @@ inline HostOutcome RunHostProgram(const std::string& program, const std::vector<
 
 // A test that runs the host program: a private folder of its own, which
 // holds the registry file and the system temporary folder "tmp" (so a test
-// sees the host's temporary folders), no host folder named.
+// sees the host's temporary folders), no host folder named. The
+// environment is as it was again after the test.
 class HostCommandTest : public ::testing::Test {
 protected:
   void SetUp() override {
     dir_.MakeDir("tmp");
-    setenv("LQN_REGISTRY", (dir_ / "registry.txt").c_str(), 1);
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LQN_HOST_ROOT");
+    environment_.reset(new ScopedEnvironment{{"LQN_REGISTRY", (dir_ / "registry.txt").c_str()},
+                                             {"TMPDIR", (dir_ / "tmp").c_str()},
+                                             {"LQN_HOST_ROOT", nullptr}});
   }
-  void TearDown() override {
-    unsetenv("LQN_REGISTRY");
-    unsetenv("TMPDIR");
-  }
+  void TearDown() override { environment_.reset(); }
 
   TempFolder dir_;
+
+private:
+  std::unique_ptr<ScopedEnvironment> environment_;
 };
 
 // A test of the host program that compares what it prints byte for byte:

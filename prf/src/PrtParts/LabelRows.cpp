@@ -12,6 +12,8 @@ constexpr int kSamePlaceDigits = 6;
 
 }  // namespace
 
+double SmallestShare(TLabelRank rank) { return rank == TLabelRank::Scale || rank == TLabelRank::Zero ? 1 : 0.6; }
+
 void TLabelRows::Keep(double y, double height) {
   if (height > 0) rows_.push_back({y - height / 2, y + height / 2});
 }
@@ -43,12 +45,20 @@ TLabelRows::TCaption TLabelRows::CaptionPlace(double y, double height, double to
 
 std::optional<TLabelRows::TCaption> TLabelRows::CaptionBeside(double y, double height, double top, double bottom,
                                                              double centre) const {
+  return Beside(y, y, height, top, bottom, centre, SmallestShare(TLabelRank::FreeLine));
+}
+
+std::optional<TLabelRows::TCaption> TLabelRows::Beside(double own, double at, double height, double top,
+                                                      double bottom, double centre, double smallest) const {
   for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+    if (CompareDigits(10, scale, smallest) < 0) break;
     const double shown = height * scale;
-    const auto [lowest, highest] = Range(y, shown, top, bottom, centre);
-    const std::optional<double> at =
-        Nearest(y, shown, std::max(lowest, y - shown / 2), std::min(highest, y + shown / 2));
-    if (at) return TCaption{*at, scale};
+    const auto [lowest, highest] = Range(own, shown, top, bottom, centre);
+    // Wished no further off its own place than keeps its line through its middle half.
+    const double wish = std::clamp(at, own - shown / 4, own + shown / 4);
+    const std::optional<double> place =
+        Nearest(wish, shown, std::max(lowest, own - shown / 2), std::min(highest, own + shown / 2));
+    if (place) return TCaption{*place, scale};
   }
   return std::nullopt;
 }

@@ -10,6 +10,17 @@
 #include <optional>
 #include <vector>
 
+// Who keeps a place first among the labels left of a chart: the limits'
+// labels, then the mean's, then the free lines'; the zero and scale labels
+// last, the centre line's before the divisions'. Each is placed clear of
+// those before it, beside its own line.
+enum class TLabelRank { Limit, Mean, FreeLine, Zero, Scale };
+
+// The smallest share of its size a label of the rank may shrink to beside
+// its line: three fifths, below which a text is too small to read; the
+// scale and zero labels keep their size.
+double SmallestShare(TLabelRank rank);
+
 class TLabelRows {
 public:
   void Clear() {
@@ -47,6 +58,13 @@ public:
   // tenths to three fifths of its size until it finds one; none when even
   // the smallest finds none, and the caption yields.
   std::optional<TCaption> CaptionBeside(double y, double height, double top, double bottom, double centre) const;
+  // The place nearest to at (kept within a quarter of the label's height of
+  // own) for a label of the height whose own place, level with its line, is
+  // own: free, on own's side of the centre, between top and bottom and
+  // still spanning own; shrunk by tenths down to the share smallest of its
+  // height until it finds one; none: it yields.
+  std::optional<TCaption> Beside(double own, double at, double height, double top, double bottom, double centre,
+                                 double smallest) const;
 
 private:
   struct TRows {

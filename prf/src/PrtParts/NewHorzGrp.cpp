@@ -47,13 +47,6 @@ constexpr double kMmPerColumn = 2.54;
 // Band edges off the chart's top and bottom stand this far inside the band.
 constexpr double kBandInset = 0.1;
 constexpr double kLabelGap = 0.5;  // columns between a value label and the plot
-// A label of a point column moves along its line in steps of this many
-// columns, at most so many steps, to keep clear of the data; it keeps this
-// far off the data's lines and marks.
-constexpr double kLabelNudge = 0.5, kDataGap = 0.1;
-constexpr int32_t kLabelNudges = 64;
-// A line through a label's box closer than this to its edge runs along it.
-constexpr double kOnEdge = 1e-6;
 // Places further from the centre line lie beyond any device's coordinates.
 constexpr double kFarthestLine = 1e6;
 // Where the scale title and the unit label start, right of the chart's left edge.
@@ -76,30 +69,6 @@ double TextAt(TExtCanvas& canvas, std::initializer_list<double> values, const st
   TDblPoint extent;
   canvas.TextOut(std::span<const double>(values.begin(), values.size()), text, extent);
   return extent.Y;
-}
-
-// Whether two boxes share more than their edges.
-bool Meet(const TDblBox& a, const TDblBox& b) {
-  return CompareDigits(10, a.X, b.X + b.Width) < 0 && CompareDigits(10, b.X, a.X + a.Width) < 0 &&
-         CompareDigits(10, a.Y, b.Y + b.Height) < 0 && CompareDigits(10, b.Y, a.Y + a.Height) < 0;
-}
-
-// Whether the segment from (x1, y1) to (x2, y2) passes through the box.
-bool SegmentMeetsBox(const TDblBox& box, double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double from = 0, to = 1;
-  for (const auto& [step, room] : {std::pair{-dx, x1 - box.X}, std::pair{dx, box.X + box.Width - x1},
-                                   std::pair{-dy, y1 - box.Y}, std::pair{dy, box.Y + box.Height - y1}}) {
-    if (step == 0) {
-      if (room < 0) return false;
-      continue;
-    }
-    if (step < 0)
-      from = std::max(from, room / step);
-    else
-      to = std::min(to, room / step);
-  }
-  return from <= to;
 }
 
 }  // namespace
@@ -293,8 +262,8 @@ void THorzGrp::Draw() {
 void THorzGrp::DrawBody() {
   labelRows_.Clear();
   staggerRows_.Clear();
-  niniLabelsToDraw_.clear();
-  columnLabels_.clear();
+  valueLabels_.clear();
+  columnLabels_.Clear();
   InitKinds();
   CheckCommonKinds();
   ComputeScale();
@@ -309,6 +278,7 @@ void THorzGrp::DrawBody() {
   DrawScaleLimitLines();
   DrawPerPointScaleLabels();
   DrawAverageLine();
+  DrawValueLabels();
   DrawInputValueLine();
   DrawEdgeLines();
   DrawDataLines();
@@ -482,6 +452,11 @@ void THorzGrp::FillRows(int32_t color, double y1, double y2, double x1, double x
   if (color != kNoColor) prf_->NoteFill({x1, y1, x2 - x1, y2 - y1}, color);
 }
 
+bool THorzGrp::DivisionsDrawn() const {
+  const bool overBands = (meshFlags_ & 1) && prf_->ItemCount() > 0;
+  return overBands || ((meshFlags_ & 2) && prf_->KikakuColor(0) == kNoColor);
+}
+
 void THorzGrp::DrawDivisions() {
   if (prf_->ItemCount() == 0) return;
   Canvas().SetPen(0, 1, kDashDot, 4);
@@ -522,14 +497,45 @@ void THorzGrp::SetLabelWidth() {
     labelWidth_ = maxLabelWidth_ / 2;
 }
 
-void THorzGrp::DrawValueLabel(double y, const std::string& text, std::optional<double> line) {
-  const double height =
-      labelWidth_ > 0 ? TextAt(Canvas(), {plotLeft_ - labelWidth_ - kLabelGap, y, labelWidth_, kRightMiddle}, text)
-                      : TextAt(Canvas(), {plotLeft_ - kLabelGap, y, kRightMiddle}, text);
-  if (line)
-    labelRows_.Keep(y, height, *line);
-  else
-    labelRows_.Keep(y, height);
+void THorzGrp::NoteValueLabel(TLabelRank rank, double own, double at, const std::string& text, const TFontCL& font,
+                              std::optional<double> line, bool staggered, int32_t kind) {
+  valueLabels_.push_back({rank, kind, own, at, line, text, font, staggered});
+}
+
+void THorzGrp::DrawValueLabels() {
+  std::stable_sort(valueLabels_.begin(), valueLabels_.end(), [](const TValueLabel& a, const TValueLabel& b) {
+    return std::pair{a.Rank, a.Kind} < std::pair{b.Rank, b.Kind};
+  });
+  for (const TValueLabel& label : valueLabels_) {
+    if (Blank(label.Text)) continue;
+    const bool named = label.Line && (labelRows_.Names(*label.Line) || staggerRows_.Names(*label.Line));
+    if (label.Rank == TLabelRank::FreeLine && named) continue;
+    TLabelRows& rows = label.Staggered ? staggerRows_ : labelRows_;
+    const double size = label.Font.Size, smallest = SmallestShare(label.Rank);
+    const std::optional<TLabelRows::TCaption> place =
+        rows.Beside(label.Own, label.At, size / kPointsPerLine, top_, bottom_, centerY_, smallest);
+    if (!place) continue;
+    // Fonts come in whole points: one the share rounds below yields.
+    TFontCL font = label.Font;
+    font.Size = static_cast<int32_t>(std::floor(size * place->Scale + 1e-9));
+    if (font.Size < 1 || CompareDigits(10, font.Size, size * smallest) < 0) continue;
+    const double shown = font.Size / kPointsPerLine;
+    // The mean's label takes its own width, whatever the label width.
+    const bool ownWidth = labelWidth_ <= 0 || label.Rank == TLabelRank::Mean;
+    const double width =
+        ownWidth ? TextWidthCols(static_cast<double>(label.Text.size()), font.Size) : labelWidth_;
+    const double right = plotLeft_ - kLabelGap - (label.Staggered ? width : 0);
+    ApplyFontCLFont(*prf_, font);
+    if (ownWidth)
+      TextAt(Canvas(), {right, place->Y, kRightMiddle}, label.Text);
+    else
+      TextAt(Canvas(), {right - width, place->Y, width, kRightMiddle}, label.Text);
+    if (label.Line)
+      rows.Keep(place->Y, shown, *label.Line);
+    else
+      rows.Keep(place->Y, shown);
+  }
+  valueLabels_.clear();
 }
 
 void THorzGrp::DrawZero() {
@@ -543,8 +549,8 @@ void THorzGrp::DrawZeroLine() {
 }
 
 void THorzGrp::DrawZeroLabel() {
-  ApplyTextFont(TFontCL{});
-  DrawValueLabel(centerY_, FormatSignedDifference("0", "0", 0));
+  NoteValueLabel(TLabelRank::Zero, centerY_, centerY_, FormatSignedDifference("0", "0", 0), TitleFont(TFontCL{}, 0),
+                 centerY_);
 }
 
 void THorzGrp::DrawEdgeLines() {
@@ -652,38 +658,12 @@ void THorzGrp::DrawKikakuLines() {
       ApplyLinePen(font, item);
       DrawLimitLinePair(lower, upper, sides, kStyleLabels | kStyleLines);
       prf_->ResetCanvas();
-      ApplyTextFont(font, item);
-      DrawLimitLabels(lower, upper, kind, kStyleLabels | kStyleLines, sides);
+      DrawLimitLabels(lower, upper, kind, kStyleLabels | kStyleLines, sides, TitleFont(font, item));
       if (kindNini_[kind - 1]) DrawNiniLines(item, kind, lower, upper);
       lastHadValue = sides != 0;
     }
   }
-  DrawNiniLabels();
   if (!allKinds_ && lastHadValue) DrawScaleLabels(referenceLower, referenceUpper, 1);
-}
-
-// The free lines' labels keep clear of the limits' labels and of each other,
-// each beside its own line or not at all; a line where a label already
-// names one has its label. A staggered label stands in a column of its own
-// further left. Without a label width a label ends left of the plot as a
-// value label does.
-void THorzGrp::DrawNiniLabels() {
-  for (TNiniLabel& label : niniLabelsToDraw_) {
-    if (labelRows_.Names(label.Line) || staggerRows_.Names(label.Line)) continue;
-    TLabelRows& rows = label.Staggered ? staggerRows_ : labelRows_;
-    const double height = label.Font.Size / kPointsPerLine;
-    const std::optional<TLabelRows::TCaption> place = rows.CaptionBeside(label.Y, height, top_, bottom_, centerY_);
-    if (!place) continue;
-    label.Font.Size = std::max(1, static_cast<int32_t>(std::lround(label.Font.Size * place->Scale)));
-    const double shown = height * place->Scale;
-    const double m = label.Staggered ? 2 : 1;
-    const double width =
-        labelWidth_ > 0 ? labelWidth_ : TextWidthCols(static_cast<double>(label.Text.size()), label.Font.Size);
-    const TDblBox box{plotLeft_ - width * m - kLabelGap, place->Y - shown / 2, width, shown};
-    DrawTextInBox(*prf_, box, label.Text, label.Font);
-    rows.Keep(place->Y, box.Height, label.Line);
-  }
-  niniLabelsToDraw_.clear();
 }
 
 void THorzGrp::DrawLimitLinePair(const std::string& lower, const std::string& upper, int32_t sides, int32_t style) {
@@ -698,7 +678,7 @@ void THorzGrp::DrawLimitLinePair(const std::string& lower, const std::string& up
 }
 
 void THorzGrp::DrawLimitLabels(const std::string& lower, const std::string& upper, int32_t kind, int32_t style,
-                               int32_t sides) {
+                               int32_t sides, const TFontCL& font) {
   // Without a scale no value has a place.
   if (!HasScale() || ItemCount() == 0) return;
   const int32_t item = ItemAt(0);
@@ -736,8 +716,15 @@ void THorzGrp::DrawLimitLabels(const std::string& lower, const std::string& uppe
     lowerText = withCallout(2 * (kind - 1), lowerText);
     upperText = withCallout(2 * (kind - 1) + 1, upperText);
   }
-  if ((sides & kLowerSide) && lowerY) DrawValueLabel(*lowerY, lowerText, ValueY(ValueOfText(lower)));
-  if ((sides & kUpperSide) && upperY) DrawValueLabel(*upperY, upperText, ValueY(ValueOfText(upper)));
+  // Each label within reach of its own line: the spread places where that
+  // keeps them beside it.
+  const auto note = [&](const std::string& raw, const std::string& text, double at, bool upper) {
+    if (const std::optional<double> line = ValueY(ValueOfText(raw)))
+      NoteValueLabel(TLabelRank::Limit, KeepOffCentre(*line, centerY_, upper), at, text, font, line, false,
+                     kind <= 3 ? kind : 0);
+  };
+  if ((sides & kLowerSide) && lowerY) note(lower, lowerText, *lowerY, false);
+  if ((sides & kUpperSide) && upperY) note(upper, upperText, *upperY, true);
 }
 
 std::string THorzGrp::DifferenceRaw(double value) {
@@ -786,10 +773,9 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
       const std::string callout = entry < niniCallouts_.size() ? niniCallouts_[entry] : std::string();
       if (!Blank(callout)) text = callout + " " + text;
       if (niniLabels_[kind - 1]) {
-        TFontCL labelFont = TitleFont(font, item);
-        labelFont.Align = static_cast<int32_t>(kRightMiddle);
-        const bool staggered = staggerLabels_ && (n == 1 || n == 3);
-        niniLabelsToDraw_.push_back({KeepOffCentre(*y, centerY_, isUpper), *y, text, labelFont, staggered});
+        const double own = KeepOffCentre(*y, centerY_, isUpper);
+        NoteValueLabel(TLabelRank::FreeLine, own, own, text, TitleFont(font, item), *y,
+                       staggerLabels_ && (n == 1 || n == 3));
       }
     }
     if (*y > centerY_) scaleLabelsBelow_ = false;
@@ -852,60 +838,31 @@ void THorzGrp::DrawColumnLabel(int32_t side, double y, const std::string& label,
   const double height = font.Size / kPointsPerLine;
   double& x = nextLabelX_[side];
   if (CompareDigits(10, x + width, right_) > 0) return;
-  const std::optional<TDblBox> box = ColumnLabelBox(side, x, y, width, height);
+  // Under its line for the lower side, over it for the upper, along the
+  // line as far as it keeps its value.
+  const std::optional<TDblBox> box = columnLabels_.Place(side == 0, x, y, width, height,
+                                                         std::min(labelRunEnd_[side], right_ - width), top_, bottom_);
   if (!box) return;
   TFontCL labelFont = font;
   labelFont.Align = CompareDigits(10, box->Y, y) == 0 ? kLeftTop : kLeftBottom;
   labelFont.Color = ChartColor(font, item);
   DrawTextInBox(*prf_, *box, text, labelFont);
-  columnLabels_.push_back(*box);
+  columnLabels_.Keep(*box);
   x = box->X + width;
 }
 
-// Under its line for the lower side, over it for the upper, from x; where
-// another line of the columns or another label stands there, the other side
-// of the line, or a little further along the line. The first such place
-// clear of the data too, else the first clear of the lines and labels only.
-std::optional<TDblBox> THorzGrp::ColumnLabelBox(int32_t side, double x, double y, double width,
-                                                double height) const {
-  const auto at = [&](double left, bool under) { return TDblBox{left, under ? y : y - height, width, height}; };
-  const bool under = side == 0;
-  const double last = std::min(labelRunEnd_[side], right_ - width);
-  std::optional<TDblBox> clearOfLines;
-  for (int32_t step = 0; step <= kLabelNudges; ++step) {
-    const double left = x + step * kLabelNudge;
-    if (step > 0 && CompareDigits(10, left, last) > 0) break;
-    for (const bool below : {under, !under}) {
-      const TDblBox box = at(left, below);
-      const bool inside = CompareDigits(10, box.Y, top_) >= 0 && CompareDigits(10, box.Y + height, bottom_) <= 0;
-      if (!inside || !ClearOfColumns(box)) continue;
-      if (ClearOfData(box)) return box;
-      if (!clearOfLines) clearOfLines = box;
-    }
-  }
-  return clearOfLines;
-}
-
-bool THorzGrp::ClearOfData(const TDblBox& box) const {
-  const TDblBox near{box.X - kDataGap, box.Y - kDataGap, box.Width + 2 * kDataGap, box.Height + 2 * kDataGap};
-  return std::none_of(dataMarks_.begin(), dataMarks_.end(), [&near](const TDblBox& b) { return Meet(near, b); }) &&
-         std::none_of(dataLines_.begin(), dataLines_.end(),
-                      [&near](const TDataStep& s) { return SegmentMeetsBox(near, s.X1, s.Y1, s.X2, s.Y2); });
-}
-
-// A line along the box's edge, its own line among them, does not run through it.
-bool THorzGrp::ClearOfColumns(const TDblBox& box) const {
-  const TDblBox inner{box.X + kOnEdge, box.Y + kOnEdge, box.Width - 2 * kOnEdge, box.Height - 2 * kOnEdge};
-  return std::none_of(columnLines_.begin(), columnLines_.end(),
-                      [&inner](const TDataStep& s) { return SegmentMeetsBox(inner, s.X1, s.Y1, s.X2, s.Y2); }) &&
-         std::none_of(columnLabels_.begin(), columnLabels_.end(), [&box](const TDblBox& b) { return Meet(box, b); });
-}
-
 void THorzGrp::NoteColumnLines() {
-  columnLines_.clear();
+  columnLabels_.ClearLines();
   if (!HasScale()) return;
-  const auto across = [this](double x1, double x2, double y) { columnLines_.push_back({false, x1, y, x2, y}); };
+  const auto across = [this](double x1, double x2, double y) { columnLabels_.NoteLine({x1, y, x2, y}); };
   across(plotLeft_, right_, centerY_);
+  // The dashed or dotted division lines are lines as much as the solid ones.
+  if (DivisionsDrawn())
+    for (int32_t k = 1; k <= divisions_; ++k) {
+      const double offset = unitLength_ * k / divisions_;
+      across(plotLeft_, right_, centerY_ - offset);
+      across(plotLeft_, right_, centerY_ + offset);
+    }
   if (const std::optional<TAverage> average = Average()) across(plotLeft_, right_, average->Y);
   const int32_t item = ItemAt(0);
   for (int32_t c = 0; c < PointCount(); ++c) {
@@ -931,8 +888,7 @@ void THorzGrp::NoteColumnLines() {
 }
 
 void THorzGrp::NoteDataLines() {
-  dataMarks_.clear();
-  dataLines_.clear();
+  columnLabels_.ClearData();
   if (PointCount() == 0 || !HasScale()) return;
   TMarkInfo& mark = *prf_->MarkStyle;
   for (int32_t j = 0; j < ItemCount(); ++j) {
@@ -941,38 +897,15 @@ void THorzGrp::NoteDataLines() {
     const TDblPoint reach = mark.MarkReach();
     for (const TDataStep& s : DataSteps(item))
       if (!s.Mark)
-        dataLines_.push_back(s);
+        columnLabels_.NoteDataLine({s.X1, s.Y1, s.X2, s.Y2});
       else if (reach.X > 0 && reach.Y > 0)
-        dataMarks_.push_back({s.X1 - reach.X, s.Y1 - reach.Y, 2 * reach.X, 2 * reach.Y});
+        columnLabels_.NoteDataMark({s.X1 - reach.X, s.Y1 - reach.Y, 2 * reach.X, 2 * reach.Y});
   }
 }
 
 void THorzGrp::LineAroundLabels(double x1, double y1, double x2, double y2) {
-  const bool across = y1 == y2, down = x1 == x2;
-  std::vector<std::pair<double, double>> gaps;
-  for (const TDblBox& b : columnLabels_) {
-    if (across && y1 > b.Y + kOnEdge && y1 < b.Y + b.Height - kOnEdge) gaps.emplace_back(b.X, b.X + b.Width);
-    if (down && x1 > b.X + kOnEdge && x1 < b.X + b.Width - kOnEdge) gaps.emplace_back(b.Y, b.Y + b.Height);
-  }
-  if (gaps.empty() || across == down) {
-    Canvas().Line(x1, y1, x2, y2);
-    return;
-  }
-  const auto piece = [&](double from, double to) {
-    if (across)
-      Canvas().Line(from, y1, to, y1);
-    else
-      Canvas().Line(x1, from, x1, to);
-  };
-  std::sort(gaps.begin(), gaps.end());
-  double from = across ? std::min(x1, x2) : std::min(y1, y2);
-  const double to = across ? std::max(x1, x2) : std::max(y1, y2);
-  for (const auto& [start, end] : gaps) {
-    if (start > from) piece(from, std::min(start, to));
-    from = std::max(from, end);
-    if (from >= to) return;
-  }
-  piece(from, to);
+  for (const TColumnLabels::TSegment& piece : columnLabels_.Pieces({x1, y1, x2, y2}))
+    Canvas().Line(piece.X1, piece.Y1, piece.X2, piece.Y2);
 }
 
 // --- Maximum, scale-limit, average and manual-value lines ----------------------------
@@ -999,8 +932,7 @@ void THorzGrp::DrawMaxLines() {
   GetLineFont("最大値ライン", font);
   ApplyLinePen(font);
   DrawLimitLinePair(lower, upper, kLowerSide | kUpperSide, style);
-  ApplyTextFont(font);
-  DrawLimitLabels(lower, upper, 4, style, kLowerSide | kUpperSide);
+  DrawLimitLabels(lower, upper, 4, style, kLowerSide | kUpperSide, TitleFont(font, 0));
   DrawScaleLabels(lower, upper, 4);
 }
 
@@ -1014,8 +946,7 @@ void THorzGrp::DrawScaleLimitLines() {
   const std::string lower = DifferenceRaw(-fullScale_), upper = DifferenceRaw(fullScale_);
   Canvas().SetPen(0, 1, kDashSolid, 4);
   DrawLimitLinePair(lower, upper, kLowerSide | kUpperSide, style);
-  ApplyTextFont(TFontCL{});
-  DrawLimitLabels(lower, upper, 5, style, kLowerSide | kUpperSide);
+  DrawLimitLabels(lower, upper, 5, style, kLowerSide | kUpperSide, TitleFont(TFontCL{}, 0));
   DrawScaleLabels(lower, upper, 5);
 }
 
@@ -1036,20 +967,12 @@ void THorzGrp::DrawAverageLine() {
   GetLineFont(attribute_->HasFont("平均値ライン") ? "平均値ライン" : "平均値", averageFont_);
   ApplyLinePen(averageFont_);
   PlotLine(average->Y);
-  if (averageFlags_ & 1) DrawAverageLabel(average->Y, average->Text);
+  if (averageFlags_ & 1) NoteAverageLabel(average->Y, average->Text);
 }
 
-// The label keeps clear of the labels drawn before it, beside its line, or
-// is left out.
-void THorzGrp::DrawAverageLabel(double y, const std::string& text) {
-  const double height = averageFont_.Size / kPointsPerLine;
-  const std::optional<TLabelRows::TCaption> place =
-      labelRows_.CaptionBeside(KeepOffCentre(y, centerY_, true), height, top_, bottom_, centerY_);
-  if (!place) return;
-  TFontCL font = averageFont_;
-  font.Size = std::max(1, static_cast<int32_t>(std::lround(font.Size * place->Scale)));
-  ApplyTextFont(font);
-  labelRows_.Keep(place->Y, TextAt(Canvas(), {plotLeft_ - kLabelGap, place->Y, kRightMiddle}, text));
+void THorzGrp::NoteAverageLabel(double y, const std::string& text) {
+  const double own = KeepOffCentre(y, centerY_, true);
+  NoteValueLabel(TLabelRank::Mean, own, own, text, TitleFont(averageFont_, 0), y);
 }
 
 // The line stands only inside the scale on both sides: below it, it would
@@ -1118,13 +1041,14 @@ void THorzGrp::DrawScaleLabels(const std::string& lower, const std::string& uppe
   // fewest that keep the labels apart.
   const double division = unitLength_ / divisions_;
   const int32_t every = std::max(1, static_cast<int32_t>(std::ceil(kLabelSpacing / division - 1e-9)));
-  ApplyTextFont(TFontCL{});
+  const TFontCL font = TitleFont(TFontCL{}, 0);
+  const auto note = [&](double y, double value) {
+    NoteValueLabel(TLabelRank::Scale, y, y, DifferenceLabel(value), font, std::nullopt);
+  };
   for (int32_t k = every; k <= divisions_; k += every) {
     const double value = fullScale_ / divisions_ * k, offset = unitLength_ * k / divisions_;
-    if (scaleLabelsAbove_ && clear(above, centerY_ - offset))
-      DrawValueLabel(centerY_ - offset, DifferenceLabel(value));
-    if (scaleLabelsBelow_ && clear(below, centerY_ + offset))
-      DrawValueLabel(centerY_ + offset, DifferenceLabel(-value));
+    if (scaleLabelsAbove_ && clear(above, centerY_ - offset)) note(centerY_ - offset, value);
+    if (scaleLabelsBelow_ && clear(below, centerY_ + offset)) note(centerY_ + offset, -value);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "lib/drawing/ExtCanvas.h"
 #include "lib/drawing/FontCL.h"
 #include "lib/foundation/IntegerList.h"
+#include "prf/src/PrtParts/ColumnLabels.h"
 #include "prf/src/PrtParts/HGrpTools.h"
 #include "prf/src/PrtParts/LabelRows.h"
 #include "prf/src/PrtParts/Mesh2.h"
@@ -70,10 +71,6 @@ public:
   TFontCL TitleFont(const TFontCL& font, int32_t item);
   // A colour of a text in the title column made legible on its fill.
   int32_t TitleInk(int32_t color) const;
-  // A value label at y in the current font, right-aligned in the label
-  // width left of the plot, or ending there when the label width is 0; a
-  // label of a line at line names it (TLabelRows::Names).
-  void DrawValueLabel(double y, const std::string& text, std::optional<double> line = std::nullopt);
   // Left edge, point borders or centres and bottom line as the settings ask.
   void DrawEdgeLines();
 
@@ -113,16 +110,17 @@ protected:
   virtual void DrawZeroLine();
   virtual void DrawZeroLabel();
   virtual void DrawAverageLine();
-  virtual void DrawAverageLabel(double y, const std::string& text);
+  virtual void NoteAverageLabel(double y, const std::string& text);
   virtual void DrawInputValueLine();
   virtual void DrawDataLines();
   // Keeps the places of both raw values; with style bit 2 a line across the
   // plot at the lower (sides bit 1) and the upper one (sides bit 2).
   virtual void DrawLimitLinePair(const std::string& lower, const std::string& upper, int32_t sides, int32_t style);
-  // With style bit 1 the value labels of the sides: kinds 1-3 the
-  // tolerances of the first item, 4 the maximum lines, 5 the scale-limit lines.
+  // With style bit 1 the value labels of the sides in the font: kinds 1-3
+  // the tolerances of the first item, 4 the maximum lines, 5 the
+  // scale-limit lines.
   virtual void DrawLimitLabels(const std::string& lower, const std::string& upper, int32_t kind, int32_t style,
-                               int32_t sides);
+                               int32_t sides, const TFontCL& font);
   // The free lines of the kind at their percentages of its raw tolerances,
   // across the plot with their labels left of it.
   virtual void DrawNiniLines(int32_t item, int32_t kind, const std::string& lower, const std::string& upper);
@@ -167,6 +165,9 @@ private:
   // side's tolerance; none when the line is off or at 0.
   std::optional<double> NiniValue(int32_t item, int32_t side, int32_t n, const std::string& thisSide,
                                   const std::string& otherSide);
+  // Whether the division lines are drawn: over the bands, or over graph
+  // paper without a graph colour.
+  bool DivisionsDrawn() const;
   // A line across the plot area at y.
   void PlotLine(double y);
   // The short limit lines of each point column, labelled where they change.
@@ -182,19 +183,22 @@ private:
     std::string Text;
   };
   std::optional<TAverage> Average();
-  // The free lines' labels left of the plot, drawn once the limits' labels stand.
-  void DrawNiniLabels();
+  // Notes a value label left of the plot in the font (TitleFont), to be
+  // placed by its rank, and within it by kind (a tolerance kind 1 to 3 of a
+  // limit's label, the standard value first; 0 for the others): own is its
+  // place level with its line (kept off the centre line), at where it would
+  // stand; a label of a line at line names it (TLabelRows::Names).
+  void NoteValueLabel(TLabelRank rank, double own, double at, const std::string& text, const TFontCL& font,
+                      std::optional<double> line, bool staggered = false, int32_t kind = 0);
+  // The value labels noted, in rank order, each clear of those placed before
+  // it beside its own line (TLabelRows::Beside) or left out; a free line's
+  // label also where a label placed before names its line. Right-aligned in
+  // the label width left of the plot, or ending there when the label width
+  // is 0; a staggered label one label width further left.
+  void DrawValueLabels();
   // A label of a point column at the side's next free x: under the line
   // (lower side) or over it (upper side), when it ends left of the right edge.
   void DrawColumnLabel(int32_t side, double y, const std::string& text, const TFontCL& font, int32_t item);
-  // Where a label of a point column of the width and height stands for its
-  // line at y; none where no other line and no label leaves it room.
-  std::optional<TDblBox> ColumnLabelBox(int32_t side, double x, double y, double width, double height) const;
-  // Whether a box keeps clear of the data's lines and marks.
-  bool ClearOfData(const TDblBox& box) const;
-  // Whether no line of the point columns runs through the box and no label
-  // of a point column stands on it.
-  bool ClearOfColumns(const TDblBox& box) const;
   // Notes the lines of the point columns: each column's limit and free
   // lines, the centre line and the average line.
   void NoteColumnLines();
@@ -244,26 +248,23 @@ private:
   std::array<double, 6> kikakuLabelY_{};           // lower and upper label of each kind
   TLabelRows labelRows_;  // taken by the value labels left of the plot in this draw
   TLabelRows staggerRows_;  // taken by the staggered free-line labels further left
-  // A free line's label waiting for the limits' labels: where its line puts
-  // it, its line, its text and font, and whether it stands in the staggered
-  // column.
-  struct TNiniLabel {
-    double Y, Line;
+  struct TValueLabel {
+    TLabelRank Rank;
+    int32_t Kind;
+    double Own, At;
+    std::optional<double> Line;
     std::string Text;
     TFontCL Font;
     bool Staggered;
   };
-  std::vector<TNiniLabel> niniLabelsToDraw_;
+  std::vector<TValueLabel> valueLabels_;  // noted in this draw, not yet placed
   // Per-point mode, lower and upper side: the label changed at this point,
   // and where the next label of the column may start.
   std::array<bool, 2> labelChanged_{};
   std::array<double, 2> nextLabelX_{};
   // Where the line of the label being placed changes its value.
   std::array<double, 2> labelRunEnd_{};
-  std::vector<TDblBox> columnLabels_;  // the labels of the point columns drawn in this draw
-  std::vector<TDblBox> dataMarks_;     // the boxes the data's marks will take
-  std::vector<TDataStep> dataLines_;   // the data's lines to come
-  std::vector<TDataStep> columnLines_;  // the lines of the point columns in this draw
+  TColumnLabels columnLabels_;  // the labels of the point columns in this draw and what they keep clear of
 
   // Settings of the attribute.
   bool scaleTitle_ = false;

@@ -7,12 +7,17 @@
 // searched ends the job in one line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/HostCommand.h"
@@ -482,6 +487,51 @@ TEST_F(HostJob, AnOutputThroughABindMountOfTheRegistrysFolderIsRefused) {
     EXPECT_EQ(r.err, "lqnhost: " + c.refused + " is the registry file " + c.registry + "\n");
     EXPECT_FALSE(fs::exists(c.registry));
   }
+}
+
+// The data set saved in place, again and again with the same bytes, while
+// jobs start: each job prints what it checked, the print of the whole
+// file, or ends in one line naming the user's file it found cut short;
+// never a print of a copy cut short after the check.
+TEST_F(HostJob, ADataSetSavedInPlaceWhileJobsStartPrintsWhatWasChecked) {
+  const std::string reference = dir_ / "reference.pdf";
+  const ProgramOutcome first = Host({"-o", reference, "--pages", "2"}, DataSet());
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::string bytes = TempFolder::ReadFile(DataSet()), printed = TempFolder::ReadFile(reference);
+  std::atomic<bool> stop = false;
+  // Saves as an editor saving in place does: the file cut to nothing, then
+  // written in two pieces.
+  std::thread saver([&] {
+    const size_t half = bytes.size() / 2;
+    while (!stop) {
+      const int fd = ::open(DataSet().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+      if (fd < 0) return;
+      const bool written = ::write(fd, bytes.data(), half) == static_cast<ssize_t>(half);
+      ::usleep(50000);
+      const bool rest =
+          ::write(fd, bytes.data() + half, bytes.size() - half) == static_cast<ssize_t>(bytes.size() - half);
+      ::close(fd);
+      if (!written || !rest) return;
+      ::usleep(50000);
+    }
+  });
+  for (int job = 0; job < 20; ++job) {
+    SCOPED_TRACE(job);
+    const std::string pdf = dir_ / ("job" + std::to_string(job) + ".pdf");
+    const ProgramOutcome r = Host({"-o", pdf, "--pages", "2"}, DataSet());
+    if (r.status == 0) {
+      EXPECT_EQ(r.err, first.err);
+      EXPECT_TRUE(TempFolder::ReadFile(pdf) == printed) << "a print other than the data set's";
+    } else {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_TRUE(r.err.starts_with("lqnhost: " + DataSet() + ": ")) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_FALSE(fs::exists(pdf));
+    }
+  }
+  stop = true;
+  saver.join();
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
 // An outside library of the installation cut short (an interrupted install),

@@ -146,6 +146,22 @@ TEST_F(HostProgram, WritesOnePngPictureOfThePaperPerSheet) {
   EXPECT_EQ(PngSize(dir_.Read("out/pics/TestPrf-p2-s1.png")), (std::pair{827, 585}));
 }
 
+// A picture folder is where the kernel takes its path: "link/.." is the
+// folder above the link's target, made there when missing.
+TEST_F(HostProgram, APictureFolderIsTakenAsGiven) {
+  dir_.MakeDir("a/b");
+  fs::create_directory_symlink(dir_ / "a/b", dir_ / "link");
+  for (const char* given : {"link/../pics", "link/../pics/", "link/./../pics/new"}) {
+    SCOPED_TRACE(given);
+    Outcome r = Print({"--png", dir_ / given, "--dpi", "20", "--pages", "1", "--sheets", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Listing((fs::path("a") / given).lexically_normal().string()),
+              std::vector<std::string>{"TestPrf-p1-s1.png"});
+    EXPECT_FALSE(fs::exists(dir_ / "pics"));
+    fs::remove_all(dir_ / "a/pics");
+  }
+}
+
 TEST_F(HostProgram, PreparesAKeptHostFolderAndTheRegistry) {
   const std::string host = dir_ / "host";
   Outcome r = Print({"--host-folder", host, "-o", dir_ / "out/a.pdf"});
@@ -356,10 +372,11 @@ TEST_F(HostProgram, BadInputGivesOneMessageAndNoOutput) {
 
 // What the job cannot use is said in the user's terms, and the job goes on
 // as without a missing file where it can: a per-data settings file, a
-// first-run changes file or a seal register that is a pipe, a folder or a
-// device is said in one line naming it, and a loop of links in the words
-// any input that cannot be read gets; a name in code page 932 bytes is
-// refused as not UTF-8, saying how to rename it; a registry file below a
+// first-run changes, help or page file or a seal register that is a pipe,
+// a folder or a device is said in one line naming it, and a loop of links
+// in the words any input that cannot be read gets; a name in code page 932
+// bytes is refused as not UTF-8, saying how to rename it, a temporary
+// folder's as the variable that chose it; a registry file below a
 // HOME that is not there or cannot be written says HOME, which is never
 // made; a picture folder the job made goes when it fails. Nothing stays in
 // TMPDIR.
@@ -372,6 +389,12 @@ TEST_F(HostProgram, WhatTheJobCannotUseIsSaidInTheUsersTerms) {
   const std::string cp932 = "\x8c\x9a\x90\xdd";  // "建設" in code page 932
   fs::copy(dir_ / "proj/Data/K001", dir_ / ("proj/Data/" + cp932));
   dir_.Write("settings/Yek/Prf3/Def/TestPrf.ini", "");
+  const std::string help = dir_ / "settings/Yek/Prf3/Hlp/TestPrf.pdf",
+                    tin = dir_ / "settings/Yek/Prf3/Sys/TestPrf1.tin";
+  dir_.Write("settings/Yek/Prf3/Hlp/TestPrf.pdf", "");
+  dir_.Write("settings/Yek/Prf3/Sys/TestPrf1.tin", "[Form Information]\r\nPaperSize=4\r\nSheets=2\r\n");
+  const std::string cp932Temp = dir_ / (cp932 + "tmp");
+  fs::create_directory(cp932Temp);
   const auto job = [&](std::vector<std::string> options, const std::string& dataSet) {
     options.insert(options.end(), {"--settings", dir_ / "settings", LQN_TEST_PRF, dataSet});
     return options;
@@ -403,6 +426,9 @@ TEST_F(HostProgram, WhatTheJobCannotUseIsSaidInTheUsersTerms) {
       {ini, Kind::Loop, print, 0, said + loop + without},
       {def, Kind::Pipe, print, 0, "lqnhost: the settings file " + def + " is not a regular file" + without},
       {def, Kind::Loop, print, 0, "lqnhost: the settings file " + def + loop + without},
+      {def, Kind::Folder, print, 0, "lqnhost: the settings file " + def + " is not a regular file" + without},
+      {help, Kind::Folder, print, 0, "lqnhost: the settings file " + help + " is not a regular file" + without},
+      {tin, Kind::Folder, print, 0, "lqnhost: the settings file " + tin + " is not a regular file" + without},
       {seals, Kind::Folder, print, 0, register_ + " is not a regular file" + unsealed},
       {seals, Kind::Loop, print, 0, register_ + loop + unsealed},
       {set, Kind::Loop, print, 1, "lqnhost: cannot open " + set + ": Too many levels of symbolic links\n"},
@@ -412,6 +438,10 @@ TEST_F(HostProgram, WhatTheJobCannotUseIsSaidInTheUsersTerms) {
            " has a name that is not UTF-8 (a name written in code page 932 is)" + rename},
       {"", Kind::None, job({LQN_HOST_PROGRAM, "--host-folder", dir_ / cp932, "-o", dir_ / "out/x.pdf"}, set), 1,
        "lqnhost: the host folder " + (dir_ / cp932) +
+           " has a name that is not UTF-8 (a name written in code page 932 is)" + rename},
+      // The temporary folder is said as the variable that chose it, not as the folder the job made there.
+      {"", Kind::None, job({"env", "TMPDIR=" + cp932Temp, LQN_HOST_PROGRAM, "-o", dir_ / "out/x.pdf"}, set), 1,
+       "lqnhost: the temporary folder TMPDIR=" + cp932Temp +
            " has a name that is not UTF-8 (a name written in code page 932 is)" + rename},
       {"", Kind::None, job({LQN_HOST_PROGRAM, "--png", dir_ / "out/new/pics", "--pages", "3"}, set), 1,
        "lqnhost: there is no page 3: the plug-in has 2 page(s)\n"},
@@ -450,6 +480,7 @@ TEST_F(HostProgram, WhatTheJobCannotUseIsSaidInTheUsersTerms) {
     fs::remove_all(dir_ / "out/x.pdf");
   }
   EXPECT_FALSE(fs::exists(dir_ / cp932));
+  EXPECT_TRUE(fs::is_empty(cp932Temp));
   EXPECT_FALSE(fs::exists(dir_ / "home/.config"));
 }
 
@@ -478,9 +509,11 @@ TEST_F(HostProgram, AJsonFileThatIsNoDataSetIsRefused) {
       {R"({"items": [)" + item + R"(], "points": [{"name": "No.0", "values": {"a": {}, "a": {}}}]})",
        "points[0].values.a: the member is given twice"},
       {R"({"items": [{"id": "a", "name": "x", "valueFormat": "%.4fF"}], "points": []})",
-       "items[0].valueFormat: not a number format the host prints (\"%.4fF\" of the item \"x\"): a number format is "
-       "\"%\", an optional width (1 to 40), an optional \".\" with 0 to 15 decimals (2 without it) and \"f\", or "
-       "\"F\" for thousands separators, such as \"%.3f\" or \"%8.1F\""},
+       "items[0].valueFormat: not a number format the host prints (\"%.4fF\" of the item \"x\"): "
+       "a number format is one directive \"%\", an optional \"-\", an optional width (up to 40), an optional "
+       "\".\" with the decimals of \"f\" (0 to 18) or the significant digits of \"e\" or \"g\" (1 to 18), and "
+       "\"f\", \"e\", \"g\", or \"F\" at the very end for thousands separators, with any text around it "
+       "(\"%%\" for a percent sign), such as \"%.3f\", \"%8.1F\" or \"%.3f m\""},
   };
   for (const Case& c : cases) {
     dir_.Write("set/set.json", c.document);
@@ -626,6 +659,25 @@ TEST_F(HostProgram, MemoryThatRunsOutIsSaidAsSuch) {
   EXPECT_TRUE(Listing("tmp").empty());
 }
 
+// Memory that runs out inside fontconfig, which then answers null, is said
+// as such: the job does not go on with the null answer.
+TEST_F(HostProgram, MemoryThatRunsOutInFontconfigIsSaidAsSuch) {
+  const char* asan = getenv("ASAN_OPTIONS");
+  // The preloaded library comes before the sanitizer's, which is said to
+  // have to come first: it replaces nothing the sanitizer intercepts.
+  const ScopedEnvironment environment{
+      {"LD_PRELOAD", LQN_NO_MEMORY_AT},
+      {"LQN_NO_MEMORY_AT", "FcPatternCreate"},
+      {"ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str()}};
+  const Outcome runs[] = {Print({"-o", dir_ / "out/x.pdf"}), Run({"-o", dir_ / "out/x.pdf", LQN2100_LIBRARY, DataSet()})};
+  for (const Outcome& r : runs) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "lqnhost: out of memory\n");
+    EXPECT_TRUE(Listing("out").empty());
+    EXPECT_TRUE(Listing("tmp").empty());
+  }
+}
+
 // A sheet the output device refuses to draw (a text too large for the font
 // engine) fails the job naming its page and sheet, rather than leaving the
 // sheet and every later one blank.
@@ -716,6 +768,43 @@ TEST_F(HostProgram, AFullDiskFailsTheJobAndKeepsTheOldFile) {
     EXPECT_EQ(r.out, c.said + "oldfiller\nforms.pdf\n");
     EXPECT_TRUE(Listing("out").empty());
     EXPECT_TRUE(Listing("tmp").empty());
+  }
+}
+
+// The disk of a kept host folder fills while a detail dialog is open: the
+// settings its OK writes are lost, so the run says why, once it said how the
+// dialog ended, fails and prints nothing. Both plug-ins, each on a tmpfs of
+// its own made full after a print prepared the host folder there.
+TEST_F(HostProgram, AnOkWhoseSettingsCannotBeSavedFailsTheRun) {
+  if (RunProgram("unshare", {"--user", "--map-root-user", "--mount", "true"}, dir_).status != 0)
+    GTEST_SKIP() << "no mount namespace for a small file system";
+  // Mounts a disk at $1, prepares the host folder there with the command
+  // in $2, makes the disk full and runs the rest of the arguments.
+  const std::string script = R"(
+    disk=$1; prepare=$2; shift 2
+    mount -t tmpfs -o size=512m tmpfs "$disk" || exit 99
+    sh -c "$prepare" || exit 98
+    mount -o remount,size=$(df -k --output=used "$disk" | tail -n 1)k "$disk" || exit 97
+    exec "$@")";
+  dir_.MakeDir("disk");
+  const std::string disk = dir_ / "disk", host = disk + "/host";
+  for (const char* library : {LQN2000_LIBRARY, LQN2100_LIBRARY}) {
+    SCOPED_TRACE(library);
+    const std::string prepare = std::string(LQN_HOST_PROGRAM) + " --host-folder '" + host + "' -o '" +
+                                (dir_ / "out/first.pdf") + "' --pages 1 '" + library + "' '" + DataSet() + "'";
+    const Outcome r = RunProgram(
+        "unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk, prepare, "env",
+                    "LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + QtRuntimeFolder(), LQN_HOST_PROGRAM,
+                    "--dialog", "detail", "--answer", "ok", "--host-folder", host, "--pages", "1", "-o",
+                    dir_ / "out/forms.pdf", library, DataSet()},
+        dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "result: OK\nfiles: unchanged\n");
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("lqnhost: the settings could not be saved: cannot write " + host +
+                                                   "/.+: No space left on device\n")))
+        << r.err;
+    EXPECT_EQ(Listing("out"), std::vector<std::string>{"first.pdf"});
+    fs::remove(dir_ / "out/first.pdf");
   }
 }
 

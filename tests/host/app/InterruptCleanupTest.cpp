@@ -11,14 +11,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/support/BoundedRun.h"
 #include "tests/support/HostCommand.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ProgramRun.h"
@@ -175,6 +179,105 @@ TEST_F(InterruptCleanup, EveryThreadOfADialogRunBlocksTheSignals) {
             1)
       << testing::PrintToString(blocked);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(Listing("out"), std::vector<std::string>{});
+  EXPECT_EQ(Listing("tmp"), std::vector<std::string>{});
+}
+
+// Seconds since an unspecified moment.
+double Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// Killed at random moments of its start (while it makes and fills its host
+// folder, opens the plug-in and its outputs, makes the folder for its
+// pictures), a job ends by the signal with nothing left: no folder in the
+// temporary folder, nothing beside its outputs, not the folder it made for
+// them; and it says nothing after the signal, so what it said is the start
+// of what a whole run says. A job done before the signal ends as a whole
+// run does. Runs go on as long as the time the test has allows.
+TEST_F(InterruptCleanup, AJobKilledAtAnyEarlyMomentLeavesNothingAndSaysNothingAfter) {
+  struct Variant {
+    const char* what;
+    std::vector<std::string> args;
+    std::string err;        // of a whole run
+    double seconds = 0;     // that a whole run takes
+  };
+  WriteFirstPage("PaperSize=4\r\nSheets=2\r\n");
+  std::vector<Variant> variants = {
+      {"PDF", PrintJob(), "", 0},
+      {"pictures",
+       {"--png", dir_ / "out/made/pictures", "--dpi", "30", "--settings", dir_ / "settings", LQN_TEST_PRF, DataSet()},
+       "",
+       0},
+  };
+  const auto run = [&](const Variant& v, int sig, double after) {
+    const pid_t pid = StartProgram(LQN_HOST_PROGRAM, v.args, dir_);
+    if (sig) {
+      usleep(static_cast<useconds_t>(after * 1e6));
+      kill(pid, sig);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+  };
+  for (Variant& v : variants) {
+    const double start = Now();
+    const int status = run(v, 0, 0);
+    v.seconds = Now() - start;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << v.what << dir_.Read("stderr.txt");
+    v.err = dir_.Read("stderr.txt");
+    fs::remove_all(dir_ / "out");
+    dir_.MakeDir("out");
+  }
+  const int signals[] = {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGALRM};
+  std::mt19937 random(std::random_device{}());
+  constexpr double kTestSeconds = 60;
+  const double end = Now() + kTestSeconds;
+  for (int n = 0; n < 400 && Now() < end; ++n) {
+    const Variant& v = variants[n % variants.size()];
+    const int sig = signals[n % std::size(signals)];
+    // Early: within the first two thirds of a whole run.
+    const double after = std::uniform_real_distribution<double>(0, v.seconds * 2 / 3)(random);
+    SCOPED_TRACE(std::string(v.what) + ", " + strsignal(sig) + " after " + std::to_string(after) + " s");
+    const int status = run(v, sig, after);
+    const std::string err = dir_.Read("stderr.txt");
+    if (WIFSIGNALED(status)) {
+      ASSERT_EQ(WTERMSIG(status), sig) << err;
+      ASSERT_EQ(Listing("out"), std::vector<std::string>{});
+    } else {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << err;
+    }
+    ASSERT_EQ(Listing("tmp"), std::vector<std::string>{});
+    ASSERT_EQ(v.err.substr(0, err.size()), err);
+    fs::remove_all(dir_ / "out");
+    dir_.MakeDir("out");
+  }
+}
+
+// Memory that runs out while a dialog's run makes a folder the signals
+// remove (the hidden folder of its output, after the dialog's OK) ends the
+// run in one line, with 1 and nothing left, never waiting for ever.
+TEST_F(InterruptCleanup, MemoryRunningOutWhileAFolderIsMadeEndsTheRunInOneLine) {
+  dir_.MakeDir("runtime");
+  fs::permissions(dir_ / "runtime", fs::perms::owner_all);
+  const char* asan = getenv("ASAN_OPTIONS");
+  const std::string env[] = {
+      "LD_PRELOAD=" LQN_NO_MEMORY_AT, "LQN_NO_MEMORY_AT=mkdtemp", "LSAN_OPTIONS=detect_leaks=0",
+      "XDG_RUNTIME_DIR=" + (dir_ / "runtime"),
+      // The preloaded library comes before the sanitizer's, which is said to
+      // have to come first: it replaces nothing the sanitizer intercepts.
+      std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
+  const BoundedOutcome r = RunBounded(
+      LQN_HOST_PROGRAM,
+      {"--dialog", "common", "--answer", "ok", "--host-folder", dir_ / "host", "-o", dir_ / "out/forms.pdf",
+       LQN2100_LIBRARY, DataSet()},
+      std::vector<std::string>(std::begin(env), std::end(env)), dir_ / "stdout.txt", dir_ / "stderr.txt", 60,
+      4L << 20);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(dir_.Read("stderr.txt"), "lqnhost: out of memory: the dialog cannot go on\n");
   EXPECT_EQ(Listing("out"), std::vector<std::string>{});
   EXPECT_EQ(Listing("tmp"), std::vector<std::string>{});
 }

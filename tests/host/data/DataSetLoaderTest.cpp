@@ -68,9 +68,11 @@ TEST_F(DataSetLoaderTest, FaultsNameTheFileAndThePlace) {
       {u8R"({"items": [{"id": "a", "name": "x", "valueFormat": "%.3"}]})", "items[0].valueFormat: not a number format"},
       {u8R"({"items": [{"id": "a", "name": "x", "differenceFormat": "mm"}]})", "items[0].differenceFormat: not a number format"},
       {u8R"({"items": [{"id": "a", "name": "x", "valueFormat": "%.4fF"}]})",
-       "items[0].valueFormat: not a number format the host prints (\"%.4fF\" of the item \"x\"): a number format is "
-       "\"%\", an optional width (1 to 40), an optional \".\" with 0 to 15 decimals (2 without it) and \"f\", or \"F\" "
-       "for thousands separators, such as \"%.3f\" or \"%8.1F\""},
+       "items[0].valueFormat: not a number format the host prints (\"%.4fF\" of the item \"x\"): "
+       "a number format is one directive \"%\", an optional \"-\", an optional width (up to 40), an optional "
+       "\".\" with the decimals of \"f\" (0 to 18) or the significant digits of \"e\" or \"g\" (1 to 18), and "
+       "\"f\", \"e\", \"g\", or \"F\" at the very end for thousands separators, with any text around it "
+       "(\"%%\" for a percent sign), such as \"%.3f\", \"%8.1F\" or \"%.3f m\""},
       {u8R"({"items": [{"id": "a", "name": "x", "valueType": 1.5}]})", "items[0].valueType: a whole number is expected"},
       {u8R"({"items": [{"id": "a", "name": "x", "conditions": [{"tolerances": [[1]]}]}]})",
        "items[0].conditions[0].tolerances[0]: a pair [lower, upper] is expected"},

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <string>
+
 #include "host/data/DateText.h"
 #include "host/data/Statistics.h"
 
@@ -43,11 +47,46 @@ TEST(IsNumberFormat, TakesOnlyTheFormsTheHostPrintsAsWritten) {
     const char* format;
     bool accepted;
   } cases[] = {
-      {"%.3f", true},   {"%.0f", true},   {"%8.1F", true},  {"%f", true},     {"%40.15f", true}, {"%12F", true},
-      {"%.4fF", false}, {"%.3n", false},  {"%.16f", false}, {"%41f", false},  {"%08.3f", false}, {"%.f", false},
-      {"x%.3f", false}, {"%.3f m", false}, {"%-8.3f", false}, {"%d", false}, {"%.3", false},    {"", false},
+      {"%.3f", true},     {"%.0f", true},       {"%8.1F", true},      {"%f", true},        {"%40.18f", true},
+      {"%12F", true},     {"%.3f m", true},     {"%08.3f", true},     {"%-8.3f", true},    {"%.16f", true},
+      {"%.3e", true},     {"%.3E", true},       {"%g", true},         {"%.1f %%", true},   {"%% %.1F", true},
+      {"%.f", true},      {"x%.3f", true},      {"%.4fF", false},     {"%.3n", false},     {"%.19f", false},
+      {"%41f", false},    {"%d", false},        {"%.3", false},       {"", false},         {"%.1F t", false},
+      {"%.3f F", false},  {"%.0e", false},      {"%0:.3f", false},    {"%*.3f", false},    {"%.3f%.3f", false},
+      {"%s", false},      {"%%", false},        {"12.5", false},      {"%.99999999f", false},
   };
   for (const Case& c : cases) EXPECT_EQ(host::IsNumberFormat(c.format), c.accepted) << c.format;
+}
+
+// The formats table of samples/README.md: each format it shows printed
+// prints so, each it shows refused is refused.
+TEST(IsNumberFormat, AgreesWithTheReadmesTable) {
+  std::ifstream readme(std::string(LQN_SAMPLES_DIR) + "/README.md");
+  std::string line;
+  while (std::getline(readme, line) && !line.starts_with("Number formats:")) {
+  }
+  while (std::getline(readme, line) && !line.starts_with("| Format |")) {
+  }
+  ASSERT_TRUE(readme) << "no formats table";
+  std::getline(readme, line);  // the rule under the heading
+  const std::regex row(R"re(\| "([^"]*)" \| (?:"([^"]*)"|(refused: .*)) \|)re");
+  int rows = 0;
+  for (std::smatch m; std::getline(readme, line) && line.starts_with("|"); ++rows) {
+    ASSERT_TRUE(std::regex_match(line, m, row)) << line;
+    const std::string format = m[1];
+    const bool printed = m[3].length() == 0;
+    EXPECT_EQ(host::IsNumberFormat(format), printed) << format;
+    if (printed) {
+      EXPECT_EQ(host::FormatNumber(format, 12345.6789), m[2].str()) << format;
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
+TEST(DecimalsOf, ReadsTheDirectivesPrecision) {
+  EXPECT_EQ(host::DecimalsOf("x.5 %.3f m."), 3);
+  EXPECT_EQ(host::DecimalsOf("%% .4 %8.1F"), 1);
+  EXPECT_EQ(host::DecimalsOf("%.3e"), 3);
 }
 
 TEST(FormatNumber, RoundsLikeTheHostAndKeepsTheFormat) {

@@ -77,6 +77,26 @@ TEST(AtomicFile, AFileAboveTheBoundOfItsKindIsRefusedUnread) {
 
 // Writers killed before their rename leave "<name>.XXXXXX" files; the next
 // write removes those and nothing else.
+// A write that fails is recorded while a record lives, also one its writer
+// caught and went on without; nothing is recorded outside one.
+TEST(AtomicFile, AFailedWriteIsRecordedWhileARecordLives) {
+  TempFolder dir;
+  const std::string lost = dir / "missing/a.ini";
+  EXPECT_THROW(rtl::WriteFileAtomic(lost, "x"), rtl::EInOutError);
+  {
+    const rtl::FailedWrites failed;
+    rtl::WriteFileAtomic(dir / "kept.ini", "x");
+    try {
+      rtl::WriteFileAtomic(lost, "x");
+    } catch (const rtl::EInOutError&) {
+    }
+    EXPECT_EQ(failed.Messages(),
+              std::vector<std::string>{"cannot create a temporary file for " + lost + ": No such file or directory"});
+  }
+  const rtl::FailedWrites later;
+  EXPECT_TRUE(later.Messages().empty());
+}
+
 TEST(AtomicFile, TheNextWriteRemovesTheTemporaryFilesOfDeadWriters) {
   TempFolder dir;
   const std::vector<std::string> stale{"a.ini.Ab12Cd", "a.ini.zzzzzz", "a.ini.000000"};

@@ -559,6 +559,20 @@ TEST(CairoImage, NewCapsMakeANewPicture) {
   EXPECT_EQ(page.At(19, 9), kWhitePixel);
 }
 
+// New caps for a picture cairo cannot make (too many pixels a side) are
+// refused, and the picture drawn so far stays whole.
+TEST(CairoImage, NewCapsForAPictureThatCannotBeMadeKeepTheOldOne) {
+  auto device = TCairoDevice::Image(ScreenCaps(40, 30));
+  EXPECT_THROW(device->SetCaps(ScreenCaps(40000, 10)), EDrawingFailed);
+  TDeviceContext dc(*device);
+  dc.StretchBitmap({0, 0, 2, 2}, Bitmap{1, 1, {0x000000}}, StretchMode::ColorOnColor);
+  const Bitmap page = device->Pixels();
+  EXPECT_EQ(page.width, 40);
+  EXPECT_EQ(page.height, 30);
+  EXPECT_EQ(page.At(1, 1), 0x000000u);
+  EXPECT_EQ(page.At(39, 29), kWhitePixel);
+}
+
 TEST(CairoSvg, WritesAFile) {
   TempDir dir;
   {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -103,13 +104,12 @@ TLabelCell LabelCell(const TLqnDrawing& d, const rtl::gfx::Record& label, double
   return found;
 }
 
-// Whether the label stands beside its line at device y, no further off it
-// than two of its heights, on the line's side of the centre line at device
-// y centre, and clear of every other label.
+// Whether the label stands beside its line at device y, level with it (its
+// cell spans the line), on the line's side of the centre line at device y
+// centre, and clear of every other label.
 ::testing::AssertionResult BesideItsLineAndClear(const TLabelCell& label, double line, double centre) {
   const TDeviceBox& c = label.Cell;
-  const double height = c.Bottom - c.Top, middle = (c.Top + c.Bottom) / 2;
-  if (std::fabs(middle - line) > 2 * height)
+  if (line < c.Top - 1 || line > c.Bottom + 1)
     return ::testing::AssertionFailure() << c << " is not beside its line at " << line;
   if (line < centre ? c.Bottom > centre : c.Top < centre)
     return ::testing::AssertionFailure() << c << " crosses the centre line at " << centre;
@@ -118,40 +118,43 @@ TLabelCell LabelCell(const TLqnDrawing& d, const rtl::gfx::Record& label, double
   return ::testing::AssertionSuccess();
 }
 
-// The average's label never stands on a limit's: with the average near a
-// limit or on it, the label moves off its line no further than two of its
-// heights, on its side of the centre line, clear of every other label; the
-// limits' labels keep theirs.
+// The average's label never stands on a limit's nor level with another
+// line: it stands beside its own line, on its side of the centre line,
+// clear of every other label, smaller where that lets it; with the average
+// within a label's height of a limit or on it, it yields. The limits'
+// labels, ranked first, keep theirs.
 TEST_F(ControlChartTable, TheAveragesLabelStandsBesideItsLineClearOfTheLimits) {
   struct TCase {
     std::vector<std::optional<int>> Differences;
     const char* Average;
     double Value;
+    bool Stands;
   };
   const TCase cases[] = {
-      {{36, 37}, "＋36.5", 36.5},
-      {{-39, -40}, "－39.5", -39.5},
-      {{50, 50}, "＋50.0", 50},
-      {{-40, -40}, "－40.0", -40},
+      {{30, 31}, "＋30.5", 30.5, true},    {{-29, -30}, "－29.5", -29.5, true},
+      {{36, 37}, "＋36.5", 36.5, false},   {{-39, -40}, "－39.5", -39.5, false},
+      {{50, 50}, "＋50.0", 50, false},     {{-40, -40}, "－40.0", -40, false},
   };
   for (const TCase& c : cases) {
     TPrfDll& plugin = Open("KikKij=3\r\nAveLine=True\r\n", Data(c.Differences));
     Step = 25;
     const TLqnDrawing d = DrawChart(plugin);
+    for (const char* limit : {"＋50", "－50", "＋40", "－40"}) EXPECT_EQ(d.Texts(limit).size(), 1u) << limit;
     const auto averages = d.Texts(c.Average);
-    ASSERT_EQ(averages.size(), 1u) << c.Average;
+    ASSERT_EQ(averages.size(), c.Stands ? 1u : 0u) << c.Average;
+    if (!c.Stands) continue;
     EXPECT_TRUE(BesideItsLineAndClear(LabelCell(d, *averages[0], kChartX0), d.Y(25.5 - 4.5 * c.Value / 50),
                                       d.Y(25.5)))
         << c.Average;
-    for (const char* limit : {"＋50", "－50", "＋40", "－40"}) EXPECT_EQ(d.Texts(limit).size(), 1u) << limit;
   }
 }
 
-// With both kinds shown a free line is one line with one label, at its
-// percentage of the standard value (80 % of ±50 on the control value's
-// lines at ±40, 50 % at ±25), none at that of the control value (±32, ±20);
-// each label beside its own line, clear of the others.
-TEST_F(ControlChartTable, WithBothKindsShownEachFreeLineIsDrawnAndLabelledOnce) {
+// With both kinds shown each kind has its free lines, at their percentages
+// of its limits: 80 % and 50 % of the control value's ±40 at ±32 and ±20,
+// of the standard value's ±50 at ±40 (on the control value's lines) and
+// ±25. Each label stands once, beside its own line and clear of the
+// others: the free line on ±40, named by the limit's label, has none.
+TEST_F(ControlChartTable, WithBothKindsShownEachKindsFreeLinesAreDrawnAndLabelledOnce) {
   TPrfDll& plugin = Open("KikKij=3\r\n[Grp Line]\r\nDnFlg 0=True\r\nDnData 0=80\r\nUpFlg 0=True\r\n"
                          "UpData 0=80\r\nDnFlg 1=True\r\nDnData 1=50\r\nUpFlg 1=True\r\nUpData 1=50\r\n",
                          Data({10, -10}));
@@ -159,16 +162,56 @@ TEST_F(ControlChartTable, WithBothKindsShownEachFreeLineIsDrawnAndLabelledOnce) 
   const TLqnDrawing d = DrawChart(plugin);
   const auto y = [&](double value) { return d.Y(25.5 - 4.5 * value / 50); };
   for (const double value : {40.0, -40.0}) EXPECT_EQ(d.LinesAt(y(value)), 2) << value;
-  for (const double value : {25.0, -25.0}) EXPECT_EQ(d.LinesAt(y(value)), 1) << value;
-  for (const double value : {32.0, -32.0, 20.0, -20.0}) EXPECT_EQ(d.LinesAt(y(value)), 0) << value;
-  for (const auto& [text, value] : {std::pair{"80％", 40.0}, std::pair{"50％", 25.0}}) {
-    const auto labels = d.Texts(text);
-    ASSERT_EQ(labels.size(), 2u) << text;
-    for (const rtl::gfx::Record* label : labels) {
-      const double line = label->run.origin.y < d.Y(25.5) ? y(value) : y(-value);
-      EXPECT_TRUE(BesideItsLineAndClear(LabelCell(d, *label, kChartX0), line, d.Y(25.5))) << text;
-    }
+  for (const double value : {32.0, -32.0, 25.0, -25.0, 20.0, -20.0}) EXPECT_EQ(d.LinesAt(y(value)), 1) << value;
+  struct TLabels {
+    const char* Text;
+    std::vector<double> Values;  // of the lines they name, one label each
+  };
+  for (const TLabels& l : {TLabels{"80％", {32, -32}}, TLabels{"50％", {25, -25, 20, -20}}}) {
+    const auto labels = d.Texts(l.Text);
+    ASSERT_EQ(labels.size(), l.Values.size()) << l.Text;
+    std::vector<double> named;
+    for (const rtl::gfx::Record* label : labels)
+      for (const double value : l.Values)
+        if (BesideItsLineAndClear(LabelCell(d, *label, kChartX0), y(value), d.Y(25.5))) named.push_back(value);
+    std::sort(named.begin(), named.end());
+    std::vector<double> want = l.Values;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(named, want) << l.Text;
   }
+}
+
+// Free lines 1 to 3 of both kinds at 80, 50 and 20 % on a chart whose
+// full scale is 100: the labels near the centre line take the zero's
+// place. Each free line's label stands level with one of its lines, clear
+// of the others; the centre's "0" keeps its size (that of the first kind's
+// limits) or yields.
+TEST_F(ControlChartTable, FreeLineLabelsStandLevelWithTheirLinesAndTheZeroKeepsItsSize) {
+  TPrfDll& plugin = Open("KikKij=3\r\n[Grp Line]\r\nDnFlg 0=True\r\nDnData 0=80\r\nUpFlg 0=True\r\n"
+                         "UpData 0=80\r\nDnFlg 1=True\r\nDnData 1=50\r\nUpFlg 1=True\r\nUpData 1=50\r\n"
+                         "DnFlg 2=True\r\nDnData 2=20\r\nUpFlg 2=True\r\nUpData 2=20\r\n",
+                         Data({10, -10}));
+  Step = 50;
+  const TLqnDrawing d = DrawChart(plugin);
+  const auto y = [&](double value) { return d.Y(25.5 - 4.5 * value / 100); };
+  struct TLabels {
+    const char* Text;
+    std::vector<double> Values;  // of the kinds' lines of that percentage
+  };
+  int labels = 0;
+  for (const TLabels& l : {TLabels{"80％", {32, -32, 40, -40}}, TLabels{"50％", {20, -20, 25, -25}},
+                           TLabels{"20％", {8, -8, 10, -10}}})
+    for (const rtl::gfx::Record* label : d.Texts(l.Text)) {
+      ++labels;
+      bool beside = false;
+      for (const double value : l.Values)
+        beside = beside || BesideItsLineAndClear(LabelCell(d, *label, kChartX0), y(value), d.Y(25.5));
+      EXPECT_TRUE(beside) << l.Text << " " << label->run.origin.y;
+    }
+  EXPECT_GT(labels, 0);
+  const auto limits = d.Texts("＋40");
+  ASSERT_EQ(limits.size(), 1u);
+  for (const rtl::gfx::Record* zero : d.Texts("0")) EXPECT_EQ(zero->run.font.em, limits[0]->run.font.em);
 }
 
 // The label columns are narrow whenever a shown kind's lines are on: the

@@ -131,4 +131,33 @@ TEST(LabelRows, ALabelNamesTheLinesAtItsLinesPlace) {
   EXPECT_FALSE(rows.Names(12));
 }
 
+// A label one line high level with its line at own, above the centre 15,
+// with labels noted from 11 to 12 and 12.9 to 13.7: it stands nearest the
+// place wished for it, wished no further off own than a quarter of its
+// height, and still over its line; shrunk no further than the share given,
+// else it yields. The zero and scale labels keep their size.
+TEST(LabelRows, ALabelStandsLevelWithItsOwnLineNearestItsWishOrYields) {
+  struct Case {
+    const char* name;
+    double own, at, smallest;
+    std::optional<double> place, scale;
+  } cases[] = {
+      {"free at its own place", 14.3, 14.3, 0.6, 14.3, 1},
+      {"a wish further off kept to a quarter", 14, 15, 0.6, 14.25, 1},
+      {"moved off a label, still over its line", 14, 14, 0.6, 14.2, 1},
+      {"shrunk between two labels", 12.45, 12.45, 0.6, 12.45, 0.9},
+      {"keeping its size it yields", 12.45, 12.45, SmallestShare(TLabelRank::Zero), std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TLabelRows rows;
+    rows.Keep(11.5, 1);
+    rows.Keep(13.3, 0.8);
+    const std::optional<TLabelRows::TCaption> place = rows.Beside(c.own, c.at, 1, 10, 20, 15, c.smallest);
+    ASSERT_EQ(place.has_value(), c.place.has_value()) << c.name;
+    if (!place) continue;
+    EXPECT_NEAR(place->Y, *c.place, 1e-9) << c.name;
+    EXPECT_NEAR(place->Scale, *c.scale, 1e-9) << c.name;
+  }
+}
+
 }  // namespace

@@ -748,17 +748,17 @@ TEST_F(HorzGrp, AnErrorLeavesTheSurfaceAsTheChartFoundIt) {
 }
 
 // The texts of a chart's labels left of the plot (trimmed), with the line
-// each is centred on, found from the zero label's place on the centre line.
-// Every label here is drawn in a font of the default size.
-std::multimap<std::string, double> LabelLines(const TChartDrawing& d) {
+// each is centred on, as on a chart centred on kCentre: the chart drawn is
+// centred on centre.
+std::multimap<std::string, double> LabelLines(const TChartDrawing& d, double centre = kCentre) {
+  // A vertically centred text's baseline stands this share of its em below its middle.
+  constexpr double kBaselineBelowMiddle = 17.0 / 41;
   std::multimap<std::string, double> labels;
-  const std::vector<gfx::Record> texts = d.Of(gfx::RecordKind::Text);
-  double zero = 0;
-  for (const gfx::Record& r : texts)
-    if (rtl::Trim(r.run.text) == "0") zero = r.run.origin.y;
-  for (const gfx::Record& r : texts)
-    if (r.run.origin.x < d.X(kPlotLeft))
-      labels.emplace(rtl::Trim(r.run.text), kCentre + (r.run.origin.y - zero) / d.PixelsPerLine);
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text))
+    if (r.run.origin.x < d.X(kPlotLeft)) {
+      const double middle = r.run.origin.y - kBaselineBelowMiddle * r.run.font.em;
+      labels.emplace(rtl::Trim(r.run.text), kCentre + (middle - d.Y(centre)) / d.PixelsPerLine);
+    }
   return labels;
 }
 
@@ -780,13 +780,16 @@ TEST_F(HorzGrp, ValueLabelsStandAtTheirLinesAndKeepClearOfEachOther) {
   };
   const Case cases[] = {
       // The scale labels at ±40 and ±50 would stand on the limit labels.
+      // Every label is one font height (10 / 12 line) high and the limits'
+      // stand by kind, the standard value's first: ±35's move a twelfth of
+      // a line off ±40's, beside their lines, and ±30's as far off ±35's.
       {"limits",
        "Grp.SclMojiFlg=True\r\n",
        kAllKinds,
        kStep,
-       {{"＋50", 12.5}, {"＋40", 14}, {"＋35", 14.75}, {"－50", 27.5}, {"－40", 26}, {"－35", 25.25},
-        {"＋10", 18.5}, {"＋20", 17}, {"＋30", 15.5}, {"＋60", 11}, {"－10", 21.5}, {"－20", 23}, {"－30", 24.5},
-        {"－60", 29}},
+       {{"＋50", 12.5}, {"＋40", 14}, {"＋35", 14.75 + 1.0 / 12}, {"－50", 27.5}, {"－40", 26},
+        {"－35", 25.25 - 1.0 / 12}, {"＋10", 18.5}, {"＋20", 17}, {"＋30", 15.5 + 2.0 / 12}, {"＋60", 11},
+        {"－10", 21.5}, {"－20", 23}, {"－30", 24.5 - 2.0 / 12}, {"－60", 29}},
        {12.5, 14, 14.75, 27.5, 26, 25.25}},
       {"maximum lines", "Grp.MaxLineFlg=7\r\n", noKinds, kStep, {{"＋30", 15.5}, {"－30", 24.5}}, {15.5, 24.5}},
       {"maximum labels only", "Grp.MaxLineFlg=3\r\n", noKinds, kStep, {{"＋30", 15.5}, {"－30", 24.5}}, {}},
@@ -832,12 +835,11 @@ TEST_F(HorzGrp, ValueLabelsStandAtTheirLinesAndKeepClearOfEachOther) {
       {"scale limits", "Grp.MaxLineFlg=2\r\n", noKinds, kStep, {{"＋60", 11}, {"－60", 29}}, {11, 29}},
       {"scale limits off", "Grp.MaxLineFlg=2\r\nGrp.ScaleMaxVisible=False\r\n", noKinds, kStep, {}, {}},
       // The average 5 stands 0.75 line above the centre; at the step 25, 0.3
-      // line above it, its label kept 0.7 above. Either label, one font
-      // height (10 / 12 line) high, moves up clear of the zero label.
-      {"average", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {{"＋5.0", kCentre - 10.0 / 12}},
-       {19.25}},
-      {"average near the centre", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, 25,
-       {{"＋5.0", kCentre - 10.0 / 12}}, {19.7}},
+      // line above it, its label kept 0.7 above. Either label stands there,
+      // ranked before the zero label, which moves down clear of it.
+      {"average", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {{"＋5.0", 19.25}}, {19.25}},
+      {"average near the centre", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, 25, {{"＋5.0", 19.3}},
+       {19.7}},
       {"average line only", "Grp.AveLineFlg=2\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {}, {19.25}},
   };
   for (const Case& c : cases) {
@@ -957,22 +959,29 @@ TEST_F(HorzGrp, WithoutALabelWidthFreeLineLabelsEndLeftOfThePlotAtTheirWidth) {
 }
 
 // The average 5 of item 1 stands 0.75 line above the centre at the step 10:
-// its label moves up clear of the zero label, beside its line. At the step 100 the limits' labels take every row
-// from the zero label up to 17.9 (spread 0.7 apart from 19.3): the
-// average's label, kept 0.7 line off the centre, would stand on that of
-// +35, and it yields; the limits' labels stand.
+// its label stands at its line, the zero label below it moving down clear
+// of it. At the step 100 the limits' lines lie within 0.75 line of the
+// centre: the labels of ±50, placed first, take the rows beside ±40 and
+// ±35, whose labels yield rather than stand beside another line;
+// the average's label, kept 0.7 line off the centre, would stand on that
+// of +50, and it yields.
 TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
   const double h = 10.0 / 12;
   struct Case {
     double step;
     std::optional<double> average;
+    std::vector<const char*> limits;  // the limits' labels that stand
   };
-  for (const Case& c : {Case{kStep, kCentre - h}, Case{100, std::nullopt}}) {
+  const Case cases[] = {{kStep, 19.25, {"＋50", "＋40", "＋35", "－35", "－40", "－50"}},
+                        {100, std::nullopt, {"＋50", "－50"}}};
+  for (const Case& c : cases) {
     Load(kData, ChartSettings("Grp.AveLineFlg=3\r\nGrp.MaxMjWid=12\r\n"));
     Step = c.step;
     const std::multimap<std::string, double> labels = LabelLines(DrawChart(kRect, {1}, kAllPoints, 15));
-    for (const char* limit : {"＋50", "＋40", "＋35", "－35", "－40", "－50"})
-      EXPECT_EQ(labels.count(limit), 1u) << c.step << " " << limit;
+    for (const char* limit : {"＋50", "＋40", "＋35", "－35", "－40", "－50"}) {
+      const bool stands = std::find(c.limits.begin(), c.limits.end(), std::string_view(limit)) != c.limits.end();
+      EXPECT_EQ(labels.count(limit), stands ? 1u : 0u) << c.step << " " << limit;
+    }
     const auto average = labels.find("＋5.0");
     ASSERT_EQ(average != labels.end(), c.average.has_value()) << c.step;
     if (!c.average) continue;
@@ -1029,7 +1038,7 @@ TEST_F(HorzGrp, ScaleLabelsKeepApartOnALowChartAndYieldToTheAverage) {
     Load(kData, ChartSettings(c.keys, "", "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n"));
     Step = c.step;
     const TChartDrawing d = DrawChart(c.rect, {1}, kAllPoints, 15);
-    std::multimap<std::string, double> labels = LabelLines(d);
+    std::multimap<std::string, double> labels = LabelLines(d, c.rect.Y + c.rect.Height / 2);
     ASSERT_EQ(labels.count("0"), 1u);
     labels.erase("0");
     ASSERT_EQ(labels.size(), c.labels.size());
@@ -1044,8 +1053,9 @@ TEST_F(HorzGrp, ScaleLabelsKeepApartOnALowChartAndYieldToTheAverage) {
 // The manual value's caption keeps clear of the labels drawn before it
 // (each one font height, 10 / 12 line, high), moved off its line to the
 // nearest free place: item 1's average label +5.0 stands on the zero
-// label (its line 0.75 line above the centre, the label moved up clear of
-// the zero label), the limit labels +50, +40 and +35 at 12.5, 14 and 14.75.
+// label (its label at its line 0.75 line above the centre, the zero label
+// moved down a twelfth of a line clear of it), the limit labels +50, +40
+// and +35 at 12.5, 14 and 14.75 + 1 / 12.
 TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) {
   const double h = 10.0 / 12;
   const char* noKinds = "Kikaku0=False\r\nKikaku1=False\r\nKikaku2=False\r\n";
@@ -1057,13 +1067,13 @@ TEST_F(HorzGrp, TheManualValuesCaptionMovesTheLeastToKeepClearOfTheOtherLabels) 
   };
   const Case cases[] = {
       {"free", "Grp.AveLineFlg=3\r\n", noKinds, 30, ValueY(30)},
-      {"on the average, the zero label below it", "Grp.AveLineFlg=3\r\n", noKinds, 5, kCentre - 2 * h},
-      {"on +40, between +50 and +35", "", kAllKinds, 40, 14.75 + h},
+      {"on the average, the zero label below it", "Grp.AveLineFlg=3\r\n", noKinds, 5, 19.25 - h},
+      {"on +40, between +50 and +35", "", kAllKinds, 40, 14.75 + 1.0 / 12 + h},
       // Just above the centre, the zero label below its line and the
       // average's above: the nearest free place below the zero label would
       // cross the centre, so the caption stands above the average's label.
-      {"just above the centre: kept on its side", "Grp.AveLineFlg=3\r\n", noKinds, 1, kCentre - 2 * h},
-      {"just below the centre", "Grp.AveLineFlg=3\r\n", noKinds, -1, kCentre + h},
+      {"just above the centre: kept on its side", "Grp.AveLineFlg=3\r\n", noKinds, 1, 19.25 - h},
+      {"just below the centre", "Grp.AveLineFlg=3\r\n", noKinds, -1, kCentre + 1.0 / 12 + h},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1220,7 +1230,8 @@ bool Crosses(const gfx::Rect& box, gfx::Point a, gfx::Point b) {
 // point borders drawn later break around them, and no line of another limit
 // runs up to one from its side (it would read as that line's label). Where
 // the neighbouring lines leave no room on either side, the label yields:
-// ±16 lies 0.6 line from ±20 and 0.3 from ±14, under a label's height.
+// ±16 lies 0.6 line from ±20 and 0.3 from ±14, under a label's height; the
+// dotted division lines every 1.5 lines over the bands take rows too.
 constexpr int kDotPixels = 8;
 
 TEST_F(HorzGrp, PerPointLabelsStandClearOfTheDataAndOfTheLinesDrawnAfterThem) {
@@ -1233,7 +1244,7 @@ TEST_F(HorzGrp, PerPointLabelsStandClearOfTheDataAndOfTheLinesDrawnAfterThem) {
     const gfx::Record& r = d.Records[i];
     if (r.kind == gfx::RecordKind::Text && r.run.origin.x >= d.X(kPlotLeft)) labels.emplace_back(i, TextBox(r));
   }
-  ASSERT_EQ(labels.size(), 16u);
+  ASSERT_EQ(labels.size(), 10u);
   for (size_t a = 0; a < labels.size(); ++a) {
     const auto& [index, box] = labels[a];
     const std::string text = d.Records[index].run.text;
@@ -1286,6 +1297,44 @@ void Bend(TYekDll& r, TAnswers answers) {
       return;
     }
   }
+}
+
+// Per point the dotted division lines over the bands are lines too: no
+// label of a point column stands on one. Divisions of 10 every 1.5 lines
+// from the centre 20.
+TEST_F(HorzGrp, PerPointLabelsStandOnNoDivisionLine) {
+  Load(kSteppedData, ChartSettings("Grp.KKJChange=True\r\nGrp.SclMojiFlg=True\r\nGrp.MeshFlg=1\r\n"));
+  Step = kStep;
+  const TChartDrawing d = DrawChart({0, 10, 70, 20}, {1}, kAllPoints, 6);
+  int labels = 0;
+  for (const gfx::Record& r : d.Of(gfx::RecordKind::Text)) {
+    if (r.run.origin.x < d.X(kPlotLeft)) continue;
+    ++labels;
+    const gfx::Rect box = TextBox(r);
+    for (int k = -6; k <= 6; ++k) {
+      const int y = d.Y(kCentre + 1.5 * k);
+      EXPECT_FALSE(k != 0 && box.top < y && y < box.bottom) << rtl::Trim(r.run.text) << " on the division " << k;
+    }
+  }
+  EXPECT_GT(labels, 0);
+}
+
+// The mean outranks a free line: free line 1 at 10 % of the standard value
+// ±50 lies on the average 5 (0.75 line above the centre). The average's
+// label stands at its line, naming it, and the free line there has none;
+// the one at -5 has its label at its line.
+TEST_F(HorzGrp, TheMeansLabelOutranksAFreeLinesOnItsLine) {
+  const std::string nini =
+      "[Nini Attribute]\r\nNiniKikaku0=True\r\nNiniKikaku1=False\r\nNiniKikaku2=False\r\n"
+      "DnFlg0=True\r\nUpFlg0=True\r\nDnData0=10\r\nUpData0=10\r\nDnFlg1=False\r\nUpFlg1=False\r\n"
+      "DnFlg2=False\r\nUpFlg2=False\r\n";
+  PluginSettings = "[Common Setting]\r\nKF=1\r\n" + nini;
+  const TChartDrawing d = DrawItem1("Grp.AveLineFlg=3\r\nGrp.MaxMjWid=12\r\n", nini);
+  const std::multimap<std::string, double> labels = LabelLines(d);
+  ASSERT_EQ(labels.count("＋5.0"), 1u);
+  EXPECT_NEAR(labels.find("＋5.0")->second, ValueY(5), 0.05);
+  ASSERT_EQ(labels.count("10％"), 1u);
+  EXPECT_NEAR(labels.find("10％")->second, ValueY(-5), 0.05);
 }
 
 TEST_F(HorzGrp, ARandomRunOfSettingsAndHostAnswersEndsWithFiniteCoordinates) {
