@@ -444,11 +444,15 @@ bool TFrmSetFont::MoveByKey(int key) {
 bool TFrmSetFont::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnlCli && event->type() == QEvent::Resize && loading_) pnlCliResize();
   if (watched == cbxGrid && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
     const int row = grdTtlSet->Row();
-    const bool leaves = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Left ||
-                        key == Qt::Key_Right || (key == Qt::Key_Up && row > 1) ||
-                        (key == Qt::Key_Down && row < static_cast<int>(rows_.size()));
+    // An arrow with Alt stays with the list, which opens on Alt+Down and
+    // Alt+Up as every list of the dialogs does.
+    const bool arrow = !(press->modifiers() & Qt::AltModifier);
+    const bool leaves = key == Qt::Key_Return || key == Qt::Key_Enter ||
+                        (arrow && (key == Qt::Key_Left || key == Qt::Key_Right || (key == Qt::Key_Up && row > 1) ||
+                                   (key == Qt::Key_Down && row < static_cast<int>(rows_.size()))));
     if (leaves) {
       LastKey = key;
       CloseEdit();

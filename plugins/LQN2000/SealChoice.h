@@ -11,9 +11,10 @@
 class TPrfOrigin;
 
 // The choice of the name and number, read as the layout model reads a seal
-// section: the picture file only inside the seal register's folder, the code
-// decoded, the suffix the name followed by the number. Missing keys give an
-// empty choice.
+// section: the picture file the one FindSealFile finds (none when it finds
+// none), the code decoded, the suffix the name followed by the number.
+// Missing keys give an empty choice.
 TEInkanInformation LoadSealChoice(TPrfOrigin& plugin, const std::string& name, int32_t number);
-// The choice into seal, then its print picture through the seal service.
+// The choice into seal, then its print picture through the seal service. A
+// seal whose named file is not found is said, by its name and its place.
 void LoadSealMetafile(TPrfOrigin& plugin, const std::string& name, int32_t number, TEInkanInformation& seal);

@@ -20,3 +20,12 @@ inline const std::string kSealLocked =
 inline std::string SealNote(const std::string& file, const std::string& why, const std::string& program = "lqnhost") {
   return program + ": the seal file " + file + " cannot be used, so its box prints without a seal: " + why + "\n";
 }
+
+// The line a job says of a seal chosen for place whose file is neither where
+// the settings name it nor in the seal folder; file says what of its file.
+inline std::string SealNotFoundNote(const std::string& seal, const std::string& place, const std::string& file,
+                                    const std::string& program = "lqnhost") {
+  return program + ": the seal " + seal + " of " + place + " cannot be used, so its box prints without a seal: its file " +
+         file + "; " +
+         Utf8(u8"put the seal file back into the seal folder EInkan, or choose the seal again (詳細設定, 印鑑欄①)") + "\n";
+}

@@ -10,14 +10,15 @@ void TEInkanAttribute::Load(TPrfTreeIni* a, TPrfTreeIni* b, const std::string& s
   identifier_ = rtl::Trim(suffix);
   chosen_ = false;
   CheckSealIdentifier(identifier_);
+  named_.clear();
   Cascade(a, b, c, "EInkan Attribute" + suffix);
+  if (!named_.empty() && seal_.FileName.empty()) SaySealNotFound(seal_.Name, identifier_, named_);
 }
 
 void TEInkanAttribute::ApplyKeys(const TExtStringList& list) {
   seal_.Name = ReadStoredText(list, "Name", "");
-  const std::string named = list.GetValue("FileName");
-  seal_.FileName = SealFileInRegister(named);
-  if (!named.empty() && seal_.FileName.empty()) SayNoSealFile(named);
+  named_ = list.GetValue("FileName");
+  seal_.FileName = FindSealFile(named_);
   seal_.PassCode = DecodePassCode(list.GetValue("PassCode"));
   seal_.Suffix = identifier_;
   chosen_ = true;

@@ -22,12 +22,14 @@ public:
 
 protected:
   // Name, FileName and PassCode anew from the list (absent keys give an empty
-  // name, no file and code 0), then the seal's picture is prepared. A file
-  // outside the seal register's folder counts as no file.
+  // name, no file and code 0), then the seal's picture is prepared. The file
+  // is the one FindSealFile finds; none found counts as no file, and once
+  // every layer is read a seal whose named file was not found is said.
   void ApplyKeys(const TExtStringList& list) override;
 
 private:
   std::string identifier_;
+  std::string named_;  // FileName as the last layer that chose the seal names it
   TEInkanInformation seal_;
   bool chosen_ = false;
 };

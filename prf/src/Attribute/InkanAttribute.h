@@ -26,8 +26,8 @@ struct TInkanKeys {
   bool UpRowMode = true;      // with ConnectMode: a join of titles runs the whole column height
   int InkFrameWidth = 1;      // outline
   int InkInsideLineWidth = 1; // inner lines
-  // Slash0..Slash3: the slash through the box in that quarter of the frame,
-  // counted from its left edge.
+  // Slash0..Slash3: Slash<k> strikes the box of every title entry n with
+  // n mod 4 = k, counted over the entries of all layers.
   bool Slash[4] = {false, false, false, false};
   double TitleHeight = 0.5;   // title row as a fraction of the frame height
 };

@@ -42,6 +42,30 @@ std::string FullPath(std::string_view fileName, std::string_view hostFolder) {
   return drive || rooted ? std::string(fileName) : std::string(hostFolder) + std::string(fileName);
 }
 
+bool IsRegularFile(const std::string& windowsPath) {
+  std::error_code ec;
+  return fs::is_regular_file(rtl::ToLinuxPath(windowsPath), ec);
+}
+
+// The path of the file of fileName's name in the seal folder, when that name
+// is one plain file name and the file stays inside the folder.
+std::string SealFolderFileOf(std::string_view fileName) {
+  const std::string name = rtl::ExtractFileName(fileName);
+  if (!IsPlainFileName(name)) return {};
+  const std::string host = ExeFolder();
+  return SealFileBelow(host + "EInkan\\" + name, host);
+}
+
+// A path for a line: below the host folder relative to it, "/" between names, UTF-8.
+std::string Shown(std::string_view windowsPath) {
+  const std::string host = ExeFolder();
+  std::string name(windowsPath);
+  if (name.starts_with(host)) name.erase(0, host.size());
+  name = rtl::Cp932ToUtf8(name);
+  std::replace(name.begin(), name.end(), '\\', '/');
+  return name;
+}
+
 }  // namespace
 
 std::string SealFileInRegister(std::string_view fileName) { return SealFileBelow(fileName, ExeFolder()); }
@@ -53,6 +77,13 @@ std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder
   const fs::path file = Resolved(full);
   if (folder.empty() || file.empty() || !IsBelow(file, folder)) return {};
   return full;
+}
+
+std::string FindSealFile(std::string_view fileName) {
+  const std::string stored = SealFileInRegister(fileName);
+  if (!stored.empty() && IsRegularFile(stored)) return stored;
+  const std::string byName = SealFolderFileOf(fileName);
+  return !byName.empty() && IsRegularFile(byName) ? byName : std::string();
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -94,4 +125,20 @@ void SayNoSealFile(std::string_view fileName, std::string_view why) {
   std::replace(name.begin(), name.end(), '\\', '/');
   if (said.insert(name).second)
     SayNote("the seal file " + name + " cannot be used, so its box prints without a seal: " + rtl::Cp932ToUtf8(why));
+}
+
+void SaySealNotFound(std::string_view sealName, std::string_view place, std::string_view fileName) {
+  static std::set<std::string> said;
+  const std::string byName = SealFolderFileOf(fileName);
+  std::string why = "its file " + Shown(fileName);
+  if (!byName.empty() && byName == SealFileInRegister(fileName))
+    why += " is missing or not a regular file";
+  else
+    why += " is missing or outside the seal folder, and the seal folder holds no " +
+           rtl::Cp932ToUtf8(rtl::ExtractFileName(fileName));
+  const std::string seal = sealName.empty() ? "the seal" : "the seal " + rtl::Cp932ToUtf8(sealName);
+  const std::string line =
+      seal + " of " + rtl::Cp932ToUtf8(place) + " cannot be used, so its box prints without a seal: " + why + "; " +
+      rtl::Cp932ToUtf8("put the seal file back into the seal folder EInkan, or choose the seal again (詳細設定, 印鑑欄①)");
+  if (said.insert(line).second) SayNote(line);
 }

@@ -16,11 +16,23 @@ std::string SealFileInRegister(std::string_view fileName);
 // The same below the given host folder (Windows form, trailing "\").
 std::string SealFileBelow(std::string_view fileName, std::string_view hostFolder);
 
+// The seal file a choice names as it is found now: fileName when it names a
+// regular file in the seal folder; else the regular file of the same name
+// (its last component) in the seal folder, which a host folder copied or
+// moved since the seal was chosen still holds. Empty when neither is there.
+std::string FindSealFile(std::string_view fileName);
+
 // Why a seal file chosen in the settings cannot be used, each with what puts
 // it right (code page 932).
 extern const std::string_view kSealFileMissing;
 extern const std::string_view kSealFileUnreadable;
 extern const std::string_view kSealCodeDoesNotOpen;
+
+// Says once a process on standard error, as the host program says its own
+// lines, that the seal sealName chosen for place (a column of a seal column,
+// or a seal box) cannot be used, as FindSealFile finds no file for fileName,
+// and what puts it right.
+void SaySealNotFound(std::string_view sealName, std::string_view place, std::string_view fileName);
 
 // Says once a process on standard error, as the host program says its own
 // lines, that the seal file named cannot be used and its box prints without

@@ -70,12 +70,6 @@ public:
 private:
   int EntryCount() const { return static_cast<int>(titles_.size()); }
 
-  // The grid grows from the frame's right edge in columns a quarter of its
-  // width: the column of entry n fills this quarter from the left, and
-  // Slash<quarter> strikes it, so a cover's three boxes are Slash1 to Slash3
-  // however many entries other layers add.
-  int QuarterOf(int n) const { return ((n - EntryCount()) % 4 + 4) % 4; }
-
   // Columns from the right: column i shows entry E - 1 - i (none when that
   // is negative) at x = R - (i + 1) c; the span of a text runs from its
   // column to the next column on the right that is not joined.
@@ -108,7 +102,7 @@ private:
   void DrawEntry(int pass, int n, double x, double spanRight, int32_t flags) {
     const TSealTitle& title = titles_[n];
     if (pass == kBoxPass) {
-      if (seal_.Slash(QuarterOf(n))) canvas_.Line(x + c_, T_ + h_, x, B_);
+      if (seal_.Slash(n % 4)) canvas_.Line(x + c_, T_ + h_, x, B_);
       if (innerTexts_) DrawText(title.Inner, x, (T_ + h_ + B_) / 2, spanRight, flags);
       return;
     }

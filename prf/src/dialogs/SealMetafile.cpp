@@ -1,8 +1,5 @@
 #include "prf/src/dialogs/SealMetafile.h"
 
-#include <sys/stat.h>
-
-
 #include "lib/drawing/GraphicUtils.h"
 #include "lib/foundation/Tools.h"
 #include "platform/files/FileSystem.h"
@@ -20,15 +17,13 @@ namespace {
 
 constexpr double kSealInset = 0.1;
 
-// The seal's file when FileName names a regular file in the seal folder;
-// empty otherwise, which counts as no seal (and is said when a file was named).
+// The seal's file as FindSealFile finds it; none counts as no seal (and is
+// said when a file was named).
 std::string ExistingSealFile(const TEInkanInformation& seal) {
   if (seal.FileName.empty()) return {};
-  const std::string file = SealFileInRegister(seal.FileName);
-  struct stat st{};
-  if (!file.empty() && ::stat(rtl::ToLinuxPath(file).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return file;
-  SayNoSealFile(seal.FileName);
-  return {};
+  const std::string file = FindSealFile(seal.FileName);
+  if (file.empty()) SayNoSealFile(seal.FileName);
+  return file;
 }
 
 // Suffix, then the seal file's name with ".emf" for its extension.

@@ -1,7 +1,5 @@
 #include "prf/src/dialogs/SealPreview.h"
 
-#include <sys/stat.h>
-
 #include "lib/drawing/DrawPartsTools.h"
 #include "platform/files/Path.h"
 #include "platform/image/Picture.h"
@@ -25,13 +23,7 @@ Rect Inset(Size image, int inset) { return {inset, inset, image.cx - inset, imag
 
 }  // namespace
 
-std::string ExistingSealFile(const std::string& fileName) {
-  if (fileName.empty()) return {};
-  const std::string file = SealFileInRegister(fileName);
-  struct stat st{};
-  return !file.empty() && ::stat(rtl::ToLinuxPath(file).c_str(), &st) == 0 && S_ISREG(st.st_mode) ? file
-                                                                                                   : std::string();
-}
+std::string ExistingSealFile(const std::string& fileName) { return FindSealFile(fileName); }
 
 // Only a seal picture takes a load name: any other class would take its code
 // for part of a path, and say it.

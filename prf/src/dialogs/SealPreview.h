@@ -9,9 +9,9 @@
 #include "lib/drawing/Graphics.h"
 #include "platform/gfx/Types.h"
 
-// The full path of the seal file a choice names when it is a regular file
-// in the seal folder (a name without a folder taken below the host folder);
-// empty otherwise.
+// The full path of the seal file a choice names, as FindSealFile finds it:
+// the named regular file in the seal folder (a name without a folder taken
+// below the host folder), else the file of its name there; empty otherwise.
 std::string ExistingSealFile(const std::string& fileName);
 
 // The seal picture of the file at path (Windows form) through the picture

@@ -417,7 +417,9 @@ TEST_F(HostileJob, ASealThatCannotPrintIsSaidByTheProjectsFile) {
   fs::rename(dir_ / "project/EInkan", dir_ / "seals");
   const ProgramOutcome none = Print(dir_ / "none.pdf", "2", DataSet());
   ASSERT_EQ(none.status, 0) << none.err;
-  EXPECT_EQ(none.err, SealNote("EInkan/SHONIN.INB", kSealMissing));
+  const std::string missing =
+      SealNotFoundNote(Utf8(u8"承認"), Utf8(u8"印鑑欄 0"), "EInkan/SHONIN.INB is missing or not a regular file");
+  EXPECT_EQ(none.err, missing);
   dir_.MakeDir("runtime");
   fs::permissions(dir_ / "runtime", fs::perms::owner_all);
   setenv("XDG_RUNTIME_DIR", (dir_ / "runtime").c_str(), 1);  // Qt's, for the offscreen window
@@ -425,7 +427,7 @@ TEST_F(HostileJob, ASealThatCannotPrintIsSaidByTheProjectsFile) {
                                       dir_ / "common.png", "--settings", LQN2100_SETTINGS, LQN2100_LIBRARY, DataSet()});
   unsetenv("XDG_RUNTIME_DIR");
   EXPECT_EQ(dialog.status, 0) << dialog.err;
-  EXPECT_NE(dialog.err.find(SealNote("EInkan/SHONIN.INB", kSealMissing)), std::string::npos) << dialog.err;
+  EXPECT_NE(dialog.err.find(missing), std::string::npos) << dialog.err;
   EXPECT_EQ(dialog.err.find("is not printed"), std::string::npos) << dialog.err;
   fs::rename(dir_ / "seals", dir_ / "project/EInkan");
   std::string damaged = original;
@@ -455,7 +457,8 @@ TEST_F(HostileJob, AMissingProjectFileIsSaid) {
     std::string said;
   };
   const std::string without = ": the forms are printed without the project's names\n";
-  const std::string noSeal = SealNote("EInkan/SHONIN.INB", kSealMissing);
+  const std::string noSeal =
+      SealNotFoundNote(Utf8(u8"承認"), Utf8(u8"印鑑欄 0"), "EInkan/SHONIN.INB is missing or not a regular file");
   const Case cases[] = {
       {project + "/Data/K001.KOJ", "", "the project file " + project + "/Data/K001.KOJ is missing" + without},
       {project + "/Data/K001.KOJ", "folder",

@@ -69,23 +69,24 @@ TEST_F(KeptHostFolder, ALinkOnTheWayToTheSealFolderLeadsNowhere) {
 }
 
 // A seal the settings name that cannot print leaves its boxes empty and is
-// said once, by the seal file as the settings name it.
+// said once, by the seal, its column and its file as the settings name it.
 TEST_F(KeptHostFolder, ASealThatCannotPrintIsSaidOnceByItsName) {
   const std::string settings = dir_ / "project/Data/K001/earthwork.INI";
   const std::string original = TempFolder::ReadFile(settings);
   fs::create_directories(Host("EInkan/FOLDER.INB"));
   dir_.Write("host/outside.INB", TempFolder::ReadFile(dir_ / "project/EInkan/SHONIN.INB"));
   const std::pair<const char*, const char*> seals[] = {
-      {"EInkan\\NONE.INB", "EInkan/NONE.INB"},
-      {"EInkan\\FOLDER.INB", "EInkan/FOLDER.INB"},
-      {"EInkan\\..\\outside.INB", "EInkan/../outside.INB"}};
-  for (const auto& [fileName, name] : seals) {
+      {"EInkan\\NONE.INB", "EInkan/NONE.INB is missing or not a regular file"},
+      {"EInkan\\FOLDER.INB", "EInkan/FOLDER.INB is missing or not a regular file"},
+      {"EInkan\\..\\outside.INB",
+       "EInkan/../outside.INB is missing or outside the seal folder, and the seal folder holds no outside.INB"}};
+  for (const auto& [fileName, why] : seals) {
     std::string changed = original;
     ReplaceOnce(changed, "FileName=EInkan\\SHONIN.INB", std::string("FileName=") + fileName);
     TempFolder::WriteFile(settings, changed);
     const HostOutcome r = Print("2-6");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, SealNote(name, kSealMissing));
+    EXPECT_EQ(r.err, SealNotFoundNote(Utf8(u8"承認"), Utf8(u8"印鑑欄 0"), why));
   }
 }
 

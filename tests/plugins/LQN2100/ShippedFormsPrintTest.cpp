@@ -598,7 +598,8 @@ TEST_F(ShippedFormsPrint, EveryDataSetPrintsEveryForm) {
 // cover's seal column has none.
 TEST_F(ShippedFormsPrint, TheTablesCarryTheSampleSealUnlessTheSealFolderIsMissing) {
   constexpr int kDpi = 100;
-  const std::string missing = SealNote("EInkan/SHONIN.INB", kSealMissing);
+  const std::string missing =
+      SealNotFoundNote(Utf8(u8"承認"), Utf8(u8"印鑑欄 0"), "EInkan/SHONIN.INB is missing or not a regular file");
   const auto redPictures = [&](const std::string& folder, const std::string& said) {
     const HostOutcome r = Print("earthwork.json", {"--png", dir_ / folder, "--dpi", std::to_string(kDpi),
                                                    "--sheets", "1", "--pages", "1-6"});

@@ -360,6 +360,27 @@ TEST_F(FontPage, TheListFollowsTheCellByClickAndByKey) {
   }
 }
 
+// Alt+Down opens the list over the cell, as it opens every list of the
+// dialogs, and the current cell stays; Down alone leaves for the next row.
+TEST_F(FontPage, AltDownOpensTheListAndKeepsTheRow) {
+  auto plugin = Plugin({{4, "A=4 20 10 1 明朝\r\nB=4 20 8 0 明朝\r\n"}});
+  TFrmSetFont& page = Load(*plugin, {4}, 4);
+  ASSERT_TRUE(page.cbxGrid->hasFocus());
+  ASSERT_EQ(page.grdTtlSet->Row(), 1);
+  QTest::keyClick(page.cbxGrid, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return page.cbxGrid->view()->isVisible(); })) << "the list opens";
+  EXPECT_EQ(page.grdTtlSet->Row(), 1);
+  EXPECT_TRUE(page.cbxGrid->isVisible());
+  QTest::keyClick(page.cbxGrid->view(), Qt::Key_Down);
+  QTest::keyClick(page.cbxGrid->view(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.cbxGrid->view()->isVisible(); }));
+  EXPECT_EQ(page.grdTtlSet->Row(), 1);
+  EXPECT_EQ(page.cbxGrid->currentText(), QStringLiteral("12")) << "the item after 10";
+  rig::Key(Qt::Key_Down);
+  EXPECT_EQ(page.grdTtlSet->Row(), 2);
+  EXPECT_EQ(page.grdTtlSet->Cells(1, 1), "12");
+}
+
 // Columns 1 and 2 and the header row centred; every cell of a data row that
 // cannot be edited, the names included, light grey.
 TEST_F(FontPage, TheClosedCellsAreGreyAndTheSizesAndAlignmentsCentred) {

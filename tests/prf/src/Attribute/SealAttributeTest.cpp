@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "prf/src/Attribute/SealService.h"
 #include "prf/src/Attribute/UnitFrameAttribute.h"
 #include "tests/prf/src/Attribute/AttributeLayers.h"
+#include "tests/support/SealNotes.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -152,6 +154,67 @@ INSTANTIATE_TEST_SUITE_P(
         TSealFileCase{"LinkLeadingOut", [](auto& h, auto&) { return h.Win() + "EInkan\\link.INB"; }, false},
         TSealFileCase{"FolderLinkLeadingOut", [](auto& h, auto&) { return h.Win() + "EInkan\\sub\\x.INB"; }, false}),
     [](const auto& info) { return std::string(info.param.Label); });
+
+// The file a choice names as it is found now: at its path in the seal
+// folder, else by its name in the seal folder, which a host folder copied
+// or moved since the seal was chosen still holds; never a file outside it.
+struct TFoundCase {
+  const char* Label;
+  std::function<std::string(const TempFolder& host, const TempFolder& elsewhere)> FileName;
+  bool Found;  // the registered seal file is found, else none
+};
+
+class FoundSealFile : public SealFixture, public ::testing::WithParamInterface<TFoundCase> {
+protected:
+  TempFolder elsewhere_;
+};
+
+TEST_P(FoundSealFile, AtItsPathElseByItsNameInTheSealFolder) {
+  elsewhere_.Write(Utf8(u8"EInkan/山田.INB"), "the old host folder's");
+  elsewhere_.Write("EInkan/none.INB", "the old host folder's");
+  host_.MakeDir("EInkan/dir.INB");
+  std::filesystem::create_symlink(elsewhere_.Linux("EInkan/none.INB"), host_.Linux("EInkan/link.INB"));
+  EXPECT_EQ(FindSealFile(GetParam().FileName(host_, elsewhere_)), GetParam().Found ? SealFile() : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoundSealFile,
+    ::testing::Values(
+        TFoundCase{"AtItsPath", [](auto& h, auto&) { return h.Win() + "EInkan\\山田.INB"; }, true},
+        TFoundCase{"BelowTheHostFolder", [](auto&, auto&) { return std::string("EInkan\\山田.INB"); }, true},
+        TFoundCase{"CopiedHostFolder", [](auto&, auto& e) { return e.Win() + "EInkan\\山田.INB"; }, true},
+        TFoundCase{"MovedHostFolder", [](auto&, auto&) { return std::string("\\gone\\EInkan\\山田.INB"); }, true},
+        TFoundCase{"NotThereEither", [](auto&, auto& e) { return e.Win() + "EInkan\\none.INB"; }, false},
+        TFoundCase{"AFolderOfItsName", [](auto& h, auto&) { return h.Win() + "EInkan\\dir.INB"; }, false},
+        TFoundCase{"ALinkLeadingOut", [](auto&, auto& e) { return e.Win() + "EInkan\\link.INB"; }, false},
+        TFoundCase{"Empty", [](auto&, auto&) { return std::string(); }, false}),
+    [](const auto& info) { return std::string(info.param.Label); });
+
+// A seal whose named file is not found is said once, by its name and the
+// place it prints in, once every layer is read: a later layer that chooses
+// a seal that is found says nothing.
+TEST_F(EInkanAttribute, ASealWhoseFileIsNotFoundIsSaidByItsNameAndPlace) {
+  TempFolder elsewhere;
+  const std::string gone = elsewhere.Win() + "EInkan\\gone.INB";
+  const std::string section = "[EInkan Attribute 印鑑欄 2]\nName=$佐藤\nFileName=" + gone + "\n";
+  TAttributeLayers layers("", section, "");
+  TEInkanAttribute seal;
+  ::testing::internal::CaptureStderr();
+  seal.Load(layers.A(), layers.B(), " 印鑑欄 2", layers.C());
+  seal.Load(layers.A(), layers.B(), " 印鑑欄 2", layers.C());
+  TAttributeLayers chosenAgain("", "[EInkan Attribute 印鑑欄 2]\nName=$鈴木\nFileName=" + gone + "\n",
+                               "[EInkan Attribute 印鑑欄 2]\nName=$山田\nFileName=" + elsewhere.Win() +
+                                   "EInkan\\山田.INB\n");
+  TEInkanAttribute other;
+  other.Load(chosenAgain.A(), chosenAgain.B(), " 印鑑欄 2", chosenAgain.C());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            SealNotFoundNote(Utf8(u8"佐藤"), Utf8(u8"印鑑欄 2"),
+                             elsewhere.Linux("EInkan/gone.INB") +
+                                 " is missing or outside the seal folder, and the seal folder holds no gone.INB",
+                             program_invocation_short_name));
+  EXPECT_EQ(seal.Seal().FileName, "");
+  EXPECT_EQ(other.Seal().FileName, SealFile());
+}
 
 TEST_F(EInkanAttribute, AFileOutsideTheRegisterFolderIsNoFile) {
   TAttributeLayers layers("", "", "[EInkan Attribute 測定者]\nFileName=" + host_.Win() + "EInkan\\..\\a.INB\n");

@@ -209,18 +209,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SealJoins,
                                        {kR, 20}}),
                          [](const auto& info) { return std::string(info.param.Label); });
 
-// Slash<k> strikes the box in quarter k of the frame from the left, whatever
-// the number of title entries: the cover's dialog strikes its three boxes
-// as Slash1 to Slash3, and the tables' four columns are Slash0 to Slash3.
+// Slash<k> strikes the box of every title entry n with n mod 4 = k, counted
+// over all entries: with more entries than columns the drawn ones are the
+// last, and a slash of an entry that is not drawn strikes nothing.
 struct TSlashCase {
   const char* Label;
   std::string Keys;
-  std::vector<double> Struck;  // the left edges of the struck boxes
+  std::vector<double> Struck;  // the left edges of the struck boxes, from the right
 };
 
 class SealSlashes : public SealDrawing, public ::testing::WithParamInterface<TSlashCase> {};
 
-TEST_P(SealSlashes, ASlashGoesThroughTheBoxOfItsQuarterOfTheFrame) {
+TEST_P(SealSlashes, ASlashGoesThroughTheBoxOfItsEntry) {
   const TSheetDrawing sheet = DrawSeals(GetParam().Keys);
   std::vector<double> struck;
   for (const TFormLine& line : FormLines(sheet)) {
@@ -234,14 +234,20 @@ TEST_P(SealSlashes, ASlashGoesThroughTheBoxOfItsQuarterOfTheFrame) {
 }
 
 const std::string kThreeTitles = Titles({"'t0'", "'t1'", "'t2'"});
-const std::string kSevenTitles = Titles({"'a'", "'b'", "'c'", "'d'", "'t0'", "'t1'", "'t2'"});
+const std::string kFiveTitles = Titles({"'t0'", "'t1'", "'t2'", "'t3'", "'t4'"});
+// The tables' four titles of the plug-in's file and a cover's own four, the
+// first of which is not drawn.
+const std::string kEightTitles = Titles({"'a'", "'b'", "'c'", "'d'", "''", "'t1'", "'t2'", "'t3'"});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SealSlashes,
-    ::testing::Values(TSlashCase{"CoverFirstBox", "Slash1=True\r\n" + kThreeTitles, {20}},
-                      TSlashCase{"CoverThirdBox", "Slash3=True\r\n" + kThreeTitles, {40}},
-                      TSlashCase{"QuarterNotDrawn", "Slash0=True\r\n" + kThreeTitles, {}},
-                      TSlashCase{"MoreEntriesThanColumns", "Slash1=True\r\nSlash3=True\r\n" + kSevenTitles, {40, 20}},
+    ::testing::Values(TSlashCase{"FirstEntryLeftmost", "Slash0=True\r\n" + kThreeTitles, {20}},
+                      TSlashCase{"SecondEntry", "Slash1=True\r\n" + kThreeTitles, {30}},
+                      TSlashCase{"NoFourthEntry", "Slash3=True\r\n" + kThreeTitles, {}},
+                      TSlashCase{"FiveEntriesSlash0StrikesEntry4", "Slash0=True\r\n" + kFiveTitles, {40}},
+                      TSlashCase{"FiveEntriesEntry1NotDrawn", "Slash1=True\r\nSlash2=True\r\n" + kFiveTitles, {20}},
+                      TSlashCase{"CoverBoxesOneToThree",
+                                 "Slash1=True\r\nSlash3=True\r\n" + kEightTitles, {40, 20}},
                       TSlashCase{"FourColumns",
                                  "InkNum=4\r\nSlash0=True\r\nSlash2=True\r\n" +
                                      Titles({"'t0'", "'t1'", "'t2'", "'t3'"}),

@@ -106,6 +106,24 @@ TEST_F(EInkanService, ShowSealShowsTheSealOrNoiseAndWhitensAChoiceWithoutItsFile
   }
 }
 
+// A host folder copied or moved since the seal was chosen: the choice names
+// the seal file of the old host folder, and the file of that name in this
+// one's seal folder shows, for the chooser too; the choice keeps its file
+// as stored, so that an OK stores it unchanged.
+TEST_F(EInkanService, ASealChosenInAnotherHostFolderShowsByItsName) {
+  const std::string old = "\\gone\\host\\EInkan\\SHONIN.INB";
+  TEInkanInformation seal{"承認", old, kApprovePin, " 印鑑欄 0"};
+  service_->ShowSeal(*image_, seal);
+  EXPECT_TRUE(ShowsSeal(image_.get()));
+  EXPECT_EQ(seal.FileName, old);
+  RunChooser(seal, {[](TfrmEInkanPrp& form) {
+               EXPECT_TRUE(form.btnClear->isEnabled()) << "the choice is kept";
+               EXPECT_EQ(form.FileName, ExistingSealFile("EInkan\\SHONIN.INB"));
+               rig::Click(form.btnCancel);
+             }});
+  EXPECT_EQ(seal.FileName, old);
+}
+
 TEST_F(EInkanService, ClearEmptiesTheChoiceAndWhitensTheImageAndCancelLeavesBoth) {
   TEInkanInformation seal{"承認", "EInkan\\SHONIN.INB", kApprovePin, " 印鑑欄 0"};
   service_->ShowSeal(*image_, seal);
