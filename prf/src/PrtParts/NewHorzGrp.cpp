@@ -865,6 +865,13 @@ void THorzGrp::NoteColumnLines() {
       across(plotLeft_, right_, centerY_ + offset);
     }
   if (const std::optional<TAverage> average = Average()) across(plotLeft_, right_, average->Y);
+  // The borders between the point columns, which the form's columns below
+  // the chart may carry on through it, and the point centres where the
+  // chart draws its lines there: a label stays within its column.
+  const auto down = [this](double x) { columnLabels_.NoteLine({x, top_, x, bottom_}); };
+  for (int32_t a = 2; a <= pointsPerChart_; ++a) down(plotLeft_ + (a - 1) * pitch_);
+  if (attribute_->Grp.LineOnSkt)
+    for (int32_t i = 0; i < PointCount(); ++i) down(PointX(i));
   const int32_t item = ItemAt(0);
   for (int32_t c = 0; c < PointCount(); ++c) {
     const int32_t point = PointAt(c);

@@ -659,10 +659,8 @@ TEST_F(HostileJob, AProjectBelowNamesWithoutACodePage932FormPrintsWhole) {
   setenv("TMPDIR", tmp.c_str(), 1);
   const ProgramOutcome host = Print(dir_ / "x.pdf", "1", DataSet());
   EXPECT_EQ(host.status, 1);
-  EXPECT_EQ(host.err.find("lqnhost: the host folder " + tmp + "/lqnhost-"), 0u) << host.err;
-  EXPECT_NE(host.err.find(" has a name that code page 932, in which the plug-ins take paths, cannot write\n"),
-            std::string::npos)
-      << host.err;
+  EXPECT_EQ(host.err, "lqnhost: the temporary folder TMPDIR=" + tmp +
+                          " has a name that code page 932, in which the plug-ins take paths, cannot write\n");
   EXPECT_TRUE(fs::is_empty(tmp));
   setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
 

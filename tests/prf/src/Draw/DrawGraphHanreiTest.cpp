@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphHanrei, FreeLinesNeedAKindWithFreeLines) {
   EXPECT_TRUE(DrawLegend("", "NiniLineVisible=True\r\n",
-                         std::string(kAllKinds) + "[Nini Attribute]\r\nNiniKikaku0=False\r\nDnFlg0=True\r\n")
+                         std::string(kAllKinds) + "[Nini Attribute]\r\nNiniKikaku0=False\r\nNiniKikaku1=False\r\n"
+                                                     "NiniKikaku2=False\r\nDnFlg0=True\r\n")
                   .empty());
 }
 

@@ -1176,10 +1176,13 @@ TEST_F(HorzGrp, PerPointLimitsAreLabelledWhereTheyChangeAndStayInsideTheChart) {
     EXPECT_LE(end, d.X(40) + 1) << r.run.text;
     starts[rtl::Trim(r.run.text)].push_back(static_cast<int>((r.run.origin.x - d.X(kPlotLeft)) / (d.X(5) - d.X(0))));
   }
-  // The first column labels all six limits side by side; the sixth only
-  // the in-house ones, which come first: the others would pass the edge.
+  // The limits are labelled side by side along their lines, each within a
+  // column (a label across a column border would stand on the form's line
+  // there): the in-house ones in the first, the others in the next two;
+  // the sixth column only the in-house ones, which come first: the others
+  // would pass the edge.
   const std::map<std::string, std::vector<int>> want = {
-      {"＋35", {0}}, {"－35", {0}}, {"＋40", {0}}, {"－40", {0}}, {"＋50", {1}}, {"－50", {1}},
+      {"＋35", {0}}, {"－35", {0}}, {"＋40", {1}}, {"－40", {1}}, {"＋50", {2}}, {"－50", {2}},
       {"＋14", {5}}, {"－14", {5}}};
   EXPECT_EQ(starts, want);
 }

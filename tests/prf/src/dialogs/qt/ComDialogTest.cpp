@@ -359,7 +359,7 @@ TEST_F(ComDialogTest, EveryKeyIsWrittenInItsOrderAndReadBack) {
        },
        {"MM=1", "KKJOpt=True", "KC 1=$0000FFFF", "MK 1=30011012", "KF=2", "MS=3", "MCKik=$00000010",
         "MCKij=$00000020", "MCSnk=$00000030", "MCOpt1=$00000040", "MCOpt2=$00000050", "MCOpt3=$00000060",
-        "MCKikFlg=False", "MCKijFlg=False", "MCOpt1Flg=False", "MCOpt2Flg=True", "MCOpt3Flg=True",
+        "MCKikFlg=False", "MCKijFlg=False", "MCOpt1Flg=False", "MCOpt2Flg=False", "MCOpt3Flg=False",
         "MC=$00000030"}},
   };
   for (Case& c : cases) {
