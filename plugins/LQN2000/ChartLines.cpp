@@ -310,16 +310,15 @@ void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPa
     if (limit && !arranged.Placed) continue;
     canvas.SetFontSize(points);
     const double height = canvas.FontHeight / canvas.ScaleY;
-    // A label's bottom stands half a line below its place: the place kept
-    // off the centre line for its own (a limit's on its side, another's on
-    // the centre line below it), the table's spread place for a limit's
-    // where it keeps it beside its line.
-    const double kept = limit ? OffCentre(*line, scale.Yc, side == 1) : OffCentre(*line, scale.Yc, true);
-    const double own = kept + 0.5 - height / 2;
-    const double at = limit ? arranged.Y + 0.5 - height / 2 : own;
+    // A label's bottom stands half a line below its place: its own place at
+    // its line; where it would stand, the table's spread place for a
+    // limit's, the place kept off the centre line, where the zero label
+    // stands, for another's (on the centre line below it).
+    const double level = 0.5 - height / 2;
+    const double at = (limit ? arranged.Y : OffCentre(*line, scale.Yc, true)) + level;
     const TLabelRank rank = kind >= 3 ? TLabelRank::FreeLine : limit ? TLabelRank::Limit : TLabelRank::Mean;
     const std::optional<TLabelRows::TCaption> place = rows.Columns[outer ? 1 : 0].Beside(
-        own, at, height, chart.Top, chart.Bottom, scale.Yc, SmallestShare(rank));
+        *line + level, at, height, chart.Top, chart.Bottom, scale.Yc + level, SmallestShare(rank));
     if (!place) continue;
     canvas.SetFontSize(points * place->Scale);
     DrawChartLabel(canvas, right, style.LabelWidth, place->Y + height * place->Scale / 2 - 0.5,

@@ -147,9 +147,10 @@ void DrawLimitLines(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPai
 // it in its column and beside its own line (TLabelRows::Beside, smaller
 // down to three fifths of its size), or not at all: kinds 1 and 2 at the
 // table's places where those keep them beside their lines; kind 0 (maximum
-// or average) and kinds 3 to 5 (free lines 1 to 3), at 9.6 points, at their
-// lines kept 0.7 line off the centre line. A free line whose place a label
-// already names has none. Ends with 9.6 points and the width ratio 0.9.
+// or average) and kinds 3 to 5 (free lines 1 to 3), at 9.6 points, beside
+// their lines as near 0.7 line off the centre line as keeps them so. A free
+// line whose place a label already names has none. Ends with 9.6 points and
+// the width ratio 0.9.
 void DrawLimitLabels(TPrfOrigin& plugin, const TChartLine& chart, const TLimitPair& pair, const TLabelStyle& style,
                      const TLimitLabelTable& table, TChartLabelRows& rows, int32_t kind, bool outer);
 // DrawLimitLines, then DrawLimitLabels.

@@ -13,7 +13,8 @@
 // line or a ruling the scale names; the rulings of the paper between them
 // are no lines to read against) may run by it through its rows clearly
 // nearer its middle than its own: it would read as that line's label. Nor may it be
-// smaller than 60 % of the scale's numbers.
+// smaller than 60 % of the smallest of the scale's numbers (a chart prints
+// its kinds' labels in sizes a little apart).
 #pragma once
 
 #include <algorithm>
@@ -36,6 +37,8 @@ namespace label_reach {
 constexpr double kReach = 2.0;
 // A label smaller than this part of the scale's numbers is too small to read.
 constexpr double kSmallest = 0.6;
+// Heights of boxes agree to this, in points.
+constexpr double kBoxRounding = 0.01;
 // Another line is read as the label's where it runs nearer the label's
 // middle than its own by this part of the label's height (lines closer
 // together than that no place of the label can tell apart).
@@ -141,7 +144,7 @@ struct Scale {
   double at, per;
   double top, bottom, left, right;
   std::vector<double> values;  // the values its column names
-  double size;                 // the height of the largest of its column's numbers
+  double size;                 // the height of the smallest of its column's numbers
   double Height(double value) const { return at + per * value; }
 };
 
@@ -202,10 +205,10 @@ inline std::vector<Scale> ScalesOf(const std::vector<Number>& numbers, const std
         double step = 1e300;
         for (size_t i = 1; i < best.size(); ++i) step = std::min(step, best[i]->Middle() - best[i - 1]->Middle());
         Scale scale{bestAt, bestPer, best.front()->Middle() - step / 2, best.back()->Middle() + step / 2,
-                    1e300, -1e300, {}, 0};
+                    1e300, -1e300, {}, 1e300};
         for (const Number* n : best) {
           scale.values.push_back(n->value);
-          scale.size = std::max(scale.size, n->bottom - n->top);
+          scale.size = std::min(scale.size, n->bottom - n->top);
           used.insert(n);
         }
         for (const Line& l : lines)
@@ -225,6 +228,16 @@ inline std::vector<Scale> ScalesOf(const std::vector<Number>& numbers, const std
 inline bool InChart(const Number& n, const Scale& s) {
   const double reachOut = 40;
   return n.Middle() > s.top && n.Middle() < s.bottom && n.right > s.left - reachOut && n.left < s.right + reachOut;
+}
+
+// Whether a percentage label may name a share of the number's value: one
+// the chart's labels print, or one beside the chart in its rows (its item's
+// tolerances, where a limit's label yielded), also where the outermost
+// limits' labels stand, up to two numbers' heights beyond the scale's column.
+inline bool ShareOf(const Number& n, const Scale& s) {
+  const double margin = 2 * s.size, reachOut = 40;
+  return !n.percent && n.value != 0 && n.Middle() > s.top - margin && n.Middle() < s.bottom + margin &&
+         n.left < s.right + reachOut;
 }
 
 // The heights of the lines drawn near the number's side of the chart at the height, if any.
@@ -273,7 +286,7 @@ inline std::vector<std::string> LabelsAwayFromTheirLines(const text_on_fill::Pic
       double within = kSame;
       if (label.percent) {
         for (const Number& other : numbers)
-          if (&other != &label && !other.percent && other.value != 0 && InChart(other, s))
+          if (&other != &label && ShareOf(other, s))
             name(std::fabs(label.value) / 100 * std::fabs(other.value));
       } else {
         name(std::fabs(label.value));
@@ -288,7 +301,7 @@ inline std::vector<std::string> LabelsAwayFromTheirLines(const text_on_fill::Pic
         return std::fabs(a - middle) < std::fabs(b - middle);
       });
       const std::string text = "\"" + label.text + "\" at " + where(middle);
-      if (label.bottom - label.top < kSmallest * s.size) {
+      if (label.bottom - label.top < kSmallest * s.size - kBoxRounding) {
         add("page " + page + ": " + text + " too small to read beside the scale's numbers");
         continue;
       }

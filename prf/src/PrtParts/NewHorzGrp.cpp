@@ -719,13 +719,12 @@ void THorzGrp::DrawLimitLabels(const std::string& lower, const std::string& uppe
   }
   // Each label within reach of its own line: the spread places where that
   // keeps them beside it.
-  const auto note = [&](const std::string& raw, const std::string& text, double at, bool upper) {
+  const auto note = [&](const std::string& raw, const std::string& text, double at) {
     if (const std::optional<double> line = ValueY(ValueOfText(raw)))
-      NoteValueLabel(TLabelRank::Limit, KeepOffCentre(*line, centerY_, upper), at, text, font, line, false,
-                     kind <= 3 ? kind : 0);
+      NoteValueLabel(TLabelRank::Limit, *line, at, text, font, line, false, kind <= 3 ? kind : 0);
   };
-  if ((sides & kLowerSide) && lowerY) note(lower, lowerText, *lowerY, false);
-  if ((sides & kUpperSide) && upperY) note(upper, upperText, *upperY, true);
+  if ((sides & kLowerSide) && lowerY) note(lower, lowerText, *lowerY);
+  if ((sides & kUpperSide) && upperY) note(upper, upperText, *upperY);
 }
 
 std::string THorzGrp::DifferenceRaw(double value) {
@@ -774,9 +773,8 @@ void THorzGrp::DrawNiniLine(int32_t item, int32_t kind, int32_t n, const std::st
       const std::string callout = entry < niniCallouts_.size() ? niniCallouts_[entry] : std::string();
       if (!Blank(callout)) text = callout + " " + text;
       if (niniLabels_[kind - 1]) {
-        const double own = KeepOffCentre(*y, centerY_, isUpper);
-        NoteValueLabel(TLabelRank::FreeLine, own, own, text, TitleFont(font, item), *y,
-                       staggerLabels_ && (n == 1 || n == 3));
+        NoteValueLabel(TLabelRank::FreeLine, *y, KeepOffCentre(*y, centerY_, isUpper), text, TitleFont(font, item),
+                       *y, staggerLabels_ && (n == 1 || n == 3));
       }
     }
     if (*y > centerY_) scaleLabelsBelow_ = false;
@@ -979,8 +977,7 @@ void THorzGrp::DrawAverageLine() {
 }
 
 void THorzGrp::NoteAverageLabel(double y, const std::string& text) {
-  const double own = KeepOffCentre(y, centerY_, true);
-  NoteValueLabel(TLabelRank::Mean, own, own, text, TitleFont(averageFont_, 0), y);
+  NoteValueLabel(TLabelRank::Mean, y, KeepOffCentre(y, centerY_, true), text, TitleFont(averageFont_, 0), y);
 }
 
 // The line stands only inside the scale on both sides: below it, it would

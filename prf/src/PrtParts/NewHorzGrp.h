@@ -186,8 +186,9 @@ private:
   // Notes a value label left of the plot in the font (TitleFont), to be
   // placed by its rank, and within it by kind (a tolerance kind 1 to 3 of a
   // limit's label, the standard value first; 0 for the others): own is its
-  // place level with its line (kept off the centre line), at where it would
-  // stand; a label of a line at line names it (TLabelRows::Names).
+  // place level with its line, at where it would stand (kept off the centre
+  // line, where the zero label stands); a label of a line at line names it
+  // (TLabelRows::Names).
   void NoteValueLabel(TLabelRank rank, double own, double at, const std::string& text, const TFontCL& font,
                       std::optional<double> line, bool staggered = false, int32_t kind = 0);
   // The value labels noted, in rank order, each clear of those placed before

@@ -72,6 +72,29 @@ TEST(LabelReach, APercentLabelNamesTheLineAtItsShareOfALimit) {
   EXPECT_EQ(Faults(chart).size(), 1u);
 }
 
+// A percentage label level with the share of a limit the chart's scale
+// column does not reach: printed only beside the chart in its rows (its
+// own label yielded), or by the chart's edge below the column.
+TEST(LabelReach, APercentLabelNamesTheShareOfALimitPrintedBesideTheChart) {
+  for (const double x : {20.0, 505.0}) {
+    Chart chart = ScaleWithLimits();
+    chart.picture.strokes.push_back(Across(HeightOf(-30), false, {0, 0, 255}, 98));
+    chart.picture.strokes.push_back(Across(HeightOf(-12), true, {128, 128, 128}, 99));   // 80 % of 15
+    chart.picture.strokes.push_back(Across(HeightOf(-24), true, {128, 128, 128}, 100));  // 80 % of 30
+    chart.words.push_back(Word("-15", 505, HeightOf(-15)));
+    chart.words.push_back(Word("-30", x, HeightOf(-30) + 2));
+    chart.words.push_back(Word("80%", 505, HeightOf(-24) - 0.5));
+    EXPECT_EQ(Faults(chart), std::vector<std::string>{}) << "-30 at " << x;
+  }
+}
+
+TEST(LabelReach, ALabelAtThreeFifthsOfTheSmallestScaleNumbersIsReadable) {
+  Chart chart = ScaleWithLimits();
+  chart.words.front() = Word("+20", 85, HeightOf(20), 10);
+  chart.words.push_back(Word("+15", 505, HeightOf(15), 4.8));
+  EXPECT_EQ(Faults(chart), std::vector<std::string>{});
+}
+
 TEST(LabelReach, ALabelFarFromItsLineOrTooSmallIsReported) {
   Chart chart = ScaleWithLimits();
   chart.words.push_back(Word("-15", 505, HeightOf(-4)));
