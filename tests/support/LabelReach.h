@@ -5,8 +5,9 @@
 // horizontal line, whose values and heights agree with one linear scale. A
 // number standing within the chart's reach names the line of its value in
 // that scale where one is drawn: 「＋40」 the line at 40, 「－80％」 a line at
-// 80 % of one of the values the chart's other labels name (the nearest
-// drawn), a rounded mean the line within half its last digit. Such a label
+// 80 % of one of the values the chart's other labels name or of a line
+// drawn across it (the nearest drawn), a rounded mean the line within half
+// its last digit. Such a label
 // must have its line within its rows or no further above or below them
 // than half its height (a label stacked on its line's other label still
 // reads as its), and no line of another value (a line of a colour, a solid
@@ -230,16 +231,6 @@ inline bool InChart(const Number& n, const Scale& s) {
   return n.Middle() > s.top && n.Middle() < s.bottom && n.right > s.left - reachOut && n.left < s.right + reachOut;
 }
 
-// Whether a percentage label may name a share of the number's value: one
-// the chart's labels print, or one beside the chart in its rows (its item's
-// tolerances, where a limit's label yielded), also where the outermost
-// limits' labels stand, up to two numbers' heights beyond the scale's column.
-inline bool ShareOf(const Number& n, const Scale& s) {
-  const double margin = 2 * s.size, reachOut = 40;
-  return !n.percent && n.value != 0 && n.Middle() > s.top - margin && n.Middle() < s.bottom + margin &&
-         n.left < s.right + reachOut;
-}
-
 // The heights of the lines drawn near the number's side of the chart at the height, if any.
 inline std::optional<double> LineAt(const std::vector<Line>& lines, const Scale& s, double y, double within) {
   std::optional<double> found;
@@ -286,7 +277,7 @@ inline std::vector<std::string> LabelsAwayFromTheirLines(const text_on_fill::Pic
       double within = kSame;
       if (label.percent) {
         for (const Number& other : numbers)
-          if (&other != &label && ShareOf(other, s))
+          if (&other != &label && !other.percent && other.value != 0 && InChart(other, s))
             name(std::fabs(label.value) / 100 * std::fabs(other.value));
       } else {
         name(std::fabs(label.value));
@@ -295,6 +286,17 @@ inline std::vector<std::string> LabelsAwayFromTheirLines(const text_on_fill::Pic
       std::vector<double> own;
       for (const double value : named)
         if (const auto y = LineAt(lines, s, s.Height(value), within)) own.push_back(*y);
+      // Also the share of any line drawn across the chart on the label's
+      // side: a limit whose label yielded or stands beyond the scale's column.
+      if (label.percent)
+        for (const Line& base : lines) {
+          const double value = (base.y - s.at) / s.per;
+          if (base.ruling || std::fabs(base.y - s.at) < kSame || base.right < s.left || base.left > s.right ||
+              (label.sign && (value < 0) != (label.value < 0)))
+            continue;
+          if (const auto y = LineAt(lines, s, s.at + std::fabs(label.value) / 100 * (base.y - s.at), kSame))
+            own.push_back(*y);
+        }
       if (own.empty()) continue;
       const double middle = label.Middle();
       const double mine = *std::min_element(own.begin(), own.end(), [&](double a, double b) {

@@ -72,17 +72,17 @@ TEST(LabelReach, APercentLabelNamesTheLineAtItsShareOfALimit) {
   EXPECT_EQ(Faults(chart).size(), 1u);
 }
 
-// A percentage label level with the share of a limit the chart's scale
-// column does not reach: printed only beside the chart in its rows (its
-// own label yielded), or by the chart's edge below the column.
-TEST(LabelReach, APercentLabelNamesTheShareOfALimitPrintedBesideTheChart) {
-  for (const double x : {20.0, 505.0}) {
+// A percentage label level with the share of a limit line whose label the
+// chart does not print (it yielded), or prints by its edge below the scale's
+// column, or only in a table beside it.
+TEST(LabelReach, APercentLabelNamesTheShareOfALimitLineDrawn) {
+  for (const double x : {-1.0, 20.0, 505.0}) {
     Chart chart = ScaleWithLimits();
     chart.picture.strokes.push_back(Across(HeightOf(-30), false, {0, 0, 255}, 98));
     chart.picture.strokes.push_back(Across(HeightOf(-12), true, {128, 128, 128}, 99));   // 80 % of 15
     chart.picture.strokes.push_back(Across(HeightOf(-24), true, {128, 128, 128}, 100));  // 80 % of 30
     chart.words.push_back(Word("-15", 505, HeightOf(-15)));
-    chart.words.push_back(Word("-30", x, HeightOf(-30) + 2));
+    if (x >= 0) chart.words.push_back(Word("-30", x, HeightOf(-30) + 2));
     chart.words.push_back(Word("80%", 505, HeightOf(-24) - 0.5));
     EXPECT_EQ(Faults(chart), std::vector<std::string>{}) << "-30 at " << x;
   }
