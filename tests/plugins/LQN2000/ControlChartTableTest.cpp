@@ -277,16 +277,45 @@ TEST_F(ControlChartTable, WithoutAShownKindAndAllDifferencesZeroTheMaximumLinesL
   EXPECT_EQ(texts, 1);  // the centre's "0"
 }
 
-// An average of exactly 0 is the upper line; its label moves 0.7 line
-// below the centre line, its foot half a line below that.
-TEST_F(ControlChartTable, AnAverageOfZeroIsLabelledBelowTheCentreLine) {
+// An average of exactly 0 is the upper line, on the centre line: its label
+// spans it, as near 0.7 line below it (where it would stand) as keeps the
+// line within its middle half.
+TEST_F(ControlChartTable, AnAverageOfZeroIsLabelledAcrossTheCentreLine) {
   TPrfDll& plugin = Open("KikKij=0\r\nAveLine=True\r\n", Data({10, -10}));
   const TLqnDrawing d = DrawChart(plugin);
   const auto average = d.Texts("0.0");
   ASSERT_EQ(average.size(), 1u);
-  EXPECT_NEAR(TextCell(*average[0]).Bottom, d.Y(25.5 + 0.7 + 0.5), 1.5);
+  const TDeviceBox cell = TextCell(*average[0]);
+  EXPECT_LT(cell.Top, d.Y(25.5));
+  EXPECT_GT(cell.Bottom, d.Y(25.5));
+  EXPECT_GT(cell.Top + cell.Bottom, 2 * d.Y(25.5)) << "mostly below it";
   EXPECT_EQ(d.Texts("＋10").size(), 1u);
   EXPECT_EQ(d.Texts("－10").size(), 1u);
+}
+
+// An average a little off the centre line: its label stands level with
+// its line (its cell within an eighth of a line of it, as a label's foot
+// stands a little below its place), as far towards 0.7 line off the centre
+// (where the "0" stands) as keeps it so, not 0.7 line off with another
+// line through it.
+TEST_F(ControlChartTable, AnAverageNearTheCentreIsLabelledLevelWithItsLine) {
+  struct TCase {
+    std::vector<std::optional<int>> Differences;
+    const char* Average;
+    double Value;
+  };
+  const TCase cases[] = {{{1, 0}, "＋0.5", 0.5}, {{-1, 0}, "－0.5", -0.5}};
+  for (const TCase& c : cases) {
+    TPrfDll& plugin = Open("KikKij=3\r\nAveLine=True\r\n", Data(c.Differences));
+    Step = 25;
+    const TLqnDrawing d = DrawChart(plugin);
+    const auto averages = d.Texts(c.Average);
+    ASSERT_EQ(averages.size(), 1u) << c.Average;
+    const TDeviceBox cell = TextCell(*averages[0]);
+    const double line = d.Y(25.5 - 4.5 * c.Value / 50), near = (d.Y(1) - d.Y(0)) / 8;
+    EXPECT_LE(cell.Top, line + near) << c.Average;
+    EXPECT_GE(cell.Bottom, line - near) << c.Average;
+  }
 }
 
 TEST_F(ControlChartTable, CalloutTitlesStandBeforeTheLimitsWhenOn) {
@@ -366,10 +395,12 @@ TEST_F(ControlChartTable, WithoutItemsAndPointsOneSheetShowsItsEmptyChartAndTabl
 
 // The centre's "0" stands right-aligned half a column left of the chart,
 // where the other value labels end, level with the centre line, with no
-// line through it and clear of the other labels, which keep 0.7 line off
-// the centre line (here the average's): on the control chart table and in
-// every band of the process-capability chart, with and without an item.
-// With room, its foot is half a line below the centre line.
+// line through it and clear of the other labels: on the control chart
+// table and in every band of the process-capability chart, with and
+// without an item. With room, its foot is half a line below the centre
+// line; where the average's label, ranked before it, stands by the centre
+// line, it moves clear of it, its top no more than a twelfth of a line
+// below the centre line.
 TEST_F(ControlChartTable, TheCentresZeroStandsLeftOfTheChartClearOfLinesAndLabels) {
   struct TCase {
     int32_t Page;
@@ -394,7 +425,7 @@ TEST_F(ControlChartTable, TheCentresZeroStandsLeftOfTheChartClearOfLinesAndLabel
                                std::to_string(*c.Differences[0]);
       const TDeviceBox cell = TextCell(*zeros[i]);
       EXPECT_NEAR(cell.Right, d.X(c.X0 - 0.5), 1) << what;
-      EXPECT_LT(cell.Top, d.Y(c.Centres[i])) << what;
+      EXPECT_LE(cell.Top, d.Y(c.Centres[i] + 1.0 / 12)) << what;
       EXPECT_GT(cell.Bottom, d.Y(c.Centres[i])) << what;
       EXPECT_TRUE(!c.Room || std::fabs(cell.Bottom - d.Y(c.Centres[i] + 0.5)) <= 1) << what << " foot " << cell.Bottom;
       EXPECT_FALSE(AnyLineThrough(d.Records, cell)) << what;

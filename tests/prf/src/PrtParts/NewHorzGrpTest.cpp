@@ -838,10 +838,12 @@ TEST_F(HorzGrp, ValueLabelsStandAtTheirLinesAndKeepClearOfEachOther) {
       {"scale limits", "Grp.MaxLineFlg=2\r\n", noKinds, kStep, {{"＋60", 11}, {"－60", 29}}, {11, 29}},
       {"scale limits off", "Grp.MaxLineFlg=2\r\nGrp.ScaleMaxVisible=False\r\n", noKinds, kStep, {}, {}},
       // The average 5 stands 0.75 line above the centre; at the step 25, 0.3
-      // line above it, its label kept 0.7 above. Either label stands there,
-      // ranked before the zero label, which moves down clear of it.
+      // line above it, its label as near 0.7 above as keeps its line within
+      // its middle half: a quarter of its height (10 / 12 line) above it.
+      // Either label stands there, ranked before the zero label, which moves
+      // down clear of it.
       {"average", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {{"＋5.0", 19.25}}, {19.25}},
-      {"average near the centre", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, 25, {{"＋5.0", 19.3}},
+      {"average near the centre", "Grp.AveLineFlg=3\r\nGrp.MaxLineFlg=0\r\n", noKinds, 25, {{"＋5.0", 19.7 - 10.0 / 48}},
        {19.7}},
       {"average line only", "Grp.AveLineFlg=2\r\nGrp.MaxLineFlg=0\r\n", noKinds, kStep, {}, {19.25}},
   };
@@ -964,10 +966,11 @@ TEST_F(HorzGrp, WithoutALabelWidthFreeLineLabelsEndLeftOfThePlotAtTheirWidth) {
 // The average 5 of item 1 stands 0.75 line above the centre at the step 10:
 // its label stands at its line, the zero label below it moving down clear
 // of it. At the step 100 the limits' lines lie within 0.75 line of the
-// centre: the labels of ±50, placed first, take the rows beside ±40 and
-// ±35, whose labels yield rather than stand beside another line;
-// the average's label, kept 0.7 line off the centre, would stand on that
-// of +50, and it yields.
+// centre: the labels of ±50, placed first, stand beside their lines off the
+// centre; ±35's, the next kind's, at three fifths of their size between
+// them and the centre line, still spanning their lines; ±40's find no such
+// place and yield rather than stand beside another line; nor does the
+// average's label, its line 0.075 line above the centre, and it yields.
 TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
   const double h = 10.0 / 12;
   struct Case {
@@ -976,7 +979,7 @@ TEST_F(HorzGrp, TheAveragesLabelStandsClearOfTheLimitsLabelsOrNotAtAll) {
     std::vector<const char*> limits;  // the limits' labels that stand
   };
   const Case cases[] = {{kStep, 19.25, {"＋50", "＋40", "＋35", "－35", "－40", "－50"}},
-                        {100, std::nullopt, {"＋50", "－50"}}};
+                        {100, std::nullopt, {"＋50", "＋35", "－35", "－50"}}};
   for (const Case& c : cases) {
     Load(kData, ChartSettings("Grp.AveLineFlg=3\r\nGrp.MaxMjWid=12\r\n"));
     Step = c.step;
