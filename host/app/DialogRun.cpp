@@ -325,6 +325,7 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gQtMessages = qInstallMessageHandler(WithoutOffscreenNoise);
   }
+  TakeSignalsOnTheirOwnThread();  // before Qt starts its threads
   const RuntimeFolder runtime(err);  // goes after the application
   const QtFaultsEndTheRun faults(program, err);
   int argc = 1;
