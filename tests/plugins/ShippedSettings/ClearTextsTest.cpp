@@ -119,16 +119,9 @@ struct KnownFault {
   Check check;
   const char* fault;
 };
-constexpr const char* kListTitlesStruck = "the list's second-value columns run lines across their titles";
 constexpr const char* kMeanNearAFreeLine = "the mean's label stands nearer a free line than its own";
 constexpr const char* kFreeLabelNearAnother = "a free line's label stands nearer another line than its own";
 const std::map<std::string, KnownFault> kKnownFaults{
-    {"LQN2000_options_1_earthwork", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_1_pavement", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_1_surface", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_4_earthwork", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_4_pavement", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_4_surface", {Check::Clear, kListTitlesStruck}},
     {"LQN2000_free3_20_pavement", {Check::Reach, kMeanNearAFreeLine}},
     {"LQN2000_free_lines_pavement", {Check::Reach, kMeanNearAFreeLine}},
     {"LQN2100_pairs_7", {Check::Reach, kMeanNearAFreeLine}},
