@@ -33,6 +33,7 @@
 #include "host/app/JobInputs.h"
 #include "host/app/PendingFiles.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 #include "platform/rtl/Utf8Errors.h"
 #include "platform/ui/DialogStyle.h"
 #include "platform/ui/Font.h"
@@ -208,12 +209,17 @@ private:
   std::optional<WorkFolder> folder_;
 };
 
+// What a dialog and the print after it take beyond Qt's start, threads
+// aside: a limit on memory (ulimit -v) that leaves less is met at once.
+constexpr size_t kDialogRoom = size_t{192} << 20;
+
 // While it lives, a fault that Qt cannot come back from ends the run at
 // once, in one line on err, its folders removed, with 1: a thread Qt
 // cannot start (Qt would wait for ever for the work it gave it, as the
 // raster engine's helpers under a small process or address-space limit),
 // and memory that runs out (an exception would unwind half-built widgets,
-// which Qt does not survive). Qt's other messages go where they went.
+// which Qt does not survive), Qt's own pictures included. Qt's other
+// messages go where they went.
 class QtFaultsEndTheRun {
 public:
   QtFaultsEndTheRun(const char* program, std::FILE* err) {
@@ -238,6 +244,13 @@ private:
   static void OnNoMemory() { End("out of memory: the dialog cannot go on", ""); }
   static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     static const QString kNoThread = QStringLiteral("QThread::start: Thread creation error");
+    // Qt's pictures are allocated without the handler: one it could not
+    // allocate is said so, or shows as a window's picture that has no
+    // painter, which Qt would go on drawing through.
+    static const QString kNoPicture[] = {QStringLiteral("QImage: out of memory"),
+                                         QStringLiteral("QPainter::begin: Paint device returned engine == 0, type: 1")};
+    for (const QString& noPicture : kNoPicture)
+      if (message.startsWith(noPicture)) OnNoMemory();
     if (!message.startsWith(kNoThread)) {
       previousMessages_(type, context, message);
       return;
@@ -325,12 +338,17 @@ int RunDialogCommand(const HostOptions& options, const char* program, std::FILE*
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gQtMessages = qInstallMessageHandler(WithoutOffscreenNoise);
   }
+  TakeSignalsOnTheirOwnThread();  // before Qt starts its threads
   const RuntimeFolder runtime(err);  // goes after the application
   const QtFaultsEndTheRun faults(program, err);
   int argc = 1;
   char name[] = "lqnhost";
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
+  // Qt and the libraries under it do not check their allocations: a dialog
+  // that ran out half-way would crash, so it starts only with the room it
+  // takes, else it ends at once as out of memory.
+  rtl::EnsureHeadroom(kDialogRoom);
   if (!PrepareDialogApplication(application))
     std::fprintf(err, "%s: Qt's Japanese translation is not installed; Qt's own texts show in English\n", program);
   bool shown = false;

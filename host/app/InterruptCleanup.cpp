@@ -51,6 +51,7 @@ std::atomic<int> gEnding{0};       // 0 until the job is to end
 std::atomic<bool> gHeld{false};    // the outputs are being renamed into place
 pthread_t gJob{};                  // the thread that runs the job
 std::atomic<bool> gInstalled{false};
+bool gTaker = false;                // a thread of its own takes the signals
 int gStop = 0;                     // the signal that stops the job's thread
 sigset_t gTaken;                   // the signals taken (not ignored at the start)
 
@@ -231,11 +232,11 @@ void InstallInterruptCleanup() {
   sigfillset(&all);
   ::pthread_sigmask(SIG_BLOCK, &all, &job);
   Handle(gStop);
-  const bool taker = !sigisemptyset(&gTaken) && StartSignalTaker();
+  gTaker = !sigisemptyset(&gTaken) && StartSignalTaker();
   gInstalled = true;
   for (int sig : kSignals) {
     if (!sigismember(&gTaken, sig)) continue;
-    if (taker) {
+    if (gTaker) {
       sigaddset(&job, sig);
     } else {
       Handle(sig);
@@ -243,6 +244,19 @@ void InstallInterruptCleanup() {
     }
   }
   sigdelset(&job, gStop);
+  ::pthread_sigmask(SIG_SETMASK, &job, nullptr);
+}
+
+void TakeSignalsOnTheirOwnThread() {
+  if (!gInstalled || gTaker || sigisemptyset(&gTaken)) return;
+  // The taker starts with every signal blocked but those it waits for; the
+  // job's thread then blocks the taken ones too, and the threads it starts
+  // inherit the block.
+  sigset_t all, job;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, &job);
+  gTaker = StartSignalTaker();
+  if (gTaker) sigorset(&job, &job, &gTaken);
   ::pthread_sigmask(SIG_SETMASK, &job, nullptr);
 }
 

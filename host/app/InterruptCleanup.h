@@ -30,6 +30,13 @@ namespace host {
 // process, from the job's thread, before any other thread starts.
 void InstallInterruptCleanup();
 
+// Where no thread could take the signals at the start, tries again to start
+// it; once one does, the calling thread blocks them too, so that every
+// thread started after it inherits the block and the signals are taken only
+// there. From the job's thread, before a library starts threads of its own
+// (Qt's).
+void TakeSignalsOnTheirOwnThread();
+
 // Makes a locked folder in parent as rtl::MakeLockedFolder does and adds it
 // to the folders removed on those signals; the signals wait from before the
 // folder is made until it is added, so none leaves it behind unregistered.

@@ -677,7 +677,7 @@ std::unique_ptr<TCairoDevice> TCairoDevice::Image(const DeviceCaps& caps) {
 
 TCairoDevice::TCairoDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
   if (const cairo_status_t status = cairo_surface_status(impl_->surface); status != CAIRO_STATUS_SUCCESS) {
-    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    if (status == CAIRO_STATUS_NO_MEMORY) NoMemory();
     throw EInOutError("描画先を作成できません。");
   }
   impl_->cr = cairo_create(impl_->surface);

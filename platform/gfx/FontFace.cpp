@@ -47,9 +47,14 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// fontconfig does not check every allocation of its matching and goes on
+// with a null pointer: before each call, this much must be free.
+constexpr size_t kFontconfigHeadroom = 4 << 20;
+
 // Every family name fontconfig knows (UTF-8), each font's names included.
 // fontconfig answers null or false where it could not allocate.
 std::set<std::string> QueryInstalledFamilies() {
+  rtl::EnsureHeadroom(kFontconfigHeadroom);
   std::set<std::string> families;
   const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
   const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FAMILY, nullptr),
@@ -68,6 +73,7 @@ std::set<std::string> QueryInstalledFamilies() {
 
 // The file and index fontconfig picks for a family.
 std::pair<std::string, int> MatchFile(const std::string& family) {
+  rtl::EnsureHeadroom(kFontconfigHeadroom);
   const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
   if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str())) ||
       !FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern))
@@ -152,6 +158,8 @@ private:
   }
 
   TFontLibrary() {
+    rtl::EnsureHeadroom(kFontconfigHeadroom);
+    if (!FcInit()) NoMemory();
     if (FT_Init_FreeType(&ft_) == FT_Err_Out_Of_Memory) NoMemory();
   }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl {
 namespace {
@@ -41,15 +42,34 @@ std::optional<EdgeMatch> EdgeAt(std::string_view in, bool inputIsCp932) {
   return std::nullopt;
 }
 
+// A descriptor for one conversion, closed with it. Memory that runs out
+// while it is opened is said as such, not as a conversion iconv lacks.
+class Converter {
+public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ != None()) return;
+    if (errno == ENOMEM) NoMemory();
+    throw EConvertError(std::string("iconv cannot convert from ") + from + " to " + to);
+  }
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  iconv_t Descriptor() const { return cd_; }
+
+private:
+  static iconv_t None() { return reinterpret_cast<iconv_t>(-1); }
+  iconv_t cd_;
+};
+
 // One conversion through iconv, the edge bytes converted by the table above.
 // On an invalid or unconvertible sequence the strict form throws; the lenient
 // one emits `replacement` and skips one character of the input (a lead byte
 // with its trail byte, a single byte, or one UTF-8 sequence).
 std::string Convert(std::string_view in, const char* to, const char* from, bool strict,
                     std::string_view replacement, bool inputIsCp932) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1))
-    throw EConvertError(std::string("iconv cannot convert from ") + from + " to " + to);
+  const Converter converter(to, from);
+  const iconv_t cd = converter.Descriptor();
   std::string out;
   out.reserve(in.size() * 3 / 2 + 4);
   char buf[1024];
@@ -69,7 +89,6 @@ std::string Convert(std::string_view in, const char* to, const char* from, bool 
       continue;
     }
     if (strict) {
-      iconv_close(cd);
       throw EConvertError(std::string("text cannot be converted from ") + from + " to " + to);
     }
     out.append(replacement);
@@ -93,7 +112,6 @@ std::string Convert(std::string_view in, const char* to, const char* from, bool 
     src += skip;
     srcLeft -= skip;
   }
-  iconv_close(cd);
   return out;
 }
 

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 
+#include <new>
+
 #include "platform/desktop/MessageBox.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 
 namespace rtl::ui {
 
@@ -25,6 +28,8 @@ void RunHandler(const std::function<void()>& handler) {
   } catch (const ESilentCancel&) {
   } catch (const Exception& e) {
     ShowMessageBox(MsgKind::Error, "", e.Message, mbOK);
+  } catch (const std::bad_alloc&) {
+    NoMemory();  // the run's own end for it, not a box saying "std::bad_alloc"
   } catch (const std::exception& e) {
     ShowMessageBox(MsgKind::Error, "", e.what(), mbOK);
   }

@@ -163,7 +163,10 @@ TFrmSetFont::TFrmSetFont(QWidget* owner)
   rtl::ui::Events(grdTtlSet).OnKeyPress = [](QWidget*, std::string& key) { key.clear(); };
   grdTtlSet->OnTopLeftChanged = [this](QWidget*) {
     const int row = grdTtlSet->Row(), top = grdTtlSet->TopRow();
-    if (row < top || row >= top + grdTtlSet->VisibleRowCount()) cbxGrid->hide();
+    if (row < top || row >= top + grdTtlSet->VisibleRowCount())
+      cbxGrid->hide();
+    else if (cbxGrid->isVisible())
+      PlaceList();
   };
   rtl::ui::Events(cbxGrid).OnExit = [this](QWidget*) { CloseEdit(); };
   // The Enter key leaves the list (eventFilter); an Enter character is dropped.
@@ -360,6 +363,16 @@ std::vector<std::string> TFrmSetFont::CellChoices(int column, int row) const {
   return choices;
 }
 
+void TFrmSetFont::PlaceList() {
+  // Over the cell the editor edits, 2 pixels wider. The grid's rectangle of
+  // the cell, not the editor's own: the editor is only a line high and moves
+  // there only once the grid has laid it out.
+  const rtl::gfx::Rect cell = grdTtlSet->CellRect(grdTtlSet->Col(), grdTtlSet->Row());
+  if (cell.Width() <= 0 || cell.Height() <= 0) return;
+  const QPoint topLeft = grdTtlSet->contentsRect().topLeft() + QPoint(cell.left, cell.top);
+  cbxGrid->setGeometry(QRect(topLeft, QSize(cell.Width() + 2, cell.Height())));
+}
+
 void TFrmSetFont::EditCell() {
   const int column = grdTtlSet->Col(), row = grdTtlSet->Row();
   if (!CellEditable(column, row)) return;
@@ -367,11 +380,7 @@ void TFrmSetFont::EditCell() {
   for (const std::string& choice : CellChoices(column, row)) cbxGrid->addItem(ToQString(choice));
   const int match = cbxGrid->findText(ToQString(grdTtlSet->Cells(column, row)));
   cbxGrid->setCurrentIndex(match >= 0 ? match : cbxGrid->count() > 0 ? 0 : -1);
-  // Exactly over the cell's editor, 2 pixels wider.
-  if (const TInplaceEdit* editor = grdTtlSet->InplaceEditor()) {
-    const QRect over(editor->parentWidget()->mapTo(grdTtlSet, editor->pos()), editor->size());
-    cbxGrid->setGeometry(over.adjusted(0, 0, 2, 0));
-  }
+  PlaceList();
   LastKey = 0;
   changed_ = false;
   cbxGrid->show();

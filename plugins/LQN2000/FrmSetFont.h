@@ -59,6 +59,8 @@ public:
   // Opens the list over the current cell; none for a cell that is not
   // editable.
   void EditCell();
+  // Lays the list over the whole of the current cell.
+  void PlaceList();
   // Closes the list: its choice into the cell (an empty list keeps the
   // cell), the row stored, then the current cell moved by the last key,
   // where the list opens again.

@@ -22,6 +22,13 @@ constexpr double kColumnsWidth = 105;
 constexpr double kLastBlockEnd = 64;
 constexpr double kCompactTop = 11;  // a first block at or above this line: the compact overlay
 constexpr double kRowKikakuSize = 9.4;
+// The room (form units) a column title or value leaves between itself and
+// its column's lines: a text squeezed into a narrow column would otherwise
+// run from line to line and on into the next column's text. A value stays
+// right-aligned a quarter unit from the line on its right.
+constexpr double kTitleInset = 0.5;
+constexpr double kValueLeftInset = 0.5;
+constexpr double kValueRightInset = 0.25;
 constexpr uint8_t kClearBrush = 1;
 constexpr uint8_t kPenCopy = 4;
 constexpr int32_t kCentredBottom = 1;
@@ -299,7 +306,8 @@ void TLQN20005::DrawRowValues(TFlame& column, TGyo& row, double y) {
                            : i;
       SetValueColour(*Plugin, kind, row.Value(kind));
       caption.Text = row.Value(kind);
-      const double values[] = {x + 0.25, y + Pitch - 0.04, width - 0.5, kRightBottom};
+      const double values[] = {x + kValueLeftInset, y + Pitch - 0.04, width - kValueLeftInset - kValueRightInset,
+                               kRightBottom};
       DrawTitleOrBlank(*Plugin, values, caption, y + Pitch / 2, Blank, BlankTxt);
     }
     if (Pitch < 2 || row.Unit(i).empty()) continue;
@@ -347,7 +355,8 @@ void TLQN20005::DrawBlockFrame(TColFlame& block, double left, double right) {
       const double width = column.ColumnWidths[static_cast<size_t>(i)];
       if (width <= 0) continue;
       const double x = column.ColumnLeft(i);
-      DrawTextAt(canvas, x, titleY, width, kHalfGapsCentred, column.ColumnTitles[static_cast<size_t>(i)]);
+      DrawTextAt(canvas, x + kTitleInset, titleY, width - 2 * kTitleInset, kHalfGapsCentred,
+                 column.ColumnTitles[static_cast<size_t>(i)]);
       canvas.Line(x + width, titleTop, x + width, block.End());
     }
   }

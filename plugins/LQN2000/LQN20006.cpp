@@ -32,6 +32,9 @@ constexpr int32_t kCentredTop = 0x31;
 constexpr int32_t kSpread = 4;
 constexpr int32_t kSpreadMiddle = 0x24;
 constexpr int32_t kSpreadMarginMiddle = 0x28;
+// The room (form units) a column title leaves between itself and its
+// column's lines, so that titles of neighbouring columns read apart.
+constexpr double kTitleInset = 0.5;
 
 // The chart of the sheet's item.
 constexpr lqn2000::TChartFrame kChart{.X0 = 26,
@@ -460,8 +463,8 @@ void TLQN20006::DrawBlockFrame(TColFlame& group, TFlame& block) {
     const double width = block.ColumnWidths[static_cast<size_t>(c)];
     if (width <= 0) continue;
     const double x = block.ColumnLeft(c);
-    DrawTextAt(canvas, x, titleTop + group.TitleRows / 2 - (perPointUnits ? group.TitleRows / 4 : 0), width,
-               kSpreadMarginMiddle, block.ColumnTitles[static_cast<size_t>(c)]);
+    DrawTextAt(canvas, x + kTitleInset, titleTop + group.TitleRows / 2 - (perPointUnits ? group.TitleRows / 4 : 0),
+               width - 2 * kTitleInset, kSpreadMarginMiddle, block.ColumnTitles[static_cast<size_t>(c)]);
     if (x + width < block.Right() - 0.01) canvas.Line(x + width, titleTop, x + width, group.End());
   }
   for (y += h; y < group.End() - 0.01; y += h) canvas.Line(left, y, block.Right(), y);

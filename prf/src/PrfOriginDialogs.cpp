@@ -1,11 +1,13 @@
 // The plug-in object's settings dialogs and the restoring of the shipped
 // settings.
+#include <new>
 #include <string>
 
 #include "lib/foundation/FormUtils.h"
 #include "lib/foundation/PrfTreeIni.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/NoMemory.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Form.h"
 #include "prf/src/PrfOrigin.h"
@@ -194,6 +196,8 @@ bool TPrfOrigin::ShowDetailSettings() {
     }
   } catch (const rtl::ESilentCancel&) {
     changed = result == 1 || result == 4 || SealRegisterChanged;
+  } catch (const std::bad_alloc&) {
+    rtl::NoMemory();  // the run's own end for it, not a box saying "std::bad_alloc"
   } catch (const std::exception& e) {
     rtl::desktop::ShowMessageBox(rtl::desktop::MsgKind::Error, CaptionOf(window), e.what(), rtl::desktop::mbOK);
     changed = result == 1 || result == 4 || SealRegisterChanged;

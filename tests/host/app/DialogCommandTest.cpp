@@ -261,4 +261,27 @@ TEST_F(DialogCommand, AProcessLimitStopsTheDialogInOneLine) {
   }
 }
 
+// Qt does not check its allocations: a dialog that could run out half-way
+// (ulimit -v) ends in one line before it starts, leaving nothing.
+TEST_F(DialogCommand, WithoutTheRoomItTakesTheDialogEndsInOneLine) {
+  dir_.MakeDir("runtime");
+  fs::permissions(dir_ / "runtime", fs::perms::owner_all);
+  const char* asan = getenv("ASAN_OPTIONS");
+  // The preloaded library comes before the sanitizer's, which is said to
+  // have to come first: it only passes on to the sanitizer's.
+  const ScopedEnvironment environment{
+      {"LD_PRELOAD", LQN_NO_MEMORY_AT}, {"LQN_NO_MEMORY_AT", "room"}, {"LSAN_OPTIONS", "detect_leaks=0"},
+      {"XDG_RUNTIME_DIR", (dir_ / "runtime").c_str()},
+      {"ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str()}};
+  dir_.MakeDir("out");
+  const ProgramOutcome r = RunProgram(LQN_HOST_PROGRAM,
+                                      {"--dialog", "detail", "--answer", "ok", "--host-folder", dir_ / "host", "-o",
+                                       dir_ / "out/forms.pdf", LQN2100_LIBRARY,
+                                       std::string(LQN_SAMPLES_DIR) + "/Data/K001/earthwork.json"},
+                                      dir_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "lqnhost: out of memory: the dialog cannot go on\n");
+  EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+}
+
 }  // namespace

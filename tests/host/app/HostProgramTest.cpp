@@ -745,22 +745,28 @@ TEST_F(HostProgram, MemoryThatRunsOutIsSaidAsSuch) {
   EXPECT_TRUE(Listing("tmp").empty());
 }
 
-// Memory that runs out inside fontconfig, which then answers null, is said
-// as such: the job does not go on with the null answer.
-TEST_F(HostProgram, MemoryThatRunsOutInFontconfigIsSaidAsSuch) {
+// Memory that runs out in a library is said as such: inside fontconfig,
+// which then answers null, or before a call into it (which would go on
+// with a null pointer of its own); in iconv as it opens a conversion, which
+// is not a conversion iconv lacks. The job does not go on.
+TEST_F(HostProgram, MemoryThatRunsOutInALibraryIsSaidAsSuch) {
   const char* asan = getenv("ASAN_OPTIONS");
-  // The preloaded library comes before the sanitizer's, which is said to
-  // have to come first: it replaces nothing the sanitizer intercepts.
-  const ScopedEnvironment environment{
-      {"LD_PRELOAD", LQN_NO_MEMORY_AT},
-      {"LQN_NO_MEMORY_AT", "FcPatternCreate"},
-      {"ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str()}};
-  const Outcome runs[] = {Print({"-o", dir_ / "out/x.pdf"}), Run({"-o", dir_ / "out/x.pdf", LQN2100_LIBRARY, DataSet()})};
-  for (const Outcome& r : runs) {
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "lqnhost: out of memory\n");
-    EXPECT_TRUE(Listing("out").empty());
-    EXPECT_TRUE(Listing("tmp").empty());
+  for (const char* call : {"FcPatternCreate", "room", "iconv_open"}) {
+    SCOPED_TRACE(call);
+    // The preloaded library comes before the sanitizer's, which is said to
+    // have to come first: it only passes on to the sanitizer's.
+    const ScopedEnvironment environment{
+        {"LD_PRELOAD", LQN_NO_MEMORY_AT},
+        {"LQN_NO_MEMORY_AT", call},
+        {"ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str()}};
+    const Outcome runs[] = {Print({"-o", dir_ / "out/x.pdf"}),
+                            Run({"-o", dir_ / "out/x.pdf", LQN2100_LIBRARY, DataSet()})};
+    for (const Outcome& r : runs) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, "lqnhost: out of memory\n");
+      EXPECT_TRUE(Listing("out").empty());
+      EXPECT_TRUE(Listing("tmp").empty());
+    }
   }
 }
 

@@ -152,35 +152,46 @@ std::vector<unsigned long long> BlockedPerThread(pid_t pid) {
 // In a dialog's run, while it prints after the dialog's OK, every thread
 // (Qt's among them) but one blocks the signals that end a job: only the
 // host's own thread takes them, so none is taken while the list of folders
-// to remove changes.
+// to remove changes. So too where that thread could not start at first (a
+// limit on processes reached for a moment): it starts before Qt's do.
 TEST_F(InterruptCleanup, EveryThreadOfADialogRunBlocksTheSignals) {
   dir_.MakeDir("runtime");
   fs::permissions(dir_ / "runtime", fs::perms::owner_all);
-  const ScopedEnvironment environment{
-      {"LSAN_OPTIONS", "detect_leaks=0"}, {"XDG_RUNTIME_DIR", (dir_ / "runtime").c_str()}};
-  const pid_t pid = StartProgram(LQN_HOST_PROGRAM,
-                                 {"--dialog", "common", "--answer", "ok", "--host-folder", dir_ / "host", "-o",
-                                  dir_ / "out/forms.pdf", LQN2100_LIBRARY, DataSet()},
-                                 dir_);
-  std::vector<unsigned long long> blocked;
-  int status = 0;
-  for (int wait = 0; wait < 6000 && waitpid(pid, &status, WNOHANG) == 0; ++wait) {
-    if (!Listing("out").empty()) blocked = BlockedPerThread(pid);
-    if (blocked.size() > 2) break;
-    usleep(10000);
+  const char* asan = getenv("ASAN_OPTIONS");
+  for (const bool firstThreadRefused : {false, true}) {
+    SCOPED_TRACE(firstThreadRefused ? "the first thread refused" : "every thread starts");
+    const ScopedEnvironment environment{
+        {"LSAN_OPTIONS", "detect_leaks=0"},
+        {"XDG_RUNTIME_DIR", (dir_ / "runtime").c_str()},
+        {"LD_PRELOAD", firstThreadRefused ? LQN_NO_FIRST_THREAD : nullptr},
+        // The preloaded library comes before the sanitizer's, which is said
+        // to have to come first: it only passes on to the sanitizer's.
+        {"ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str()}};
+    const pid_t pid = StartProgram(LQN_HOST_PROGRAM,
+                                   {"--dialog", "common", "--answer", "ok", "--host-folder", dir_ / "host", "-o",
+                                    dir_ / "out/forms.pdf", LQN2100_LIBRARY, DataSet()},
+                                   dir_);
+    std::vector<unsigned long long> blocked;
+    int status = 0;
+    for (int wait = 0; wait < 6000 && waitpid(pid, &status, WNOHANG) == 0; ++wait) {
+      if (!Listing("out").empty()) blocked = BlockedPerThread(pid);
+      if (blocked.size() > 2) break;
+      usleep(10000);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+    ASSERT_GT(blocked.size(), 2u) << "Qt's threads run beside the host's";
+    const unsigned long long taken =
+        MaskOf({SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU});
+    // The thread that takes them waits for them, which shows them unblocked there.
+    EXPECT_EQ(std::count_if(blocked.begin(), blocked.end(),
+                            [&](unsigned long long mask) { return (mask & taken) != taken; }),
+              1)
+        << testing::PrintToString(blocked);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(Listing("out"), std::vector<std::string>{});
+    EXPECT_EQ(Listing("tmp"), std::vector<std::string>{});
   }
-  kill(pid, SIGTERM);
-  waitpid(pid, &status, 0);
-  ASSERT_GT(blocked.size(), 2u) << "Qt's threads run beside the host's";
-  const unsigned long long taken =
-      MaskOf({SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU});
-  // The thread that takes them waits for them, which shows them unblocked there.
-  EXPECT_EQ(std::count_if(blocked.begin(), blocked.end(), [&](unsigned long long mask) { return (mask & taken) != taken; }),
-            1)
-      << testing::PrintToString(blocked);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_EQ(Listing("out"), std::vector<std::string>{});
-  EXPECT_EQ(Listing("tmp"), std::vector<std::string>{});
 }
 
 // Seconds since an unspecified moment.

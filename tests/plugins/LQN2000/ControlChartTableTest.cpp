@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/plugins/LQN2000/ChartHost.h"
+#include "tests/plugins/LQN2000/ColumnLines.h"
 #include "tests/support/DeviceBoxes.h"
 
 namespace {
@@ -88,6 +89,25 @@ TEST_F(ControlChartTable, OnlyBlocksThatBeganCarryTheItem) {
     EXPECT_EQ(d.Texts("H S").size(), c.Heads) << c.Points;
     EXPECT_EQ(d.Texts("測点又は区別").size(), 4u) << c.Points;
   }
+}
+
+// With the inspection column the four value columns of a block share its
+// width: their titles and values stand clear of the lines between them,
+// two texts either side of a line far enough apart to read as two.
+TEST_F(ControlChartTable, TitlesAndValuesStandClearOfTheLinesBetweenTheirColumns) {
+  TPrfDll& plugin = Open("KikKij=3\r\nKensa=True\r\nKensaTtl=$検査値\r\n", Data(Differences(25)));
+  TLQN20006& page = Page(plugin);
+  page.FillRows(0);
+  TColFlame& group = page.Group(0);
+  const TLqnDrawing d = Draw([&] {
+    page.DrawStatistics(group);
+    page.DrawValueCells(group, true);
+    page.DrawFrame(group, true);
+  });
+  ASSERT_EQ(d.Texts("検査値").size(), 4u);
+  // Texts off the lines, three fifths of a form unit apart either side of one.
+  const std::vector<std::string> crowded = column_lines::Crowded(d.Records, 0.6 * d.PerColumn);
+  EXPECT_TRUE(crowded.empty()) << crowded.size() << " texts, first " << crowded.front();
 }
 
 // A label's text record left of the chart, and every other one there.

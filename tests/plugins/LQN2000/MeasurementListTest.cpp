@@ -12,6 +12,7 @@
 
 #include "platform/gfx/Recording.h"
 #include "platform/rtl/StrUtils.h"
+#include "tests/plugins/LQN2000/ColumnLines.h"
 #include "tests/plugins/LQN2000/PluginObjectHost.h"
 #include "tests/support/DeviceBoxes.h"
 #include "tests/support/SamplePrint.h"
@@ -293,6 +294,38 @@ TEST_F(MeasurementList, TheDifferenceColumnsFollowTheInspectionOptions) {
     for (const std::string& text : Texts(Draw(*plugin, [&] { page.DrawPointRows(0); })))
       if (text.find("＋") != std::string::npos) signed_.insert(rtl::Trim(text));
     EXPECT_EQ(signed_, c.Signed) << c.FormInfo;
+  }
+}
+
+// Column titles and values stand in their columns clear of the lines
+// between them however many value columns an item column holds and however
+// narrow it is: a text squeezed into a narrow column keeps its room from
+// the lines, and two texts either side of a line stand apart, so each reads
+// as the text of its own column and no line runs through or along one.
+TEST_F(MeasurementList, TitlesAndValuesStandClearOfTheLinesBetweenTheirColumns) {
+  struct TCase {
+    const char* Name;
+    std::string FormInfo, KmkWid, GyoHei;
+  };
+  const TCase cases[] = {
+      {"the inspection column, the difference from it first", "Kensa=True\r\nSaFlg=True\r\n", "5", "2"},
+      {"both inspection columns", "Kensa=True\r\nSa2On=True\r\n", "5", "2"},
+      {"nine item columns, GyoHei 4 read as 1", "", "9", "4"},
+  };
+  for (const TCase& c : cases) {
+    WritePageFile({{"KmkWid=5", "KmkWid=" + c.KmkWid}, {"GyoHei=2", "GyoHei=" + c.GyoHei}});
+    auto plugin = OpenPlugin("KikKij=3\r\n" + c.FormInfo, DataFolder() + "earthwork.json");
+    TLQN20005& page = Page(*plugin);
+    double unit = 0;  // device units of a form unit
+    const std::vector<Record> records = Draw(*plugin, [&] {
+      unit = plugin->DrawCanvas->ScaleX;
+      page.DrawPointRows(0);
+      page.DrawFrame(0);
+    });
+    // Texts off the lines, three fifths of a form unit apart either side of one.
+    const std::vector<std::string> crowded = column_lines::Crowded(records, 0.6 * unit);
+    EXPECT_TRUE(crowded.empty()) << c.Name << ": " << crowded.size() << " texts, first " << crowded.front();
+    EXPECT_GT(Texts(records).size(), 30u) << c.Name;
   }
 }
 

@@ -119,15 +119,7 @@ struct KnownFault {
   Check check;
   const char* fault;
 };
-constexpr const char* kListTitlesStruck = "the list's second-value columns run lines across their titles";
-const std::map<std::string, KnownFault> kKnownFaults{
-    {"LQN2000_options_1_earthwork", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_1_pavement", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_1_surface", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_4_earthwork", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_4_pavement", {Check::Clear, kListTitlesStruck}},
-    {"LQN2000_options_4_surface", {Check::Clear, kListTitlesStruck}},
-};
+const std::map<std::string, KnownFault> kKnownFaults{};
 
 TEST_P(ClearTexts, EveryTextStandsClearAndEveryLabelBesideItsLine) {
   const Print& print = GetParam();

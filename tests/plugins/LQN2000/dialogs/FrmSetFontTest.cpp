@@ -320,8 +320,8 @@ TEST_F(FontPage, AnEnterCharacterInTheListIsDropped) {
   EXPECT_EQ(page.grdTtlSet->Cells(1, 1), "10");
 }
 
-// The list follows the cell: a click on a cell opens it exactly over the
-// cell's editor with the focus, and each key that leaves it moves the
+// The list follows the cell: a click on a cell opens it over the whole cell
+// with the focus, and each key that leaves it moves the
 // current cell and opens it there again.
 TEST_F(FontPage, TheListFollowsTheCellByClickAndByKey) {
   auto plugin = Plugin({{4, "A=6 20 10 1 明朝\r\nB=4 20 8 0 明朝\r\nC=7 20 12 2 明朝\r\n"}});
@@ -334,10 +334,9 @@ TEST_F(FontPage, TheListFollowsTheCellByClickAndByKey) {
     // The cell's text chosen, else the first item.
     EXPECT_EQ(page.cbxGrid->currentIndex(),
               std::max(page.cbxGrid->findText(rtl::ui::ToQString(grid.Cells(column, row))), 0));
-    const QWidget* editor = grid.InplaceEditor();
-    ASSERT_NE(editor, nullptr);
-    const QRect over(editor->parentWidget()->mapTo(&grid, editor->pos()), editor->size());
-    EXPECT_EQ(page.cbxGrid->geometry(), over.adjusted(0, 0, 2, 0)) << "exactly over the editor, 2 pixels wider";
+    const rtl::gfx::Rect cell = grid.CellRect(column, row);
+    const QRect over(grid.contentsRect().topLeft() + QPoint(cell.left, cell.top), QSize(cell.Width(), cell.Height()));
+    EXPECT_EQ(page.cbxGrid->geometry(), over.adjusted(0, 0, 2, 0)) << "over the whole cell, 2 pixels wider";
   };
   openAt(1, 1);
   // A click on a cell of another row.
