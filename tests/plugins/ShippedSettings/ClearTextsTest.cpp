@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -111,16 +110,6 @@ protected:
   }
 };
 
-// Prints whose faults are known and not mended yet, by the check that finds
-// them: the other check still holds for them. A known fault that no longer
-// shows fails the print, so the list only shrinks.
-enum class Check { Clear, Reach };
-struct KnownFault {
-  Check check;
-  const char* fault;
-};
-const std::map<std::string, KnownFault> kKnownFaults{};
-
 TEST_P(ClearTexts, EveryTextStandsClearAndEveryLabelBesideItsLine) {
   const Print& print = GetParam();
   const std::string pdf = dir_ / "print.pdf";
@@ -132,21 +121,14 @@ TEST_P(ClearTexts, EveryTextStandsClearAndEveryLabelBesideItsLine) {
   ASSERT_EQ(r.status, 0) << r.err;
   const int pages = static_cast<int>(PdfPageSizes(pdf).size());
   ASSERT_GT(pages, 0);
-  const auto known = kKnownFaults.find(print.name);
-  std::string listing, knownListing;
-  const auto note = [&](Check check, const std::string& fault) {
-    (known != kKnownFaults.end() && known->second.check == check ? knownListing : listing) += "\n" + fault;
-  };
+  std::string listing;
   for (int n = 1; n <= pages; ++n) {
     const text_on_fill::Picture picture = PagePicture(pdf, n, dir_ / "page.svg");
-    for (const std::string& fault : UnclearTexts(picture, pdf, n)) note(Check::Clear, fault);
-    for (const std::string& fault : LabelsAwayFromTheirLines(picture, PdfWords(pdf, n), n)) note(Check::Reach, fault);
+    for (const std::string& fault : UnclearTexts(picture, pdf, n)) listing += "\n" + fault;
+    for (const std::string& fault : LabelsAwayFromTheirLines(picture, PdfWords(pdf, n), n)) listing += "\n" + fault;
   }
   EXPECT_TRUE(listing.empty()) << print.options << ": texts that cannot be read or are read against another line:"
                                << listing;
-  if (known == kKnownFaults.end()) return;
-  ASSERT_FALSE(knownListing.empty()) << "the known fault no longer shows: " << known->second.fault;
-  GTEST_SKIP() << "known fault: " << known->second.fault << knownListing;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPrint, ClearTexts, testing::ValuesIn(Prints()),
